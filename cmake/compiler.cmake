@@ -1,0 +1,50 @@
+# How every source file is compiled, and tidetown_compile(), which applies it to a target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Without the sloppiness, ccache gives up on any file that uses a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_PCH_EXTSUM=1 ${CCACHE})
+endif()
+
+set(common_flags -O1 -gline-tables-only -DGLM_FORCE_CTOR_INIT -D_GLIBCXX_ASSERTIONS -pthread)
+if(TIDETOWN_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  list(APPEND common_flags ${sanitizers})
+  add_link_options(${sanitizers})
+endif()
+add_compile_options(${common_flags} -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_link_options(-fuse-ld=mold -pthread)
+
+# One precompiled header serves all targets. CMake's own support would tie it to one set of include paths, and to this
+# checkout's path, which would keep ccache from sharing objects between checkouts.
+set(pch_source ${CMAKE_SOURCE_DIR}/src/pch.h)
+set(pch ${CMAKE_BINARY_DIR}/pch.h.pch)
+file(SHA256 ${pch_source} pch_sum)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pch_source})
+file(CONFIGURE OUTPUT ${pch}.sum CONTENT "${pch_sum} ${common_flags} ${CMAKE_CXX_COMPILER_VERSION}\n")
+add_custom_command(
+  OUTPUT ${pch}
+  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common_flags} -fpch-instantiate-templates -Wno-pragma-once-outside-header
+          -MD -MF ${pch}.d -x c++-header - -o ${pch} < ${pch_source}
+  DEPENDS ${pch_source} ${pch}.sum
+  DEPFILE ${pch}.d
+  COMMENT "Precompiling the standard headers")
+add_custom_target(precompiled-header DEPENDS ${pch})
+
+# Gives `target` every .cpp file under the given folders. No list names a source file.
+function(tidetown_compile target)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  target_sources(${target} PRIVATE ${sources})
+  target_include_directories(${target} PRIVATE src)
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch pch.h.pch")
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
+  add_dependencies(${target} precompiled-header)
+endfunction()

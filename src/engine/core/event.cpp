@@ -1,0 +1,63 @@
+#include "engine/core/event.h"
+
+#include <algorithm>
+
+namespace tt {
+
+Object* Forever() {
+  struct Engine : Object {
+    std::string Describe() const override { return "the engine"; }
+  };
+  static Object* const owner = new Engine;
+  return owner;
+}
+
+std::vector<EventBase::Slot>& EventBase::Unshared() {
+  if (!slots) {
+    slots = std::make_shared<std::vector<Slot>>();
+  } else if (slots.use_count() > 1) {
+    slots = std::make_shared<std::vector<Slot>>(*slots);
+  }
+  return *slots;
+}
+
+void EventBase::Insert(Slot slot, bool first) {
+  std::vector<Slot>& list = Unshared();
+  // Sweeping out the dead only when the list would grow keeps adding cheap and the list bounded.
+  if (list.size() == list.capacity()) std::erase_if(list, [](const Slot& each) { return !each.owner; });
+  list.insert(first ? list.begin() : list.end(), std::move(slot));
+}
+
+void EventBase::Send(void* arguments) const {
+  // A handler may change this event, or destroy it.
+  const std::shared_ptr<std::vector<Slot>> snapshot = slots;
+  if (!snapshot) return;
+  for (const Slot& slot : *snapshot) {
+    if (slot.owner) Guarded(slot.owner, [&] { slot.call(arguments); });
+  }
+}
+
+void EventBase::RemoveLatest(const Object* owner, const MethodKey& method) {
+  if (!slots) return;
+  std::vector<Slot>& list = Unshared();
+  const auto found = std::find_if(list.rbegin(), list.rend(), [&](const Slot& slot) {
+    return slot.owner.GetObject() == owner && slot.method == method;
+  });
+  if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+void EventBase::RemoveAll(const Object* owner) {
+  if (slots) std::erase_if(Unshared(), [&](const Slot& slot) { return slot.owner.GetObject() == owner; });
+}
+
+bool EventBase::Contains(const Object* owner, const MethodKey& method) const {
+  return slots && std::ranges::any_of(*slots, [&](const Slot& slot) {
+           return slot.owner.GetObject() == owner && slot.method == method;
+         });
+}
+
+EventBase::operator bool() const {
+  return slots && std::ranges::any_of(*slots, [](const Slot& slot) { return static_cast<bool>(slot.owner); });
+}
+
+}  // namespace tt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+void StepFrames(int count);
+void StepSeconds(double seconds);
+
+/// Any logged error fails a test, except while one of these lives and the error contains its text.
+/// It fails the test in turn if no such error came.
+class ExpectedError {
+ public:
+  explicit ExpectedError(std::string fragment);
+  ~ExpectedError();
+  ExpectedError(const ExpectedError&) = delete;
+
+  int Count() const { return count; }
+  /// Whether a living expectation takes this error.
+  static bool Claim(std::string_view error);
+
+ private:
+  std::string fragment;
+  int count = 0;
+};
+
+/// An empty folder that is removed afterwards.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace tt
