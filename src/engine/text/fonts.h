@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct hb_font_t;
+
+/// The game's one typeface: a round Latin face with others behind it for the letters that it lacks.
+/// A font file is opened when a text first needs it.
+namespace tt::fonts {
+
+/// A font's place in the fallback order.
+using FontId = uint8_t;
+
+/// A glyph as rows of coverage, top row first.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  int left = 0;  ///< From the pen to the left edge.
+  int top = 0;   ///< From the baseline up to the top edge.
+  std::vector<uint8_t> coverage;
+};
+
+/// Chinese, Japanese and Korean draw the characters that they share differently. Picks the forms of a language,
+/// given by name ("Japanese"); any other language gets the simplified Chinese forms.
+void PreferFormsOf(std::string_view language);
+
+/// The first font that has the character, or the first font when none does.
+FontId FontFor(char32_t character);
+bool Covers(FontId font, char32_t character);
+
+/// The font as the shaper sees it, kShapingUnits to the em; null when its file is missing.
+hb_font_t* Shaper(FontId font);
+inline constexpr int kShapingUnits = 4096;
+
+/// Draws a glyph `pixels` to the em, grown all round by `outline` pixels.
+GlyphBitmap Rasterize(FontId font, uint32_t glyph, int pixels, int outline);
+
+}  // namespace tt::fonts

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/widget.h"
+
+namespace tt {
+
+/// How a canvas gets its size. All but the last cover the camera's view and follow it.
+///   Expand   the whole reference size is always seen, and more along one side
+///   Width    the reference width is always seen; Height likewise
+///   World    it stays where its node is put, at its own rectangle's size. So does any canvas inside another.
+ENUM(CanvasFit, Expand, Width, Height, World);
+
+/// The root of a tree of panel elements. It lives in the same world as everything else and takes one turn in the draw
+/// order, so sprites, skeletons and colliders can stand inside it, before it or behind it. A canvas inside another
+/// takes a turn of its own.
+class Canvas : public Renderer {
+ public:
+  COMPONENT(Canvas, Renderer, camera, fit, referenceSize, distance)
+  Canvas();
+
+  static std::span<const Ref<Canvas>> All();
+
+  /// `camera`, or else that of the canvas above, or else the main one.
+  Ref<Camera> ViewCamera() const;
+  UiRect& rect() const { return node().GetOrAdd<UiRect>(); }
+  /// The size of its camera's picture on the screen.
+  Vec2 PixelSize() const;
+  /// Screen pixels to one of its units.
+  float ScaleFactor() const;
+  /// Follows the camera now, instead of just before the next picture.
+  void FitToCamera();
+  /// Appends the elements under a screen point, from the back to the front.
+  void CollectHits(Vec2 screenPoint, std::vector<Ref<Node>>& hits) const;
+
+  Rect Bounds() override;
+  void Draw(DrawList& list) override;
+  void OnLoaded() override { FitToCamera(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<Camera> camera;
+  CanvasFit fit = CanvasFit::Expand;
+  Vec2 referenceSize{1920, 1080};
+  /// How far in front of the camera it stands.
+  float distance = 1;
+
+ private:
+  Ref<Canvas> Outer() const;
+};
+
+/// Has the canvas draw the skeletons, sprites and particles of this node and below as if they were an image: in tree
+/// order, and inside the masks. Without it they are sorted with the world. A scale of 100 gives them their usual size.
+class Inlay : public Widget {
+ public:
+  COMPONENT(Inlay, Widget)
+
+  void Paint(DrawList& list, const Look& look) override;
+  void OnEnable() override { Adopt(); }
+  void LateUpdate() override;
+  void OnDisable() override { Release(); }
+
+ private:
+  void Adopt();
+  void Release();
+
+  std::vector<Ref<Renderer>> adopted;
+  uint64_t treeVersion = 0;
+};
+
+}  // namespace tt
