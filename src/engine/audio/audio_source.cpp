@@ -1,0 +1,62 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+
+namespace tt {
+namespace {
+
+Ref<AudioListener> listener;
+
+}  // namespace
+
+void AudioListener::OnEnable() { listener = this; }
+
+void AudioSource::SetClip(AudioClipPtr newClip, std::string name) {
+  Stop();
+  clip = std::move(newClip);
+  if (!clip) {
+    clipName.clear();
+  } else {
+    clipName = name.empty() ? clip->path : std::move(name);
+  }
+}
+
+void AudioSource::Play() {
+  Stop();
+  if (!clip || !IsActive()) return;
+  endTime = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + clip->Duration();
+  if (Mixer* mixer = AudioOutput::ActiveMixer()) voice = mixer->Start(clip, loop, HeardGain());
+  AudioOutput::NotePlayed({clipName, Time::Frame(), volume, loop});
+}
+
+void AudioSource::Stop() {
+  // The device runs a little behind the clock: a sound that has had its time is left to finish.
+  if (Mixer* mixer = AudioOutput::ActiveMixer(); mixer && IsPlaying()) mixer->Stop(voice);
+  voice = 0;
+  endTime = 0;
+}
+
+bool AudioSource::IsPlaying() const { return Time::RealNow() < endTime; }
+
+void AudioSource::LateUpdate() {
+  if (Mixer* mixer = AudioOutput::ActiveMixer(); mixer && voice != 0) mixer->SetGain(voice, HeardGain());
+}
+
+StereoGain AudioSource::HeardGain() const {
+  const float gain = std::clamp(volume, 0.f, 1.f);
+  if (!positional || !listener) return {gain, gain};
+  const Vec3 offset = node().Position() - listener->node().Position();
+  const float distance = glm::length(offset);
+  if (!(distance < maxDistance)) return {0, 0};
+  const float heard = distance <= minDistance ? gain : gain * (maxDistance - distance) / (maxDistance - minDistance);
+  const float side = std::clamp(offset.x / std::max(minDistance, 1.f), -1.f, 1.f) * (1 - spread);
+  return {heard * std::min(1 - side, 1.f), heard * std::min(1 + side, 1.f)};
+}
+
+}  // namespace tt

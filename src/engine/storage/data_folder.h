@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/files.h"
+
+namespace tt {
+
+/// The folder that holds everything the player has made. Files are named relative to it ("furnRoom/a.data").
+///
+/// The game may be switched off at any moment, so every change is all or nothing, and each file has a second copy
+/// under "backup/". A file that cannot be read is kept under "damaged/", and its second copy takes its place.
+/// Main thread only.
+class DataFolder {
+ public:
+  /// Where the data goes when the player names no folder: "tidetown" in the user's XDG data folder.
+  static std::filesystem::path DefaultPath();
+  /// Makes `path` the data folder, creating it if need be, and finishes or discards a save that was interrupted.
+  /// Throws `StorageError`, with one line fit to show, when it is unusable or another copy of the game is using it.
+  static void Open(const std::filesystem::path& path);
+  /// Lets the folder go, after a last try at what could not be written so far.
+  static void Close();
+  /// The open folder. When none was opened (in unit tests) it is a fresh temporary one, removed at exit.
+  static DataFolder& Get();
+
+  ~DataFolder();
+
+  const std::filesystem::path& Root() const { return root; }
+  /// Where a file is on the disk. Like everything here, throws `StorageError` for a name that leaves the folder.
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  bool Exists(std::string_view name) const;
+  /// The names of the files directly in `folder`, each with the folder in front, sorted.
+  std::vector<std::string> List(std::string_view folder) const;
+
+  /// Hands the file's bytes to `decode`, which throws when they are not what it expects. The file is then set aside
+  /// and `decode` runs again on the second copy. False when the file is missing or no copy of it is any good.
+  bool Load(std::string_view name, const std::function<void(std::string_view bytes)>& decode);
+  /// The bytes as they are, for a file whose content cannot be checked.
+  std::optional<std::string> Read(std::string_view name);
+  /// Keeps what the file holds now under "damaged/": for a reader that can use only a part of it.
+  void KeepDamagedCopy(std::string_view name, std::string_view reason);
+  /// The file's second copy, for the same reader.
+  std::optional<std::string> ReadBackup(std::string_view name) const;
+
+  /// Writes a file at once or, inside a `Transaction`, when that commits. When the disk refuses, the old file stays,
+  /// the failure is logged and the result is false; the game goes on reading the new bytes, and they are written
+  /// together with the next change.
+  bool Write(std::string_view name, std::string bytes);
+  /// Removes a file, or every file in a folder, on the same terms.
+  bool Remove(std::string_view name);
+
+  /// Differs from before whenever what was written has been taken back or another folder opened; caches watch it.
+  uint64_t Epoch() const { return epoch; }
+
+ private:
+  friend class Transaction;
+  /// The new bytes of each file; null to remove it.
+  using Changes = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+
+  DataFolder(std::filesystem::path root, bool isTemporary);
+  bool LoadFromDisk(const std::string& name, const std::function<void(std::string_view)>& decode);
+  std::filesystem::path FreeDamagedPath(std::string_view name) const;
+  void SetAside(const std::string& name, std::string_view reason);
+  bool CommitUnlessHeld();
+
+  std::filesystem::path root;
+  bool isTemporary;
+  std::unique_ptr<File> lock;
+  Changes unwritten;
+  /// Damaged files that the disk would not let us move yet. They are not written over.
+  std::set<std::string> awaitingAside;
+  int openTransactions = 0;
+  uint64_t epoch;
+};
+
+/// Makes everything written to the data folder during its life (through `DataFolder`, `KeyValueFile` or
+/// `Preferences`) one change: after a crash or a full disk the next launch finds all of it or none of it.
+///
+///     Transaction save;
+///     KeyValueFile::Open("SaveFile.es3").Set("common", records);
+///     DataFolder::Get().Write("furnRoom/FurnRoomData0.data", Gzip(ToJson(room)));
+///     save.Commit();
+///
+/// Reads see the new bytes at once. Ending without `Commit` takes the writes back. Transactions may nest; the
+/// outermost one reaches the disk.
+class Transaction {
+ public:
+  Transaction();
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  /// False when the disk refused; see `DataFolder::Write`.
+  bool Commit();
+
+ private:
+  std::weak_ptr<DataFolder> folder;
+  DataFolder::Changes before;
+};
+
+}  // namespace tt

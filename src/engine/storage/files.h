@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+/// A file could not be read or written, or does not hold what it should.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// An open file that closes itself. Every failure is a `StorageError` naming the path and the reason.
+class File {
+ public:
+  enum class Mode { Read, Create };
+
+  File(std::filesystem::path path, Mode mode);
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  /// Reads into `buffer` and gives the part that was filled, which is empty at the end of the file.
+  std::string_view Read(std::span<char> buffer);
+  void Write(std::string_view bytes);
+  /// Returns once what was written would survive a power cut.
+  void Flush();
+  /// Claims the file until it is closed or the process ends. False when someone else has claimed it.
+  bool TryLock();
+
+ private:
+  std::filesystem::path path;
+  int descriptor = -1;
+};
+
+/// A whole file, or nothing when there is no such file. Throws when it is there but cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes beside `path`, flushes and renames, so that `path` is never seen half written. Makes missing folders.
+/// This is for exports and tools; the player's own data goes through `DataFolder`.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether `name` is relative, not empty, and cannot leave the folder that it is joined to.
+bool StaysInsideFolder(std::string_view name);
+
+// The steps that safe writing is made of. Each throws `StorageError`.
+void WriteAndFlush(const std::filesystem::path& path, std::string_view bytes);
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Removes a file, or a folder with all that is in it. What is not there is no error.
+void RemovePath(const std::filesystem::path& path);
+void MakeFolders(const std::filesystem::path& folder);
+/// Makes the renames and removals in a folder survive a power cut.
+void FlushFolder(const std::filesystem::path& folder);
+
+/// Tests break storage on purpose. The hook runs before every step that changes the disk (and once more in the
+/// middle of each write); it may throw `StorageError`, as a full disk would, or end the process. Empty removes it.
+using StorageFaultHook = std::function<void(std::string_view step, const std::filesystem::path& path)>;
+void SetStorageFaultHook(StorageFaultHook hook);
+
+}  // namespace tt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// How several files change as one. The new files are first written beside their targets and flushed. Then a journal
+/// that lists them is renamed into place: that rename is the moment of the change. Last the files are renamed over
+/// their targets and the journal is removed. Whoever finds a journal finishes its work; whoever finds staged files
+/// without one throws them away. Private to the storage module.
+namespace tt::journal {
+
+struct Entry {
+  std::string name;
+  const std::string* bytes;  ///< Null to remove the file.
+};
+
+/// Stages the entries and puts the journal in place. When it throws `StorageError`, nothing has changed.
+void Begin(const std::filesystem::path& root, const std::vector<Entry>& entries);
+/// Carries out the journal, if there is one. Safe to repeat from any point.
+void Finish(const std::filesystem::path& root);
+/// Removes what a change that never reached its journal left behind.
+void DiscardStaged(const std::filesystem::path& root);
+
+}  // namespace tt::journal

@@ -1,0 +1,90 @@
+#include "engine/storage/key_value_file.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+
+namespace tt {
+namespace {
+
+std::string TextOf(const Value& value) {
+  std::string text = ToJson(value, JsonStyle::Readable);
+  while (text.ends_with('\n')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+KeyValueFile& KeyValueFile::Open(std::string_view name) {
+  static std::map<std::string, KeyValueFile> files;
+  return files.try_emplace(std::string(name), KeyValueFile(name)).first->second;
+}
+
+std::vector<std::string> KeyValueFile::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : Entries()) keys.push_back(key);
+  return keys;
+}
+
+bool KeyValueFile::Load(std::string_view key, const std::function<void(const Value&)>& decode) {
+  const auto entry = Entries().find(key);
+  if (entry == entries.end()) return false;
+  try {
+    decode(ParseJson(entry->second));
+    return true;
+  } catch (const std::exception& failure) {
+    DataFolder::Get().KeepDamagedCopy(name, fmt::format("\"{}\": {}", key, failure.what()));
+  }
+  return Recover(std::string(key), decode);
+}
+
+bool KeyValueFile::Recover(const std::string& key, const std::function<void(const Value&)>& decode) {
+  try {
+    const std::string text = Decode(DataFolder::Get().ReadBackup(name).value()).at(key);
+    decode(ParseJson(text));
+    entries[key] = text;
+  } catch (const std::exception&) {
+    entries.erase(key);
+    return false;
+  }
+  Save();
+  return true;
+}
+
+bool KeyValueFile::SetValue(std::string_view key, const Value& value) {
+  Entries()[std::string(key)] = TextOf(value);
+  return Save();
+}
+
+bool KeyValueFile::Erase(std::string_view key) { return Entries().erase(std::string(key)) == 0 || Save(); }
+
+KeyValueFile::Texts KeyValueFile::Decode(std::string_view bytes) {
+  const Value document = ParseJson(bytes);
+  const int64_t version = document["formatVersion"].AsInt();
+  if (version != kFormatVersion) throw Error("format version {} is not known to this game", version);
+  if (!document["values"].IsMap()) throw Error("it holds no values");
+  Texts texts;
+  for (const auto& [key, value] : document["values"].AsMap()) texts[key] = TextOf(value);
+  return texts;
+}
+
+KeyValueFile::Texts& KeyValueFile::Entries() {
+  DataFolder& folder = DataFolder::Get();
+  if (epoch != folder.Epoch()) {
+    entries.clear();
+    folder.Load(name, [&](std::string_view bytes) { entries = Decode(bytes); });
+    epoch = folder.Epoch();
+  }
+  return entries;
+}
+
+bool KeyValueFile::Save() {
+  std::string document = fmt::format("{{\"formatVersion\": {}, \"values\": {{", kFormatVersion);
+  const char* separator = "\n";
+  for (const auto& [key, text] : entries) {
+    document.append(std::exchange(separator, ",\n")).append(ToJson(key)).append(": ").append(text);
+  }
+  document += "\n}}\n";
+  return DataFolder::Get().Write(name, std::move(document));
+}
+
+}  // namespace tt

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/reflect.h"
+
+namespace tt {
+
+/// Typed values under text keys in one file of the data folder, stored as readable JSON with a format version.
+/// Every change is written at once; a `Transaction` makes several of them one.
+class KeyValueFile {
+ public:
+  static constexpr int kFormatVersion = 1;
+
+  /// The one object for that file. A missing file is an empty one.
+  static KeyValueFile& Open(std::string_view name);
+
+  bool Has(std::string_view key) { return Entries().contains(key); }
+  std::vector<std::string> Keys();
+
+  /// Nothing when the key is absent. For a value that is not a T, see `Load`.
+  template <class T>
+  std::optional<T> Get(std::string_view key) {
+    std::optional<T> data;
+    Load(key, [&](const Value& value) { data = FromValue<T>(value); });
+    return data;
+  }
+  /// Hands the key's value to `decode`, which throws when it is of the wrong shape. A copy of the file is then kept
+  /// aside and `decode` runs again on the backup's value. False when the key is absent or neither is any good.
+  bool Load(std::string_view key, const std::function<void(const Value&)>& decode);
+
+  /// False when the disk refused; see `DataFolder::Write`.
+  template <class T>
+  bool Set(std::string_view key, const T& data) {
+    return SetValue(key, ToValue(data));
+  }
+  bool SetValue(std::string_view key, const Value& value);
+  bool Erase(std::string_view key);
+
+ private:
+  /// Each value as JSON text: a fraction of the memory of its tree, and a save encodes only what changed.
+  using Texts = std::map<std::string, std::string, std::less<>>;
+
+  explicit KeyValueFile(std::string_view name) : name(name) {}
+  static Texts Decode(std::string_view bytes);
+  Texts& Entries();
+  bool Recover(const std::string& key, const std::function<void(const Value&)>& decode);
+  bool Save();
+
+  std::string name;
+  Texts entries;
+  uint64_t epoch = 0;
+};
+
+/// Small facts that belong to no place, such as a hint that has been seen.
+namespace Preferences {
+
+inline KeyValueFile& File() { return KeyValueFile::Open("preferences.json"); }
+
+template <class T>
+T Get(std::string_view key, T fallback = {}) {
+  return File().Get<T>(key).value_or(std::move(fallback));
+}
+template <class T>
+void Set(std::string_view key, const T& data) {
+  File().Set(key, data);
+}
+
+}  // namespace Preferences
+}  // namespace tt
