@@ -74,7 +74,8 @@ float Mixer::Voice::Sample(int channel) const {
   const auto frames = static_cast<int64_t>(clip->FrameCount());
   const auto whole = static_cast<int64_t>(position);
   const auto at = [&](int64_t frame) -> float {
-    if (frame < 0 || frame >= frames) frame = loop ? (frame + frames) % frames : std::clamp<int64_t>(frame, 0, frames - 1);
+    if (frame < 0 || frame >= frames)
+      frame = loop ? (frame + frames) % frames : std::clamp<int64_t>(frame, 0, frames - 1);
     return clip->samples[frame * clip->channels + channel];
   };
   const auto t = static_cast<float>(position - static_cast<double>(whole));

@@ -28,7 +28,8 @@ void SetOutput(z_stream& stream, Block& block) {
 
 }  // namespace
 
-Deflater::Deflater(Framing framing, int level, Sink sink) : stream(std::make_unique<z_stream>()), sink(std::move(sink)) {
+Deflater::Deflater(Framing framing, int level, Sink sink)
+    : stream(std::make_unique<z_stream>()), sink(std::move(sink)) {
   const int windowBits = framing == Framing::Gzip ? kGzipWindowBits : -MAX_WBITS;
   if (deflateInit2(stream.get(), level, Z_DEFLATED, windowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw StorageError("cannot compress at level " + std::to_string(level));

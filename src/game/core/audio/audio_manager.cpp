@@ -50,7 +50,8 @@ void AudioManager::Init() {
 }
 
 void AudioManager::ApplyMuteSettings() {
-  //MUTE
+  ChangeMusicVolume(1);
+  ChangeSoundVolume(1);
 }
 
 void AudioManager::PlayMusic(SoundType music, bool loop) {
@@ -135,7 +136,6 @@ int AudioManager::PlayVoice(SoundType voice, const Object* owner, Action onPlayC
 }
 
 int AudioManager::PlayVoice_limitTimes(SoundType voice, const Object* owner, Action onPlayComplete) {
-  //LIMIT
   return PlayVoice(voice, owner, std::move(onPlayComplete));
 }
 
@@ -157,9 +157,10 @@ Ref<AudioSourceItem> AudioManager::Play(const AudioSourceItem::Request& request)
 AudioSourceItem& AudioManager::UnusedToUsed() {
   std::erase_if(sourceItems, [](Ref<AudioSourceItem> player) { return !player; });
   const auto free = std::find_if(sourceItems.begin(), sourceItems.end(), [](auto player) { return player->isCollect; });
-  AudioSourceItem& player = free != sourceItems.end()
-                                ? **free
-                                : *sourceItems.emplace_back(Node::Create("MyAudioSource", node()).Add<AudioSourceItem>());
+  AudioSourceItem& player =
+      free != sourceItems.end()
+          ? **free
+          : *sourceItems.emplace_back(Node::Create("MyAudioSource", node()).Add<AudioSourceItem>());
   player.isCollect = false;
   player.audioId = GetAudioId();
   return player;
@@ -215,7 +216,8 @@ AudioClipPtr AudioManager::GetAudioClip(SoundType sound) {
 
 AudioClipPtr AudioManager::ClipOrWarn(SoundType sound) {
   AudioClipPtr clip = GetAudioClip(sound);
-  if (!clip) Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Warning, EnumName(sound) + "声音不存在");
+  if (!clip)
+    Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Warning, EnumName(sound) + "声音不存在");
   return clip;
 }
 
