@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/entity/save_data.h"
+#include "game/core/enums/room_name_type.h"
+
+/// Where records lie, stored and first-visit. See docs/saving.md.
+namespace tt::SaveStore {
+
+inline constexpr std::string_view kMainFile = "SaveFile.es3";
+inline constexpr std::string_view kFurnRoomFolder = "furnRoom";
+inline constexpr std::string_view kNestGoodsPath = "general/initData/nestGoods.json";
+
+inline constexpr std::string_view roomDataKey = "room-";
+inline constexpr std::string_view commonDataKey = "common";
+inline constexpr std::string_view renBanDataKey = "renBan";
+inline constexpr std::string_view reDataKey = "re";
+inline constexpr std::string_view dataKey = "data";
+inline constexpr std::string_view dataKey_Room = "data_room";
+
+// First-visit entities of the two buckets that belong to no place are numbered as if they were in these.
+inline constexpr RoomNameType kCommonNumbering = RoomNameType::None;
+inline constexpr RoomNameType kDrawerNumbering = RoomNameType::Loading;
+
+std::string RoomKey(RoomNameType place, std::string_view extraName = {});
+/// The content file with a key's first-visit records, and their key inside it.
+std::string InitDataPath(std::string_view key);
+std::string InitDataKey(std::string_view key);
+std::string NestKey(int baseId);
+/// The key of the first-visit records that hold the entity with this number.
+std::string InitialKeyOf(Id id);
+
+/// A record that cannot be read is logged and left out; `onDamage` hears of it.
+SaveDataDic ReadRecords(const Value& stored, const std::function<void(std::string_view reason)>& onDamage = {});
+/// The ids alone, which is much quicker.
+std::vector<Id> ReadIds(const Value& stored);
+
+// The main file. Nothing when the key is absent or holds no records at all.
+std::optional<SaveDataDic> ReadKey(std::string_view key);
+void WriteKey(std::string_view key, const SaveDataDic& records);
+
+// A file of records of its own, compressed: a furnished room or a copy of one. Null when it is missing or unreadable.
+Value ReadRecordFile(std::string_view name);
+void WriteRecordFile(std::string_view name, const SaveDataDic& records);
+
+}  // namespace tt::SaveStore
