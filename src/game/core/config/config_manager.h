@@ -92,7 +92,8 @@ class ConfigRows {
   std::span<const Stored> rows;
 };
 
-/// Loads each table when it is first asked for, and keeps it. A table that cannot be loaded is logged once and is empty.
+/// Loads each table when it is first asked for, and keeps it. A table that cannot be loaded is logged once and is
+/// empty.
 class ConfigManager {
  public:
   using Table = std::vector<std::shared_ptr<const IConfigModel>>;

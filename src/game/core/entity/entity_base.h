@@ -18,22 +18,22 @@
 ///
 /// Write both methods, or neither when the record adds nothing. They are not virtual and never call their base: each
 /// class's own runs in turn, the base's first.
-#define SAVED_AS(Member, Data) \
-  ::tt::SavePair Pairing() const override { return {::tt::EEntityType::Member, Data::StaticType()}; } \
-  void TransferRecord(::tt::BaseSaveData& tt_record, ::tt::Transfer tt_way) override { \
-    TransferAs<Self, Base>(*this, tt_record, tt_way); \
-  } \
-  template <class TtSelf, class TtBase> \
-  static void TransferAs(TtSelf& tt_self, ::tt::BaseSaveData& tt_record, ::tt::Transfer tt_way) { \
+#define SAVED_AS(Member, Data)                                                                                     \
+  ::tt::SavePair Pairing() const override { return {::tt::EEntityType::Member, Data::StaticType()}; }              \
+  void TransferRecord(::tt::BaseSaveData& tt_record, ::tt::Transfer tt_way) override {                             \
+    TransferAs<Self, Base>(*this, tt_record, tt_way);                                                              \
+  }                                                                                                                \
+  template <class TtSelf, class TtBase>                                                                            \
+  static void TransferAs(TtSelf& tt_self, ::tt::BaseSaveData& tt_record, ::tt::Transfer tt_way) {                  \
     if constexpr (std::is_base_of_v<::tt::IEntityBase, TtBase>) tt_self.TtBase::TransferRecord(tt_record, tt_way); \
-    constexpr bool tt_saves = requires { ::tt::detail::DeclaredBy<TtSelf, Data>::Test(&TtSelf::SaveTo); }; \
-    constexpr bool tt_loads = requires { ::tt::detail::DeclaredBy<TtSelf, Data>::Test(&TtSelf::LoadFrom); }; \
-    static_assert(tt_saves == tt_loads, "write both SaveTo and LoadFrom for " #Data ", or neither"); \
-    if constexpr (tt_saves && tt_loads) { \
-      if (!tt_record.Type().IsA(Data::StaticType())) return; \
-      Data& tt_data = static_cast<Data&>(tt_record); \
-      tt_way == ::tt::Transfer::kSave ? tt_self.SaveTo(tt_data) : tt_self.LoadFrom(tt_data); \
-    } \
+    constexpr bool tt_saves = requires { ::tt::detail::DeclaredBy<TtSelf, Data>::Test(&TtSelf::SaveTo); };         \
+    constexpr bool tt_loads = requires { ::tt::detail::DeclaredBy<TtSelf, Data>::Test(&TtSelf::LoadFrom); };       \
+    static_assert(tt_saves == tt_loads, "write both SaveTo and LoadFrom for " #Data ", or neither");               \
+    if constexpr (tt_saves && tt_loads) {                                                                          \
+      if (!tt_record.Type().IsA(Data::StaticType())) return;                                                       \
+      Data& tt_data = static_cast<Data&>(tt_record);                                                               \
+      tt_way == ::tt::Transfer::kSave ? tt_self.SaveTo(tt_data) : tt_self.LoadFrom(tt_data);                       \
+    }                                                                                                              \
   }
 
 namespace tt {

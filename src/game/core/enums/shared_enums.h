@@ -10,7 +10,8 @@ ENUM(TouShiBaseEnum, TopHead, Eyes, Jaw);
 ENUM(HatTypeEnum, Nothing, InTou, Hold);
 
 ENUM(HairType, Straight, Wave1, Wave2, Braid);
-ENUM(AnimalType, none, bird_red, bird_yellow, cat_dark, cat_gery, cat_white, cat_orange, rabbit_white, rabbit_yellow, dog_husky, dog_gery);
+ENUM(AnimalType, none, bird_red, bird_yellow, cat_dark, cat_gery, cat_white, cat_orange, rabbit_white, rabbit_yellow,
+     dog_husky, dog_gery);
 ENUM(FlowerStates, nothing, seeding, grown);
 ENUM(GiftBoxStatus, Folded, UnFolded, Picked);
 /// How a building's windows light up at dusk.
@@ -19,11 +20,18 @@ ENUM(MiniGameType, None, Watermelon, Cat);
 ENUM(AdState, Loading, Loaded, Failed);
 
 // The pieces of the puzzles, and how far the player has got with each.
-ENUM(LToolsEnum, none, bug, leaf, powder, hair, horn, bookChip_hair, bookChip2_bug, bookChip3_horn, bookChip4_leaf, rainStone, snowStone, rainbowStone, duskStone, circle1, circle2, circle3, circle4, catBall, candle1, candle2, candle3, candle4, sunChip, moonChip, key1, key2, juice, cake, reel_magicCircle, puzzle_LU, puzzle_LC, puzzle_LD, puzzle_CU, puzzle_CC, puzzle_CD, puzzle_RU, puzzle_RC, puzzle_RD, candle5, key_shopBox);
+ENUM(LToolsEnum, none, bug, leaf, powder, hair, horn, bookChip_hair, bookChip2_bug, bookChip3_horn, bookChip4_leaf,
+     rainStone, snowStone, rainbowStone, duskStone, circle1, circle2, circle3, circle4, catBall, candle1, candle2,
+     candle3, candle4, sunChip, moonChip, key1, key2, juice, cake, reel_magicCircle, puzzle_LU, puzzle_LC, puzzle_LD,
+     puzzle_CU, puzzle_CC, puzzle_CD, puzzle_RU, puzzle_RC, puzzle_RD, candle5, key_shopBox);
 ENUM(LToolStatesEnum, Hide, ToUse, IsUsing, WasUsed);
 enum class ReelHintEnum : int {};
 
 /// The stops of the small fish bus, one for each place and side. A member's number is a configuration id.
-ENUM(SmallFishBusType, CoralClothingStoreLeft = 26018, ClothingShop2Right, SeabedPalaceRight, MermaidHouseRight, Home1Left, Home2Left, HumanClothingStoreRight, CoffeeShopLeft, KapibalaLeft, ClothingShopLeft, BabyRoomLeft, BabyRoomRight, IceFieldRight, MonsterRestaurant02Left, MonsterRestaurant1Left, MonsterRestaurant1Right, SeaHorseLeft, SeaHorseRight, HalloweenLeft, FullDressShopRight, RescueCenterRight, BeautyShop2Right, BeautyShopRight, DiyClothesRoomLeft, DiyClothesRoomRight, CoralClothingStoreRight);
+ENUM(SmallFishBusType, CoralClothingStoreLeft = 26018, ClothingShop2Right, SeabedPalaceRight, MermaidHouseRight,
+     Home1Left, Home2Left, HumanClothingStoreRight, CoffeeShopLeft, KapibalaLeft, ClothingShopLeft, BabyRoomLeft,
+     BabyRoomRight, IceFieldRight, MonsterRestaurant02Left, MonsterRestaurant1Left, MonsterRestaurant1Right,
+     SeaHorseLeft, SeaHorseRight, HalloweenLeft, FullDressShopRight, RescueCenterRight, BeautyShop2Right,
+     BeautyShopRight, DiyClothesRoomLeft, DiyClothesRoomRight, CoralClothingStoreRight);
 
 }  // namespace tt

@@ -6,9 +6,9 @@
 #include "game/core/mono_singleton.h"
 
 /// Makes a class derived from IModule one of the game's modules. Goes under `public:`.
-#define MODULE(Class)                                  \
-  [[maybe_unused]] static inline const bool tt_module = \
-      ::tt::ModuleManager::Enrol([]() -> std::unique_ptr<::tt::IModule> { return ::tt::ModuleManager::Make<Class>(); });
+#define MODULE(Class)                                                               \
+  [[maybe_unused]] static inline const bool tt_module = ::tt::ModuleManager::Enrol( \
+      []() -> std::unique_ptr<::tt::IModule> { return ::tt::ModuleManager::Make<Class>(); });
 
 namespace tt {
 
