@@ -30,6 +30,10 @@ std::string Normalised(std::string_view name) {
 
 std::string BackupOf(const std::string& name) { return std::string(kBackupFolder) + name; }
 
+fs::path DamagedPath(const fs::path& root, std::string_view name, int number) {
+  return root / kDamagedFolder / fmt::format("{}.{}", name, number);
+}
+
 bool IsBelow(std::string_view name, const std::string& folder) {
   return name.starts_with(folder) && name.substr(folder.size()).starts_with('/');
 }
@@ -92,7 +96,9 @@ fs::path DataFolder::PathOf(std::string_view name) const { return root / Normali
 bool DataFolder::Exists(std::string_view name) const {
   if (const auto change = unwritten.find(Normalised(name)); change != unwritten.end()) return change->second != nullptr;
   std::error_code ignored;
-  return fs::exists(PathOf(name), ignored);
+  if (fs::exists(PathOf(name), ignored)) return true;
+  // Set aside, and the game was switched off before the backup had taken its place.
+  return fs::exists(DamagedPath(root, name, 1), ignored) && fs::exists(root / BackupOf(Normalised(name)), ignored);
 }
 
 std::vector<std::string> DataFolder::List(std::string_view folderName) const {
@@ -144,7 +150,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
 
 fs::path DataFolder::FreeDamagedPath(std::string_view name) const {
   for (int number = 1;; ++number) {
-    fs::path path = root / kDamagedFolder / (std::string(name) + "." + std::to_string(number));
+    fs::path path = DamagedPath(root, name, number);
     std::error_code ignored;
     if (!fs::exists(path, ignored)) return path;
   }

@@ -88,7 +88,7 @@ Task AudioManager::FadeMusicTo(float volume) {
 
 void AudioManager::StartNextMusic() {
   const NextMusic next = *std::exchange(nextMusic, std::nullopt);
-  musicAudioSource->SetClip(next.clip, EnumName(next.type));
+  musicAudioSource->SetClip(next.clip, SoundName(next.type));
   musicAudioSource->loop = next.loop;
   musicAudioSource->volume = next.clip ? 0 : musicVolume;
   musicAudioSource->Play();
@@ -116,7 +116,7 @@ int AudioManager::PlaySound(SoundType sound, float delay, bool loop) {
 }
 
 Ref<AudioSourceItem> AudioManager::PlaySound(SoundType sound, float delay, bool autoKill, bool loop) {
-  return Play({ClipOrWarn(sound), EnumName(sound), delay, autoKill, loop, std::nullopt});
+  return Play({ClipOrWarn(sound), SoundName(sound), delay, autoKill, loop, std::nullopt});
 }
 
 int AudioManager::PlaySound(AudioClipPtr clip, bool autoKill, bool loop) {
@@ -140,7 +140,7 @@ int AudioManager::PlayVoice_limitTimes(SoundType voice, const Object* owner, Act
 }
 
 int AudioManager::PlaySound_3D(SoundType sound, Vec2 point, float delay, bool loop) {
-  return IdOf(Play({ClipOrWarn(sound), EnumName(sound), delay, !loop, loop, point}));
+  return IdOf(Play({ClipOrWarn(sound), SoundName(sound), delay, !loop, loop, point}));
 }
 
 int AudioManager::PlaySound_3D(AudioClipPtr clip, Vec2 point, bool loop) {
@@ -206,7 +206,7 @@ SoundType AudioManager::RandomSoundType(const std::vector<SoundType>& sounds) { 
 AudioClipPtr AudioManager::GetAudioClip(SoundType sound) {
   if (const auto cached = myAudioClips.find(sound); cached != myAudioClips.end()) return cached->second;
   if (soundPathDic.empty()) ReadJson();
-  const auto path = soundPathDic.find(EnumName(sound));
+  const auto path = soundPathDic.find(SoundName(sound));
   if (path == soundPathDic.end()) return nullptr;
   AudioClipPtr& clip = myAudioClips[sound];
   // A damaged file costs its sound, not whatever the caller was in the middle of.
@@ -217,16 +217,15 @@ AudioClipPtr AudioManager::GetAudioClip(SoundType sound) {
 AudioClipPtr AudioManager::ClipOrWarn(SoundType sound) {
   AudioClipPtr clip = GetAudioClip(sound);
   if (!clip)
-    Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Warning, EnumName(sound) + "声音不存在");
+    Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Warning, SoundName(sound) + "声音不存在");
   return clip;
 }
 
 void AudioManager::ReadJson() {
-  const std::optional<std::string> text = Assets::ReadFile(kSoundTablePath);
-  if (!text) return Log::Error("声音路径数据没初始化");
-  auto table = FromValue<SoundPathInfo>(ParseJson(*text));
-  soundPathDic = std::move(table.soundsPathDic_common);
-  soundPathDic.merge(IsChinese(Device::Language()) ? table.soundsPathDic_zh : table.soundsPathDic_en);
+  std::optional<SoundPathInfo> table = SoundPathInfo::Read();
+  if (!table) return Log::Error("声音路径数据没初始化");
+  soundPathDic = std::move(table->soundsPathDic_common);
+  soundPathDic.merge(IsChinese(Device::Language()) ? table->soundsPathDic_zh : table->soundsPathDic_en);
 }
 
 void AudioManager::ReleaseClip() {

@@ -7,6 +7,7 @@
 
 #include "game/core/audio/audio_source_item.h"
 #include "game/core/audio/sound.h"
+#include "game/core/audio/sound_table.h"
 
 namespace tt {
 
@@ -17,16 +18,6 @@ class AudioListenerCtrl : public Component {
 
   /// Makes the one listener under `parent`, in place of any that the scene brought.
   static AudioListenerCtrl& Init(Node& parent);
-};
-
-/// The clip table: the address of each SoundType's clip, by member name.
-struct SoundPathInfo {
-  FIELDS(soundsPathDic_common, soundsPathDic_zh, soundsPathDic_en)
-  using Paths = std::map<std::string, std::string>;
-
-  Paths soundsPathDic_common;
-  Paths soundsPathDic_zh;  ///< Voices for a Chinese device
-  Paths soundsPathDic_en;  ///< Voices for every other
 };
 
 /// Everything the player hears: one piece of music, and any number of sounds over it.
@@ -40,7 +31,6 @@ class AudioManager : public Component {
   void Init();
 
   static constexpr size_t kMaxAudioSourceItem = 10;
-  static constexpr std::string_view kSoundTablePath = "general/sounds/soundsPath.json";
 
   /// Fades the music out and the new one in, even when it is the same; compare `GetNowMusicClipName` to avoid that.
   void PlayMusic(SoundType music, bool loop = true);

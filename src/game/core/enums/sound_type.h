@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/reflect.h"
 
 namespace tt {
 
-/// Every sound, voice and tune. Each has a recipe of the same name (docs/sound.md). Tables and saves hold the numbers,
-/// so a new member goes at the end of a run.
+/// The sounds, voices and tunes that code names. Each has a recipe of the same name (docs/sound.md). Tables hold the
+/// numbers, so a new member goes at the end of a run. A sound that only templates name needs no member.
 // clang-format off
 ENUM(SoundType,
   // General sounds and animals
@@ -75,5 +75,12 @@ ENUM(SoundType,
   boyWow, boyYum, boySad, cheer, babyCoo, babyGiggle, babyCry, yawn, sneeze, snore, meow, purr, woof, tweet, quack, moo,
   baa, oink, roar, ribbit, peep, seagull, dolphin, whale);
 // clang-format on
+
+/// The member of that name, or else the sound whose recipe has it.
+std::optional<SoundType> FindSound(std::string_view name);
+std::string SoundName(SoundType sound);
+
+/// Written by name; read by number, or by any name that `FindSound` knows.
+TT_DECLARE_CODEC(SoundType);
 
 }  // namespace tt

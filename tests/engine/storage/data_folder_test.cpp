@@ -1,0 +1,219 @@
+#include "engine/storage/data_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/gzip.h"
+#include "engine/storage/key_value_file.h"
+#include "support/support.h"
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr char kSaveFile[] = "save.json";
+constexpr char kRoomFile[] = "rooms/0.data";
+constexpr char kMarker[] = "only-in-generation-1";
+
+/// A save as the game makes one: two keys of one file, a second file, a packed one in a folder, and a removal.
+bool SaveGeneration(int generation) {
+  Transaction save;
+  KeyValueFile::Open(kSaveFile).Set("place", generation);
+  KeyValueFile::Open(kSaveFile).Set("common", generation);
+  KeyValueFile::Open("characters.json").Set("list", std::vector{generation});
+  DataFolder::Get().Write(kRoomFile, Gzip(std::to_string(generation)));
+  if (generation == 1) DataFolder::Get().Write(kMarker, "");
+  if (generation != 1) DataFolder::Get().Remove(kMarker);
+  return save.Commit();
+}
+
+/// The generation that every file agrees on.
+int StoredGeneration() {
+  const int generation = KeyValueFile::Open(kSaveFile).Get<int>("place").value_or(0);
+  EXPECT_EQ(KeyValueFile::Open(kSaveFile).Get<int>("common"), generation);
+  EXPECT_EQ(KeyValueFile::Open("characters.json").Get<std::vector<int>>("list"), std::vector{generation});
+  std::string room;
+  DataFolder::Get().Load(kRoomFile, [&](std::string_view bytes) { room = Gunzip(bytes); });
+  EXPECT_EQ(room, std::to_string(generation));
+  EXPECT_EQ(DataFolder::Get().Exists(kMarker), generation == 1);
+  return generation;
+}
+
+class DataFolderTest : public testing::Test {
+ protected:
+  void SetUp() override { StartAfresh(); }
+  void TearDown() override {
+    SetStorageFaultHook({});
+    DataFolder::Close();
+  }
+
+  void StartAfresh() {
+    DataFolder::Close();
+    fs::remove_all(root);
+    Relaunch();
+    SaveGeneration(1);
+  }
+  void Relaunch() { DataFolder::Open(root); }
+
+  /// Runs `work` in a process that is killed just before that storage step. False when it got to its end first.
+  bool KilledAtStep(int step, const std::function<void()>& work) {
+    DataFolder::Close();
+    const pid_t child = fork();
+    if (child == 0) {
+      SetStorageFaultHook([&](std::string_view, const fs::path&) {
+        if (step-- == 0) raise(SIGKILL);
+      });
+      Relaunch();
+      work();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  static void FillDiskAtStep(int step) {
+    SetStorageFaultHook([step](std::string_view, const fs::path&) mutable {
+      if (step-- <= 0) throw StorageError("no space left");
+    });
+  }
+
+  TempFolder temp;
+  const fs::path root = temp.Path() / "data";
+};
+
+TEST_F(DataFolderTest, AProcessKilledAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
+  std::vector<int> found;
+  for (int step = 0; KilledAtStep(step, [] { SaveGeneration(2); }); ++step) {
+    SCOPED_TRACE(step);
+    // The launches that follow are cut short too, each a step later, until one gets through its recovery.
+    for (int recoveryStep = 0; KilledAtStep(recoveryStep, [] {});) ++recoveryStep;
+    Relaunch();
+    found.push_back(StoredGeneration());
+    EXPECT_FALSE(fs::exists(root / "damaged"));
+    EXPECT_THAT(DataFolder::Get().List("rooms"), ElementsAre(kRoomFile));
+    StartAfresh();
+  }
+  ASSERT_GT(found.size(), 20u);
+  EXPECT_EQ(found.front(), 1);
+  EXPECT_EQ(found.back(), 2);
+  EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+}
+
+TEST_F(DataFolderTest, ADiskThatFillsAtAnyStepIsReportedTruthfully) {
+  const ExpectedError failure("Saving failed");
+  int stepCount = 0;
+  SetStorageFaultHook([&](std::string_view, const fs::path&) { ++stepCount; });
+  SaveGeneration(2);
+  SetStorageFaultHook({});
+  for (int step = 0; step < stepCount; ++step) {
+    SCOPED_TRACE(step);
+    StartAfresh();
+    FillDiskAtStep(step);
+    const int failuresBefore = failure.Count();
+    const bool isSaved = SaveGeneration(2);
+    EXPECT_EQ(failure.Count() == failuresBefore, isSaved);
+    EXPECT_EQ(StoredGeneration(), 2) << "the running game goes on with what it wrote";
+    DataFolder::Close();
+    SetStorageFaultHook({});
+    Relaunch();
+    EXPECT_EQ(StoredGeneration(), isSaved ? 2 : 1);
+  }
+}
+
+TEST_F(DataFolderTest, AFailedSaveGoesOutWholeWithTheNextWrite) {
+  const ExpectedError failure("Saving failed");
+  FillDiskAtStep(0);
+  EXPECT_FALSE(SaveGeneration(2));
+  SetStorageFaultHook({});
+  EXPECT_TRUE(KeyValueFile::Open(kSaveFile).Set("settings", true));
+  EXPECT_EQ(Gunzip(*ReadFile(root / kRoomFile)), "2");
+}
+
+TEST_F(DataFolderTest, AnAbandonedTransactionIsTakenBackEvenAfterAnInnerCommit) {
+  {
+    const Transaction abandoned;
+    SaveGeneration(2);
+    EXPECT_EQ(StoredGeneration(), 2);
+  }
+  KeyValueFile::Open(kSaveFile).Set("settings", true);
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 1);
+}
+
+TEST_F(DataFolderTest, ADamagedFileIsKeptAsideAndItsBackupUsed) {
+  for (const std::string name : {kSaveFile, kRoomFile}) {
+    const std::string whole = *ReadFile(root / name);
+    const std::string damages[] = {"",
+                                   whole.substr(0, whole.size() - 4),
+                                   std::string("\x1f\x8b\0\xff noise", 10),
+                                   "[1, 2]",
+                                   R"({"formatVersion": 1, "values": 7})",
+                                   R"({"formatVersion": 2, "values": {"place": 9}})",
+                                   R"({"formatVersion": 1, "values": {"place": "text", "common": 1}})"};
+    int number = 0;
+    for (const std::string& damage : damages) {
+      SCOPED_TRACE(name + ": " + damage);
+      WriteAndFlush(root / name, damage);
+      Relaunch();
+      EXPECT_EQ(StoredGeneration(), 1);
+      EXPECT_EQ(ReadFile(root / "damaged" / fmt::format("{}.{}", name, ++number)), damage);
+      EXPECT_EQ(ReadFile(root / name), whole);
+    }
+  }
+}
+
+TEST_F(DataFolderTest, AProcessKilledWhileItMendsAFileLosesNothing) {
+  for (int step = 0; WriteAndFlush(root / kSaveFile, "noise"), KilledAtStep(step, StoredGeneration); ++step) {
+    Relaunch();
+    EXPECT_EQ(StoredGeneration(), 1) << step;
+    StartAfresh();
+  }
+}
+
+TEST_F(DataFolderTest, WithBothCopiesDamagedTheGameStartsAnewAndLosesNeither) {
+  WriteAndFlush(root / kSaveFile, "first");
+  WriteAndFlush(root / "backup" / kSaveFile, "second");
+  Relaunch();
+  const ExpectedError stuck("or set aside"), refused("must not be lost");
+  SetStorageFaultHook([](std::string_view, const fs::path& path) {
+    if (path.string().find("damaged") != std::string::npos) throw StorageError("no space left");
+  });
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Has("place"));
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Set("place", 3));
+  SetStorageFaultHook({});
+  EXPECT_TRUE(KeyValueFile::Open(kSaveFile).Set("place", 3));
+  EXPECT_EQ(ReadFile(root / "damaged/save.json.1"), "first");
+  EXPECT_EQ(ReadFile(root / "damaged/backup/save.json.1"), "second");
+}
+
+TEST_F(DataFolderTest, ARemovedFolderDoesNotComeBackFromItsBackup) {
+  DataFolder::Get().Remove("rooms");
+  Relaunch();
+  EXPECT_EQ(DataFolder::Get().Read(kRoomFile), std::nullopt);
+  EXPECT_FALSE(fs::exists(root / "backup" / kRoomFile));
+}
+
+TEST_F(DataFolderTest, RefusesASecondGameAndNamesThatLeaveTheFolder) {
+  for (const char* name : {"../out", "/etc/passwd", "a/../../out", ""}) {
+    EXPECT_THROW(DataFolder::Get().Write(name, "x"), StorageError) << name;
+  }
+  DataFolder::Close();
+  File otherGame(root, File::Mode::Read);
+  ASSERT_TRUE(otherGame.TryLock());
+  EXPECT_THAT([&] { Relaunch(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+}
+
+TEST(Gzip, RefusesWhatWouldUnpackBeyondTheLimit) {
+  const std::string large(100'000, 'x');
+  EXPECT_EQ(Gunzip(Gzip(large)), large);
+  EXPECT_THROW(Gunzip(Gzip(large), 50'000), StorageError);
+}
+
+}  // namespace
+}  // namespace tt
