@@ -25,7 +25,8 @@ LoopbackServer::LoopbackServer(Handler handler) : listener(socket(AF_INET, SOCK_
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 || getsockname(listener, generic, &size) != 0) {
+  if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+      getsockname(listener, generic, &size) != 0) {
     throw Error("cannot listen on loopback");
   }
   port = ntohs(address.sin_port);
@@ -44,7 +45,8 @@ void LoopbackServer::Serve(const Handler& handler) const {
   for (int client; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) {
     std::string request;
     char buffer[4096];
-    for (ssize_t count; !IsWhole(request) && (count = read(client, buffer, sizeof buffer)) > 0;) request.append(buffer, count);
+    for (ssize_t count; !IsWhole(request) && (count = read(client, buffer, sizeof buffer)) > 0;)
+      request.append(buffer, count);
     const HttpResponse response = handler(request);
     if (response.status == 0) continue;
     const std::string reply = fmt::format("HTTP/1.1 {} Reply\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",

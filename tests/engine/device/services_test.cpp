@@ -79,8 +79,11 @@ TEST(Device, ALinkReachesTheOpenerAsOneArgumentOrIsReportedUnopened) {
 TEST(Device, ReadsLanguageAndCountryFromTheLocale) {
   using enum SystemLanguage;
   const std::tuple<const char*, SystemLanguage, const char*> cases[] = {
-      {"zh_CN.UTF-8", ChineseSimplified, "CN"}, {"zh_TW", ChineseTraditional, "TW"}, {"de_AT@euro", German, "AT"},
-      {"fi_FI.UTF-8", English, "FI"},           {"C.UTF-8", English, ""},
+      {"zh_CN.UTF-8", ChineseSimplified, "CN"},
+      {"zh_TW", ChineseTraditional, "TW"},
+      {"de_AT@euro", German, "AT"},
+      {"fi_FI.UTF-8", English, "FI"},
+      {"C.UTF-8", English, ""},
   };
   unsetenv("LANGUAGE");
   for (const auto& [locale, language, country] : cases) {

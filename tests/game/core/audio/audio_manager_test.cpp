@@ -132,7 +132,7 @@ TEST_F(AudioManagerTest, APropsSoundFadesWithDistanceAndLivesWhileItIsOn) {
   prop.SetActive(true);
   const int firstId = sound.audioId;
   const Ref<AudioSourceItem> player = Audio().GetAudioSourceItem(firstId);
-  for (const auto [x, gain] : {std::pair{10.f, 1.f}, {15, 0.5f}, {20, 0}}) {
+  for (const auto& [x, gain] : {std::pair{10.f, 1.f}, {15, 0.5f}, {20, 0}}) {
     prop.SetPosition({x, 0, 7});
     StepFrames(1);
     EXPECT_FLOAT_EQ(player->audioSource->HeardGain().right, gain);
