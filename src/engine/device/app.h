@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+/// The running program. Without a window there is no loop: call World::Step, and Graphics::Screenshot to look.
+namespace tt::App {
+
+/// Steps the world sixty times a second and draws it in the open window, until it is asked to quit.
+void Run();
+/// Ends Run after the current frame, as closing the window, SIGTERM and SIGINT do.
+void RequestQuit();
+bool IsQuitRequested();
+
+/// Sent with false when the player turns to something else, and with true when they come back.
+Event<bool>& OnFocus();
+/// Sent once as the game closes, while the scene still stands: the last chance to save.
+Event<>& OnQuit();
+
+}  // namespace tt::App

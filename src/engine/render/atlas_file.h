@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/pixels.h"
+
+// The two kinds of file a picture is baked into. The small one says where each sprite lies, and is all that logic ever
+// reads; the pixels are in page files, which several pictures may share and which are opened when first drawn.
+
+namespace tt {
+
+inline constexpr std::string_view kAtlasExtension = ".atlas";
+inline constexpr std::string_view kPageExtension = ".page";
+/// Transparent pixels to keep around each sprite of a page, so that one drawn small shows nothing of its neighbours.
+inline constexpr int kPagePadding = 4;
+
+/// The contents of an atlas file: the sprites of one picture.
+struct AtlasFile {
+  struct Page {
+    std::string path;  ///< Load path of the page file, extension included.
+    int width = 0, height = 0;
+  };
+
+  /// Where a sprite lies. Everything is in page pixels, x to the right and y down.
+  struct Layout {
+    int page = 0;
+    int x = 0, y = 0, width = 0, height = 0;  ///< The trimmed pixels on the page.
+    float fullWidth = 0, fullHeight = 0;      ///< The size before trimming.
+    float trimLeft = 0, trimTop = 0;          ///< Where the trimmed pixels start in the full rectangle.
+    float pivotX = 0, pivotY = 0;             ///< From the full rectangle's top left; may lie outside it.
+    float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;  ///< Nine-slice; do not trim these.
+    float pixelsPerUnit = 100;  ///< 200 for a picture baked at twice its size, 50 for one baked at half.
+    int opaque = 0;             ///< 1 when every trimmed pixel has alpha 255: it is then drawn without blending.
+  };
+
+  struct Entry {
+    std::string name;  ///< The group's name; empty for the picture as a whole.
+    Layout layout;
+  };
+
+  std::vector<Page> pages;
+  std::vector<Entry> sprites;
+};
+
+std::string EncodeAtlas(const AtlasFile& atlas);
+std::optional<AtlasFile> DecodeAtlas(std::string_view bytes);
+
+std::string EncodePage(const Pixels& pixels);
+std::optional<Pixels> DecodePage(std::string_view bytes);
+
+}  // namespace tt

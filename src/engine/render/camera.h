@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace tt {
+
+/// Looks straight at the world from its node; z only sorts, and hides nothing.
+/// Screen points are pixels from the bottom left, and viewport points run from (0, 0) there to (1, 1).
+class Camera : public Component {
+ public:
+  COMPONENT(Camera, Component, size, depth, viewport, layerMask, clears, background)
+
+  /// The first active camera to draw to the screen; empty when there is none.
+  static Ref<Camera> Main();
+  /// The active cameras in the order they draw: those with a target first, then by depth.
+  static std::span<const Ref<Camera>> All();
+
+  /// The part of the screen, or of the target, that it draws to.
+  Rect PixelRect() const;
+  float Aspect() const;
+  /// Half the width and height of the view, in world units.
+  Vec2 HalfView() const { return {size * Aspect(), size}; }
+  /// What it sees of the world.
+  Rect View() const;
+
+  /// The z is the camera's own.
+  Vec3 ScreenToWorld(Vec2 point) const;
+  Vec3 ViewportToWorld(Vec2 point) const;
+  Vec2 WorldToScreen(Vec2 point) const;
+  Vec2 WorldToViewport(Vec2 point) const;
+  bool Sees(const Node& other) const;
+
+  /// Draws into `target` now, active or not.
+  void Render();
+  /// What it would draw on a picture of that size. With a transparent background, the picture is a cut-out.
+  Pixels Capture(int width, int height);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Half the height of the view, in world units.
+  float size = 5.4f;
+  /// A camera of greater depth draws later, over the others.
+  float depth = 0;
+  Rect viewport{Vec2(0), Vec2(1)};
+  /// One bit for each node layer that it draws. Zero makes a camera that only measures, and costs nothing.
+  int layerMask = ~0;
+  /// False keeps what earlier cameras drew.
+  bool clears = true;
+  Color background = Color::Black();
+  /// Drawn into, every frame, in place of the screen.
+  TexturePtr target;
+
+ private:
+  /// The directions of the view's right and top, were the camera turned.
+  Vec2 Right() const;
+};
+
+}  // namespace tt

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace tt {
+
+struct Program;
+
+/// A corner of a triangle, in the world.
+struct Vertex {
+  Vec2 position{0};
+  Vec2 uv{0};
+  Rgba color{255, 255, 255, 255};
+};
+
+/// A colour as vertices and pixels hold it.
+inline Rgba Premultiplied(const Color& color) {
+  const float alpha = Clamp01(color.a) * 255;
+  auto channel = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+/// Where a point of a node's own plane lies in the world.
+inline Vec2 Transform(const Mat4& matrix, Vec2 point) {
+  return {matrix[0].x * point.x + matrix[1].x * point.y + matrix[3].x,
+          matrix[0].y * point.x + matrix[1].y * point.y + matrix[3].y};
+}
+
+enum class Blend : uint8_t { Alpha, Replace, Add, Brighten };
+
+/// One camera's picture as triangles, back to front, gathered into as few draw calls as give the same picture.
+/// Tints, fades, gradients and the global light all end up in vertex colours, so only another texture, a mask or a
+/// special effect needs another call. It uses no GL, and allocates nothing once it has seen its busiest frame.
+///
+/// Wherever a material is left null, that of the renderer being drawn is used.
+class DrawList {
+ public:
+  /// A null texture is plain white.
+  void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+           const Material* material = nullptr);
+  /// Four vertices a quad, in order round its edge.
+  void AddQuads(const Texture* texture, std::span<const Vertex> vertices, const Material* material = nullptr);
+  /// A plain rectangle.
+  void AddRect(const Mat4& matrix, const Rect& area, Color color);
+
+  /// The sprite at its own size, with its pivot at the matrix's origin.
+  void AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material* material = nullptr);
+  /// The part `source` of the sprite, in its own space, stretched over `area`. All of it is `sprite.frame`.
+  void AddStretched(const Sprite& sprite, const Mat4& matrix, const Rect& source, const Rect& area, Color color,
+                    const Material* material = nullptr);
+  /// In nine slices. `scale` is the area's units to one of the sprite's: 100 in a panel measured in pixels.
+  void AddSliced(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color, float scale = 1,
+                 const Material* material = nullptr);
+  /// Repeated from the area's bottom left corner.
+  void AddTiled(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color, float scale = 1,
+                const Material* material = nullptr);
+
+  /// Draws a renderer here and now, with its material and overrides, if it is in view.
+  void Draw(Renderer& renderer);
+
+  /// Until the matching PopMask, things show only where whatever `addShape()` adds is at least half opaque.
+  /// The shape itself is not seen. Masks nest.
+  template <class F>
+  void PushMask(F&& addShape) {
+    BeginMask();
+    addShape();
+    EndMask();
+  }
+  void PopMask();
+
+  /// The part of the world that can still be seen: the camera's view, less what the masks cut away.
+  const Rect& View() const { return view; }
+  /// Pixels of the target to one world unit.
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+
+  // For whoever puts a picture together.
+
+  /// Empties the list.
+  void Begin(const Rect& worldView, float targetPixelsPerUnit);
+  /// What lit renderers are multiplied by from now on.
+  void SetLight(Color color) { light = color; }
+  /// Replaces the shape that SetMaskInteraction refers to with whatever `addShape()` adds.
+  template <class F>
+  void SetSpriteMask(F&& addShape) {
+    BeginSpriteMask();
+    addShape();
+    EndSpriteMask();
+  }
+  void SetMaskInteraction(MaskInteraction interaction) { maskInteraction = interaction; }
+  /// Puts the indices in the order of the batches.
+  void End();
+
+  /// The low bits of the stencil count the nested masks; the top bit is the sprite masks' shape.
+  struct Stencil {
+    enum class Write : uint8_t { None, Increment, Decrement, Replace };
+    uint8_t reference = 0;
+    uint8_t testBits = 0;
+    Write write = Write::None;
+    bool operator==(const Stencil&) const = default;
+  };
+  static constexpr uint8_t kSpriteMaskBit = 0x80;
+  static constexpr uint8_t kMaskDepthBits = 0x7F;
+  static constexpr size_t kMaxTextures = 3;
+
+  /// What a draw call needs besides triangles and the program's values.
+  struct State {
+    const Program* program = nullptr;
+    std::array<const Texture*, kMaxTextures> textures{};
+    Blend blend = Blend::Alpha;
+    bool shrunk = false;  ///< Drawn so small that it would sparkle without mipmaps.
+    Stencil stencil;
+    bool operator==(const State&) const = default;
+  };
+
+  /// One draw call.
+  struct Batch {
+    State state;
+    uint32_t firstValue = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Rect bounds;
+  };
+
+  std::span<const Batch> Batches() const { return batches; }
+  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const uint32_t> Indices() const { return sortedIndices; }
+  std::span<const Vec4> Values(const Batch& batch) const;
+
+ private:
+  /// The triangles of one Add.
+  struct Run {
+    uint32_t batch;
+    uint32_t firstIndex;
+    uint32_t indexCount;
+    Rect bounds;
+  };
+  struct RunRange {
+    size_t begin = 0, end = 0;
+  };
+  struct Mask {
+    RunRange shape;
+    Rect outerView;
+  };
+
+  void AddTile(const Sprite::Tile& tile, const Mat4& matrix, Rgba color, const Material* material);
+  void Commit(const Texture* texture, size_t firstVertex, size_t firstIndex, const Material* material, bool opaque);
+  void AddRun(const State& state, size_t firstValue, Run run);
+  bool IsShrunk(const Texture& texture, size_t firstIndex) const;
+  Stencil StencilTest() const;
+  void BeginMask();
+  void EndMask();
+  void BeginSpriteMask();
+  void EndSpriteMask();
+  void RepeatShape(RunRange shape, Stencil stencil);
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<uint32_t> sortedIndices;
+  std::vector<Vec4> values;
+  std::vector<Run> runs;
+  std::vector<Batch> batches;
+  std::vector<Mask> masks;
+
+  Rect view;
+  float pixelsPerUnit = kPixelsPerUnit;
+  Color light;
+  const Renderer* current = nullptr;
+  MaskInteraction maskInteraction = MaskInteraction::None;
+  RunRange spriteMask;
+  Stencil shapeStencil;  ///< Its `write` is set while a mask's shape is being added.
+};
+
+}  // namespace tt

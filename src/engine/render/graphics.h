@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/material.h"
+
+/// Drawing the scene, and drawing into textures. Without a window, GL starts off screen at the first of these calls.
+namespace tt::Graphics {
+
+/// What the latest DrawScene or Screenshot took.
+struct Stats {
+  int drawCalls = 0;
+  int triangles = 0;
+  double prepareMs = 0;  ///< Culling, sorting and batching: everything but GL's own work.
+};
+
+/// Draws every active camera to the window, or to its own target.
+void DrawScene();
+/// The scene as the player would see it now, at the screen's size.
+Pixels Screenshot();
+const Stats& LastStats();
+/// Waits until GL has drawn all that it was given.
+void Finish();
+
+void Clear(Texture& target, Color color = Color::Clear());
+/// Stretches `source` over all of `target`: as an exact copy, or through a material and blended as its shader says.
+void Blit(const Texture& source, Texture& target, const Material* material = nullptr);
+/// The same over a part of the target, given in pixels from its bottom left corner.
+void Blit(const Texture& source, Texture& target, const Rect& area, const Material* material);
+
+}  // namespace tt::Graphics

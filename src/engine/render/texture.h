@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/render/pixels.h"
+
+namespace tt {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Pixels to draw from, or into. Nothing is decoded, and no GL is needed, until the texture is first drawn or read.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
+class Texture : public Asset {
+ public:
+  static TexturePtr Create(Pixels pixels);
+  /// A transparent texture for a camera or Blit to draw into.
+  static TexturePtr CreateTarget(int width, int height);
+  /// A baked page, whose size its atlas has told. Each page is opened once.
+  static TexturePtr Page(const std::string& path, int width, int height);
+  /// A baked picture as a texture of its own, untrimmed. Prefer a Sprite, which shares its page.
+  static TexturePtr Load(const std::string& path);
+  /// What untextured shapes are drawn with.
+  static const Texture& White();
+
+  ~Texture() override;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vec2 Size() const { return Vec2(width, height); }
+
+  /// A copy of the pixels as they are now, whatever has been drawn into them.
+  Pixels Read() const;
+  /// Replaces the pixels under `patch`, whose top left corner goes to (x, y). Throws if it does not fit.
+  void Write(int x, int y, const Pixels& patch);
+
+  /// Whether coordinates outside 0 to 1 wrap round instead of stopping at the edge.
+  bool repeats = false;
+
+ private:
+  friend class Gpu;
+
+  enum class Source { Memory, Page, Target };
+
+  Texture(Source source, int width, int height) : source(source), width(width), height(height) {}
+
+  /// The copy that GL holds.
+  struct Resident {
+    unsigned name = 0;
+    unsigned framebuffer = 0;
+    unsigned stencil = 0;
+    bool hasMipmaps = false;
+    int64_t lastDrawn = 0;
+    int staleTop = 0, staleBottom = 0;  ///< The rows written since the upload.
+  };
+
+  Source source;
+  int width;
+  int height;
+  Pixels pixels;  ///< Of a Memory texture.
+  mutable Resident resident;
+};
+
+}  // namespace tt
