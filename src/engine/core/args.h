@@ -48,6 +48,12 @@ class Args {
     }
   }
 
+  /// Whether it was given as nullptr, or as an object that has since gone.
+  bool IsNull(size_t index) const {
+    const AnyRef* object = Find<AnyRef>(index);
+    return object && !*object;
+  }
+
   /// Throws when the argument is missing or of another kind. A Ref to an object of another class is empty.
   template <class T>
   T Get(size_t index) const {

@@ -28,9 +28,8 @@ class TemplateBuilder : public ReadContext {
     try {
       Shape(top, description);
       for (const auto& [component, fields] : pending) Fill(*component, *fields);
-      const bool active = adjust(top);
       for (const auto& [component, fields] : pending) Blame(*component, *fields, [&] { component->OnLoaded(); });
-      top.SetActive(active);
+      top.SetActive(adjust(top));  // after OnLoaded, where a panel element adds its anchors to the authored position
     } catch (...) {
       top.Destroy();
       throw;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 struct hb_font_t;
@@ -21,10 +20,6 @@ struct GlyphBitmap {
   int top = 0;   ///< From the baseline up to the top edge.
   std::vector<uint8_t> coverage;
 };
-
-/// Chinese, Japanese and Korean draw the characters that they share differently. Picks the forms of a language,
-/// given by name ("Japanese"); any other language gets the simplified Chinese forms.
-void PreferFormsOf(std::string_view language);
 
 /// The first font that has the character, or the first font when none does.
 FontId FontFor(char32_t character);

@@ -25,6 +25,8 @@ class TextBlock {
   /// UTF-8; a line feed starts a new line.
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
+  /// The size of the text, unshrunk, when it may be `width` wide; zero is no limit.
+  Vec2 Measure(float width) const;
 
   float fontSize = 48;
   /// How far it may shrink to fit its box.
@@ -41,8 +43,6 @@ class TextBlock {
   ~TextBlock() = default;
 
   const TextLayout& LayoutIn(Vec2 box);
-  /// The size of the text, unshrunk, when it may be `width` wide.
-  Vec2 Measure(float width) const;
   void AddText(DrawList& list, const Mat4& matrix, const Rect& area, Color color);
   virtual void OnTextChanged() {}
 

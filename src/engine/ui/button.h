@@ -31,6 +31,7 @@ class Button : public Widget, public IPressHandler {
   Color disabledColor;
 
  private:
+  bool IsUsable() const;
   /// From 0 at rest to 1 held down; below 0 while it springs back.
   float Depth() const;
   void SetHeld(bool isHeld);

@@ -45,7 +45,7 @@ class UiRect : public Component {
   static void TouchLayout();
 
   void OnLoaded() override { Area(); }
-  void OnEnable() override { TouchLayout(); }
+  void OnEnable() override;
   void OnDisable() override { TouchLayout(); }
 
  private:

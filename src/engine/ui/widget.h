@@ -85,12 +85,14 @@ class Mask : public Widget {
 /// Fades its node and all below it as one, and can make them all deaf to touches.
 class CanvasGroup : public Widget {
  public:
-  COMPONENT(CanvasGroup, Widget, alpha, catchesTouches)
+  COMPONENT(CanvasGroup, Widget, alpha, interactable, catchesTouches)
 
   void Restyle(Look& look) override { look.tint.a *= alpha; }
   bool LetsTouchIn(Vec2) override { return catchesTouches; }
 
   float alpha = 1;
+  /// False silences the buttons, which still keep touches from whatever is behind them.
+  bool interactable = true;
   bool catchesTouches = true;
 };
 
