@@ -37,7 +37,8 @@ struct AtlasFile {
   };
 
   struct Entry {
-    std::string name;  ///< The group's name; empty for the picture as a whole.
+    /// The group's name; empty for the drawing's own picture. Entries of one name are the tiles of one sprite.
+    std::string name;
     Layout layout;
   };
 

@@ -15,7 +15,7 @@ class Camera : public Component {
 
   /// The first active camera to draw to the screen; empty when there is none.
   static Ref<Camera> Main();
-  /// The active cameras in the order they draw: those with a target first, then by depth.
+  /// The active cameras in the order they draw: those with a target first, then by depth. Good until the next call.
   static std::span<const Ref<Camera>> All();
 
   /// The part of the screen, or of the target, that it draws to.
@@ -25,6 +25,8 @@ class Camera : public Component {
   Vec2 HalfView() const { return {size * Aspect(), size}; }
   /// What it sees of the world.
   Rect View() const;
+  /// Takes the square from (-1, -1) to (1, 1) to what a picture of that aspect shows.
+  Mat4 ClipToWorld(float aspect) const;
 
   /// The z is the camera's own.
   Vec3 ScreenToWorld(Vec2 point) const;
@@ -53,10 +55,6 @@ class Camera : public Component {
   Color background = Color::Black();
   /// Drawn into, every frame, in place of the screen.
   TexturePtr target;
-
- private:
-  /// The directions of the view's right and top, were the camera turned.
-  Vec2 Right() const;
 };
 
 }  // namespace tt

@@ -48,6 +48,9 @@ class DrawList {
   void AddQuads(const Texture* texture, std::span<const Vertex> vertices, const Material* material = nullptr);
   /// A plain rectangle.
   void AddRect(const Mat4& matrix, const Rect& area, Color color);
+  /// A whole texture stretched over a rectangle.
+  void AddTexture(const Texture& texture, const Mat4& matrix, const Rect& area, Color color,
+                  const Material* material = nullptr);
 
   /// The sprite at its own size, with its pivot at the matrix's origin.
   void AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material* material = nullptr);
@@ -83,6 +86,8 @@ class DrawList {
 
   /// Empties the list.
   void Begin(const Rect& worldView, float targetPixelsPerUnit);
+  /// Draw, for a renderer that is known to be in view.
+  void DrawUnculled(Renderer& renderer);
   /// What lit renderers are multiplied by from now on.
   void SetLight(Color color) { light = color; }
   /// Replaces the shape that SetMaskInteraction refers to with whatever `addShape()` adds.
@@ -113,7 +118,7 @@ class DrawList {
     const Program* program = nullptr;
     std::array<const Texture*, kMaxTextures> textures{};
     Blend blend = Blend::Alpha;
-    bool shrunk = false;  ///< Drawn so small that it would sparkle without mipmaps.
+    uint8_t mipLevel = 0;  ///< Above 0 only for what is drawn so small that it would sparkle: mipmaps are slow.
     Stencil stencil;
     bool operator==(const State&) const = default;
   };
@@ -138,26 +143,27 @@ class DrawList {
     uint32_t batch;
     uint32_t firstIndex;
     uint32_t indexCount;
-    Rect bounds;
-  };
-  struct RunRange {
-    size_t begin = 0, end = 0;
   };
   struct Mask {
-    RunRange shape;
+    Rect bounds;
     Rect outerView;
   };
 
-  void AddTile(const Sprite::Tile& tile, const Mat4& matrix, Rgba color, const Material* material);
-  void Commit(const Texture* texture, size_t firstVertex, size_t firstIndex, const Material* material, bool opaque);
-  void AddRun(const State& state, size_t firstValue, Run run);
-  bool IsShrunk(const Texture& texture, size_t firstIndex) const;
+  void AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
+               const Material* material, bool opaque = false);
+  void Append(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
+              std::span<const uint16_t> order);
+  void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
+  void EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue);
+  uint8_t MipLevel(const Texture& texture, size_t firstIndex) const;
   Stencil StencilTest() const;
+  void BeginShape(Stencil stencil);
+  Rect EndShape();
+  void WriteStencil(const Rect& area, Stencil stencil);
   void BeginMask();
   void EndMask();
   void BeginSpriteMask();
   void EndSpriteMask();
-  void RepeatShape(RunRange shape, Stencil stencil);
 
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
@@ -172,7 +178,8 @@ class DrawList {
   Color light;
   const Renderer* current = nullptr;
   MaskInteraction maskInteraction = MaskInteraction::None;
-  RunRange spriteMask;
+  Rect spriteMaskBounds;
+  Rect shapeBounds;
   Stencil shapeStencil;  ///< Its `write` is set while a mask's shape is being added.
 };
 

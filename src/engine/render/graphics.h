@@ -2,6 +2,10 @@
 
 #include "engine/render/material.h"
 
+namespace tt {
+class Camera;
+}
+
 /// Drawing the scene, and drawing into textures. Without a window, GL starts off screen at the first of these calls.
 namespace tt::Graphics {
 
@@ -16,6 +20,8 @@ struct Stats {
 void DrawScene();
 /// The scene as the player would see it now, at the screen's size.
 Pixels Screenshot();
+/// Draws one camera into a texture, in place of wherever it usually draws.
+void DrawCamera(const Camera& camera, Texture& target);
 const Stats& LastStats();
 /// Waits until GL has drawn all that it was given.
 void Finish();

@@ -24,12 +24,18 @@ class Texture : public Asset {
   static TexturePtr Load(const std::string& path);
   /// What untextured shapes are drawn with.
   static const Texture& White();
+  /// A white disc with a smooth rim.
+  static const Texture& Disc();
+  /// White in the middle, fading to nothing at the rim.
+  static const Texture& Glow();
 
   ~Texture() override;
 
   int Width() const { return width; }
   int Height() const { return height; }
   Vec2 Size() const { return Vec2(width, height); }
+
+  bool IsPage() const { return source == Source::Page; }
 
   /// A copy of the pixels as they are now, whatever has been drawn into them.
   Pixels Read() const;

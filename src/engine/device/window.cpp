@@ -1,0 +1,205 @@
+#include "engine/device/window.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/device/app.h"
+#include "engine/device/keyboard.h"
+#include "engine/device/screen.h"
+#include "engine/device/touches.h"
+
+namespace tt::Window {
+namespace {
+
+constexpr int kMinWidth = 480;
+constexpr int kMinHeight = 360;
+/// How much of the display a window takes when the player names no size.
+constexpr float kDisplayShare = 0.85f;
+
+/// A real finger, or the mouse.
+struct Pointer {
+  SDL_TouchID device;
+  SDL_FingerID finger;
+  bool operator==(const Pointer&) const = default;
+};
+constexpr Pointer kMouse{SDL_MOUSE_TOUCHID, 0};
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+Vec2 surfaceSize{0};
+/// The pointers that are down. A pointer's place here is its finger id.
+std::array<std::optional<Pointer>, 10> fingers;
+
+void StartVideo() {
+  // Fingers and the mouse are each reported once, as themselves.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw Error("there is no display to open a window on ({})", SDL_GetError());
+}
+
+void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags | SDL_WINDOW_OPENGL);
+  context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (context) return;
+  const std::string reason = SDL_GetError();
+  Close();
+  throw Error("OpenGL ES 3.0 is needed and could not be started ({})", reason);
+}
+
+glm::ivec2 SizeForDisplay() {
+  const Vec2 designed = Screen::Size();
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return designed;
+  const Vec2 fit = Vec2(usable.w, usable.h) * kDisplayShare / designed;
+  return glm::round(designed * std::min({fit.x, fit.y, 1.f}));
+}
+
+void FitScreen() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  surfaceSize = Vec2(width, height);
+  Screen::FitTo(width, height);
+}
+
+/// `share` runs from (0, 0) at the window's top left to (1, 1). A drag that leaves the screen stays at its edge.
+Vec2 ToScreen(Vec2 share) {
+  return glm::clamp(Vec2(share.x, 1 - share.y) * surfaceSize - ScreenOrigin(), Vec2(0), Screen::Size());
+}
+
+Vec2 MouseShare(int x, int y) {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window, &width, &height);
+  return (Vec2(x, y) + 0.5f) / Vec2(width, height);
+}
+
+void ReportPointer(Pointer pointer, TouchPhase phase, Vec2 share) {
+  auto slot = std::ranges::find(fingers, std::optional(pointer));
+  if (slot == fingers.end() && phase == TouchPhase::Began) slot = std::ranges::find(fingers, std::optional<Pointer>());
+  if (slot == fingers.end()) return;
+
+  const int fingerId = static_cast<int>(slot - fingers.begin());
+  if (phase == TouchPhase::Began) {
+    *slot = pointer;
+    return Touches::Press(fingerId, ToScreen(share));
+  }
+  Touches::Move(fingerId, ToScreen(share));
+  if (phase == TouchPhase::Ended) {
+    slot->reset();
+    Touches::Release(fingerId);
+  }
+}
+
+void ReportFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
+  // A laptop's touch pad reports fingers too, but they are not on the screen.
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  ReportPointer({event.touchId, event.fingerId}, phase, {event.x, event.y});
+}
+
+void ReportKey(SDL_Keycode code) {
+  static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+      {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
+  for (const auto& [known, key] : kKeys) {
+    if (known == code) Keyboard::OnKey()(key);
+  }
+}
+
+void ReportWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) App::OnFocus()(true);
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    fingers.fill(std::nullopt);
+    Touches::CancelAll();
+    App::OnFocus()(false);
+  }
+}
+
+void Report(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:  // SDL sends this for SIGTERM and SIGINT too.
+      return App::RequestQuit();
+    case SDL_WINDOWEVENT:
+      return ReportWindowEvent(event.window);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return ReportPointer(kMouse, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                           MouseShare(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION:
+      return ReportPointer(kMouse, TouchPhase::Moved, MouseShare(event.motion.x, event.motion.y));
+    case SDL_FINGERDOWN:
+      return ReportFinger(event.tfinger, TouchPhase::Began);
+    case SDL_FINGERMOTION:
+      return ReportFinger(event.tfinger, TouchPhase::Moved);
+    case SDL_FINGERUP:
+      return ReportFinger(event.tfinger, TouchPhase::Ended);
+    case SDL_KEYDOWN:
+      return ReportKey(event.key.keysym.sym);
+    case SDL_TEXTINPUT:
+      return Keyboard::OnText()(event.text.text);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void Open(const Options& options) {
+  StartVideo();
+  // With no display SDL falls back to drawing where nobody can see it; that is only right when it was asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw Error("there is no display to open a window on");
+  }
+  const glm::ivec2 size = options.width > 0 ? glm::ivec2(options.width, options.height) : SizeForDisplay();
+  Create(options.title, size,
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+  SDL_GL_SetSwapInterval(1);
+  FitScreen();
+}
+
+void OpenOffscreen(int width, int height) {
+  if (IsOpen()) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nobody pumps this window's events, so signals must keep their usual effect.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  StartVideo();
+  Create("", {width, height}, SDL_WINDOW_HIDDEN);
+}
+
+void Close() {
+  if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+  if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+}
+
+bool IsOpen() { return context != nullptr; }
+
+void PumpEvents() {
+  if (Keyboard::IsTextWanted() != static_cast<bool>(SDL_IsTextInputActive())) {
+    Keyboard::IsTextWanted() ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) Report(event);
+}
+
+bool IsVisible() { return window && !(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+Vec2 ScreenOrigin() { return glm::max(glm::floor((surfaceSize - Screen::Size()) / 2.f), 0.f); }
+
+void Present() { SDL_GL_SwapWindow(window); }
+
+}  // namespace tt::Window

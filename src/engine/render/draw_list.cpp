@@ -1,0 +1,380 @@
+#include "engine/render/draw_list.h"
+
+#include <limits>
+
+#include "engine/render/shaders.h"
+
+namespace tt {
+namespace {
+
+constexpr std::array<uint16_t, 6> kQuadOrder{0, 1, 2, 0, 2, 3};
+/// How many batches back a run may go to join one like itself.
+constexpr size_t kLookBack = 24;
+/// An opaque tile smaller than this, in pixels, is cheaper blended with its neighbours than in a call of its own.
+constexpr float kMinUnblendedArea = 160 * 160;
+/// Texels to a pixel, along one side, that bilinear filtering still shows cleanly.
+constexpr float kMaxTexelsPerPixel = 2.3f;
+constexpr int kMaxTilesAcross = 256;
+
+constexpr float kFar = std::numeric_limits<float>::max();
+/// Overlaps nothing, and is lost in any union.
+const Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+bool HasArea(const Rect& rect) { return rect.min.x < rect.max.x && rect.min.y < rect.max.y; }
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Rgba Multiply(Rgba color, const Vec4& factor) {
+  auto channel = [](uint8_t value, float by) { return static_cast<uint8_t>(value * Clamp01(by) + 0.5f); };
+  return {channel(color.r, factor.r), channel(color.g, factor.g), channel(color.b, factor.b),
+          channel(color.a, factor.a)};
+}
+
+/// A renderer's overrides in front of a material's properties. Either may be absent.
+struct Properties {
+  const MaterialProperties::Property* Find(std::string_view name) const {
+    const MaterialProperties::Property* own = overrides ? overrides->Find(name) : nullptr;
+    return own || !material ? own : material->Find(name);
+  }
+  Vec4 Get(std::string_view name, Vec4 unset = Vec4(0)) const {
+    const MaterialProperties::Property* property = Find(name);
+    return property ? property->value : unset;
+  }
+  bool IsOn(std::string_view name) const { return Get(name).x != 0; }
+  const Texture* GetTexture(std::string_view name) const {
+    const MaterialProperties::Property* property = Find(name);
+    return property ? property->texture.get() : nullptr;
+  }
+
+  const MaterialProperties* overrides;
+  const MaterialProperties* material;
+};
+
+/// `span` is the texture coordinate of the picture's lower and upper edge, then the place in the gradient where the
+/// picture starts and how much of it the picture covers. The gradient is linear, so vertex colours carry it exactly.
+void ApplyGradient(std::span<Vertex> vertices, Vec4 bottom, Vec4 top, Vec4 span, int axis) {
+  if (span.x == span.y) {
+    const auto [upper, lower] = std::minmax_element(vertices.begin(), vertices.end(),
+                                                    [](const Vertex& a, const Vertex& b) { return a.uv.y < b.uv.y; });
+    span.x = lower->uv.y;
+    span.y = upper->uv.y;
+    axis = 1;
+  }
+  for (Vertex& vertex : vertices) {
+    const float along = span.z + span.w * InverseLerp(span.x, span.y, vertex.uv[axis]);
+    vertex.color = Multiply(vertex.color, Vec4(Vec3(Lerp(bottom, top, along)), 1));
+  }
+}
+
+void ApplyGradient(std::span<Vertex> vertices, Shader::Gradient kind, const Properties& properties) {
+  if (kind == Shader::Gradient::Hair && properties.IsOn("_BlendEnabled")) {
+    const Vec4 bottom = properties.Get("_BlendedColor", Vec4(1));
+    ApplyGradient(vertices, bottom, properties.Get("_GradientColor", bottom), properties.Get("_YConfig", {0, 0, 0, 1}),
+                  properties.IsOn("_ReflectXY") ? 0 : 1);
+  } else if (kind == Shader::Gradient::Panel) {
+    const Vec4 bottom = properties.Get("_BlendColor", Vec4(1));
+    const Vec4 top = properties.IsOn("_IsGradient") ? properties.Get("_GradientColor", bottom) : bottom;
+    const float start = properties.Get("_GradientBottom").x;
+    ApplyGradient(vertices, bottom, top, {0, 0, start, properties.Get("_GradientTop", Vec4(1)).x - start}, 1);
+  }
+}
+
+const Program* ChooseEffect(const Shader& shader, const Properties& properties) {
+  for (const Shader::Effect& effect : shader.effects) {
+    if (!effect.switchedBy || properties.IsOn(effect.switchedBy)) return effect.program;
+  }
+  return nullptr;
+}
+
+/// The four lines that cut `low` to `high` into three, with the borders shrunk if they do not fit.
+std::array<float, 4> Slices(float low, float high, float first, float last) {
+  const float fit = first + last > high - low ? (high - low) / (first + last) : 1;
+  return {low, low + first * fit, high - last * fit, high};
+}
+
+}  // namespace
+
+void DrawList::Add(const Texture* texture, std::span<const Vertex> corners, std::span<const uint16_t> order,
+                   const Material* material) {
+  if (order.size() >= 3) Append(texture, corners, material, false, order);
+}
+
+void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> corners, const Material* material) {
+  if (corners.size() >= 4) Append(texture, corners, material, false, {});
+}
+
+void DrawList::AddRect(const Mat4& matrix, const Rect& area, Color color) {
+  AddTile(nullptr, area, {Vec2(0), Vec2(1)}, matrix, Premultiplied(color), nullptr);
+}
+
+void DrawList::AddTexture(const Texture& texture, const Mat4& matrix, const Rect& area, Color color,
+                          const Material* material) {
+  AddTile(&texture, area, {Vec2(0), Vec2(1)}, matrix, Premultiplied(color), material);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material* material) {
+  const Rgba tint = Premultiplied(color);
+  for (const Sprite::Tile& tile : sprite.tiles) {
+    AddTile(tile.texture.get(), tile.area, tile.uv, matrix, tint, material, tile.opaque);
+  }
+}
+
+void DrawList::AddStretched(const Sprite& sprite, const Mat4& matrix, const Rect& source, const Rect& area, Color color,
+                            const Material* material) {
+  const Rgba tint = Premultiplied(color);
+  for (const Sprite::Tile& tile : sprite.tiles) {
+    const Rect part = Intersection(tile.area, source);
+    if (!HasArea(part)) continue;
+    auto toArea = [&](Vec2 point) { return area.min + (point - source.min) / source.Size() * area.Size(); };
+    auto toUv = [&](float x, float y) {
+      return tile.uv.min + Vec2(x - tile.area.min.x, tile.area.max.y - y) / tile.area.Size() * tile.uv.Size();
+    };
+    AddTile(tile.texture.get(), {toArea(part.min), toArea(part.max)},
+            {toUv(part.min.x, part.max.y), toUv(part.max.x, part.min.y)}, matrix, tint, material, tile.opaque);
+  }
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color, float scale,
+                         const Material* material) {
+  if (!HasArea(area)) return;
+  const auto& [left, bottom, right, top] = sprite.border;
+  std::array<float, 4> fromX = Slices(sprite.frame.min.x, sprite.frame.max.x, left, right);
+  std::array<float, 4> fromY = Slices(sprite.frame.min.y, sprite.frame.max.y, bottom, top);
+  // Borders that meet, as a pill's do, leave the middle only the line between them to stretch.
+  const float sliver = 0.25f / sprite.pixelsPerUnit;
+  fromX[2] = std::max(fromX[2], fromX[1] + sliver);
+  fromY[2] = std::max(fromY[2], fromY[1] + sliver);
+  const std::array<float, 4> toX = Slices(area.min.x, area.max.x, left * scale, right * scale);
+  const std::array<float, 4> toY = Slices(area.min.y, area.max.y, bottom * scale, top * scale);
+  for (size_t y = 0; y < 3; ++y) {
+    for (size_t x = 0; x < 3; ++x) {
+      const Rect to{{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}};
+      const Rect from{{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}};
+      if (HasArea(to)) AddStretched(sprite, matrix, from, to, color, material);
+    }
+  }
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Mat4& matrix, const Rect& area, Color color, float scale,
+                        const Material* material) {
+  const Vec2 step = sprite.Size() * scale;
+  if (!HasArea(area) || step.x <= 0 || step.y <= 0) return;
+  const glm::ivec2 count(glm::min(glm::ceil(area.Size() / step), Vec2(kMaxTilesAcross)));
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      const Rect to{area.min + step * Vec2(x, y), glm::min(area.min + step * Vec2(x + 1, y + 1), area.max)};
+      AddStretched(sprite, matrix, {sprite.frame.min, sprite.frame.min + to.Size() / scale}, to, color, material);
+    }
+  }
+}
+
+void DrawList::Draw(Renderer& renderer) {
+  if (renderer.Bounds().Overlaps(view)) DrawUnculled(renderer);
+}
+
+void DrawList::DrawUnculled(Renderer& renderer) {
+  const Renderer* outer = std::exchange(current, &renderer);
+  Guarded(&renderer, [&] { renderer.Draw(*this); });
+  current = outer;
+}
+
+void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
+                       const Material* material, bool opaque) {
+  if (color.a == 0 && shapeStencil.write == Stencil::Write::None) return;
+  const std::array<Vertex, 4> corners{{{Transform(matrix, area.min), {uv.min.x, uv.max.y}, color},
+                                       {Transform(matrix, {area.max.x, area.min.y}), uv.max, color},
+                                       {Transform(matrix, area.max), {uv.max.x, uv.min.y}, color},
+                                       {Transform(matrix, {area.min.x, area.max.y}), uv.min, color}}};
+  Append(texture, corners, material, opaque, kQuadOrder);
+}
+
+/// An empty `order` stands for quads.
+void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
+                      std::span<const uint16_t> order) {
+  Rect bounds = kNowhere;
+  for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+  if (!bounds.Overlaps(view)) return;
+
+  const auto firstVertex = static_cast<uint32_t>(vertices.size());
+  const size_t firstIndex = indices.size();
+  const size_t firstValue = values.size();
+  vertices.insert(vertices.end(), corners.begin(), corners.end());
+  for (const uint16_t index : order) indices.push_back(firstVertex + index);
+  for (uint32_t quad = firstVertex; order.empty() && quad + 4 <= vertices.size(); quad += 4) {
+    for (const uint16_t index : kQuadOrder) indices.push_back(quad + index);
+  }
+
+  State state;
+  state.textures[0] = texture;
+  if (shapeStencil.write != Stencil::Write::None) {
+    state.program = texture ? &Program::Cutout() : &Program::Flat();
+    state.stencil = shapeStencil;
+    shapeBounds = Union(shapeBounds, bounds);
+  } else {
+    ApplyMaterial(material, std::span(vertices).subspan(firstVertex), state);
+    state.stencil = StencilTest();
+    const bool covers = opaque && state.program == &Program::Plain() && state.blend == Blend::Alpha &&
+                        vertices[firstVertex].color.a == 255;
+    if (covers && bounds.Width() * bounds.Height() * pixelsPerUnit * pixelsPerUnit >= kMinUnblendedArea) {
+      state.blend = Blend::Replace;
+    }
+    if (texture && texture->IsPage()) state.mipLevel = MipLevel(*texture, firstIndex);
+  }
+  EndRun(state, bounds, firstIndex, firstValue);
+}
+
+void DrawList::ApplyMaterial(const Material* material, std::span<Vertex> added, State& state) {
+  if (!material && current) material = current->material.get();
+  const Properties properties{current && !current->overrides.Empty() ? &current->overrides : nullptr, material};
+  const Shader& shader = material ? material->GetShader() : Shader::Default();
+  const Vec4 lighting = shader.lit && (!current || current->lit) ? Vec4(light.r, light.g, light.b, 1) : Vec4(1);
+
+  Vec4 tint = lighting;
+  if (properties.overrides || properties.material) {
+    const Vec4 color = properties.Get("_Color", Vec4(1));
+    tint *= Vec4(Vec3(color), 1) * color.a * properties.Get("_Fade", Vec4(1)).x;
+    ApplyGradient(added, shader.gradient, properties);
+    if (!state.textures[0]) state.textures[0] = properties.GetTexture("_MainTex");
+    state.program = ChooseEffect(shader, properties);
+    // Premultiplied colour without alpha adds itself to what is there, so glows share a batch with everything else.
+    if (shader.blend == Blend::Add) tint.a = 0;
+    state.blend = shader.blend == Blend::Add ? Blend::Alpha : shader.blend;
+  }
+  if (tint != Vec4(1)) {
+    for (Vertex& vertex : added) vertex.color = Multiply(vertex.color, tint);
+  }
+
+  if (!state.program) {
+    state.program = state.textures[0] ? &Program::Plain() : &Program::Flat();
+    return;
+  }
+  for (size_t i = 1; i < kMaxTextures; ++i) {
+    if (const char* name = state.program->textures[i - 1]) state.textures[i] = properties.GetTexture(name);
+  }
+  for (const Program::Input& input : state.program->values) values.push_back(properties.Get(input.name, input.unset));
+  if (!state.program->values.empty()) values.push_back(lighting);
+}
+
+/// A run may join an earlier batch, and so be drawn sooner than it came, if it touches nothing drawn in between.
+void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue) {
+  const std::span<const Vec4> ownValues = std::span(values).subspan(firstValue);
+  size_t chosen = batches.size();
+  for (size_t i = batches.size(); i-- > 0 && batches.size() - i <= kLookBack;) {
+    if (batches[i].state == state && std::ranges::equal(Values(batches[i]), ownValues)) {
+      chosen = i;
+      break;
+    }
+    if (HasArea(Intersection(batches[i].bounds, bounds))) break;
+  }
+
+  if (chosen == batches.size()) {
+    batches.push_back({.state = state, .firstValue = static_cast<uint32_t>(firstValue), .bounds = bounds});
+  } else {
+    values.resize(firstValue);
+  }
+  Batch& batch = batches[chosen];
+  const auto count = static_cast<uint32_t>(indices.size() - firstIndex);
+  batch.bounds = Union(batch.bounds, bounds);
+  batch.indexCount += count;
+  if (!runs.empty() && runs.back().batch == chosen) {
+    runs.back().indexCount += count;
+  } else {
+    runs.push_back({static_cast<uint32_t>(chosen), static_cast<uint32_t>(firstIndex), count});
+  }
+}
+
+uint8_t DrawList::MipLevel(const Texture& texture, size_t firstIndex) const {
+  const Vertex& a = vertices[indices[firstIndex]];
+  const Vertex& b = vertices[indices[firstIndex + 1]];
+  const Vertex& c = vertices[indices[firstIndex + 2]];
+  const float texels = std::abs(Cross((b.uv - a.uv) * texture.Size(), (c.uv - a.uv) * texture.Size()));
+  const float pixels =
+      std::abs(Cross(b.position - a.position, c.position - a.position)) * pixelsPerUnit * pixelsPerUnit;
+  const float limit = pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
+  return texels <= limit ? 0 : (texels <= 4 * limit ? 1 : 2);
+}
+
+/// The program's own values, then the light.
+std::span<const Vec4> DrawList::Values(const Batch& batch) const {
+  const size_t count = batch.state.program->values.size();
+  return std::span(values).subspan(batch.firstValue, count == 0 ? 0 : count + 1);
+}
+
+void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
+  vertices.clear();
+  indices.clear();
+  values.clear();
+  runs.clear();
+  batches.clear();
+  masks.clear();
+  view = worldView;
+  pixelsPerUnit = targetPixelsPerUnit;
+  light = Color::White();
+  current = nullptr;
+  maskInteraction = MaskInteraction::None;
+  spriteMaskBounds = kNowhere;
+  shapeStencil = {};
+}
+
+void DrawList::End() {
+  // Each batch's firstIndex starts at the batch's end, and comes down as its runs are filled in, last first.
+  uint32_t total = 0;
+  for (Batch& batch : batches) batch.firstIndex = total += batch.indexCount;
+  sortedIndices.resize(total);
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    const uint32_t to = batches[run->batch].firstIndex -= run->indexCount;
+    std::copy_n(indices.begin() + run->firstIndex, run->indexCount, sortedIndices.begin() + to);
+  }
+}
+
+DrawList::Stencil DrawList::StencilTest() const {
+  Stencil stencil{static_cast<uint8_t>(masks.size()), masks.empty() ? uint8_t{0} : kMaskDepthBits};
+  if (maskInteraction != MaskInteraction::None) stencil.testBits |= kSpriteMaskBit;
+  if (maskInteraction == MaskInteraction::VisibleInsideMask) stencil.reference |= kSpriteMaskBit;
+  return stencil;
+}
+
+void DrawList::BeginShape(Stencil stencil) {
+  shapeStencil = stencil;
+  shapeBounds = kNowhere;
+}
+
+Rect DrawList::EndShape() {
+  shapeStencil = {};
+  return shapeBounds;
+}
+
+void DrawList::WriteStencil(const Rect& area, Stencil stencil) {
+  if (!HasArea(area)) return;
+  const float onePixel = 1 / pixelsPerUnit;
+  BeginShape(stencil);
+  AddRect(Mat4(1), {area.min - onePixel, area.max + onePixel}, Color::White());
+  EndShape();
+}
+
+void DrawList::BeginMask() {
+  BeginShape({static_cast<uint8_t>(masks.size()), kMaskDepthBits, Stencil::Write::Increment});
+}
+
+void DrawList::EndMask() {
+  masks.push_back({EndShape(), view});
+  view = Intersection(view, masks.back().bounds);
+  if (!HasArea(view)) view = kNowhere;
+}
+
+void DrawList::PopMask() {
+  if (masks.empty()) throw Error("there is no mask to pop");
+  view = masks.back().outerView;
+  WriteStencil(masks.back().bounds, {static_cast<uint8_t>(masks.size()), kMaskDepthBits, Stencil::Write::Decrement});
+  masks.pop_back();
+}
+
+void DrawList::BeginSpriteMask() {
+  WriteStencil(spriteMaskBounds, {0, 0, Stencil::Write::Replace});
+  BeginShape({kSpriteMaskBit, 0, Stencil::Write::Replace});
+}
+
+void DrawList::EndSpriteMask() { spriteMaskBounds = EndShape(); }
+
+}  // namespace tt

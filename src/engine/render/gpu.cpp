@@ -1,0 +1,335 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/device/window.h"
+#include "engine/render/shaders.h"
+
+namespace tt {
+namespace {
+
+/// Above this many bytes of pages, those that the latest frame did not draw are dropped, stalest first.
+constexpr size_t kPageBudget = size_t{56} << 20;
+/// A page that has not been drawn for this many frames is dropped in any case.
+constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
+/// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
+constexpr double kShaderTimePeriod = 200 * std::numbers::pi;
+
+constexpr const char* kVertexSource = R"(#version 300 es
+uniform mat4 worldToClip;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec2 world;
+out vec4 color;
+void main() {
+  gl_Position = worldToClip * vec4(position, 0.0, 1.0);
+  uv = vertexUv;
+  world = position;
+  color = vertexColor;
+})";
+
+// High precision throughout: software GL emulates half floats, and is slower for it.
+constexpr const char* kFragmentStart = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;
+in vec2 uv;
+in vec2 world;
+in vec4 color;
+out vec4 pixel;
+uniform sampler2D _MainTex;
+uniform vec4 _Light;
+uniform float _Time;
+)";
+
+/// Made on first use and never destroyed, since textures may outlive any static object.
+Gpu* instance = nullptr;
+
+std::string FragmentSource(const Program& program) {
+  std::string source = kFragmentStart;
+  for (const Program::Input& input : program.values) source += fmt::format("uniform vec4 {};\n", input.name);
+  for (const char* texture : program.textures) {
+    if (texture) source += fmt::format("uniform sampler2D {};\n", texture);
+  }
+  return source + "void main() {\n" + program.source + "\n}\n";
+}
+
+void Compile(GLuint program, GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw Error("a shader does not compile: {}", log.data());
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+void SetAttribute(GLuint location, GLint size, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+
+void SetBlend(Blend blend) {
+  SetEnabled(GL_BLEND, blend != Blend::Replace);
+  if (blend == Blend::Brighten) {
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void SetStencil(const DrawList::Stencil& stencil) {
+  using Write = DrawList::Stencil::Write;
+  constexpr std::array<GLenum, 4> kOperations{GL_KEEP, GL_INCR, GL_DECR, GL_REPLACE};
+  const bool paints = stencil.write == Write::None;
+  glColorMask(paints, paints, paints, paints);
+  SetEnabled(GL_STENCIL_TEST, stencil != DrawList::Stencil{});
+  glStencilFunc(GL_EQUAL, stencil.reference, stencil.testBits);
+  glStencilOp(GL_KEEP, GL_KEEP, kOperations[static_cast<size_t>(stencil.write)]);
+  glStencilMask(stencil.write == Write::Replace ? DrawList::kSpriteMaskBit : DrawList::kMaskDepthBits);
+}
+
+void Clear(const std::optional<Color>& color, bool stencil) {
+  SetStencil({});
+  glStencilMask(0xFF);
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
+
+}  // namespace
+
+Gpu& Gpu::Get() {
+  if (!instance) {
+    Window::OpenOffscreen(1, 1);
+    instance = new Gpu();
+  }
+  return *instance;
+}
+
+Gpu::Gpu() {
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(buffers.size(), buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glDisable(GL_DITHER);
+
+  for (const bool repeats : {false, true}) {
+    glGenSamplers(kMipLevels, samplers[repeats].data());
+    for (int level = 0; level < kMipLevels; ++level) {
+      const GLuint sampler = samplers[repeats][level];
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+      if (level > 0) glSamplerParameteri(sampler, GL_TEXTURE_MAX_LOD, level);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
+}
+
+void Gpu::Release(const Texture& texture) {
+  if (!texture.resident.name) return;
+  instance->released.push_back(std::exchange(texture.resident, {}));
+  std::erase(instance->residentPages, &texture);
+}
+
+void Gpu::DeleteReleased() {
+  for (const Texture::Resident& resident : released) {
+    glDeleteFramebuffers(1, &resident.framebuffer);
+    glDeleteRenderbuffers(1, &resident.stencil);
+    glDeleteTextures(1, &resident.name);
+  }
+  released.clear();
+}
+
+void Gpu::Draw(const DrawList& list, const Pass& pass) {
+  DeleteReleased();
+  const bool usesStencil = std::ranges::any_of(
+      list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
+  BindTarget(pass.target, usesStencil);
+
+  // A texture's first row is its top, but GL's first row is the bottom: draw into textures upside down.
+  Mat4 worldToClip = pass.worldToClip;
+  glm::ivec2 corner(glm::round(pass.viewport.min));
+  const glm::ivec2 size = glm::ivec2(glm::round(pass.viewport.max)) - corner;
+  if (pass.target) {
+    for (int column = 0; column < 4; ++column) worldToClip[column].y *= -1;
+    corner.y = pass.target->height - corner.y - size.y;
+  }
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  Clear(pass.clear, usesStencil);
+  glDisable(GL_SCISSOR_TEST);
+  if (list.Batches().empty()) return;
+
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  const auto upload = [](GLenum buffer, auto data) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+  };
+  upload(GL_ARRAY_BUFFER, list.Vertices());
+  upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  const DrawList::State* previous = nullptr;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Apply(batch.state, previous, worldToClip);
+    previous = &batch.state;
+    const std::span<const Vec4> values = list.Values(batch);
+    for (size_t i = 0; i < values.size(); ++i) {
+      glUniform4fv(Link(*batch.state.program).values[i], 1, glm::value_ptr(values[i]));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+  }
+}
+
+void Gpu::Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip) {
+  const bool newProgram = !previous || previous->program != state.program;
+  if (newProgram) {
+    const LinkedProgram& program = Link(*state.program);
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, glm::value_ptr(worldToClip));
+    glUniform1f(program.time, static_cast<float>(std::fmod(Time::Now(), kShaderTimePeriod)));
+  }
+  if (!previous || previous->blend != state.blend) SetBlend(state.blend);
+  if (!previous || previous->stencil != state.stencil) SetStencil(state.stencil);
+  if (!newProgram && previous->textures == state.textures && previous->mipLevel == state.mipLevel) return;
+  for (size_t unit = 0; unit < state.textures.size(); ++unit) {
+    if (unit > 0 && !state.program->textures[unit - 1]) continue;
+    Bind(state.textures[unit] ? *state.textures[unit] : Texture::White(), unit == 0 ? state.mipLevel : 0, unit);
+  }
+}
+
+const Gpu::LinkedProgram& Gpu::Link(const Program& program) {
+  if (const auto known = programs.find(&program); known != programs.end()) return known->second;
+
+  LinkedProgram linked;
+  linked.name = glCreateProgram();
+  Compile(linked.name, GL_VERTEX_SHADER, kVertexSource);
+  Compile(linked.name, GL_FRAGMENT_SHADER, FragmentSource(program).c_str());
+  glLinkProgram(linked.name);
+  GLint succeeded = GL_FALSE;
+  glGetProgramiv(linked.name, GL_LINK_STATUS, &succeeded);
+  if (!succeeded) throw Error("a shader does not link");
+
+  glUseProgram(linked.name);
+  linked.worldToClip = glGetUniformLocation(linked.name, "worldToClip");
+  linked.time = glGetUniformLocation(linked.name, "_Time");
+  for (const Program::Input& input : program.values) {
+    linked.values.push_back(glGetUniformLocation(linked.name, input.name));
+  }
+  linked.values.push_back(glGetUniformLocation(linked.name, "_Light"));
+  for (int unit = 1; const char* texture : program.textures) {
+    if (texture) glUniform1i(glGetUniformLocation(linked.name, texture), unit);
+    ++unit;
+  }
+  return programs[&program] = std::move(linked);
+}
+
+void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
+  Texture::Resident& resident = texture.resident;
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!resident.name) Upload(texture);
+  glBindTexture(GL_TEXTURE_2D, resident.name);
+  glBindSampler(unit, samplers[texture.repeats][mipLevel]);
+  resident.lastDrawn = frame;
+
+  if (resident.staleBottom > resident.staleTop) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, resident.staleTop, texture.width, resident.staleBottom - resident.staleTop,
+                    GL_RGBA, GL_UNSIGNED_BYTE, &texture.pixels.At(0, resident.staleTop));
+    resident.staleTop = resident.staleBottom = 0;
+  }
+  if (mipLevel > 0 && !resident.hasMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    resident.hasMipmaps = true;
+  }
+}
+
+void Gpu::Upload(const Texture& texture) {
+  const bool inMemory = texture.source == Texture::Source::Memory;
+  const Pixels fetched = inMemory ? Pixels() : texture.Read();
+  texture.resident = {};
+  glGenTextures(1, &texture.resident.name);
+  glBindTexture(GL_TEXTURE_2D, texture.resident.name);
+  // Tells the driver not to set room aside for mipmaps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               (inMemory ? texture.pixels : fetched).data.data());
+  if (texture.IsPage()) residentPages.push_back(&texture);
+}
+
+void Gpu::BindTarget(Texture* target, bool withStencil) {
+  if (!target) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (target->IsPage()) throw Error("the baked page {} cannot be drawn into", target->path);
+
+  Texture::Resident& resident = target->resident;
+  if (!resident.framebuffer) {
+    Bind(*target, 0, 0);
+    // From here on GL has the only true copy.
+    target->source = Texture::Source::Target;
+    target->pixels = {};
+    glGenFramebuffers(1, &resident.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
+  if (withStencil && !resident.stencil) {
+    glGenRenderbuffers(1, &resident.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, resident.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width, target->height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
+  }
+}
+
+void Gpu::ClearWindow() {
+  BindTarget(nullptr, false);
+  Clear(Color::Black(), false);
+}
+
+void Gpu::EndFrame() {
+  size_t bytes = 0;
+  for (const Texture* page : residentPages) bytes += BytesOf(*page);
+  while (!residentPages.empty()) {
+    const Texture* stalest =
+        std::ranges::min(residentPages, {}, [](const Texture* page) { return page->resident.lastDrawn; });
+    const int64_t idleFrames = frame - stalest->resident.lastDrawn;
+    if (idleFrames <= (bytes > kPageBudget ? 0 : kPageLifetime)) break;
+    bytes -= BytesOf(*stalest);
+    Release(*stalest);
+  }
+  DeleteReleased();
+  ++frame;
+}
+
+void Gpu::Finish() { glFinish(); }
+
+Pixels Gpu::Read(const Texture& target) {
+  BindTarget(const_cast<Texture*>(&target), false);
+  Pixels pixels(target.width, target.height);
+  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+  return pixels;
+}
+
+void Gpu::Write(Texture& target, int x, int y, const Pixels& patch) {
+  Bind(target, 0, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.data.data());
+}
+
+}  // namespace tt

@@ -1,0 +1,104 @@
+#include "engine/render/graphics.h"
+
+#include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/device/screen.h"
+#include "engine/device/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/shaders.h"
+
+namespace tt::Graphics {
+namespace {
+
+const Rect kClipSquare{Vec2(-1), Vec2(1)};
+
+Stats stats;
+DrawList sceneList;
+/// Apart from the scene's, so that a renderer may blit while it is being drawn.
+DrawList blitList;
+
+/// `surface` is the pixels that the camera's viewport is a part of.
+void Draw(const Camera& camera, Texture* target, const Rect& surface) {
+  static ScenePainter painter;
+  const Rect viewport{surface.min + camera.viewport.min * surface.Size(),
+                      surface.min + camera.viewport.max * surface.Size()};
+  if (viewport.Width() < 1 || viewport.Height() < 1 || !(camera.size > 0)) return;
+  if (camera.layerMask == 0 && !camera.clears) return;
+
+  const auto start = std::chrono::steady_clock::now();
+  const Mat4 clipToWorld = camera.ClipToWorld(viewport.Width() / viewport.Height());
+  sceneList.Begin(kClipSquare.Transformed(clipToWorld), viewport.Height() / (2 * camera.size));
+  painter.Paint(sceneList, camera.layerMask);
+  sceneList.End();
+  stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  stats.drawCalls += static_cast<int>(sceneList.Batches().size());
+  stats.triangles += static_cast<int>(sceneList.Indices().size() / 3);
+
+  const std::optional<Color> clear = camera.clears ? std::optional(camera.background) : std::nullopt;
+  Gpu::Get().Draw(sceneList, {target, viewport, glm::inverse(clipToWorld), clear});
+}
+
+void DrawCameras(Texture* screen, Vec2 origin) {
+  stats = {};
+  // By index and by copy, since a renderer may ask for the cameras too.
+  for (size_t i = 0; i < Camera::All().size(); ++i) {
+    const Ref<Camera> camera = Camera::All()[i];
+    if (camera->target) {
+      DrawCamera(*camera, *camera->target);
+    } else {
+      Draw(*camera, screen, {origin, origin + Screen::Size()});
+    }
+  }
+  Gpu::Get().EndFrame();
+}
+
+/// Starts a pass over all of a texture, whose pixels are then the units.
+Gpu::Pass BeginBlit(Texture& target) {
+  const Rect all{Vec2(0), target.Size()};
+  blitList.Begin(all, 1);
+  return {&target, all, glm::ortho(0.f, all.max.x, 0.f, all.max.y), std::nullopt};
+}
+
+}  // namespace
+
+void DrawScene() {
+  Gpu::Get().ClearWindow();
+  DrawCameras(nullptr, Window::ScreenOrigin());
+}
+
+Pixels Screenshot() {
+  const TexturePtr picture = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  Clear(*picture, Color::Black());
+  DrawCameras(picture.get(), Vec2(0));
+  return picture->Read();
+}
+
+void DrawCamera(const Camera& camera, Texture& target) { Draw(camera, &target, {Vec2(0), target.Size()}); }
+
+const Stats& LastStats() { return stats; }
+
+void Finish() { Gpu::Get().Finish(); }
+
+void Clear(Texture& target, Color color) {
+  Gpu::Pass pass = BeginBlit(target);
+  pass.clear = color;
+  Gpu::Get().Draw(blitList, pass);
+}
+
+void Blit(const Texture& source, Texture& target, const Material* material) {
+  Blit(source, target, {Vec2(0), target.Size()}, material);
+}
+
+void Blit(const Texture& source, Texture& target, const Rect& area, const Material* material) {
+  static const Material copy(kCopyShader);
+  if (&source == &target) throw Error("a texture cannot be drawn into itself");
+  const Gpu::Pass pass = BeginBlit(target);
+  blitList.AddTexture(source, Mat4(1), area, Color::White(), material ? material : &copy);
+  blitList.End();
+  Gpu::Get().Draw(blitList, pass);
+}
+
+}  // namespace tt::Graphics

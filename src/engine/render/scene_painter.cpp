@@ -1,0 +1,136 @@
+#include "engine/render/scene_painter.h"
+
+#include <optional>
+
+#include "engine/render/light.h"
+#include "engine/render/shaders.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+
+namespace tt {
+
+ScenePainter::ScenePainter() : lightMaterial(kLightShader) {}
+
+void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
+  list = &drawList;
+  layerMask = cameraLayers;
+  turns.clear();
+  groups.assign(1, Group());
+  masks.clear();
+  lights.clear();
+  maskedGroup = -1;
+  for (const Node* root : World::Roots()) Gather(*root, 0);
+  Sort();
+
+  const std::span<const Turn> outermost = std::span(turns).first(groups[0].turnCount);
+  const Color globalLight = GlobalLight();
+  list->SetLight(globalLight);
+  auto turn = outermost.begin();
+  for (; turn != outermost.end() && turn->key.layer == SortingLayer::Default; ++turn) Paint(*turn);
+  list->SetLight(Color::White());
+  list->SetMaskInteraction(MaskInteraction::None);
+  if (turn != outermost.begin()) AddLocalLights(globalLight);
+  for (; turn != outermost.end(); ++turn) Paint(*turn);
+}
+
+void ScenePainter::Gather(const Node& node, int group) {
+  if (!node.ActiveSelf()) return;
+  for (const auto& component : node.Components()) {
+    const SortingGroup* opened = Cast<SortingGroup>(component.get());
+    if (!opened || !opened->IsActive()) continue;
+    const int inner = static_cast<int>(groups.size());
+    groups.push_back({.parent = group});
+    turns.push_back({group, SortKey(opened, node), static_cast<int>(turns.size()), nullptr, inner});
+    group = inner;
+    break;
+  }
+  for (const auto& component : node.Components()) {
+    if (component->IsActive()) Gather(*component, group);
+  }
+  for (const Node* child : node.Children()) Gather(*child, group);
+}
+
+void ScenePainter::Gather(Component& component, int group) {
+  const Node& node = component.node();
+  if (!(layerMask >> node.Layer() & 1)) return;
+  if (Renderer* renderer = Cast<Renderer>(&component)) {
+    bool inView = false;
+    if (!renderer->drawnByOwner) Guarded(renderer, [&] { inView = renderer->Bounds().Overlaps(list->View()); });
+    if (inView) turns.push_back({group, SortKey(renderer, node), static_cast<int>(turns.size()), renderer, 0});
+  } else if (const SpriteMask* mask = Cast<SpriteMask>(&component)) {
+    if (!mask->Bounds().Overlaps(list->View())) return;
+    masks.push_back({mask, group});
+    groups[group].hasMasks = true;
+  } else if (const Light* light = Cast<Light>(&component)) {
+    lights.push_back(light);
+  }
+}
+
+void ScenePainter::Sort() {
+  std::sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) {
+    if (a.group != b.group) return a.group < b.group;
+    const auto order = a.key <=> b.key;
+    return order != 0 ? order < 0 : a.treePlace < b.treePlace;
+  });
+  for (size_t i = 0; i < turns.size(); ++i) {
+    Group& group = groups[turns[i].group];
+    if (group.turnCount++ == 0) group.firstTurn = i;
+  }
+}
+
+void ScenePainter::Paint(const Turn& turn) {
+  if (turn.renderer) {
+    if (PrepareMasks(turn)) list->DrawUnculled(*turn.renderer);
+    return;
+  }
+  const Group& group = groups[turn.opens];
+  for (const Turn& member : std::span(turns).subspan(group.firstTurn, group.turnCount)) Paint(member);
+}
+
+/// False when the masks hide the renderer altogether.
+bool ScenePainter::PrepareMasks(const Turn& turn) {
+  const MaskInteraction interaction = turn.renderer->maskInteraction;
+  list->SetMaskInteraction(MaskInteraction::None);
+  if (interaction == MaskInteraction::None) return true;
+
+  int group = turn.group;
+  while (group != 0 && !groups[group].hasMasks) group = groups[group].parent;
+  if (!groups[group].hasMasks) return interaction == MaskInteraction::VisibleOutsideMask;
+  if (std::exchange(maskedGroup, group) != group) {
+    list->SetSpriteMask([&] {
+      for (const Mask& mask : masks) {
+        if (IsWithin(group, mask.group)) mask.shape->AddShape(*list);
+      }
+    });
+  }
+  list->SetMaskInteraction(interaction);
+  return true;
+}
+
+bool ScenePainter::IsWithin(int group, int outer) const {
+  while (group != outer && group != 0) group = groups[group].parent;
+  return group == outer;
+}
+
+Color ScenePainter::GlobalLight() const {
+  const Light* brightest = nullptr;
+  for (const Light* light : lights) {
+    if (light->kind == LightKind::Global && (!brightest || light->intensity > brightest->intensity)) brightest = light;
+  }
+  return brightest ? (brightest->color * brightest->intensity).WithAlpha(1) : Color::White();
+}
+
+/// The picture holds colour x global light by now; multiplying it by 1 + local / global makes that colour x both.
+void ScenePainter::AddLocalLights(Color globalLight) {
+  constexpr float kDarkest = 0.01f;
+  for (const Light* light : lights) {
+    if (light->kind != LightKind::Local || light->intensity <= 0) continue;
+    auto gain = [&](float local, float global) { return local * light->intensity / std::max(global, kDarkest); };
+    const Color color{gain(light->color.r, globalLight.r), gain(light->color.g, globalLight.g),
+                      gain(light->color.b, globalLight.b), 1};
+    list->AddTexture(Texture::Glow(), light->node().WorldMatrix(), {Vec2(-light->radius), Vec2(light->radius)}, color,
+                     &lightMaterial);
+  }
+}
+
+}  // namespace tt

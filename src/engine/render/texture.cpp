@@ -1,0 +1,99 @@
+#include "engine/render/texture.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/render/atlas_file.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
+#include "engine/render/sprite.h"
+
+namespace tt {
+namespace {
+
+/// A white square whose alpha depends on the distance from its middle: 0 there, 1 at the sides.
+TexturePtr CreateRound(int side, float (*alphaAt)(float distance)) {
+  Pixels pixels(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float distance = glm::length((Vec2(x, y) + 0.5f) * (2.f / static_cast<float>(side)) - 1.f);
+      pixels.At(x, y) = Premultiplied(Color().WithAlpha(alphaAt(distance)));
+    }
+  }
+  return Texture::Create(std::move(pixels));
+}
+
+}  // namespace
+
+TexturePtr Texture::Create(Pixels pixels) {
+  if (pixels.data.empty()) throw Error("a texture needs at least one pixel");
+  TexturePtr texture(new Texture(Source::Memory, pixels.width, pixels.height));
+  texture->pixels = std::move(pixels);
+  return texture;
+}
+
+TexturePtr Texture::CreateTarget(int width, int height) {
+  if (width <= 0 || height <= 0) throw Error("a texture cannot be {} by {}", width, height);
+  return TexturePtr(new Texture(Source::Target, width, height));
+}
+
+TexturePtr Texture::Page(const std::string& path, int width, int height) {
+  // Kept for good: a page is only a name until it is drawn, and Gpu lets go of those that no longer are.
+  static std::map<std::string, TexturePtr> pages;
+  TexturePtr& page = pages[Assets::FileOf(path)];
+  if (!page || page->width != width || page->height != height) {
+    page.reset(new Texture(Source::Page, width, height));
+    page->path = path;
+  }
+  return page;
+}
+
+TexturePtr Texture::Load(const std::string& path) {
+  const SpritePtr sprite = Sprite::Load(path);
+  return sprite ? Create(sprite->Read()) : nullptr;
+}
+
+const Texture& Texture::White() {
+  static const TexturePtr white = Create(Pixels(1, 1, {255, 255, 255, 255}));
+  return *white;
+}
+
+const Texture& Texture::Disc() {
+  static const TexturePtr disc = CreateRound(32, [](float distance) { return InverseLerp(0.97f, 0.8f, distance); });
+  return *disc;
+}
+
+const Texture& Texture::Glow() {
+  static const TexturePtr glow =
+      CreateRound(128, [](float distance) { return glm::smoothstep(0.f, 1.f, 1 - distance); });
+  return *glow;
+}
+
+Texture::~Texture() { Gpu::Release(*this); }
+
+Pixels Texture::Read() const {
+  if (source == Source::Memory) return pixels;
+  if (source == Source::Target) return resident.name ? Gpu::Get().Read(*this) : Pixels(width, height);
+
+  std::optional<Pixels> decoded = DecodePage(Assets::ReadFile(path).value_or(""));
+  if (decoded && decoded->width == width && decoded->height == height) return std::move(*decoded);
+  Log::Error("The picture page {} is missing or damaged", path);
+  return Pixels(width, height);
+}
+
+void Texture::Write(int x, int y, const Pixels& patch) {
+  if (source == Source::Page) throw Error("the baked page {} cannot be changed", path);
+  if (x < 0 || y < 0 || x + patch.width > width || y + patch.height > height) {
+    throw Error("{} by {} pixels at ({}, {}) do not fit a texture of {} by {}", patch.width, patch.height, x, y, width,
+                height);
+  }
+  if (patch.data.empty()) return;
+  if (source == Source::Target) return Gpu::Get().Write(*this, x, y, patch);
+
+  for (int row = 0; row < patch.height; ++row) std::copy_n(&patch.At(0, row), patch.width, &pixels.At(x, y + row));
+  const bool wasStale = resident.staleBottom > resident.staleTop;
+  resident.staleTop = wasStale ? std::min(resident.staleTop, y) : y;
+  resident.staleBottom = std::max(resident.staleBottom, y + patch.height);
+}
+
+}  // namespace tt
