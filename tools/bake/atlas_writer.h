@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bake/raster.h"
+
+namespace tt {
+
+/// A sprite on its way into an atlas. Lengths are pixels of its drawing.
+struct Cutout {
+  std::string name;  ///< Empty for the picture as a whole.
+  Raster raster;
+  float density = 1;
+  glm::vec2 pivot{};
+  std::optional<Box> frame;       ///< Its size to the game, if not that of what is drawn.
+  std::array<float, 4> border{};  ///< Left, top, right, bottom.
+  bool mayBeTiled = false;        ///< Whether a large one may be cut up.
+};
+
+/// The sprites of one atlas file.
+struct CutoutSheet {
+  std::string path;  ///< Load path, without the extension.
+  std::vector<Cutout> cutouts;
+};
+
+/// Packs all the sprites into shared pages ("<pageStem>-0.page", ...), and writes those and each sheet's atlas file.
+/// Equal pixels are stored once.
+void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
+                  const std::vector<CutoutSheet>& sheets);
+
+}  // namespace tt

@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+
+#include "bake/step.h"
+#include "bake/stock.h"
+#include "bake/svg_preview.h"
+#include "engine/assets/assets.h"
+#include "engine/storage/files.h"
+
+int main(int argc, char** argv) {
+  using namespace tt;
+  const std::filesystem::path build = std::filesystem::path(Assets::Root()).parent_path();
+  BakeOptions options{"content", Assets::Root(), build / "bake-cache", build / "stock/icons.json"};
+  std::optional<std::string> stockWord;
+  std::vector<std::filesystem::path> preview;
+
+  CLI::App app("Bakes the content folder into what the game loads.");
+  app.add_option("source", options.source, "The content folder");
+  app.add_option("output", options.output, "Where the baked files go; anything else there is removed");
+  app.add_option("--cache", options.cache, "Where slow results are kept")->envname("TIDETOWN_BAKE_CACHE");
+  app.add_option("--stock", stockWord, "Only list the stock pictures whose names contain this word");
+  app.add_option("--preview", preview, "Only draw an SVG of the content folder into a PNG")->expected(2);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Bake bake(options);
+    if (stockWord) {
+      fmt::print("{}\n", fmt::join(bake.Shared<Stock>().NamesContaining(*stockWord), "\n"));
+      return 0;
+    }
+    if (!preview.empty()) {
+      const std::string path = std::filesystem::relative(preview[0], options.source).generic_string();
+      WriteFileAtomically(preview[1], EncodePng(PreviewDrawing(bake, bake.Shared<Drawings>().Load(path))));
+      return 0;
+    }
+    Assets::SetRoot(options.output);
+    const std::vector<std::string> mistakes = bake.Run();
+    for (const std::string& mistake : mistakes) fmt::print(stderr, "{}\n", mistake);
+    return mistakes.empty() ? 0 : 1;
+  } catch (const ContentError& error) {
+    fmt::print(stderr, "{}:{}: {}\n", error.where.file, error.where.line, error.what());
+    return 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
