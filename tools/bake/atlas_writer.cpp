@@ -166,7 +166,9 @@ void AddPieces(const Cutout& cutout, Packer& packer, std::vector<Piece>& pieces)
   }
 }
 
-std::string PagePath(const std::string& stem, size_t page) { return fmt::format("{}-{}{}", stem, page, kPageExtension); }
+std::string PagePath(const std::string& stem, size_t page) {
+  return fmt::format("{}-{}{}", stem, page, kPageExtension);
+}
 
 AtlasFile MakeAtlas(const std::vector<Piece>& pieces, const Packer& packer, const std::string& pageStem) {
   AtlasFile atlas;

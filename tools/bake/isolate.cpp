@@ -12,10 +12,17 @@ constexpr int kDefaultStockSide = 100;
 void AppendEscaped(std::string& out, std::string_view text) {
   for (const char c : text) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '<':
+        out += "&lt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -25,8 +32,8 @@ bool Paints(const SvgElement& element, std::string_view paint, bool byDefault) {
   return holder ? holder->Attribute(paint) != "none" : byDefault;
 }
 
-// `opacity` costs a canvas-sized layer for each shape, which makes a wide backdrop take many seconds. On a shape that is
-// only filled or only stroked, the paint's own opacity looks the same and costs nothing.
+// `opacity` costs a canvas-sized layer for each shape, which makes a wide backdrop take many seconds. On a shape that
+// is only filled or only stroked, the paint's own opacity looks the same and costs nothing.
 bool OpacityFitsInPaint(const SvgElement& element) {
   static const std::set<std::string, std::less<>> kShapes = {"path", "rect",     "circle", "ellipse",
                                                              "line", "polyline", "polygon"};
@@ -90,8 +97,8 @@ class Isolator {
 
   void WriteInside(const SvgElement& element, bool withGroups) {
     for (const auto& child : element.children) {
-      const bool leftOut = child->IsMark() || child->IsDefinition() || child->tag == "style" ||
-                           (!withGroups && child->IsNamedGroup());
+      const bool leftOut =
+          child->IsMark() || child->IsDefinition() || child->tag == "style" || (!withGroups && child->IsNamedGroup());
       if (!leftOut) WriteElement(*child, withGroups);
     }
     out += "</" + TagOf(element) + '>';

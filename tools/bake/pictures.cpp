@@ -66,7 +66,8 @@ Pictures::SheetPlan Pictures::PlanOf(const Drawing& drawing) {
   std::set<std::string> names;
   for (const SvgElement* group : drawing.Groups()) {
     if (IsInSkin(group)) continue;
-    if (!names.insert(group->Id()).second) throw ContentError(group->Where(), "two groups are called '{}'", group->Id());
+    if (!names.insert(group->Id()).second)
+      throw ContentError(group->Where(), "two groups are called '{}'", group->Id());
     sheet.plans.push_back(PlanOf(*group));
   }
   return sheet;
@@ -131,7 +132,9 @@ Picture Pictures::FindStock(const Value& name) {
   plan.name = fmt::format("{}@{}@{}", icon, side, plan.anchor);
   const std::string& shapes = bake.Shared<Stock>().Shapes(icon, Where(name));
   plan.artwork = {fmt::format("<g transform=\"scale({})\">{}</g>", side / Stock::kSide, shapes),
-                  {{0, 0}, {side, side}}, 1, Where(name)};
+                  {{0, 0}, {side, side}},
+                  1,
+                  Where(name)};
   const Box box = Measure(bake, plan.artwork);
   std::scoped_lock lock(mutex);
   stockPlans.try_emplace(plan.name, plan);
@@ -140,7 +143,7 @@ Picture Pictures::FindStock(const Value& name) {
 
 bool Pictures::IsBaked(const std::string& path) const {
   if (used.contains(path)) return true;
-  return !claimed.contains(path) && !("/" + path).ends_with("/defs.svg") &&
+  return !claimed.contains(path) && !HoldsSharedDefinitions(path) &&
          !bake.HasSource(WithoutEndings(path) + ".skeleton.yaml");
 }
 

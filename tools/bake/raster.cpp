@@ -29,11 +29,11 @@ void Check(GError* error, const Artwork& artwork) {
 // The outer element shows `window`; the inner one keeps lengths in percent relative to the whole drawing.
 SvgHandle Open(const Artwork& artwork, const Box& window) {
   const Box& all = artwork.viewBox;
-  const std::string text = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}" preserveAspectRatio="none">)"
-      R"(<svg x="{4}" y="{5}" width="{6}" height="{7}" viewBox="{4} {5} {6} {7}">{8}</svg></svg>)",
-      window.min.x, window.min.y, window.Size().x, window.Size().y, all.min.x, all.min.y, all.Size().x, all.Size().y,
-      artwork.shapes);
+  const std::string text =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {1} {2} {3}" preserveAspectRatio="none">)"
+                  R"(<svg x="{4}" y="{5}" width="{6}" height="{7}" viewBox="{4} {5} {6} {7}">{8}</svg></svg>)",
+                  window.min.x, window.min.y, window.Size().x, window.Size().y, all.min.x, all.min.y, all.Size().x,
+                  all.Size().y, artwork.shapes);
   GError* error = nullptr;
   SvgHandle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                    g_object_unref);
@@ -64,7 +64,8 @@ Pixels Paint(const Artwork& artwork, const Box& window) {
   }
   Pixels pixels(size.x, size.y);
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(&pixels.data[0].r, CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * sizeof(Rgba)),
+      cairo_image_surface_create_for_data(&pixels.data[0].r, CAIRO_FORMAT_ARGB32, size.x, size.y,
+                                          size.x * sizeof(Rgba)),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
   const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};

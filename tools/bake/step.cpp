@@ -39,7 +39,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
   static std::atomic<int> counter;
   fs::create_directories(path.parent_path());
   const fs::path partial = fmt::format("{}.{}-{}", path.string(), getpid(), counter++);
-  File(partial, File::Mode::kCreate).Write(bytes);
+  File(partial, File::Mode::Create).Write(bytes);
   fs::rename(partial, path);
 }
 

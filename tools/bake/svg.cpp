@@ -40,19 +40,20 @@ std::unique_ptr<SvgElement> ParseXml(std::string_view text, const Drawing& drawi
   [[maybe_unused]] static const bool started = (xmlInitParser(), true);
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(), xmlFreeParserCtxt);
   // The first error is the one that helps; those after it mostly follow from it.
-  std::optional<ContentError> firstError;
+  using FirstError = std::optional<std::pair<int, std::string>>;
+  FirstError firstError;
   parser->_private = &firstError;
   parser->sax->serror = [](void* context, xmlErrorPtr error) {
-    auto& first = *static_cast<std::optional<ContentError>*>(static_cast<xmlParserCtxt*>(context)->_private);
+    auto& first = *static_cast<FirstError*>(static_cast<xmlParserCtxt*>(context)->_private);
     if (first || error->level != XML_ERR_FATAL) return;
     const std::string_view message = error->message;
-    first.emplace(SourceLine{"", error->line}, "{}", message.substr(0, message.find('\n')));
+    first.emplace(error->line, message.substr(0, message.find('\n')));
   };
   const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
       xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                         XML_PARSE_NONET | XML_PARSE_BIG_LINES),
       xmlFreeDoc);
-  if (firstError) throw ContentError({drawing.Path(), firstError->where.line}, "{}", firstError->what());
+  if (firstError) throw ContentError({drawing.Path(), firstError->first}, "{}", firstError->second);
   if (!document) throw ContentError({drawing.Path(), 1}, "this is not an SVG file");
   return Convert(*xmlDocGetRootElement(document.get()), nullptr, drawing);
 }
@@ -108,10 +109,12 @@ int SharedDepth(const SvgElement* a, const SvgElement* b) {
 
 }  // namespace
 
+bool HoldsSharedDefinitions(const std::string& path) { return ("/" + path).ends_with("/defs.svg"); }
+
 Box Box::Around(const std::vector<glm::vec2>& points) {
   if (points.empty()) return {};
   Box box{points[0], points[0]};
-  for (const glm::vec2 point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
+  for (const glm::vec2& point : points) box = {glm::min(box.min, point), glm::max(box.max, point)};
   return box;
 }
 
@@ -138,8 +141,8 @@ bool SvgElement::IsMark() const {
 }
 
 bool SvgElement::IsDefinition() const {
-  static const std::set<std::string, std::less<>> kTags = {"defs",   "symbol",         "pattern",        "clipPath", "mask",
-                                                           "filter", "linearGradient", "radialGradient", "marker"};
+  static const std::set<std::string, std::less<>> kTags = {
+      "defs", "symbol", "pattern", "clipPath", "mask", "filter", "linearGradient", "radialGradient", "marker"};
   return kTags.contains(tag);
 }
 
@@ -174,7 +177,9 @@ Drawing::Drawing(std::string path, std::string_view text) : path(std::move(path)
   } else {
     viewBox.max = {root->Number("width"), root->Number("height")};
   }
-  if (root->tag != "svg" || viewBox.IsEmpty()) throw ContentError(root->Where(), "expected <svg> with a viewBox");
+  if (root->tag != "svg" || (viewBox.IsEmpty() && !HoldsSharedDefinitions(this->path))) {
+    throw ContentError(root->Where(), "expected <svg> with a viewBox");
+  }
   origin = viewBox.Center();
   if (root->attributes.contains("data-origin")) {
     const std::vector<float> point = root->Numbers("data-origin");

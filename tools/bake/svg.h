@@ -23,6 +23,9 @@ struct Box {
   static Box Around(const std::vector<glm::vec2>& points);
 };
 
+/// Whether a source is a "defs.svg", which other drawings borrow from and which is no picture itself.
+bool HoldsSharedDefinitions(const std::string& path);
+
 class Drawing;
 
 /// One element of an SVG file. A run of text is an element without a tag.

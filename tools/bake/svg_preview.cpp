@@ -12,7 +12,7 @@ constexpr float kMostEnlarged = 3;
 
 std::string Outline(const std::vector<glm::vec2>& points, bool closed, float width, std::string_view color) {
   std::string path;
-  for (const glm::vec2 point : points) path += fmt::format("{}{} {}", path.empty() ? 'M' : 'L', point.x, point.y);
+  for (const glm::vec2& point : points) path += fmt::format("{}{} {}", path.empty() ? 'M' : 'L', point.x, point.y);
   const bool isDot = points.size() == 1;
   return fmt::format(R"(<path d="{}{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round"/>)", path,
                      closed || isDot ? "z" : "", color, isDot ? 4 * width : width);

@@ -3,7 +3,6 @@
 #include "bake/stock.h"
 #include "bake/template_key.h"
 #include "bake/yaml.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace tt {
 namespace {
@@ -16,16 +15,10 @@ KeyHandlers& Handlers() {
 }
 
 const std::set<std::string, std::less<>> kOwnKeys = {
-    "pos",   "shift", "z",        "angle", "scale",  "at",       "active", "layer", "sprite", "order", "color", "flip",
+    "pos",   "shift", "z",        "angle",  "scale",    "at",     "active", "layer", "sprite", "order", "color", "flip",
     "group", "art",   "standing", "groups", "collider", "points", "tap",    "id",    "row",    "place", "things"};
 
 bool Is(const Value* value, std::string_view word) { return value && value->IsString() && value->AsString() == word; }
-
-bool IsA(const Value& component, std::string_view type) {
-  const TypeInfo* wanted = TypeInfo::Find(type);
-  const TypeInfo* own = TypeInfo::Find(component[kTypeKey].AsString());
-  return wanted && own && own->IsA(*wanted);
-}
 
 bool IsOpenLine(const SvgElement& element) { return element.tag == "line" || element.tag == "polyline"; }
 
@@ -33,7 +26,7 @@ bool IsOpenLine(const SvgElement& element) { return element.tag == "line" || ele
 bool ShowsSomethingElse(const std::pair<std::string, Value>& key) {
   const TypeInfo* type = ClassOfKey(key.first);
   if (key.second.IsMap() && key.second.Find("sprite")) return true;
-  return type && type->IsA(Renderer::StaticType()) && !type->IsA(SpriteRenderer::StaticType());
+  return IsA(type, "Renderer") && !IsA(type, "SpriteRenderer");
 }
 
 Vec2 InUnits(Vec2 pixels) { return Vec2(pixels.x, -pixels.y) / kPixelsPerUnit + 0.f; }
@@ -247,7 +240,8 @@ void TemplateNode::AddComponents() {
       continue;
     }
     const TypeInfo* type = ClassOfKey(key);
-    if (!type) value.Fail(fmt::format("'{}' is neither a component class nor a template key; a child is '/{}'", key, key));
+    if (!type)
+      value.Fail(fmt::format("'{}' is neither a component class nor a template key; a child is '/{}'", key, key));
     Value component = At(value, Value::Map{{std::string(kTypeKey), At(value, type->name)}});
     MergeInto(component, WithLoadPaths(At(value, value.AsMap())));
     components.push_back(std::move(component));
@@ -260,7 +254,8 @@ void TemplateNode::AddLooks() {
     if (found == components.end()) blame.Fail("this node shows nothing that it could apply to");
     return *found;
   };
-  if (sprite && !sprite->isBlank) Component("SpriteRenderer", draft.keys).Set("sprite", At(draft.keys, sprite->loadPath));
+  if (sprite && !sprite->isBlank)
+    Component("SpriteRenderer", draft.keys).Set("sprite", At(draft.keys, sprite->loadPath));
   if (const Value* color = Key("color")) renderer(*color).Set("color", *color);
   if (const Value* flip = Key("flip")) {
     if (!Is(flip, "x") && !Is(flip, "y") && !Is(flip, "xy")) flip->Fail("flip is x, y or xy");
@@ -286,9 +281,9 @@ void TemplateNode::AddPoints(const Value& mark) {
     FromValue(mark, points);
   } else {
     const SvgElement& element = FindElement(mark);
-    for (const Vec2 point : element.Points()) points.push_back(ToLocal(*element.drawing, point));
+    for (const Vec2& point : element.Points()) points.push_back(ToLocal(*element.drawing, point));
   }
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     children.push_back(Value::Map{{"name", fmt::format("Point{}", children.size())}, {"pos", ToValue(Vec3(point, 0))}});
   }
   for (Value& component : components) {
@@ -321,10 +316,10 @@ void TemplateNode::AddChild(const Draft& child) {
   children.push_back(node.Build());
   if (node.sprite) {
     const Rect own = InUnits(node.sprite->box, node.sprite->pivot);
-    for (const Vec2 corner : {own.min, own.max}) Include(node.spritesBelow, corner);
+    for (const Vec2& corner : {own.min, own.max}) Include(node.spritesBelow, corner);
   }
   if (!node.spritesBelow) return;
-  for (const Vec2 corner : {node.spritesBelow->min, node.spritesBelow->max}) {
+  for (const Vec2& corner : {node.spritesBelow->min, node.spritesBelow->max}) {
     Include(spritesBelow, Vec2(node.position) + corner * Vec2(node.scale));
   }
 }

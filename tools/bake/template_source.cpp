@@ -89,7 +89,8 @@ class Expander {
     if (!source.IsAbstract()) given["name"] = At(source.body, source.name);
     Parameters parameters = given;
     for (const auto& [key, value] : source.body.AsMap()) {
-      if (key.starts_with('$') && !given.contains(key.substr(1))) parameters[key.substr(1)] = Substitute(value, parameters);
+      if (key.starts_with('$') && !given.contains(key.substr(1)))
+        parameters[key.substr(1)] = Substitute(value, parameters);
     }
     Draft draft{.name = source.name};
     Apply(draft, source.body, parameters, parameters);
@@ -172,6 +173,15 @@ class Expander {
 const TypeInfo* ClassOfKey(std::string_view key) {
   const TypeInfo* type = TypeInfo::Find(key.substr(0, key.find(' ')));
   return type && type->IsA(Component::StaticType()) ? type : nullptr;
+}
+
+bool IsA(const TypeInfo* type, std::string_view ancestor) {
+  while (type && type->name != ancestor) type = type->base;
+  return type != nullptr;
+}
+
+bool IsA(const Value& component, std::string_view ancestor) {
+  return IsA(TypeInfo::Find(component[kTypeKey].AsString()), ancestor);
 }
 
 TemplateSources::TemplateSources(Bake& bake) {

@@ -30,6 +30,9 @@ struct Draft {
 
 /// The component class that a key names ("Lamp", or "Lamp 2" for a second one), or null.
 const TypeInfo* ClassOfKey(std::string_view key);
+/// Whether a class, or that of a baked component, is the named one or derives from it.
+bool IsA(const TypeInfo* type, std::string_view ancestor);
+bool IsA(const Value& component, std::string_view ancestor);
 
 /// Every template file of one bake: `bake.Shared<TemplateSources>()`.
 class TemplateSources {

@@ -39,7 +39,8 @@ void BakeTemplate(Bake& bake, BakedTemplate& baked) {
 void WriteIndex(Bake& bake) {
   Value index{Value::List()};
   for (const auto& [path, baked] : bake.Shared<BakedTemplates>().byPath) {
-    index.Append(Value::Map{{"path", path}, {"id", baked.id.IsNull() ? -1 : baked.id}, {"isPlace", baked.place.IsMap()}});
+    index.Append(
+        Value::Map{{"path", path}, {"id", baked.id.IsNull() ? -1 : baked.id}, {"isPlace", baked.place.IsMap()}});
   }
   bake.Write("templates.json", ToJson(index));
 }
@@ -56,12 +57,12 @@ void BakeTemplates(Bake& bake) {
   for (const Value& tables : sources.Tables()) {
     const Draft outside{.isTemplateRoot = true};
     const TemplateSource none;
-    allWell &= bake.Try({}, [&] { all.tables.push_back(TemplateNode(bake, none, outside, nullptr).WithLoadPaths(tables)); });
+    allWell &=
+        bake.Try({}, [&] { all.tables.push_back(TemplateNode(bake, none, outside, nullptr).WithLoadPaths(tables)); });
   }
   if (!allWell) return;
   bake.Shared<Pictures>().Write();
   all.initialData = GatherInitialData(bake);
-  WriteTables(bake);
   WriteIndex(bake);
 }
 BAKE_STEP(kTemplates, BakeTemplates);

@@ -9,10 +9,7 @@ namespace tt {
 namespace {
 
 bool IsVessel(const Value& node) {
-  const TypeInfo* vessel = TypeInfo::Find("Vessel");
-  return vessel && std::ranges::any_of(node["components"].AsList(), [&](const Value& component) {
-           return TypeInfo::Find(component[kTypeKey].AsString())->IsA(*vessel);
-         });
+  return std::ranges::any_of(node["components"].AsList(), [](const Value& each) { return IsA(each, "Vessel"); });
 }
 
 void ListNodes(const Value& node, const std::string& path, std::map<std::string, const Value*>& nodes) {
@@ -47,7 +44,8 @@ Thing ReadThing(Bake& bake, const Value& entry, const BakedTemplate* holder) {
   const auto& all = bake.Shared<BakedTemplates>().byPath;
   if (source.IsAbstract() || all.at(source.path).id.IsNull()) body.Fail(fmt::format("'{}' has no id", kind));
   const BakedTemplate& baked = all.at(source.path);
-  Thing thing{.baseId = FromValue<int>(baked.id), .name = source.name, .components = Value::Map(), .where = Where(body)};
+  Thing thing{
+      .baseId = FromValue<int>(baked.id), .name = source.name, .components = Value::Map(), .where = Where(body)};
   for (const auto& [key, value] : body.AsMap()) {
     if (key == "in" || key == "under") {
       thing.isInVessel = key == "in";

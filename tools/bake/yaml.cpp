@@ -3,7 +3,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/core/text.h"
 
 namespace tt {
 namespace {
@@ -18,13 +19,6 @@ int FirstLineOf(const std::string& path) {
   std::scoped_lock lock(filesMutex);
   files.push_back(path);
   return static_cast<int>(files.size() - 1) * kLinesPerFile + 1;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 Value Convert(const YAML::Node& node, int firstLine) {
