@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "bake/panel_keys.h"
 #include "bake/stock.h"
 #include "bake/template_key.h"
 #include "bake/yaml.h"
@@ -180,6 +181,7 @@ const SvgElement* TemplateNode::NamesakeGroup() const {
 }
 
 void TemplateNode::ChooseSprite() {
+  if (IsPanelElement(draft.keys) && !Key("sprite")) return;
   Pictures& pictures = bake.Shared<Pictures>();
   if (const Value* name = Key("sprite")) {
     if (!Is(name, "none")) sprite = FindPicture(*name);
@@ -195,6 +197,10 @@ std::optional<TemplateNode::Anchor> TemplateNode::DrawnSpot() const {
   naming.line = draft.namedAt;
   const std::vector<const Drawing*> drawings = parent->NearDrawings(naming);
   if (sprite && std::ranges::count(drawings, sprite->drawing)) return Anchor{sprite->drawing, sprite->pivot, false};
+  if (const Value* image = Key("image"); image && NamesPicture(*image)) {
+    const Picture shown = FindPicture(*image);
+    if (std::ranges::count(drawings, shown.drawing)) return Anchor{shown.drawing, shown.box.Center(), false};
+  }
   for (const Drawing* drawing : drawings) {
     const SvgElement* mark = drawing->FindMark(draft.name);
     if (!mark) continue;
@@ -212,11 +218,12 @@ void TemplateNode::Place() {
   if (const Value* at = Key("at"); at && parent) {
     const SvgElement& element = parent->FindElement(*at);
     spot = {element.drawing, SpotOf(element), false};
-  } else if (parent && !Key("pos")) {
+  } else if (parent && !Key("pos") && !Key("anchor")) {
     spot = DrawnSpot();
   }
   if (spot) {
-    position += Vec3(parent->ToLocal(*spot->drawing, spot->point), 0);
+    const float unit = IsPanelElement(draft.keys) ? kPixelsPerUnit : 1;
+    position += Vec3(parent->ToLocal(*spot->drawing, spot->point) * unit, 0);
     anchors.push_back(*spot);
   }
   if (const Value* z = Key("z"); z && !Is(z, "y")) {
@@ -242,15 +249,19 @@ void TemplateNode::AddComponents() {
     const TypeInfo* type = ClassOfKey(key);
     if (!type)
       value.Fail(fmt::format("'{}' is neither a component class nor a template key; a child is '/{}'", key, key));
-    Value component = At(value, Value::Map{{std::string(kTypeKey), At(value, type->name)}});
-    MergeInto(component, WithLoadPaths(At(value, value.AsMap())));
-    components.push_back(std::move(component));
+    // A shorthand key before this one may have added it already.
+    auto found = std::ranges::find(components, type->name, [](const Value& each) { return each[kTypeKey].AsString(); });
+    if (found == components.end()) {
+      found = components.insert(found, At(value, Value::Map{{std::string(kTypeKey), At(value, type->name)}}));
+    }
+    MergeInto(*found, WithLoadPaths(At(value, value.AsMap())));
   }
 }
 
 void TemplateNode::AddLooks() {
   const auto renderer = [&](const Value& blame) -> Value& {
-    const auto found = std::ranges::find_if(components, [](const Value& each) { return IsA(each, "Renderer"); });
+    const auto found = std::ranges::find_if(
+        components, [](const Value& each) { return IsA(each, "Renderer") || IsA(each, "Graphic"); });
     if (found == components.end()) blame.Fail("this node shows nothing that it could apply to");
     return *found;
   };
