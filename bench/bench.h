@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace tt::Bench {
+
+inline constexpr int kWidth = 1920;
+inline constexpr int kHeight = 1080;
+
+/// The median milliseconds of each way of making a frame, GL's work included. They take turns frame by frame, so that
+/// whatever else the machine is doing weighs on all alike.
+std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& frames);
+
+/// How many times `new` has been called on this thread.
+size_t Allocations();
+
+/// A backdrop and that many moving sprites, through the engine and through bare GL.
+void CompareSprites(int count);
+
+}  // namespace tt::Bench

@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "bench.h"
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/device/window.h"
+#include "engine/render/graphics.h"
+
+namespace {
+thread_local size_t allocations = 0;
+}
+
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+
+namespace tt::Bench {
+
+std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& frames) {
+  constexpr int kWarmUpRounds = 10;
+  constexpr int kRounds = 150;
+  std::vector<std::vector<double>> times(frames.size());
+  for (int round = -kWarmUpRounds; round < kRounds; ++round) {
+    for (size_t way = 0; way < frames.size(); ++way) {
+      const auto start = std::chrono::steady_clock::now();
+      frames[way]();
+      Graphics::Finish();
+      const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+      if (round >= 0) times[way].push_back(taken.count());
+    }
+  }
+  std::vector<double> medians;
+  for (std::vector<double>& each : times) {
+    std::ranges::sort(each);
+    medians.push_back(each[each.size() / 2]);
+  }
+  return medians;
+}
+
+size_t Allocations() { return allocations; }
+
+}  // namespace tt::Bench
+
+int main() {
+  using namespace tt;
+  try {
+    Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
+    Screen::FitTo(Bench::kWidth, Bench::kHeight);
+    for (const int count : {500, 2000}) Bench::CompareSprites(count);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tidetown-bench: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,192 @@
+#include "support/picture.h"
+
+#include <fstream>
+
+#include "engine/device/window.h"
+#include "engine/render/atlas_file.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/support.h"
+
+namespace tt {
+namespace {
+
+using Sprites = PictureTest;
+using Cameras = PictureTest;
+using Textures = PictureTest;
+
+/// Rows of letters as Row gives them.
+Pixels Drawing(std::initializer_list<std::string_view> rows) {
+  Pixels pixels(static_cast<int>(rows.begin()->size()), static_cast<int>(rows.size()));
+  auto pixel = pixels.data.begin();
+  for (const std::string_view row : rows) {
+    for (const char letter : row) {
+      auto full = [&](char own) { return static_cast<uint8_t>(letter == own || letter == 'W' ? 255 : 0); };
+      *pixel++ = {full('R'), full('G'), full('B'), static_cast<uint8_t>(letter == '.' ? 0 : 255)};
+    }
+  }
+  return pixels;
+}
+
+/// One pixel of the drawing is one unit, and its bottom left corner is on the node.
+SpriteRenderer& Show(const Pixels& drawing) {
+  // Enlarged, so that filtering leaves the middle of each unit pure however it is stretched.
+  constexpr int kZoom = 10;
+  Pixels large(drawing.width * kZoom, drawing.height * kZoom);
+  for (int n = 0; n < large.width * large.height; ++n) {
+    large.data[n] = drawing.At(n % large.width / kZoom, n / large.width / kZoom);
+  }
+  SpriteRenderer& renderer = Node::Create("picture").Add<SpriteRenderer>();
+  renderer.sprite = Sprite::Create(Texture::Create(large), Vec2(0), kZoom);
+  return renderer;
+}
+
+TEST_F(Sprites, StandUprightAndFlipAboutTheirPivot) {
+  SpriteRenderer& picture = Show(Drawing({"RG", "BW"}));
+  picture.node().SetPosition({3, 0, 0});
+  EXPECT_EQ(Row(1.5f), "...RG...");
+  EXPECT_EQ(Row(0.5f), "...BW...");
+  picture.flipX = picture.flipY = true;
+  EXPECT_EQ(Row(-1.5f), ".GR.....");
+  EXPECT_EQ(picture.Bounds(), (Rect{{1, -2}, {3, 0}}));
+  picture.node().SetLocalScale({-2, -1, 1});
+  EXPECT_EQ(Row(1.5f), "...RRGG.");
+}
+
+TEST_F(Sprites, FillASizeInSlicesOrTiles) {
+  SpriteRenderer& picture = Show(Drawing({"RGB"}));
+  picture.sprite->border = {.left = 1, .right = 1};
+  picture.size = {7, 1};
+  picture.drawMode = DrawMode::Sliced;
+  EXPECT_EQ(Row(), "RGGGGGB.");
+  picture.drawMode = DrawMode::Tiled;
+  EXPECT_EQ(Row(), "RGBRGBR.");
+}
+
+TEST_F(Sprites, ALineFollowsItsPointsRoundACorner) {
+  LineRenderer& line = Node::Create("rope").Add<LineRenderer>();
+  line.points = {{1.5f, 0.5f}, {4.5f, 0.5f}, {4.5f, 0.5f}, {4.5f, 3.5f}};
+  line.width = 0.9f;
+  line.startColor = line.endColor = kGreen;
+  EXPECT_EQ(Row(0.5f), ".GGGG...");
+  EXPECT_EQ(Row(2.5f), "....G...");
+}
+
+class BakedSprites : public PictureTest {
+ protected:
+  BakedSprites() {
+    Assets::SetRoot(content.Path());
+    AtlasFile atlas;
+    atlas.pages = {{"room.page", 6, 1}};
+    // "big/wall" is five pixels wide: one trimmed away, then two tiles with a gap between them.
+    AtlasFile::Layout tile{.x = 1, .width = 1, .height = 1, .fullWidth = 5, .fullHeight = 1, .trimLeft = 1};
+    tile.pivotX = -1;
+    tile.pivotY = tile.pixelsPerUnit = 1;
+    atlas.sprites.push_back({"big/wall", tile});
+    tile.x = 4;
+    tile.trimLeft = 3;
+    atlas.sprites.push_back({"big/wall", tile});
+    Write("room.atlas", EncodeAtlas(atlas));
+  }
+  ~BakedSprites() override { Assets::SetRoot(usualRoot); }
+
+  void Write(const char* name, const std::string& bytes) { std::ofstream(content.Path() / name) << bytes; }
+
+  const std::string usualRoot = Assets::Root();
+  TempFolder content;
+};
+
+TEST_F(BakedSprites, KnowTheirSizeBeforeAnyPixelIsRead) {
+  const bool hadGl = Window::IsOpen();
+  SpriteRenderer& wall = Node::Create("wall").Add<SpriteRenderer>();
+  wall.sprite = Sprite::Load("room/big/wall.png");
+  ASSERT_TRUE(wall.sprite);
+  StepFrames(2);
+  EXPECT_EQ(wall.sprite, Sprite::Load("room#big/wall"));
+  EXPECT_EQ(wall.sprite->name, "wall");
+  EXPECT_EQ(wall.Bounds(), (Rect{{1, 0}, {6, 1}}));
+  EXPECT_FALSE(Sprite::Load("room/big.png"));
+  EXPECT_EQ(Window::IsOpen(), hadGl);
+
+  Write("room.page", EncodePage(Drawing({"RRRGGG"})));
+  EXPECT_EQ(Row(), "..R.G...");
+  EXPECT_TRUE(wall.sprite->Read().data == Drawing({".R.G."}).data);
+}
+
+TEST_F(BakedSprites, ADamagedPageIsLoggedOnceAndDrawsNothing) {
+  Write("room.page", EncodePage(Drawing({"RRRGGG"})).substr(0, 20));
+  Node::Create("wall").Add<SpriteRenderer>().sprite = Sprite::Load("room#big/wall");
+  const ExpectedError logged("room.page");
+  EXPECT_EQ(Row(), "........");
+  EXPECT_EQ(Row(), "........");
+  EXPECT_EQ(logged.Count(), 1);
+}
+
+TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
+  camera->node().SetPosition({10, 2, -10});
+  camera->node().SetLocalScale(Vec3(3));
+  EXPECT_EQ(camera->ScreenToWorld({0, 100}), Vec3(2, 7, -10));
+  camera->viewport = {{0.5f, 0}, {1, 1}};
+  EXPECT_EQ(camera->View(), (Rect{{6, -3}, {14, 7}}));
+  EXPECT_LT(glm::distance(camera->WorldToScreen({12, 7}), Vec2(140, 100)), 0.01f);
+}
+
+TEST_F(Cameras, DrawByDepthEachInItsOwnViewport) {
+  Band(kRed, -8, 8);
+  Camera& inset = Node::Create("inset").Add<Camera>();
+  inset.viewport = {{0.75f, 0.5f}, {1, 1}};
+  inset.layerMask = 0;
+  inset.background = kBlue;
+  inset.depth = 1;
+  EXPECT_EQ(Row(0.5f), "RRRRBBBB");
+  EXPECT_EQ(Row(-0.5f), "RRRRRRRR");
+  EXPECT_EQ(Camera::Main(), camera);
+  inset.depth = -1;
+  EXPECT_EQ(Row(0.5f), "RRRRRRRR");
+}
+
+TEST_F(Cameras, ATargetIsShownUprightInTheSameFrame) {
+  Show(Drawing({"RG", "BW"})).node().SetPosition({99, -1, 0});
+  Camera& mirror = Node::Create("mirror").Add<Camera>();
+  mirror.node().SetPosition({100, 0, 0});
+  mirror.size = 1;
+  mirror.target = Texture::CreateTarget(20, 20);
+  MeshRenderer& glass = Node::Create("glass").Add<MeshRenderer>();
+  glass.SetQuad({{0, 0}, {2, 2}});
+  glass.texture = mirror.target;
+  EXPECT_EQ(Row(1.5f), "RG......");
+  EXPECT_TRUE(mirror.Capture(2, 2).data == Drawing({"RG", "BW"}).data);
+}
+
+TEST_F(Textures, ShowWhatIsWrittenAfterTheyWereFirstDrawn) {
+  const TexturePtr texture = Show(Drawing({"RR", "RR"})).sprite->tiles[0].texture;
+  EXPECT_EQ(Row(), "RR......");
+  texture->Write(10, 10, Pixels(10, 10, Premultiplied(kGreen)));
+  texture->Write(0, 0, Pixels(10, 10, Premultiplied(kBlue)));
+  EXPECT_EQ(Row(1.5f), "BR......");
+  EXPECT_EQ(Row(0.5f), "RG......");
+  EXPECT_THROW(texture->Write(11, 0, Pixels(10, 10)), Error);
+}
+
+TEST_F(Textures, BlitCopiesOrPaintsOver) {
+  const TexturePtr brush = Texture::Create(Drawing({"R.", ".G"}));
+  const TexturePtr canvas = Texture::Create(Drawing({"BB", "BB"}));
+  const Material paint(kUnlitShader);
+  Graphics::Blit(*brush, *canvas, &paint);
+  EXPECT_TRUE(canvas->Read().data == Drawing({"RB", "BG"}).data);
+  Graphics::Blit(*brush, *canvas);
+  EXPECT_TRUE(canvas->Read().data == brush->Read().data);
+}
+
+TEST(Png, KeepsHalfClearPixelsAndRefusesDamage) {
+  Pixels pixels = Drawing({"RG", "B."});
+  pixels.At(0, 0) = {100, 50, 0, 128};
+  const std::string bytes = EncodePng(pixels);
+  EXPECT_TRUE(DecodePng(bytes).value().data == pixels.data);
+  EXPECT_FALSE(DecodePng(bytes.substr(0, bytes.size() - 20)));
+  EXPECT_FALSE(DecodePng("not a picture"));
+}
+
+}  // namespace
+}  // namespace tt
