@@ -38,6 +38,7 @@ PictureTest::PictureTest() {
   Screen::FitTo(kWidth, kHeight);
   camera = Node::Create("camera").Add<Camera>();
   camera->size = kHeight / kPixelsToAUnit / 2;
+  camera->node().SetPosition({0, 0, -10});
 }
 
 PictureTest::~PictureTest() { Screen::FitTo(1920, 1080); }

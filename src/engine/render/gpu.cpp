@@ -28,7 +28,8 @@ out vec2 uv;
 out vec2 world;
 out vec4 color;
 void main() {
-  gl_Position = worldToClip * vec4(position, 0.0, 1.0);
+  // Depth has done its work in the sorting, and must not clip anything.
+  gl_Position = vec4((worldToClip * vec4(position, 0.0, 1.0)).xy, 0.0, 1.0);
   uv = vertexUv;
   world = position;
   color = vertexColor;
