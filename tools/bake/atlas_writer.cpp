@@ -13,7 +13,6 @@ namespace tt {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr int kLargestUntiled = 1024;
 constexpr int kTileSide = 256 - 2 * kPagePadding;
 // Sprites start on multiples of this, so that the smaller copies of a page do not mix them either.
 constexpr int kAlignment = 4;

@@ -9,6 +9,9 @@
 
 namespace tt {
 
+/// A longer picture is cut into tiles, if it may be.
+inline constexpr int kLargestUntiled = 1024;
+
 /// A sprite on its way into an atlas. Lengths are pixels of its drawing.
 struct Cutout {
   std::string name;  ///< Empty for the picture as a whole.

@@ -36,8 +36,6 @@ Rect InUnits(const Box& box, Vec2 zero) {
   return {InUnits(Vec2(box.min.x, box.max.y) - zero), InUnits(Vec2(box.max.x, box.min.y) - zero)};
 }
 
-void Include(std::optional<Rect>& bounds, Vec2 point) { bounds = bounds.value_or(Rect{point, point}).Including(point); }
-
 }  // namespace
 
 bool RegisterTemplateKey(std::string key, void (*handler)(TemplateNode&, const Value&)) {

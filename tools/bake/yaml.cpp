@@ -45,11 +45,13 @@ Value Convert(const YAML::Node& node, int firstLine) {
 
 }  // namespace
 
-Value LoadYaml(Bake& bake, const std::string& path) {
+Value LoadYaml(Bake& bake, const std::string& path) { return ParseYaml(bake.Read(path), path); }
+
+Value ParseYaml(const std::string& text, const std::string& name) {
   try {
-    return Convert(YAML::Load(bake.Read(path)), FirstLineOf(path));
+    return Convert(YAML::Load(text), FirstLineOf(name));
   } catch (const YAML::Exception& error) {
-    throw ContentError({path, error.mark.line + 1}, "{}", error.msg);
+    throw ContentError({name, error.mark.line + 1}, "{}", error.msg);
   }
 }
 

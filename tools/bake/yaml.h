@@ -12,6 +12,9 @@ namespace tt {
 /// mistake. Each value's `line` stands for its file too, so `value.Fail(reason)` anywhere in a step names both.
 Value LoadYaml(Bake& bake, const std::string& path);
 
+/// The same for text that is no source file; mistakes are reported under `name`.
+Value ParseYaml(const std::string& text, const std::string& name);
+
 /// The spot that a `line` of a loaded value, or of a DataError about one, stands for.
 SourceLine Where(int line);
 inline SourceLine Where(const Value& value) { return Where(value.line); }

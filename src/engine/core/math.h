@@ -101,4 +101,7 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// Grows the bounds to hold the point; empty ones start there.
+inline void Include(std::optional<Rect>& bounds, Vec2 point) { bounds = bounds.value_or(Rect{point, point}).Including(point); }
+
 }  // namespace tt
