@@ -38,7 +38,8 @@ struct Cell {
 };
 
 bool Matches(const std::string& name, std::span<const std::string> patterns) {
-  return std::ranges::any_of(patterns, [&](const std::string& each) { return fnmatch(each.c_str(), name.c_str(), 0) == 0; });
+  return std::ranges::any_of(patterns,
+                             [&](const std::string& each) { return fnmatch(each.c_str(), name.c_str(), 0) == 0; });
 }
 
 /// The ground line through the origin and, if wanted, a dot on each joint.
@@ -80,7 +81,8 @@ class ContactSheet {
     const std::vector<Cell> cells = ofSkins ? SkinCells() : AnimationCells();
     if (cells.empty()) throw Error("nothing has such a name");
     const Rect view = ViewOf(cells);
-    const glm::ivec2 size = glm::max(glm::ivec2(view.Size() / std::max(view.Width(), view.Height()) * float(options.cell)), 8);
+    const glm::ivec2 size =
+        glm::max(glm::ivec2(view.Size() / std::max(view.Width(), view.Height()) * float(options.cell)), 8);
     const glm::ivec2 pitch(std::max(size.x, options.cell / 2) + kGap, size.y + kLabelHeight + kGap);
     const int run = ofSkins ? 1 : options.frames;
     const int count = static_cast<int>(cells.size());
@@ -112,11 +114,13 @@ class ContactSheet {
 
   std::vector<Cell> SkinCells() const {
     const std::span<const Animation> all = skeleton.Data().Animations();
-    const auto pose = std::ranges::find_if(all, [&](const Animation& each) { return Matches(each.name, options.animations); });
+    const auto pose =
+        std::ranges::find_if(all, [&](const Animation& each) { return Matches(each.name, options.animations); });
     std::vector<Cell> cells;
     for (const Skin& skin : skeleton.Data().Skins()) {
       if (!Matches(skin.name, options.skins)) continue;
-      cells.push_back({&skin, pose == all.end() ? nullptr : &*pose, pose == all.end() ? 0 : pose->duration / 2, skin.name});
+      cells.push_back(
+          {&skin, pose == all.end() ? nullptr : &*pose, pose == all.end() ? 0 : pose->duration / 2, skin.name});
     }
     return cells;
   }

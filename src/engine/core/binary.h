@@ -13,6 +13,10 @@
 
 namespace tt {
 
+/// Not `is_trivially_copyable`, which our vectors miss only because they start at zero.
+template <class T>
+inline constexpr bool kIsPlainData = std::is_trivially_destructible_v<T> && !std::is_pointer_v<T>;
+
 class BinaryWriter {
  public:
   template <class... T>
@@ -25,7 +29,7 @@ class BinaryWriter {
  private:
   template <class T>
   void Put(const T& value) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
+    if constexpr (kIsPlainData<T> && !requires(T each) { each.Transfer(*this); }) {
       bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     } else if constexpr (requires { value.size(); }) {
       Put(static_cast<uint32_t>(value.size()));
@@ -50,9 +54,9 @@ class BinaryReader {
  private:
   template <class T>
   void Take(T& value) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
+    if constexpr (kIsPlainData<T> && !requires(T each) { each.Transfer(*this); }) {
       if (!Has(sizeof value)) return;
-      std::memcpy(&value, rest.data(), sizeof value);
+      std::memcpy(static_cast<void*>(&value), rest.data(), sizeof value);
       rest.remove_prefix(sizeof value);
     } else if constexpr (requires { value.size(); }) {
       uint32_t count = 0;

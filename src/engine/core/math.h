@@ -102,6 +102,8 @@ struct Rect {
 };
 
 /// Grows the bounds to hold the point; empty ones start there.
-inline void Include(std::optional<Rect>& bounds, Vec2 point) { bounds = bounds.value_or(Rect{point, point}).Including(point); }
+inline void Include(std::optional<Rect>& bounds, Vec2 point) {
+  bounds = bounds.value_or(Rect{point, point}).Including(point);
+}
 
 }  // namespace tt

@@ -9,7 +9,7 @@
 namespace tt {
 
 /// What a curve changes. Offsets add to a bone's own values; factors and colours multiply.
-enum class Channel : uint8_t { Rotate, X, Y, ShearX, ShearY, ScaleX, ScaleY, Red, Green, Blue, Alpha, Show, Order };
+enum class Channel : uint32_t { Rotate, X, Y, ShearX, ShearY, ScaleX, ScaleY, Red, Green, Blue, Alpha, Show, Order };
 inline constexpr size_t kChannelCount = 13;
 
 constexpr bool IsFactor(Channel channel) { return channel >= Channel::ScaleX && channel <= Channel::Alpha; }

@@ -57,7 +57,8 @@ void Skeleton::SetData(SkeletonDataPtr newData) {
 
   const SkeletonFile& file = data->File();
   for (const SkeletonFile::BoneRow& row : file.bones) bones.emplace_back(*this, row, bones.size());
-  for (const SkeletonFile::SlotRow& row : file.slots) slots.emplace_back(*this, bones[row.bone], slots.size(), row.hidden);
+  for (const SkeletonFile::SlotRow& row : file.slots)
+    slots.emplace_back(*this, bones[row.bone], slots.size(), row.hidden);
   for (int i = 0; i < std::ssize(file.constraints); ++i) bones[file.constraints[i].bone].constraint = i;
   drawOrder.resize(slots.size());
   std::iota(drawOrder.begin(), drawOrder.end(), 0);
@@ -200,7 +201,8 @@ void Skeleton::Tessellate(Slot& slot, const Attachment& attachment, Color tint, 
     for (size_t rank = 0; rank < carriers.size() && point.weights[rank] > 0; ++rank) {
       const int bone = static_cast<int>(point.bones[rank]);
       auto& [known, carry] = carriers[rank];
-      if (std::exchange(known, bone) != bone) carry = toWorld * bones[bone].Placement() * data->InverseRestPlacement(bone);
+      if (std::exchange(known, bone) != bone)
+        carry = toWorld * bones[bone].Placement() * data->InverseRestPlacement(bone);
       position += carry * point.position * point.weights[rank];
     }
     const Vec2 uv = tile.uv.min + tile.uv.Size() * point.uv;

@@ -26,7 +26,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
   std::optional<SkeletonFile> file = DecodeSkeleton(*bytes);
   if (!file) throw Error("the skeleton \"{}\" is damaged", path);
   std::vector<SpritePtr> sprites;
-  for (const SkeletonFile::PictureRow& picture : file->pictures) sprites.push_back(Assets::Load<Sprite>(picture.sprite));
+  for (const SkeletonFile::PictureRow& picture : file->pictures)
+    sprites.push_back(Assets::Load<Sprite>(picture.sprite));
   return std::make_shared<SkeletonData>(std::move(*file), sprites);
 }
 

@@ -18,8 +18,8 @@ inline constexpr std::string_view kDefaultSkinName = "default";
 struct WeightedMesh {
   static constexpr size_t kBonesPerVertex = 3;
   struct Point {
-    Vec2 position;  ///< in the skeleton's space, at rest
-    Vec2 uv;        ///< across the picture, from its top left
+    Vec2 position;                               ///< in the skeleton's space, at rest
+    Vec2 uv;                                     ///< across the picture, from its top left
     std::array<float, kBonesPerVertex> weights;  ///< heaviest first; they add up to 1
     std::array<uint32_t, kBonesPerVertex> bones;
   };

@@ -145,7 +145,8 @@ class AnimationBaker {
 
   Piece Included(const Value& entry) {
     if (entry.IsString()) return {ClipNamed(entry.AsString(), entry), Piece::Fit::Own, &none};
-    RequireKeysAmong(entry, {"name", "at", "speed", "for", "times", "fill", "lag", "reverse", "mirror", "weight", "only", "except"});
+    RequireKeysAmong(
+        entry, {"name", "at", "speed", "for", "times", "fill", "lag", "reverse", "mirror", "weight", "only", "except"});
     if (!entry["name"].IsString()) Refuse(entry, "expected the `name` of an animation");
     Clip clip = ClipNamed(entry["name"].AsString(), entry);
     if (entry.Find("reverse") && entry["reverse"].AsBool()) clip.Reverse();
@@ -159,19 +160,21 @@ class AnimationBaker {
   }
 
   bool IsUnder(int bone, const Value& names) const {
-    return std::ranges::any_of(NamesIn(names),
-                               [&](const std::string& name) { return rig.IsBelow(bone, rig.BoneNamed(name, Where(names))); });
+    return std::ranges::any_of(
+        NamesIn(names), [&](const std::string& name) { return rig.IsBelow(bone, rig.BoneNamed(name, Where(names))); });
   }
 
   void Mirror(Clip& clip) const {
-    const std::vector<std::string> sides = keys.Find("sides") ? NamesIn(keys["sides"]) : NamesIn(std::string("left, right"));
+    const std::vector<std::string> sides =
+        keys.Find("sides") ? NamesIn(keys["sides"]) : NamesIn(std::string("left, right"));
     if (sides.size() % 2 != 0) Refuse(keys["sides"], "`sides` come in pairs");
     clip.Mirror([&](int bone) {
       for (size_t side = 0; side < sides.size(); ++side) {
         std::string name = file.bones[bone].name;
         const size_t at = name.find(sides[side]);
         if (at == std::string::npos) continue;
-        if (const std::optional<int> twin = rig.FindBone(name.replace(at, sides[side].size(), sides[side ^ 1]))) return *twin;
+        if (const std::optional<int> twin = rig.FindBone(name.replace(at, sides[side].size(), sides[side ^ 1])))
+          return *twin;
       }
       return bone;
     });
@@ -289,14 +292,16 @@ class AnimationBaker {
     std::ranges::stable_sort(animation.events, {}, &SkeletonEvent::time);
     for (const auto& [target, curve] : clip.curves) {
       const auto [bone, channel] = target;
-      Keys kept = Simplified(curve, IsFactor(channel) ? kToleranceOfFactors : kToleranceInPixelsOrDegrees, IsDiscrete(channel));
+      Keys kept =
+          Simplified(curve, IsFactor(channel) ? kToleranceOfFactors : kToleranceInPixelsOrDegrees, IsDiscrete(channel));
       for (Key& key : kept) {
         if (channel == Channel::X || channel == Channel::Y) key.value *= rig.UnitsPerPixel();
         if (channel == Channel::Order) key.value = PlacesToMove(bone, key.value);
       }
       animation.reorders = animation.reorders || channel == Channel::Order;
       animation.firstCurve.resize(bone + 1, animation.curves.size());
-      animation.curves.push_back({channel, static_cast<uint32_t>(animation.keys.size()), static_cast<uint32_t>(kept.size())});
+      animation.curves.push_back(
+          {channel, static_cast<uint32_t>(animation.keys.size()), static_cast<uint32_t>(kept.size())});
       animation.keys.insert(animation.keys.end(), kept.begin(), kept.end());
     }
     if (!animation.curves.empty()) animation.firstCurve.resize(file.bones.size() + 1, animation.curves.size());

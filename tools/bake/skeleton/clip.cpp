@@ -32,7 +32,8 @@ float Combined(Channel channel, float under, float over) {
 }
 
 bool ChangesSide(Channel channel) {
-  return channel == Channel::Rotate || channel == Channel::X || channel == Channel::ShearX || channel == Channel::ShearY;
+  return channel == Channel::Rotate || channel == Channel::X || channel == Channel::ShearX ||
+         channel == Channel::ShearY;
 }
 
 void Simplify(std::span<const Key> keys, float tolerance, Keys& kept) {

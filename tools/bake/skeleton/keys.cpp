@@ -25,8 +25,9 @@ struct WrittenKey {
 
 Ease EaseNamed(const WrittenKey& key) {
   static const std::map<std::string, Ease, std::less<>> kEases = {
-      {"linear", Ease::Linear}, {"in", Ease::InQuad},          {"out", Ease::OutQuad},      {"inout", Ease::InOutQuad},
-      {"back", Ease::OutBack},  {"elastic", Ease::OutElastic}, {"bounce", Ease::OutBounce}, {"anticipate", Ease::InBack}};
+      {"linear", Ease::Linear},    {"in", Ease::InQuad},        {"out", Ease::OutQuad},
+      {"inout", Ease::InOutQuad},  {"back", Ease::OutBack},     {"elastic", Ease::OutElastic},
+      {"bounce", Ease::OutBounce}, {"anticipate", Ease::InBack}};
   const auto found = kEases.find(key.ease);
   if (found == kEases.end()) Refuse(*key.source, "there is no ease '{}'", key.ease);
   return found->second;
@@ -35,7 +36,8 @@ Ease EaseNamed(const WrittenKey& key) {
 bool IsPair(const Value& value) {
   if (!value.IsList()) return false;
   const Value::List& items = value.AsList();
-  return (items.size() == 2 || (items.size() == 3 && items[2].IsString())) && items[0].IsNumber() && items[1].IsNumber();
+  return (items.size() == 2 || (items.size() == 3 && items[2].IsString())) && items[0].IsNumber() &&
+         items[1].IsNumber();
 }
 
 void ReadValue(const Property& property, const Value& value, WrittenKey& key) {
@@ -93,8 +95,8 @@ Keys CurveThrough(const std::vector<WrittenKey>& keys, size_t channel) {
       const float slopeFrom = SlopeAt(keys, i - 1, channel) * span, slopeTo = SlopeAt(keys, i, channel) * span;
       for (int sample = 1; sample < kSamplesPerKey && from != to && ease != Ease::Linear; ++sample) {
         const float t = static_cast<float>(sample) / kSamplesPerKey;
-        curve.push_back({start + span * t, ease ? LerpUnclamped(from, to, Eased(*ease, t))
-                                                : Hermite(from, to, slopeFrom, slopeTo, t)});
+        curve.push_back({start + span * t,
+                         ease ? LerpUnclamped(from, to, Eased(*ease, t)) : Hermite(from, to, slopeFrom, slopeTo, t)});
       }
     }
     curve.push_back({key.time, to});
@@ -151,11 +153,13 @@ KeyedClip ReadKeys(const Property& property, const Value& written, const Value& 
   }
   if (keys.empty()) Refuse(written, "`{}` has no keys", property.name);
   if (keys.front().time > 0) {
-    keys.insert(keys.begin(), {0, std::vector(property.channels.size(), RestValue(property.channels[0])), {}, &written});
+    keys.insert(keys.begin(),
+                {0, std::vector(property.channels.size(), RestValue(property.channels[0])), {}, &written});
   }
 
   result.clip.length = result.fills ? 1 : keys.back().time;
-  for (size_t i = 0; i < property.channels.size(); ++i) result.clip.curves[{0, property.channels[i]}] = CurveThrough(keys, i);
+  for (size_t i = 0; i < property.channels.size(); ++i)
+    result.clip.curves[{0, property.channels[i]}] = CurveThrough(keys, i);
   return result;
 }
 
@@ -183,7 +187,8 @@ vanish:  {length: 0.3, amount: 1, scale: [1, 0 anticipate]}
 fadeIn:  {length: 0.3, amount: 1, alpha: [0, 1]}
 fadeOut: {length: 0.3, amount: 1, alpha: [1, 0]}
 rise:    {length: 2.4, amount: 100, y: [0, 100 linear], fixed: {alpha: [0, 1, 1, 1, 0]}}
-)", "shared motions");
+)",
+                                         "shared motions");
   return motions;
 }
 

@@ -108,7 +108,8 @@ void Rig::PutParentsFirst() {
   indices.clear();
   for (const Part& part : sorted) indices.emplace(part.name, indices.size());
   for (const Part& part : parts) {
-    if (!indices.contains(part.name)) throw ContentError(part.where, "the parents of '{}' go round in a circle", part.name);
+    if (!indices.contains(part.name))
+      throw ContentError(part.where, "the parents of '{}' go round in a circle", part.name);
   }
   parts = std::move(sorted);
 }
@@ -146,7 +147,8 @@ void Rig::WriteSlots(const Value& hidden) {
 void Rig::WriteConstraints(const Value& constraints) {
   for (const auto& [name, rule] : constraints.AsMap()) {
     RequireKeysAmong(rule, {"bone", "follows", "rotate", "move"});
-    if (!rule["bone"].IsString() || !rule["follows"].IsString()) Refuse(rule, "a constraint needs `bone` and `follows`");
+    if (!rule["bone"].IsString() || !rule["follows"].IsString())
+      Refuse(rule, "a constraint needs `bone` and `follows`");
     const int bone = BoneNamed(rule["bone"].AsString(), Where(rule));
     if (std::ranges::count(file.constraints, bone, &SkeletonFile::ConstraintRow::bone) > 0) {
       Refuse(rule, "a bone takes one constraint");

@@ -63,7 +63,8 @@ class SkinBaker {
     for (const auto& [names, variant] : source.keys["variants"].AsMap()) {
       for (const std::string& name : NamesIn(names)) SkinNamed(name, variant);
     }
-    if (const Value& first = source.keys["skin"]; !first.IsNull()) file.firstSkin = SkinNamed(first.AsString(), first).name;
+    if (const Value& first = source.keys["skin"]; !first.IsNull())
+      file.firstSkin = SkinNamed(first.AsString(), first).name;
     ReadChains();
     BakeSprites();
     std::vector<Rect> areas;
@@ -144,7 +145,8 @@ class SkinBaker {
   }
 
   void AddSkin(SkinRow skin, const SourceLine& where) {
-    if (!indices.emplace(skin.name, file.skins.size()).second) throw ContentError(where, "there are two skins '{}'", skin.name);
+    if (!indices.emplace(skin.name, file.skins.size()).second)
+      throw ContentError(where, "there are two skins '{}'", skin.name);
     file.skins.push_back(std::move(skin));
   }
 

@@ -13,16 +13,18 @@ constexpr float kDefaultMix = 0.1f;
 constexpr float kReachStep = 0.05f;
 
 /// For each bone, what it carries in any skin, in its own space.
-std::vector<std::optional<Rect>> LoadsOfBones(const SkeletonFile& file, const Rig& rig, const std::vector<Rect>& areas) {
+std::vector<std::optional<Rect>> LoadsOfBones(const SkeletonFile& file, const Rig& rig,
+                                              const std::vector<Rect>& areas) {
   std::vector<std::optional<Rect>> loads(file.bones.size());
   const auto carry = [&](int bone, Vec2 point) { Include(loads[bone], rig.RestPlacement(bone).Inverse() * point); };
   for (int bone = 0; bone < std::ssize(loads); ++bone) Include(loads[bone], Vec2(0));
   for (size_t i = 0; i < areas.size(); ++i) {
     const SkeletonFile::PictureRow& picture = file.pictures[i];
-    for (const WeightedMesh::Point& point : picture.mesh.points) carry(static_cast<int>(point.bones[0]), point.position);
+    for (const WeightedMesh::Point& point : picture.mesh.points)
+      carry(static_cast<int>(point.bones[0]), point.position);
     if (!picture.mesh.points.empty()) continue;
     const auto& [min, max] = areas[i];
-    for (const Vec2 corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) carry(picture.bone, corner);
+    for (const Vec2& corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) carry(picture.bone, corner);
   }
   return loads;
 }
@@ -109,8 +111,8 @@ BAKE_STEP(kAssets, BakeSkeletons);
 }  // namespace
 
 void BakeSkeleton(Bake& bake, const SkeletonSource& source) {
-  RequireKeysAmong(source.keys, {"art", "scale", "resolution", "mix", "hidden", "skin", "bones", "meshes", "constraints",
-                                 "sides", "variants", "motions", "animations"});
+  RequireKeysAmong(source.keys, {"art", "scale", "resolution", "mix", "hidden", "skin", "bones", "meshes",
+                                 "constraints", "sides", "variants", "motions", "animations"});
   SkeletonFile file;
   file.mix = NumberOr(source.keys["mix"], kDefaultMix);
   const Rig rig(bake, source, file);
