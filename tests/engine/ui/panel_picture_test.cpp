@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "support/panel_stage.h"
+
+namespace tt {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+class PanelPicture : public PanelStage {
+ protected:
+  /// Two units square.
+  static SpriteRenderer& AddBlueSquare(Node& node) {
+    SpriteRenderer& renderer = node.Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Create(Texture::Create(Pixels(200, 200, kBlue)));
+    return renderer;
+  }
+
+  struct Blot {
+    int width = 0, height = 0;
+  };
+  /// The stretches of columns that hold some ink, from left to right.
+  static std::vector<Blot> Blots(const Pixels& picture) {
+    std::vector<Blot> blots;
+    bool inside = false;
+    for (int x = 0; x < picture.width; ++x) {
+      int ink = 0;
+      for (int y = 0; y < picture.height; ++y) ink += picture.At(x, y).r > 128;
+      if (ink > 0 && !inside) blots.emplace_back();
+      inside = ink > 0;
+      if (inside) blots.back() = {blots.back().width + 1, std::max(blots.back().height, ink)};
+    }
+    return blots;
+  }
+};
+
+TEST_F(PanelPicture, ArabicIsJoinedAndReadsFromTheRight) {
+  Label& label = Show(R"({"components": [{"type": "Label", "fontSize": 200, "color": "#FFF"}]})").Require<Label>();
+  label.SetText("اسمك");  // an upright stroke that joins nothing, then three joined letters
+  label.rightToLeft = true;
+  const std::vector<Blot> blots = Blots(Graphics::Screenshot());
+  ASSERT_EQ(blots.size(), 2u);
+  EXPECT_GT(blots[0].width, 300);
+  EXPECT_LT(blots[1].width, 50);
+  EXPECT_GT(blots[1].height, 120);
+}
+
+TEST_F(PanelPicture, TextInTheWorldIsAsLargeAsOnACanvas) {
+  Node& label = Show(R"({"components": [{"type": "Label", "text": "H", "fontSize": 100, "color": "#FFF"}]})");
+  const std::vector<Blot> onCanvas = Blots(Graphics::Screenshot());
+  label.SetActive(false);
+  TextRenderer& sign = Node::Create("sign").Add<TextRenderer>();
+  sign.SetText("H");
+  sign.fontSize = 100;
+  sign.color = Color::White();
+  const std::vector<Blot> inWorld = Blots(Graphics::Screenshot());
+  ASSERT_EQ(inWorld.size(), 1u);
+  EXPECT_NEAR(inWorld[0].height, 70, 3);
+  EXPECT_NEAR(inWorld[0].width, onCanvas.at(0).width, 1);
+}
+
+TEST_F(PanelPicture, MasksNestAndTurnForPicturesAndTouchesAlike) {
+  Show(R"({"components": [{"type": "UiRect", "size": [600, 200]}, {"type": "Mask"}], "children": [
+    {"angles": [0, 0, 45], "components": [{"type": "UiRect", "size": [2000, 100]}, {"type": "Mask"}], "children": [
+      {"components": [{"type": "UiRect", "size": 3000}, {"type": "Image"}]}]}]})");
+  const Pixels picture = Graphics::Screenshot();
+  for (const auto& [point, seen] : {std::pair(Vec2(80, 80), true), {{-80, 80}, false}, {{150, 150}, false}}) {
+    EXPECT_EQ(PixelAt(picture, point), seen ? kWhite : kBlack);
+    EXPECT_EQ(EventSystem::IsOverPanel(point + Vec2(960, 540)), seen);
+  }
+}
+
+TEST_F(PanelPicture, SpritesSortAgainstTheCanvasUnlessInlaidInIt) {
+  Show(R"({"name": "p", "components": [{"type": "UiRect", "size": [400, 100]}, {"type": "Image"}, {"type": "Mask"}],
+    "children": [{"name": "toy", "scale": 100},
+                 {"components": [{"type": "UiRect", "size": 40}, {"type": "Image", "color": "#F00"}]}]})");
+  SpriteRenderer& toy = AddBlueSquare(canvas->Child("p/toy"));
+  const auto column = [] {
+    const Pixels picture = Graphics::Screenshot();
+    return std::vector{PixelAt(picture, {0, 0}), PixelAt(picture, {0, 35}), PixelAt(picture, {0, 80})};
+  };
+  EXPECT_THAT(column(), testing::ElementsAre(kRed, kWhite, kBlue));
+  toy.sortingLayer = SortingLayer::ui;
+  toy.sortingOrder = 1;
+  EXPECT_THAT(column(), testing::ElementsAre(kBlue, kBlue, kBlue));
+  toy.node().Add<Inlay>();
+  EXPECT_THAT(column(), testing::ElementsAre(kRed, kBlue, kBlack));
+}
+
+TEST_F(PanelPicture, FilledImagesKeepTheirShare) {
+  Image& image = Show(R"({"components": [{"type": "UiRect", "size": 200}, {"type": "Image", "fillAmount": 0.3}]})")
+                     .Require<Image>();
+  struct Case {
+    FillFrom from;
+    Vec2 kept, cut;
+  };
+  for (const Case& each : {Case{FillFrom::Left, {-50, 0}, {-30, 0}}, Case{FillFrom::Top, {0, 50}, {0, 30}},
+                           Case{FillFrom::Clock, {95, 95}, {30, -30}}}) {
+    image.fillFrom = each.from;
+    const Pixels picture = Graphics::Screenshot();
+    EXPECT_EQ(PixelAt(picture, each.kept), kWhite);
+    EXPECT_EQ(PixelAt(picture, each.cut), kBlack);
+  }
+}
+
+TEST_F(PanelPicture, APressedButtonSquashesInPlaceAndSpringsBack) {
+  Show(
+      R"({"pos": [500, 300], "components": [{"type": "UiRect", "size": 200}, {"type": "Image"}, {"type": "Button"}]})");
+  Press({500, 300});
+  StepFrames(10);
+  const Pixels pressed = Graphics::Screenshot();
+  EXPECT_EQ(PixelAt(pressed, {500, 395}), kBlack);
+  EXPECT_EQ(PixelAt(pressed, {500, 205}), kBlack);
+  EXPECT_EQ(PixelAt(pressed, {500, 378}), kWhite);
+  Release();
+  StepSeconds(1);
+  EXPECT_EQ(PixelAt(Graphics::Screenshot(), {500, 395}), kWhite);
+}
+
+}  // namespace
+}  // namespace tt
