@@ -238,6 +238,7 @@ void TemplateNode::Place() {
 }
 
 void TemplateNode::AddComponents() {
+  if (IsPanelElement(draft.keys)) Component("UiRect", draft.keys);
   for (const auto& [key, value] : draft.keys.AsMap()) {
     if (kOwnKeys.contains(key)) continue;
     if (const auto handler = Handlers().find(key); handler != Handlers().end()) {

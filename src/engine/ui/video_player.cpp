@@ -12,6 +12,7 @@ void VideoPlayer::Prepare() {
     if (std::exchange(prepared, true)) return;
     if (!atlas) return Assets::ReportMissing("film", film);
     frames.assign(atlas->Sprites().begin(), atlas->Sprites().end());
+    std::erase(frames, atlas->Find(""));
     ShowFrame(0);
   });
 }

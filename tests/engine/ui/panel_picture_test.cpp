@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "support/allocations.h"
 #include "support/panel_stage.h"
 
 namespace tt {
@@ -122,6 +124,28 @@ TEST_F(PanelPicture, APressedButtonSquashesInPlaceAndSpringsBack) {
   Release();
   StepSeconds(1);
   EXPECT_EQ(PixelAt(Graphics::Screenshot(), {500, 395}), kWhite);
+}
+
+TEST_F(PanelPicture, AnIdlePanelNeitherAllocatesNorLaysOut) {
+  Show(R"({"components": [{"type": "UiRect", "size": 400}, {"type": "Mask"}, {"type": "ScrollView", "content": "row"}],
+    "children": [{"name": "row", "components": [{"type": "UiRect"}, {"type": "RowLayout"}, {"type": "SizeFitter", "width": true}],
+      "children": [{"components": [{"type": "UiRect", "size": 300}, {"type": "Image"}, {"type": "Button"}]},
+                   {"components": [{"type": "Label", "text": "A text too long for a short string", "outline": 3},
+                                   {"type": "SizeFitter", "width": true}]}]}]})");
+  DrawList list;
+  const auto run = [&] {
+    for (int frame = 0; frame < 120; ++frame) {
+      StepFrames(1);
+      list.Begin({Vec2(-10), Vec2(10)}, kPixelsPerUnit);
+      list.Draw(canvas->Require<Canvas>());
+      list.End();
+    }
+  };
+  run();
+  const std::pair before(AllocationCount(), UiRect::LayoutVersion());
+  run();
+  EXPECT_EQ(std::pair(AllocationCount(), UiRect::LayoutVersion()), before);
+  EXPECT_GT(list.Vertices().size(), 40u);
 }
 
 }  // namespace
