@@ -6,6 +6,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
+#include "engine/device/quiet_libraries.h"
 #include "engine/scene/world.h"
 
 namespace tt::AudioOutput {
@@ -56,6 +57,7 @@ std::unique_ptr<Speaker> speaker;
 
 bool Open() {
   try {
+    const QuietLibraries quiet;
     if (!speaker) speaker = std::make_unique<Speaker>();
   } catch (const Error& error) {
     Log::Info("No sound device, so the game is silent: {}", error.what());

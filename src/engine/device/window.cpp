@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/device/app.h"
 #include "engine/device/keyboard.h"
+#include "engine/device/quiet_libraries.h"
 #include "engine/device/screen.h"
 #include "engine/device/touches.h"
 
@@ -33,6 +34,30 @@ Vec2 surfaceSize{0};
 /// The pointers that are down. A pointer's place here is its finger id.
 std::array<std::optional<Pointer>, 10> fingers;
 
+/// While it lives, a request that the X server refuses fails as a call. The X library's own answer is to end the process,
+/// which is what a machine without a GL driver would get in place of our explanation.
+class SurviveXErrors {
+ public:
+  SurviveXErrors() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") library = SDL_LoadObject("libX11.so.6");
+    if (library) setHandler = reinterpret_cast<Handler (*)(Handler)>(SDL_LoadFunction(library, "XSetErrorHandler"));
+    if (setHandler) previous = setHandler([](void*, void*) { return 0; });
+  }
+  ~SurviveXErrors() {
+    if (setHandler) setHandler(previous);
+    if (library) SDL_UnloadObject(library);
+  }
+  SurviveXErrors(const SurviveXErrors&) = delete;
+  SurviveXErrors& operator=(const SurviveXErrors&) = delete;
+
+ private:
+  using Handler = int (*)(void* display, void* error);
+
+  void* library = nullptr;
+  Handler (*setHandler)(Handler) = nullptr;
+  Handler previous = nullptr;
+};
+
 void StartVideo() {
   // Fingers and the mouse are each reported once, as themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -50,6 +75,7 @@ void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const SurviveXErrors survive;
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | SDL_WINDOW_OPENGL);
   context = window ? SDL_GL_CreateContext(window) : nullptr;
@@ -159,6 +185,7 @@ void Report(const SDL_Event& event) {
 }  // namespace
 
 void Open(const Options& options) {
+  const QuietLibraries quiet;
   StartVideo();
   // With no display SDL falls back to drawing where nobody can see it; that is only right when it was asked for.
   const std::string_view driver = SDL_GetCurrentVideoDriver();

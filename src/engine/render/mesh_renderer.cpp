@@ -63,7 +63,8 @@ void LineRenderer::AddRib(Vec2 center, Vec2 across, float along, Rgba color) {
 void LineRenderer::Draw(DrawList& list) {
   if (points.empty()) return;
   const size_t last = loop ? points.size() : points.size() - 1;
-  const float radius = width / 2;
+  // A plain line's edge fades out over a pixel, which must not make it look thinner.
+  const float radius = width / 2 + (texture ? 0 : 1 / list.PixelsPerUnit());
   // A plain line shows the middle column of a disc, and its ends the disc's two halves.
   const bool capped = roundEnds && !loop && !texture;
 
@@ -84,7 +85,7 @@ void LineRenderer::Draw(DrawList& list) {
     if (capped && i == last) AddRib(point + tangent * radius, across, 1, color);
     before = after;
   }
-  list.AddQuads(texture ? texture.get() : &Texture::Disc(), vertices);
+  list.AddQuads(texture ? texture.get() : &Texture::Disc(2 * radius * list.PixelsPerUnit()), vertices);
 }
 
 }  // namespace tt

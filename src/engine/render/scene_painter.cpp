@@ -117,7 +117,7 @@ Color ScenePainter::GlobalLight() const {
   for (const Light* light : lights) {
     if (light->kind == LightKind::Global && (!brightest || light->intensity > brightest->intensity)) brightest = light;
   }
-  return brightest ? (brightest->color * brightest->intensity).WithAlpha(1) : Color::White();
+  return brightest ? Lerp(brightest->darkColor, brightest->color, brightest->intensity) : Color::White();
 }
 
 /// The picture holds colour x global light by now; multiplying it by 1 + local / global makes that colour x both.

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <bit>
 #include <map>
 
 #include "engine/core/log.h"
@@ -12,7 +13,8 @@ namespace tt {
 namespace {
 
 /// A white square whose alpha depends on the distance from its middle: 0 there, 1 at the sides.
-TexturePtr CreateRound(int side, float (*alphaAt)(float distance)) {
+template <class F>
+TexturePtr CreateRound(int side, F alphaAt) {
   Pixels pixels(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
@@ -58,8 +60,14 @@ const Texture& Texture::White() {
   return *white;
 }
 
-const Texture& Texture::Disc() {
-  static const TexturePtr disc = CreateRound(32, [](float distance) { return InverseLerp(0.97f, 0.8f, distance); });
+const Texture& Texture::Disc(float pixelsAcross) {
+  static std::map<unsigned, TexturePtr> discs;
+  const unsigned side = std::bit_floor(static_cast<unsigned>(Clamp(pixelsAcross * 1.4f, 4, 128)));
+  TexturePtr& disc = discs[side];
+  if (!disc) {
+    const float half = static_cast<float>(side) / 2;
+    disc = CreateRound(static_cast<int>(side), [&](float distance) { return (1 - distance) * half - 0.5f; });
+  }
   return *disc;
 }
 

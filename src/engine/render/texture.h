@@ -24,8 +24,8 @@ class Texture : public Asset {
   static TexturePtr Load(const std::string& path);
   /// What untextured shapes are drawn with.
   static const Texture& White();
-  /// A white disc with a smooth rim.
-  static const Texture& Disc();
+  /// A white disc whose outermost pixel fades out when it is drawn about that large.
+  static const Texture& Disc(float pixelsAcross);
   /// White in the middle, fading to nothing at the rim.
   static const Texture& Glow();
 

@@ -76,7 +76,7 @@ TEST_F(Lights, NightDimsThePlaceButNotPanelsOrLamps) {
   Node::Create("sun").Add<Light>().intensity = 0.5f;
   Node::Create("backdrop's light").Add<Light>().intensity = 0.5f;
   EXPECT_EQ(Row(), "?WW.....");
-  EXPECT_TRUE(IsNear(At({0.5f, 0}), {128, 128, 128, 255}));
+  EXPECT_TRUE(IsNear(At({0.5f, 0}), {133, 140, 185, 255}));
 }
 
 TEST_F(Lights, ALocalLightBringsBackTheColourAroundIt) {
@@ -88,7 +88,7 @@ TEST_F(Lights, ALocalLightBringsBackTheColourAroundIt) {
   lamp.intensity = 0.5f;
   lamp.radius = 3;
   EXPECT_TRUE(IsNear(At({0, 0}), {204, 102, 0, 255}));
-  EXPECT_TRUE(IsNear(At({3.5f, 0}), {102, 51, 0, 255}));
+  EXPECT_TRUE(IsNear(At({3.5f, 0}), {106, 56, 0, 255}));
   EXPECT_TRUE(IsNear(At({0.7f, 0}), {102, 102, 102, 255}));
 }
 

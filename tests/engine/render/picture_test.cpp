@@ -93,6 +93,14 @@ class BakedSprites : public PictureTest {
 
   void Write(const char* name, const std::string& bytes) { std::ofstream(content.Path() / name) << bytes; }
 
+  /// A sprite that is all of a page of its own, `units` wide and high, with its bottom left corner on the node.
+  SpriteRenderer& ShowPage(const std::string& name, const Pixels& page, float units) {
+    Write(name.c_str(), EncodePage(page));
+    SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Create(Texture::Page(name, page.width, page.height), Vec2(0), page.width / units);
+    return renderer;
+  }
+
   const std::string usualRoot = Assets::Root();
   TempFolder content;
 };
@@ -121,6 +129,29 @@ TEST_F(BakedSprites, ADamagedPageIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(Row(), "........");
   EXPECT_EQ(Row(), "........");
   EXPECT_EQ(logged.Count(), 1);
+}
+
+TEST_F(BakedSprites, ThinLinesSurviveBeingDrawnSmall) {
+  Pixels stripes(80, 80, Premultiplied(Color::Black()));
+  for (size_t n = 0; n < stripes.data.size(); n += 4) stripes.data[n] = Premultiplied(Color::White());
+  ShowPage("stripes.page", stripes, 2);
+  EXPECT_TRUE(IsNear(At({1, 1}), {64, 64, 64, 255}));
+}
+
+TEST_F(BakedSprites, APageOutOfSightMakesRoomAndIsReadAgainWhenNeeded) {
+  SpriteRenderer& old = ShowPage("old.page", Drawing({"R"}), 1);
+  EXPECT_EQ(Row(), "R.......");
+  Write("old.page", EncodePage(Drawing({"G"})));
+  old.SetEnabled(false);
+  EXPECT_EQ(Row(), "........");
+  old.SetEnabled(true);
+  EXPECT_EQ(Row(), "R.......") << "kept while there is room";
+
+  old.SetEnabled(false);
+  ShowPage("huge.page", Pixels(4096, 4096), 400);
+  EXPECT_EQ(Row(), "........");
+  old.SetEnabled(true);
+  EXPECT_EQ(Row(), "G.......");
 }
 
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
