@@ -34,8 +34,8 @@ Vec2 surfaceSize{0};
 /// The pointers that are down. A pointer's place here is its finger id.
 std::array<std::optional<Pointer>, 10> fingers;
 
-/// While it lives, a request that the X server refuses fails as a call. The X library's own answer is to end the process,
-/// which is what a machine without a GL driver would get in place of our explanation.
+/// While it lives, a request that the X server refuses fails as a call. The X library's own answer is to end the
+/// process, which is what a machine without a GL driver would get in place of our explanation.
 class SurviveXErrors {
  public:
   SurviveXErrors() {
