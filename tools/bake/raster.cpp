@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kLongestSide = 16384;
 // Room round the shapes' computed extent for smoothed edges, and for a blur, which that extent leaves out.
-constexpr float kEdgeMargin = 2;
+constexpr float kEdgeMargin = 12;
 constexpr float kFilterMargin = 100;
-// The extent is worked out from the outlines, so it is as exact on a tiny canvas, where layers cost nothing.
+// The extent is worked out on a tiny canvas, where layers cost nothing. Curves come out a few pixels short there.
 constexpr double kMeasuringScale = 1.0 / 16;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
@@ -92,7 +92,7 @@ Box BoxIn(std::string_view bytes) {
 
 }  // namespace
 
-Fingerprint Artwork::Key() const { return Fingerprint("raster 1").Add(shapes).Add(BytesOf(viewBox)).Add(density); }
+Fingerprint Artwork::Key() const { return Fingerprint("raster 2").Add(shapes).Add(BytesOf(viewBox)).Add(density); }
 
 Raster Trimmed(Raster raster) {
   const Pixels& pixels = raster.pixels;
