@@ -56,6 +56,15 @@ bool EventBase::Contains(const Object* owner, const MethodKey& method) const {
          });
 }
 
+std::vector<AnyRef> EventBase::Owners() const {
+  std::vector<AnyRef> owners;
+  if (!slots) return owners;
+  for (const Slot& slot : *slots) {
+    if (slot.owner) owners.push_back(slot.owner);
+  }
+  return owners;
+}
+
 EventBase::operator bool() const {
   return slots && std::ranges::any_of(*slots, [](const Slot& slot) { return static_cast<bool>(slot.owner); });
 }

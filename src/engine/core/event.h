@@ -29,6 +29,8 @@ class EventBase {
   }
   void RemoveAll(const Object* owner);
   void Clear() { slots.reset(); }
+  /// The owner of each living handler, in order.
+  std::vector<AnyRef> Owners() const;
   /// Whether anybody living is listening.
   explicit operator bool() const;
 

@@ -72,6 +72,8 @@ struct SuitCharaConfig {
     virtual void Wear(ClothesPartType part, const std::string& skinName) = 0;
     /// Makes the colour the maker's current one for the front or back hair, and puts on the skin in that colour.
     virtual void WearHair(ClothesPartType part, const std::string& skinName, const std::string& colorName) = 0;
+    /// Records an analytics event.
+    virtual void LogEvent(const std::string& eventName) = 0;
   };
 
   /// Dresses the wearer in an outfit set, such as "gongzhu1".

@@ -116,6 +116,9 @@ class IEntityBase {
   /// Whether the spawner made this entity and it is in use now.
   bool IsLive() const { return life == Life::kLive; }
 
+  /// Whether the spawner made this entity, as opposed to one that is a fixed part of another.
+  bool IsSpawned() const { return life != Life::kUnspawned; }
+
   // Written by SAVED_AS.
   virtual SavePair Pairing() const = 0;
   virtual void TransferRecord(BaseSaveData& /*record*/, Transfer /*way*/) {}
@@ -127,6 +130,8 @@ class IEntityBase {
 
   BaseSaveEntity _saveEntity{*this};
   Life life = Life::kUnspawned;
+  /// How many times it has been taken into use.
+  unsigned uses = 0;
   /// `canBeSaved` as InitAll left it, which a reuse from the pool goes back to.
   bool savedByDefault = true;
 };

@@ -18,7 +18,6 @@ class IdRegistry {
   void RemoveId(Id id);
   /// Replaces what is known of the records stored under one key.
   void SetStored(const std::string& key, const std::vector<Id>& ids);
-  void ClearStored();
   /// Frees the number whoever has it.
   void Forget(Id id);
 

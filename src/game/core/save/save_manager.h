@@ -31,6 +31,7 @@ class SaveManager : public MonoSingleton<SaveManager> {
 
   SaveManager();
   ~SaveManager() override;
+  void Init() override;
 
   // The player-wide records, loaded on first use.
 
@@ -52,6 +53,9 @@ class SaveManager : public MonoSingleton<SaveManager> {
   static void SaveBeforeQuit();
   /// Forgets what the player did in the places. Called from the title place, whose own records stay.
   static void ResetRoomData();
+
+  /// Sent inside every save. What its handlers write to the data folder is part of the same change.
+  static Event<>& OnWriting() { return Instance().onWriting; }
 
   // Reading. A bucket that is live already is not read again.
 
@@ -82,6 +86,9 @@ class SaveManager : public MonoSingleton<SaveManager> {
   static std::string GetSaveFilePath(RoomNameType roomType);
   static int GetFurnRoomOriginFloorIndex(RoomNameType roomType);
 
+  /// Makes a folder in the data folder.
+  static void CheckDirectory(std::string_view path);
+
   static IdRegistry& idDic();
   static RespawnQueue& reDataDic();
 
@@ -92,12 +99,19 @@ class SaveManager : public MonoSingleton<SaveManager> {
   static inline bool isSaveInitData = false;
 
  private:
-  Task Save(bool isDeleRoom);
-  void WriteEverything();
+  class Busy;
+
+  bool HasPlaceToSave() const;
+  Task Save(bool isDeleRoom, Action onSaveFin);
+  Task SaveMyDataInfoAtEndOfFrame();
+  Task Rebuild(std::vector<CrEntity> crEntitys, bool isAsync, std::string extraName, Gate allowCreat, Action onFin);
+  /// Gives the entities of the place.
+  std::vector<GoData> WriteEverything();
   void WriteBucket(std::string_view key, const SaveDataDic& records);
   void WritePlace(const SaveDataDic& records);
   std::vector<CrEntity> ListEntities(const std::vector<SavePathType>& buckets, RoomNameType place,
                                      std::string_view extraName);
+  void EraseBucket(std::string_view key);
   void DestroyTravellers();
 
   std::unique_ptr<MyDataInfo> dataInfo;
@@ -112,6 +126,7 @@ class SaveManager : public MonoSingleton<SaveManager> {
   /// From the moment records are taken for a rebuild until the place stands.
   bool isRebuilding = false;
   Routine frameSaveCoro;
+  Event<> onWriting;
 };
 
 }  // namespace tt

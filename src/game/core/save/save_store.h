@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,15 +37,15 @@ std::string InitialKeyOf(Id id);
 
 /// A record that cannot be read is logged and left out; `onDamage` hears of it.
 SaveDataDic ReadRecords(const Value& stored, const std::function<void(std::string_view reason)>& onDamage = {});
-/// The ids alone, which is much quicker.
-std::vector<Id> ReadIds(const Value& stored);
+std::vector<Id> IdsOf(const SaveDataDic& records);
 
 // The main file. Nothing when the key is absent or holds no records at all.
 std::optional<SaveDataDic> ReadKey(std::string_view key);
+std::vector<Id> ReadIdsOfKey(std::string_view key);
 void WriteKey(std::string_view key, const SaveDataDic& records);
 
-// A file of records of its own, compressed: a furnished room or a copy of one. Null when it is missing or unreadable.
-Value ReadRecordFile(std::string_view name);
+// A file of records of its own, compressed: a furnished room or a copy of one. Nothing when it is missing or unreadable.
+std::optional<SaveDataDic> ReadRecordFile(std::string_view name);
 void WriteRecordFile(std::string_view name, const SaveDataDic& records);
 
 }  // namespace tt::SaveStore

@@ -113,7 +113,7 @@ class SpawnManager : public MonoSingleton<SpawnManager> {
   static std::shared_ptr<Template> LoadAbSync(int baseId);
   /// Kinds that cannot be loaded are logged and left out.
   static Templates LoadObj(const std::vector<int>& baseIds);
-  /// The same, spread over frames. `loaded` must outlive the wait.
+  /// The same, a frame later unless all are loaded already. `loaded` must outlive the wait.
   static Task LoadObjAsync(std::vector<int> baseIds, Templates& loaded);
   static void ReleasObj(int baseId);
   static bool IsLoaded(int baseId);
@@ -125,8 +125,6 @@ class SpawnManager : public MonoSingleton<SpawnManager> {
   static void AddReData(const BaseSaveEntity& saveEntity);
 
  private:
-  friend class EntityBatch;
-
   struct Kind {
     std::shared_ptr<Template> source;
     std::vector<GoData> live;
@@ -148,6 +146,7 @@ class SpawnManager : public MonoSingleton<SpawnManager> {
   std::vector<int> LiveKinds() const;
   void EmptyPool();
   Task CleanPoor();
+  static Task ParkLater(Ref<IEntityBase> entity, float delay);
 
   std::unordered_map<int, Kind> kinds;
   uint64_t kindsTakenIntoUse = 0;

@@ -1,0 +1,117 @@
+#include "game/core/config/look_configs.h"
+
+#include <charconv>
+
+#include "engine/scene/node.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
+
+namespace tt {
+namespace {
+
+/// The piece of that index, counting from 0; empty when there are too few.
+std::string_view Piece(std::string_view text, char separator, int index) {
+  for (; index > 0; --index) {
+    const size_t next = text.find(separator);
+    if (next == std::string_view::npos) return {};
+    text.remove_prefix(next + 1);
+  }
+  return text.substr(0, text.find(separator));
+}
+
+float NumberAt(std::string_view text, int index, float fallback = 0) {
+  std::string_view piece = Piece(text, ';', index);
+  while (piece.starts_with(' ')) piece.remove_prefix(1);
+  std::from_chars(piece.data(), piece.data() + piece.size(), fallback);
+  return fallback;
+}
+
+Vec2 PointOf(std::string_view text) { return {NumberAt(text, 0), NumberAt(text, 1)}; }
+
+/// The cell of a row whose columns are characters or outfits; null when it has no such column.
+const SkinData* Column(const IConfigModel& row, std::string_view name) {
+  const std::optional<Field> field = row.FindField(name);
+  return field && field->codec == &detail::kCodec<SkinData> ? static_cast<const SkinData*>(field->address) : nullptr;
+}
+
+std::string* ColorKeyOf(MakeCharaColorData& colors, ClothesPartType part) {
+  switch (part) {
+    case ClothesPartType::figure: return &colors.CurFigureColorKeyName;
+    case ClothesPartType::hair_front: return &colors.CurBangsColorKeyName;
+    case ClothesPartType::hair_back: return &colors.CurBackwardnessColorKeyName;
+    case ClothesPartType::hair_middle: return &colors.CurBraidColorKeyName;
+    case ClothesPartType::mustache: return &colors.CurMustacheColorKeyName;
+    case ClothesPartType::eye: return &colors.CurEyeColorKeyName;
+    case ClothesPartType::eyebrow: return &colors.CurBrowColorKeyName;
+    case ClothesPartType::mouth: return &colors.CurMouthColorKeyName;
+    case ClothesPartType::eyelash: return &colors.CurEyeLashColorKeyName;
+    case ClothesPartType::eyeshadow: return &colors.CurEyeShadowColorKeyName;
+    default: return nullptr;
+  }
+}
+
+void WearOutfitPart(SuitCharaConfig::Wearer& wearer, ClothesPartType part, const SkinData& skin) {
+  using enum ClothesPartType;
+  if (skin.skinName.empty()) {
+    if (part == hair_back || part == hair_middle) wearer.Wear(part, "");
+  } else if (part == hair_front || part == hair_back) {
+    wearer.WearHair(part, skin.skinName, skin.colorName);
+  } else if (part == hat || part == suit || part == jacket || part == pants || part == earrings) {
+    wearer.Wear(part, skin.skinName);
+  }
+}
+
+}  // namespace
+
+Value Codec<SkinData>::Write(const SkinData& data) {
+  return Value::Map{{"skinName", data.skinName}, {"colorName", data.colorName}, {"bdf", data.bdf}};
+}
+
+void Codec<SkinData>::Read(const Value& value, SkinData& data, ReadContext& context) {
+  data = {};
+  if (value.IsString() || value.IsNumber()) {
+    // A figure's code is a number to whoever writes the table.
+    const std::string text = value.IsString() ? value.AsString() : ToJson(value);
+    data = {std::string(Piece(text, ',', 0)), std::string(Piece(text, ',', 1)), std::string(Piece(text, ',', 2))};
+  } else {
+    FieldList fields;
+    detail::AddFields(fields, "skinName, colorName, bdf", data.skinName, data.colorName, data.bdf);
+    ReadFields(value, fields, context);
+  }
+}
+
+std::optional<CharaLook> DefCharaConfig::GetMakeCharaData(std::string_view charaName) {
+  if (!Column(DefCharaConfigModel(), charaName)) return std::nullopt;
+  CharaLook look;
+  look.isDefault = true;
+  for (const DefCharaConfigModel& row : ConfigManager::GetConfigModels<DefCharaConfigModel>()) {
+    const SkinData& skin = *Column(row, charaName);
+    look.SkinDict[row.partType] = skin.skinName;
+    std::string* colorKey = ColorKeyOf(look.curMakeCharaColorData, row.partType);
+    if (colorKey && !skin.colorName.empty()) *colorKey = skin.colorName;
+  }
+  return look;
+}
+
+void SuitCharaConfig::SetMakeCharaData(std::string_view charaName, Wearer& wearer) {
+  constexpr int kReportedChanges = 5;
+  const int count = ++SaveManager::DataInfo().SuitCharaCount;
+  if (count <= kReportedChanges) wearer.LogEvent(fmt::format("换{}次套装的人数", count));
+  for (const SuitCharaConfigModel& row : ConfigManager::GetConfigModels<SuitCharaConfigModel>()) {
+    if (const SkinData* skin = Column(row, charaName)) WearOutfitPart(wearer, row.partType, *skin);
+  }
+}
+
+Vec2 AttachDetails::GetPos() const { return PointOf(Pos); }
+Vec2 AttachDetails::GetBabyPos() const { return PointOf(BabyPos); }
+Vec2 AttachDetails::GetPos2() const { return PointOf(Pos2.empty() ? Pos : Pos2); }
+float AttachDetails::scale() const { return NumberAt(Pos2, 2, 1); }
+float AttachDetails::rotation2() const { return NumberAt(Pos2, 3, Rotation); }
+
+void AttachDetails::SetPos(Node& node, bool bald) const {
+  node.SetLocalPosition(Vec3(bald ? GetPos2() : GetPos(), 0));
+  node.SetLocalAngles({0, 0, bald ? rotation2() : Rotation});
+  if (bald) node.SetLocalScale(node.LocalScale() * scale());
+}
+
+}  // namespace tt
