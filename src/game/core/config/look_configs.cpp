@@ -1,7 +1,6 @@
 #include "game/core/config/look_configs.h"
 
-#include <charconv>
-
+#include "engine/core/text.h"
 #include "engine/scene/node.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
@@ -10,20 +9,13 @@ namespace tt {
 namespace {
 
 /// The piece of that index, counting from 0; empty when there are too few.
-std::string_view Piece(std::string_view text, char separator, int index) {
-  for (; index > 0; --index) {
-    const size_t next = text.find(separator);
-    if (next == std::string_view::npos) return {};
-    text.remove_prefix(next + 1);
-  }
-  return text.substr(0, text.find(separator));
+std::string_view Piece(std::string_view text, char separator, size_t index) {
+  const std::vector<std::string_view> pieces = Split(text, separator);
+  return index < pieces.size() ? pieces[index] : std::string_view();
 }
 
-float NumberAt(std::string_view text, int index, float fallback = 0) {
-  std::string_view piece = Piece(text, ';', index);
-  while (piece.starts_with(' ')) piece.remove_prefix(1);
-  std::from_chars(piece.data(), piece.data() + piece.size(), fallback);
-  return fallback;
+float NumberAt(std::string_view text, size_t index, float fallback = 0) {
+  return ParseNumber<float>(Piece(text, ';', index)).value_or(fallback);
 }
 
 Vec2 PointOf(std::string_view text) { return {NumberAt(text, 0), NumberAt(text, 1)}; }
@@ -36,17 +28,28 @@ const SkinData* Column(const IConfigModel& row, std::string_view name) {
 
 std::string* ColorKeyOf(MakeCharaColorData& colors, ClothesPartType part) {
   switch (part) {
-    case ClothesPartType::figure: return &colors.CurFigureColorKeyName;
-    case ClothesPartType::hair_front: return &colors.CurBangsColorKeyName;
-    case ClothesPartType::hair_back: return &colors.CurBackwardnessColorKeyName;
-    case ClothesPartType::hair_middle: return &colors.CurBraidColorKeyName;
-    case ClothesPartType::mustache: return &colors.CurMustacheColorKeyName;
-    case ClothesPartType::eye: return &colors.CurEyeColorKeyName;
-    case ClothesPartType::eyebrow: return &colors.CurBrowColorKeyName;
-    case ClothesPartType::mouth: return &colors.CurMouthColorKeyName;
-    case ClothesPartType::eyelash: return &colors.CurEyeLashColorKeyName;
-    case ClothesPartType::eyeshadow: return &colors.CurEyeShadowColorKeyName;
-    default: return nullptr;
+    case ClothesPartType::figure:
+      return &colors.CurFigureColorKeyName;
+    case ClothesPartType::hair_front:
+      return &colors.CurBangsColorKeyName;
+    case ClothesPartType::hair_back:
+      return &colors.CurBackwardnessColorKeyName;
+    case ClothesPartType::hair_middle:
+      return &colors.CurBraidColorKeyName;
+    case ClothesPartType::mustache:
+      return &colors.CurMustacheColorKeyName;
+    case ClothesPartType::eye:
+      return &colors.CurEyeColorKeyName;
+    case ClothesPartType::eyebrow:
+      return &colors.CurBrowColorKeyName;
+    case ClothesPartType::mouth:
+      return &colors.CurMouthColorKeyName;
+    case ClothesPartType::eyelash:
+      return &colors.CurEyeLashColorKeyName;
+    case ClothesPartType::eyeshadow:
+      return &colors.CurEyeShadowColorKeyName;
+    default:
+      return nullptr;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/config/panel_configs.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 
 namespace tt {
@@ -9,9 +10,9 @@ namespace {
 constexpr std::string_view kNailImages = "room/nailstore/images/";
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"red", "F00"},       {"cyan", "0FF"},      {"aqua", "0FF"},         {"blue", "00F"},     {"darkblue", "0000A0"},
-    {"purple", "800080"}, {"yellow", "FF0"},    {"lightblue", "ADD8E6"}, {"lime", "0F0"},     {"fuchsia", "F0F"},
-    {"magenta", "F0F"},   {"white", "FFF"},     {"silver", "C0C0C0"},    {"grey", "808080"},  {"gray", "808080"},
+    {"red", "F00"},       {"cyan", "0FF"},      {"aqua", "0FF"},         {"blue", "00F"},      {"darkblue", "0000A0"},
+    {"purple", "800080"}, {"yellow", "FF0"},    {"lightblue", "ADD8E6"}, {"lime", "0F0"},      {"fuchsia", "F0F"},
+    {"magenta", "F0F"},   {"white", "FFF"},     {"silver", "C0C0C0"},    {"grey", "808080"},   {"gray", "808080"},
     {"black", "000"},     {"orange", "FFA500"}, {"brown", "A52A2A"},     {"maroon", "800000"}, {"green", "008000"},
     {"olive", "808000"},  {"navy", "000080"},   {"teal", "008080"}};
 
@@ -24,11 +25,16 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
 
 std::string_view NailFolder(NailPaintType cate) {
   switch (cate) {
-    case NailPaintType::GradientColor: return "ui/gcolors/";
-    case NailPaintType::Pattern: return "ui/patterns/";
-    case NailPaintType::Sticker: return "stickers/";
-    case NailPaintType::Glitter: return "glitters/";
-    case NailPaintType::Color: break;
+    case NailPaintType::GradientColor:
+      return "ui/gcolors/";
+    case NailPaintType::Pattern:
+      return "ui/patterns/";
+    case NailPaintType::Sticker:
+      return "stickers/";
+    case NailPaintType::Glitter:
+      return "glitters/";
+    case NailPaintType::Color:
+      break;
   }
   return "";
 }
@@ -49,10 +55,13 @@ Color BeautyPanelConfigModel::GetColor() const { return ParseHtmlColor(Color).va
 
 Color NailPanelConfigModel::GetColor() const { return Color::FromHex(data).value_or(Color::White()); }
 
-std::string NailPanelConfigModel::SpritePath() const { return fmt::format("{}{}{}.png", kNailImages, NailFolder(cate), data); }
+std::string NailPanelConfigModel::SpritePath() const {
+  return fmt::format("{}{}{}.png", kNailImages, NailFolder(cate), data);
+}
 
 std::string NailPanelConfigModel::BrushPath() const {
-  return fmt::format("{}brush/{}/{}.png", kNailImages, cate == NailPaintType::GradientColor ? "gcolors" : "patterns", data);
+  return fmt::format("{}brush/{}/{}.png", kNailImages, cate == NailPaintType::GradientColor ? "gcolors" : "patterns",
+                     data);
 }
 
 std::shared_ptr<Sprite> NailPanelConfigModel::GetSprite() const { return Assets::Load<Sprite>(SpritePath()); }

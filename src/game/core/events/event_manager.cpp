@@ -28,7 +28,8 @@ void EventManager::Send(EventID id, const Args& args) {
 }
 
 void EventManager::RegisterFunc(EventID id, const Object* owner, std::function<std::any()> function) {
-  ChannelOf(id).functions.push_back({owner, false, [function = std::move(function)](const Args&) { return function(); }});
+  ChannelOf(id).functions.push_back(
+      {owner, false, [function = std::move(function)](const Args&) { return function(); }});
 }
 
 void EventManager::RegisterFunc(EventID id, const Object* owner, std::function<std::any(const Args&)> function) {

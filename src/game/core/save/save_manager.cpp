@@ -26,10 +26,10 @@ struct PieceSet {
 };
 
 constexpr PieceSet kFurniturePieces[] = {
-    {"BeautyShop", 12},  {"ClothingShop", 8}, {"FishBus", 12},     {"Home", 14},        {"MonsterRestaurant", 16},
+    {"BeautyShop", 12},  {"ClothingShop", 8}, {"FishBus", 12},     {"Home", 14},         {"MonsterRestaurant", 16},
     {"BabyRoom", 8},     {"Theater", 16},     {"CoffeeShop", 12},  {"SeabedMarket", 10}, {"HaiDi", 10},
-    {"IceField", 8},     {"SeaHorse", 6},     {"TreasureCave", 4}, {"SeabedPalace", 6}, {"SeabedRestaurant", 4},
-    {"MermaidHouse", 6}, {"WitchHouse", 6},   {"RescueCenter", 6}, {"BeautyShop2", 6},  {"ClothingShop2", 6}};
+    {"IceField", 8},     {"SeaHorse", 6},     {"TreasureCave", 4}, {"SeabedPalace", 6},  {"SeabedRestaurant", 4},
+    {"MermaidHouse", 6}, {"WitchHouse", 6},   {"RescueCenter", 6}, {"BeautyShop2", 6},   {"ClothingShop2", 6}};
 
 KeyValueFile& MainFile() { return KeyValueFile::Open(kMainFile); }
 
@@ -155,7 +155,8 @@ IdRegistry& SaveManager::idDic() {
   ids = std::make_unique<IdRegistry>();
   // First-visit records need no entry: their numbers are below any that the spawner gives.
   for (const std::string& key : MainFile().Keys()) {
-    if (key.starts_with(roomDataKey) || key == commonDataKey || key == renBanDataKey) ids->SetStored(key, ReadIdsOfKey(key));
+    if (key.starts_with(roomDataKey) || key == commonDataKey || key == renBanDataKey)
+      ids->SetStored(key, ReadIdsOfKey(key));
   }
   for (const std::string& file : DataFolder::Get().List(kFurnRoomFolder)) {
     ids->SetStored(file, IdsOf(ReadRecordFile(file).value_or(SaveDataDic())));
@@ -302,7 +303,8 @@ void SaveManager::DestroyTravellers() {
 void SaveManager::ReadData(bool isReadAllData, bool isAsync, Action onFin, Gate allowCreatRoom) {
   std::vector<SavePathType> buckets{SavePathType::defRoom};
   if (isReadAllData) buckets.insert(buckets.begin(), {SavePathType::common, SavePathType::renBan});
-  Instance().StartRoutine(ReadDataAsync(std::move(buckets), isAsync, {}, {}, std::move(allowCreatRoom), std::move(onFin)));
+  Instance().StartRoutine(
+      ReadDataAsync(std::move(buckets), isAsync, {}, {}, std::move(allowCreatRoom), std::move(onFin)));
 }
 
 Task SaveManager::ReadDataAsync(std::vector<SavePathType> readPathTypes, bool isAsync,
@@ -311,7 +313,8 @@ Task SaveManager::ReadDataAsync(std::vector<SavePathType> readPathTypes, bool is
   const RoomNameType place = roomType.value_or(DontDestory::Instance().nextRoomName);
   Log::Info("开始读房间数据   {}", EnumName(place));
   std::vector<CrEntity> entities = Instance().ListEntities(readPathTypes, place, extraName);
-  co_await ReadDataAsync(std::move(entities), isAsync, std::move(extraName), std::move(allowCreatRoom), std::move(onFin));
+  co_await ReadDataAsync(std::move(entities), isAsync, std::move(extraName), std::move(allowCreatRoom),
+                         std::move(onFin));
 }
 
 Task SaveManager::ReadDataAsync(std::vector<CrEntity> crEntitys, bool isAsync, std::string extraName, Gate allowCreat,

@@ -44,7 +44,8 @@ std::optional<SaveDataDic> ReadKey(std::string_view key);
 std::vector<Id> ReadIdsOfKey(std::string_view key);
 void WriteKey(std::string_view key, const SaveDataDic& records);
 
-// A file of records of its own, compressed: a furnished room or a copy of one. Nothing when it is missing or unreadable.
+// A file of records of its own, compressed: a furnished room or a copy of one. Nothing when it is missing or
+// unreadable.
 std::optional<SaveDataDic> ReadRecordFile(std::string_view name);
 void WriteRecordFile(std::string_view name, const SaveDataDic& records);
 

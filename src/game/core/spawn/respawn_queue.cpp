@@ -94,9 +94,9 @@ SaveDataDic RespawnQueue::GetCanReData(const SaveDataDic& room, const SaveDataDi
     for (const ReSaveData& entry : kind) {
       const Id id = IdOf(entry);
       const bool existsElsewhere = !entry.isForceRe && (travelling.contains(id) || inDrawer.contains(id));
-      const bool isDue =
-          !existsElsewhere && (CanBeRe(inRoom, entry, *this) ||
-                               (entry.isForceRe && (CanBeRe(inDrawer, entry, *this) || CanBeRe(travelling, entry, *this))));
+      const bool isDue = !existsElsewhere &&
+                         (CanBeRe(inRoom, entry, *this) ||
+                          (entry.isForceRe && (CanBeRe(inDrawer, entry, *this) || CanBeRe(travelling, entry, *this))));
       if (isDue) due[baseId].push_back(entry.saveData);
       if (isDue || existsElsewhere) finished.push_back({baseId, entry.insId});
     }

@@ -26,7 +26,9 @@ std::string PathBelow(Ref<Node> ancestor, std::string path) {
 std::string NameOfPlaceBeingEntered() { return EnumName(DontDestory::Instance().nextRoomName); }
 
 /// The path without its owner.
-std::string_view Names(std::string_view path) { return SaveCtrl::OwnerOf(path) ? path.substr(path.find('?') + 1) : path; }
+std::string_view Names(std::string_view path) {
+  return SaveCtrl::OwnerOf(path) ? path.substr(path.find('?') + 1) : path;
+}
 
 std::string_view LastName(std::string_view path) {
   const std::string_view names = Names(path);

@@ -55,7 +55,8 @@ void SpawnManager::Init() {
 
 // Creating
 
-GoData SpawnManager::CreateObject(int baseId, Ref<Node> parent, Where position, Where rotation, const SpawnHooks& hooks) {
+GoData SpawnManager::CreateObject(int baseId, Ref<Node> parent, Where position, Where rotation,
+                                  const SpawnHooks& hooks) {
   return Instance().Create({baseId}, false, parent, position, rotation, hooks);
 }
 
@@ -326,8 +327,8 @@ SpawnManager::Buckets SpawnManager::GetRoomData() {
     for (const GoData& each : GetUsingCacheBaseId(baseId)) {
       if (!each.entityBase->saveEntity().canBeSaved) continue;
       const SavePathType type = GetSavePathType(*each.obj);
-      GoDataDic& bucket =
-          type == SavePathType::common ? buckets.common : (type == SavePathType::renBan ? buckets.renBan : buckets.room);
+      GoDataDic& bucket = type == SavePathType::common ? buckets.common
+                                                       : (type == SavePathType::renBan ? buckets.renBan : buckets.room);
       bucket[baseId].push_back(each);
     }
   }
