@@ -87,7 +87,7 @@ TEST_F(Lights, ALocalLightBringsBackTheColourAroundIt) {
   lamp.kind = LightKind::Local;
   lamp.intensity = 0.5f;
   lamp.radius = 3;
-  EXPECT_TRUE(IsNear(At({0, 0}), {204, 102, 0, 255}));
+  EXPECT_TRUE(IsNear(At({0, 0}), {208, 107, 0, 255}));  // The colour times the sum of both lights.
   EXPECT_TRUE(IsNear(At({3.5f, 0}), {106, 56, 0, 255}));
   EXPECT_TRUE(IsNear(At({0.7f, 0}), {102, 102, 102, 255}));
 }
