@@ -16,7 +16,7 @@ class RunningTask : public Object {
       : owner(&owner), name(name), task(std::move(task)), waiting(this->task.handle) {}
 
   bool IsOver() const { return stopped || !owner; }
-  bool BelongsTo(const Object& object) const { return owner.GetObject() == &object; }
+  bool BelongsTo(const Object& object) const { return !lasting && owner.GetObject() == &object; }
   bool IsNamed(std::string_view other) const { return name == other; }
   bool WaitsForEndOfFrame() const { return wait.kind == Wait::Kind::EndOfFrame; }
 
@@ -48,6 +48,7 @@ class RunningTask : public Object {
   }
 
   static inline RunningTask* current = nullptr;
+  bool lasting = false;
 
  private:
   /// Whatever game code does meanwhile, this routine's frames stay until it has returned.
@@ -141,6 +142,13 @@ Wait Routine::operator co_await() const {
 
 Routine Routines::Start(const Object& owner, Task task, std::string_view name) {
   RunningTask& routine = *all().emplace_back(std::make_unique<RunningTask>(owner, std::move(task), name));
+  routine.Resume();
+  return Routine(&routine);
+}
+
+Routine Routines::StartLasting(const Object& owner, Task task) {
+  RunningTask& routine = *all().emplace_back(std::make_unique<RunningTask>(owner, std::move(task), ""));
+  routine.lasting = true;
   routine.Resume();
   return Routine(&routine);
 }

@@ -105,6 +105,8 @@ namespace Routines {
 
 /// Runs the first step before it returns. The routine never resumes once its owner is gone.
 Routine Start(const Object& owner, Task task, std::string_view name = {});
+/// The same, except that only its handle or its owner's end stops it: StopAll, and so deactivation, passes it by.
+Routine StartLasting(const Object& owner, Task task);
 void Stop(const Object& owner, std::string_view name);
 void StopAll(const Object& owner);
 
