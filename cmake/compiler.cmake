@@ -22,29 +22,38 @@ endif()
 add_compile_options(${common_flags} -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold -pthread)
 
-# One precompiled header serves all targets. CMake's own support would tie it to one set of include paths, and to this
-# checkout's path, which would keep ccache from sharing objects between checkouts.
-set(pch_source ${CMAKE_SOURCE_DIR}/src/pch.h)
-set(pch ${CMAKE_BINARY_DIR}/pch.h.pch)
-file(SHA256 ${pch_source} pch_sum)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pch_source})
-file(CONFIGURE OUTPUT ${pch}.sum CONTENT "${pch_sum} ${common_flags} ${CMAKE_CXX_COMPILER_VERSION}\n")
-add_custom_command(
-  OUTPUT ${pch}
-  COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common_flags} -fpch-instantiate-templates -Wno-pragma-once-outside-header
-          -MD -MF ${pch}.d -x c++-header - -o ${pch} < ${pch_source}
-  DEPENDS ${pch_source} ${pch}.sum
-  DEPFILE ${pch}.d
-  COMMENT "Precompiling the standard headers")
-add_custom_target(precompiled-header DEPENDS ${pch})
+# CMake's own precompiled headers are tied to one set of include paths, and to this checkout's path, which would keep
+# ccache from sharing objects between checkouts. The arguments after `header` are further flags.
+function(tidetown_precompile name header)
+  set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
+  file(SHA256 ${header} sum)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(CONFIGURE OUTPUT ${pch}.sum CONTENT "${sum} ${common_flags} ${CMAKE_CXX_COMPILER_VERSION}\n")
+  add_custom_command(
+    OUTPUT ${pch}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common_flags} ${ARGN} -fpch-instantiate-templates
+            -Wno-pragma-once-outside-header -MD -MF ${pch}.d -x c++-header - -o ${pch} < ${header}
+    DEPENDS ${header} ${pch}.sum
+    DEPFILE ${pch}.d
+    COMMENT "Precompiling ${name}")
+  add_custom_target(precompile-${name} DEPENDS ${pch})
+endfunction()
 
-# Gives `target` every .cpp file under the given folders. No list names a source file.
-function(tidetown_compile target)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+tidetown_precompile(pch.h ${CMAKE_SOURCE_DIR}/src/pch.h)
+# The tests' own code is not worth optimising: they compile twice as fast without.
+tidetown_precompile(tests.h ${CMAKE_SOURCE_DIR}/tests/pch.h -O0)
+
+# Gives `target` every .cpp file under `folder`. No list names a source file.
+function(tidetown_compile target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   target_sources(${target} PRIVATE ${sources})
   target_include_directories(${target} PRIVATE src)
-  target_compile_options(${target} PRIVATE "SHELL:-include-pch pch.h.pch")
-  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
-  add_dependencies(${target} precompiled-header)
+  set(pch pch.h)
+  if(folder STREQUAL tests)
+    set(pch tests.h)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${pch}.pch")
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/${pch}.pch)
+  add_dependencies(${target} precompile-${pch})
 endfunction()

@@ -37,7 +37,7 @@ TEST(ColliderFitting, ABarePictureGetsAParentAtItsFootAndDoesNotMove) {
   Node& table = Node::Create("table", room);
   table.SetPosition({3, 1, 0});
   auto& picture = table.Add<SpriteRenderer>();
-  picture.sprite = Assets::Load<Sprite>("stock/all#red-apple@100@center");
+  picture.sprite = Sprite::Create(Texture::CreateTarget(200, 100));
   const Rect before = picture.Bounds();
   table.Add<A3>().isCreateParent = false;
   room.Add<A3Manager>().Run();
