@@ -41,7 +41,7 @@ endfunction()
 
 tidetown_precompile(pch.h ${CMAKE_SOURCE_DIR}/src/pch.h)
 # The tests' own code is not worth optimising: they compile twice as fast without.
-tidetown_precompile(tests.h ${CMAKE_SOURCE_DIR}/tests/pch.h -O0)
+tidetown_precompile(tests.h ${CMAKE_SOURCE_DIR}/tests/pch.h -O0 -DGTEST_HAS_PTHREAD=1)
 
 # Gives `target` every .cpp file under `folder`. No list names a source file.
 function(tidetown_compile target folder)
