@@ -14,8 +14,6 @@ constexpr int kLongestSide = 16384;
 // Room round the shapes' computed extent for smoothed edges, and for a blur, which that extent leaves out.
 constexpr float kEdgeMargin = 12;
 constexpr float kFilterMargin = 100;
-// The extent is worked out on a tiny canvas, where layers cost nothing. Curves come out a few pixels short there.
-constexpr double kMeasuringScale = 1.0 / 16;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -44,15 +42,16 @@ SvgHandle Open(const Artwork& artwork, const Box& window) {
 // A box of whole baked pixels that holds everything drawn.
 Box Extent(const Artwork& artwork) {
   const Box& all = artwork.viewBox;
-  const RsvgRectangle viewport{0, 0, all.Size().x * kMeasuringScale, all.Size().y * kMeasuringScale};
+  // Measured at full size: outlines are followed only to within a pixel, so a smaller canvas loses thin curved strokes.
+  const RsvgRectangle viewport{0, 0, all.Size().x, all.Size().y};
   RsvgRectangle ink{};
   GError* error = nullptr;
   rsvg_handle_get_geometry_for_layer(Open(artwork, all).get(), nullptr, &viewport, &ink, nullptr, &error);
   Check(error, artwork);
   if (ink.width <= 0 && ink.height <= 0) return {};
   const float margin = artwork.shapes.find("<filter") == std::string::npos ? kEdgeMargin : kFilterMargin;
-  const glm::vec2 min = all.min + glm::vec2(glm::dvec2(ink.x, ink.y) / kMeasuringScale);
-  const glm::vec2 max = min + glm::vec2(glm::dvec2(ink.width, ink.height) / kMeasuringScale);
+  const glm::vec2 min = all.min + glm::vec2(ink.x, ink.y);
+  const glm::vec2 max = min + glm::vec2(ink.width, ink.height);
   return {glm::floor(glm::max(min - margin, all.min) * artwork.density) / artwork.density,
           glm::ceil(glm::min(max + margin, all.max) * artwork.density) / artwork.density};
 }
@@ -92,7 +91,9 @@ Box BoxIn(std::string_view bytes) {
 
 }  // namespace
 
-Fingerprint Artwork::Key() const { return Fingerprint("raster 2").Add(shapes).Add(BytesOf(viewBox)).Add(density); }
+Fingerprint Artwork::Key() const {
+  return Fingerprint("raster, full-size extent").Add(shapes).Add(BytesOf(viewBox)).Add(density);
+}
 
 Raster Trimmed(Raster raster) {
   const Pixels& pixels = raster.pixels;
