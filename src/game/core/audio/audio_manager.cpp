@@ -7,14 +7,15 @@
 #include "engine/core/time.h"
 #include "engine/device/locale.h"
 #include "engine/scene/world.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
+#include "game/core/util/my_const.h"
 
 namespace tt {
 namespace {
 
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr float kSweepSeconds = 30;
-
-Ref<AudioManager> instance;
 
 int IdOf(Ref<AudioSourceItem> player) { return player ? player->audioId : kNoSound; }
 
@@ -30,16 +31,6 @@ AudioListenerCtrl& AudioListenerCtrl::Init(Node& parent) {
   return ear.Add<AudioListenerCtrl>();
 }
 
-AudioManager& AudioManager::Instance() {
-  if (!instance) {
-    instance = Node::Create("Singleton of AudioManager").Add<AudioManager>();
-    instance->Init();
-  }
-  return *instance;
-}
-
-Ref<AudioManager> AudioManager::Existing() { return instance; }
-
 void AudioManager::Init() {
   node().KeepAcrossScenes();
   musicAudioSource = node().Add<AudioSource>();
@@ -50,8 +41,8 @@ void AudioManager::Init() {
 }
 
 void AudioManager::ApplyMuteSettings() {
-  ChangeMusicVolume(1);
-  ChangeSoundVolume(1);
+  ChangeMusicVolume(SaveManager::DataInfo().isMusicMute ? 0 : 1);
+  ChangeSoundVolume(SaveManager::DataInfo().isSoundMute ? 0 : 1);
 }
 
 void AudioManager::PlayMusic(SoundType music, bool loop) {
@@ -136,7 +127,11 @@ int AudioManager::PlayVoice(SoundType voice, const Object* owner, Action onPlayC
 }
 
 int AudioManager::PlayVoice_limitTimes(SoundType voice, const Object* owner, Action onPlayComplete) {
-  return PlayVoice(voice, owner, std::move(onPlayComplete));
+  if (++SaveManager::DataInfo_Room().voicePlayTimesDic[voice] <= MyConst::voicePlayLimitTimes) {
+    return PlayVoice(voice, owner, std::move(onPlayComplete));
+  }
+  if (onPlayComplete) onPlayComplete();
+  return kNoSound;
 }
 
 int AudioManager::PlaySound_3D(SoundType sound, Vec2 point, float delay, bool loop) {

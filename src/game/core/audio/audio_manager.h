@@ -8,6 +8,7 @@
 #include "game/core/audio/audio_source_item.h"
 #include "game/core/audio/sound.h"
 #include "game/core/audio/sound_table.h"
+#include "game/core/mono_singleton.h"
 
 namespace tt {
 
@@ -22,13 +23,10 @@ class AudioListenerCtrl : public Component {
 
 /// Everything the player hears: one piece of music, and any number of sounds over it.
 /// A sound request gives an audio id, which is `kNoSound` when nothing could be played.
-class AudioManager : public Component {
+class AudioManager : public MonoSingleton<AudioManager> {
  public:
-  COMPONENT(AudioManager, Component, nowMusicType, musicVolume, soundVolume)
-  static AudioManager& Instance();
-  /// Empty when there is none yet, or none any more.
-  static Ref<AudioManager> Existing();
-  void Init();
+  COMPONENT(AudioManager, MonoSingleton, nowMusicType, musicVolume, soundVolume)
+  void Init() override;
 
   static constexpr size_t kMaxAudioSourceItem = 10;
 

@@ -8,6 +8,10 @@
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "game/core/audio/positional_sound.h"
+#include "game/core/audio/room_music.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "support/support.h"
 
 namespace tt {
@@ -22,7 +26,8 @@ class AudioManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     SoundPathInfo table{.soundsPathDic_zh = {{"mao", "zh.wav"}}, .soundsPathDic_en = {{"mao", "en.wav"}}};
-    for (const std::string name : {"click1", "click2", "StartRoom", "MyHome_bg", "onlyARecipe", "zh", "en"}) {
+    for (const std::string name :
+         {"click1", "click2", "StartRoom", "MyHome_bg", "fishBus_bg", "onlyARecipe", "zh", "en"}) {
       AudioClip clip;
       clip.samples.resize(clip.sampleRate);
       WriteFileAtomically(content.Path() / (name + ".wav"), clip.ToWav());
@@ -122,6 +127,39 @@ TEST_F(AudioManagerTest, MutingHoldsForWhatIsFadingOrWaiting) {
   EXPECT_EQ(MusicLevel(), 0);
   EXPECT_EQ(AudioOutput::Played().size(), 4u);
   for (const PlayedSound& sound : AudioOutput::Played()) EXPECT_EQ(sound.volume, 0) << sound.name;
+}
+
+TEST_F(AudioManagerTest, AMutedGameIsSilentFromItsFirstSound) {
+  SaveManager::DataInfo().isSoundMute = true;
+  PlaySound(click1);
+  EXPECT_EQ(AudioOutput::Played().back().volume, 0);
+  EXPECT_EQ(Audio().MusicVolume(), 1);
+}
+
+TEST_F(AudioManagerTest, ALimitedVoiceIsHeardThreeTimesAndThenOnlyCallsBack) {
+  int id = kNoSound, calls = 0;
+  for (int i = 0; i < 3; ++i) id = Audio().PlayVoice_limitTimes(click1);
+  EXPECT_EQ(Audio().PlayVoice_limitTimes(click1, Forever(), [&] { ++calls; }), kNoSound);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Heard().size(), 3u);
+  EXPECT_TRUE(Audio().IsPlaying(id));
+  EXPECT_EQ(SaveManager::DataInfo_Room().voicePlayTimesDic.at(click1), 4);
+}
+
+TEST_F(AudioManagerTest, ARadioBorrowsThePlacesMusicAndGivesItBack) {
+  RoomMusicGlobal& music = Node::Create("place").Add<RoomMusicGlobal>();
+  music.defSoundBg = MyHome_bg;
+  StepFrames(1);
+  music.RemoveLastSound();
+  music.AddMusicSound(StartRoom);
+  music.AddMusicSound(StartRoom);
+  music.AddMusicSound(fishBus_bg);
+  music.RemoveLastSound();
+  music.RemoveMusicSound(StartRoom);
+  music.AddMusicSound(fishBus_bg);
+  EventManager::Send(EventID::StartLoading);
+  StepSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAre("StartRoom", "fishBus_bg", "StartRoom", "MyHome_bg", "fishBus_bg", "MyHome_bg"));
 }
 
 TEST_F(AudioManagerTest, APropsSoundFadesWithDistanceAndLivesWhileItIsOn) {
