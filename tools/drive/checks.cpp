@@ -1,0 +1,163 @@
+#include "drive/checks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/targets.h"
+#include "engine/audio/audio_output.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/widget.h"
+
+namespace tt {
+namespace {
+
+constexpr float kNearDistance = 0.5f;
+constexpr float kAtDistance = 0.05f;
+
+bool IsAmong(Driver& driver, Ref<Node> node, Words& words, bool orAbove) {
+  const std::string name = words.Next("a target");
+  const std::vector<Ref<Node>> wanted = MatchTargets(driver, name);
+  if (wanted.empty()) throw NoSuchTarget("there is no object '{}'", name);
+  for (; node; node = orAbove ? node->Parent() : nullptr) {
+    if (std::ranges::count(wanted, node)) return true;
+  }
+  return false;
+}
+
+Verdict Parent(Driver& driver, Node& node, Words& words) {
+  return {IsAmong(driver, node.Parent(), words, false), "it is " + node.Path()};
+}
+DRIVE_CHECK("parent", Parent);
+
+Verdict Inside(Driver& driver, Node& node, Words& words) {
+  return {IsAmong(driver, node.Parent(), words, true), "it is " + node.Path()};
+}
+DRIVE_CHECK("inside", Inside);
+
+Verdict Active(Driver&, Node& node, Words&) {
+  return {node.ActiveInHierarchy(), node.Path() + (node.ActiveInHierarchy() ? " is active" : " is inactive")};
+}
+DRIVE_CHECK("active", Active);
+
+template <class Tinted>
+bool IsFadedOut(const Node& node) {
+  const Ref<Tinted> tinted = node.Get<Tinted>();
+  return tinted && tinted->color.a <= 0;
+}
+
+Verdict Visible(Driver&, Node& node, Words&) {
+  if (!node.ActiveInHierarchy()) return {false, node.Path() + " is inactive"};
+  if (!ShownBounds(node)) return {false, node.Path() + " shows nothing"};
+  if (IsFadedOut<SpriteRenderer>(node) || IsFadedOut<Skeleton>(node) || IsFadedOut<Graphic>(node)) {
+    return {false, node.Path() + " is transparent"};
+  }
+  return {true, node.Path() + " is visible"};
+}
+DRIVE_CHECK("visible", Visible);
+
+std::string Whereabouts(Node& node) { return fmt::format("it is at {:.2f},{:.2f}", node.Position().x, node.Position().y); }
+
+Verdict OnScreen(Driver&, Node& node, Words&) {
+  const Rect bounds = ShownBounds(node).value_or(Rect{node.Position(), node.Position()});
+  return {node.ActiveInHierarchy() && CameraOf(node).View().Overlaps(bounds), Whereabouts(node)};
+}
+DRIVE_CHECK("onscreen", OnScreen);
+
+Verdict CloseTo(Driver& driver, Node& node, Words& words, float distance) {
+  const std::string word = words.Next("a target");
+  const Spot spot(driver, word);
+  const Vec2 other = spot.Object() && word.find('+') == word.npos ? Vec2(spot.Object()->Position()) : spot.InWorld();
+  if (words.Accept("within")) distance = words.Number("a distance");
+  const float apart = glm::distance(Vec2(node.Position()), other);
+  return {apart <= distance, fmt::format("{}, {:.2f} away", Whereabouts(node), apart)};
+}
+
+Verdict At(Driver& driver, Node& node, Words& words) { return CloseTo(driver, node, words, kAtDistance); }
+DRIVE_CHECK("at", At);
+
+Verdict Near(Driver& driver, Node& node, Words& words) { return CloseTo(driver, node, words, kNearDistance); }
+DRIVE_CHECK("near", Near);
+
+Verdict X(Driver&, Node& node, Words& words) { return Compare(node.Position().x, words); }
+DRIVE_CHECK("x", X);
+
+Verdict Y(Driver&, Node& node, Words& words) { return Compare(node.Position().y, words); }
+DRIVE_CHECK("y", Y);
+
+Verdict Z(Driver&, Node& node, Words& words) { return Compare(node.Position().z, words); }
+DRIVE_CHECK("z", Z);
+
+Verdict Angle(Driver&, Node& node, Words& words) { return Compare(DeltaAngle(0, node.Angles().z), words); }
+DRIVE_CHECK("angle", Angle);
+
+Verdict Scale(Driver&, Node& node, Words& words) { return Compare(node.LocalScale().x, words); }
+DRIVE_CHECK("scale", Scale);
+
+Verdict Children(Driver&, Node& node, Words& words) { return Compare(node.ChildCount(), words); }
+DRIVE_CHECK("children", Children);
+
+Verdict Over(Driver& driver, Node& node, Words& words) {
+  const bool isOver = IsDrawnOver(node, FindTarget(driver, words.Next("a target")));
+  return {isOver, isOver ? "it is drawn in front" : "it is drawn behind"};
+}
+DRIVE_CHECK("over", Over);
+
+Verdict Has(Driver&, Node& node, Words& words) {
+  const std::string name = words.Next("a class");
+  const TypeInfo* type = TypeInfo::Find(name);
+  if (!type) throw Error("there is no class '{}'", name);
+  const bool has = static_cast<bool>(node.Get(*type));
+  return {has, fmt::format("it has {} {}", has ? "a" : "no", name)};
+}
+DRIVE_CHECK("has", Has);
+
+Verdict Animation(Driver&, Node& node, Words& words) {
+  constexpr int kTracksLookedAt = 8;
+  const std::string wanted = words.Next("an animation");
+  const std::vector<Ref<Skeleton>> skeletons = node.GetAllBelow<Skeleton>(Search::All);
+  if (skeletons.empty()) throw Error("{} has no skeleton", node.Path());
+  std::vector<std::string_view> playing;
+  for (int track = 0; track < kTracksLookedAt; ++track) {
+    const Skeleton& skeleton = *(node.GetBelow<Skeleton>() ? node.GetBelow<Skeleton>() : skeletons[0]);
+    if (!skeleton.CurrentName(track).empty()) playing.push_back(skeleton.CurrentName(track));
+  }
+  const auto fits = [&](std::string_view name) {
+    return wanted.ends_with('*') ? name.starts_with(wanted.substr(0, wanted.size() - 1)) : name == wanted;
+  };
+  return {std::ranges::any_of(playing, fits), fmt::format("it plays [{}]", fmt::join(playing, ", "))};
+}
+DRIVE_CHECK("animation", Animation);
+
+Verdict Count(Driver& driver, Words& words) {
+  const std::vector<Ref<Node>> found = MatchTargets(driver, words.Next("a target"));
+  return Compare(std::ranges::count_if(found, [](const Ref<Node>& node) { return node->ActiveInHierarchy(); }), words);
+}
+DRIVE_CHECK("count", Count);
+
+Verdict Sound(Driver&, Words& words) {
+  std::vector<std::string_view> played;
+  for (const PlayedSound& sound : AudioOutput::Played()) played.push_back(sound.name);
+  const bool wasPlayed = words.IsDone() ? !played.empty() : std::ranges::count(played, words.Next("a sound")) > 0;
+  return {wasPlayed, fmt::format("the sounds played were [{}]", fmt::join(played, ", "))};
+}
+DRIVE_CHECK("sound", Sound);
+
+Verdict Logged(Driver& driver, Words& words) {
+  const std::string part = words.Rest("a part of the line");
+  const auto has = [&](const std::string& line) { return line.find(part) != std::string::npos; };
+  return {std::ranges::any_of(driver.logged, has), fmt::format("the log has [{}]", fmt::join(driver.logged, "; "))};
+}
+DRIVE_CHECK("log", Logged);
+
+Verdict LoggedError(Driver& driver, Words& words) {
+  const std::string part = words.Rest("a part of the error");
+  const std::string found = fmt::format("the errors were [{}]", fmt::join(driver.errors, "; "));
+  return {std::erase_if(driver.errors, [&](const auto& error) { return error.find(part) != error.npos; }) > 0, found};
+}
+DRIVE_CHECK("error", LoggedError);
+
+}  // namespace
+}  // namespace tt

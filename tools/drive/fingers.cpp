@@ -1,0 +1,176 @@
+#include "drive/places.h"
+#include "drive/targets.h"
+#include "engine/core/time.h"
+#include "engine/device/screen.h"
+#include "engine/device/touches.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
+
+namespace tt {
+namespace {
+
+// Clear of the fingers that scripts number for themselves.
+constexpr int kOwnFinger = 100;
+constexpr int kTapFrames = 3;
+constexpr int kFramesAfterLifting = 2;
+constexpr float kGlideSeconds = 0.3f;
+// Nearer the sides than this share of the screen, a carried thing would scroll the view.
+constexpr float kSideMargin = 0.12f;
+constexpr float kSteeringTolerance = 0.02f;
+constexpr int kMostCorrections = 6;
+constexpr int kFramesBetweenCorrections = 6;
+
+bool IsWithin(Vec2 screenPoint, float sideMargin) {
+  const Vec2 margin(sideMargin * Screen::Width(), 0);
+  return Rect{margin, Screen::Size() - margin}.Contains(screenPoint);
+}
+
+void BringIntoView(Driver& driver, const Spot& spot) {
+  if (spot.IsPinned() || IsWithin(spot.OnScreen(), kSideMargin)) return;
+  const Vec2 point = spot.InWorld();
+  const Rect view = MainCamera().View();
+  LookAt(driver, point.x, point.y < view.min.y || point.y > view.max.y ? std::optional(point.y) : std::nullopt);
+}
+
+Spot ReachableSpot(Driver& driver, const Spot& spot) {
+  BringIntoView(driver, spot);
+  if (!IsWithin(spot.OnScreen(), 0)) {
+    throw Error("{:.2f},{:.2f} is off the screen, and the view cannot go there", spot.InWorld().x, spot.InWorld().y);
+  }
+  return spot;
+}
+
+Spot ReadSpot(Driver& driver, Words& words) { return Spot(driver, words.Next("a target")); }
+
+void Press(Driver& driver, int finger, const Spot& spot) {
+  if (Touches::Find(finger)) throw Error("finger {} is already down", finger);
+  Touches::Press(finger, ReachableSpot(driver, spot).OnScreen());
+  driver.Step();
+}
+
+Vec2 PositionOf(int finger) {
+  const Touch* touch = Touches::Find(finger);
+  if (!touch || touch->IsOver()) throw Error("finger {} is not down", finger);
+  return touch->position;
+}
+
+void Glide(Driver& driver, int finger, const std::function<Vec2()>& goal, float seconds) {
+  const Vec2 start = PositionOf(finger);
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds * Time::kStepsPerSecond)));
+  for (int frame = 1; frame <= frames; ++frame) {
+    Touches::Move(finger, Lerp(start, goal(), static_cast<float>(frame) / frames));
+    driver.Step();
+  }
+}
+
+void GlideTo(Driver& driver, int finger, const Spot& spot, float seconds) {
+  Glide(driver, finger, [&] { return spot.OnScreen(); }, seconds);
+}
+
+void Lift(Driver& driver, int finger) {
+  Touches::Release(finger);
+  driver.Step(kFramesAfterLifting);
+}
+
+// A lifted thing rides beside the finger, so the finger is corrected until the thing itself is over the goal.
+void SteerCarried(Driver& driver, int finger, Ref<Node> carried, const Spot& goal) {
+  for (int i = 0; i < kMostCorrections; ++i) {
+    driver.Step(kFramesBetweenCorrections);
+    if (!carried) return;
+    const Camera& camera = CameraOf(*carried);
+    const Vec2 before = camera.WorldToScreen(carried->Position());
+    const Vec2 miss = goal.OnScreen() - before;
+    if (glm::length(miss) < kSteeringTolerance * camera.PixelRect().Height() / (2 * camera.size)) return;
+    const Vec2 from = PositionOf(finger), to = glm::clamp(from + miss, Vec2(0), Screen::Size());
+    Glide(driver, finger, [&] { return to; }, Time::kStep);
+    // What slides along a rail, or has stopped following, cannot be steered.
+    driver.Step();
+    if (!carried || glm::distance(camera.WorldToScreen(carried->Position()), before) < glm::distance(from, to) / 4) {
+      Glide(driver, finger, [&] { return from; }, Time::kStep);
+      return;
+    }
+  }
+}
+
+void Carry(Driver& driver, int finger, const Spot& from, const Spot& to, float seconds) {
+  Press(driver, finger, from);
+  const Ref<Node> object = from.Object();
+  const Vec2 start = object ? Vec2(object->Position()) : Vec2(0);
+  if (!to.IsPinned() && !IsWithin(to.OnScreen(), kSideMargin)) {
+    // Taken to the middle first, so that it is in hand before the view moves.
+    const Vec2 middle = Screen::Size() / 2.f;
+    const Vec2 waypoint = middle + Vec2(0, PositionOf(finger).y < middle.y ? 1 : -1) * middle / 4.f;
+    Glide(driver, finger, [&] { return waypoint; }, seconds);
+  }
+  GlideTo(driver, finger, ReachableSpot(driver, to), seconds);
+  const bool followed = object && !object->Get<UiRect>() && glm::distance(Vec2(object->Position()), start) > kSteeringTolerance;
+  if (followed) SteerCarried(driver, finger, object, to);
+}
+
+void Tap(Driver& driver, Words& words) {
+  Press(driver, kOwnFinger, ReadSpot(driver, words));
+  driver.Step(kTapFrames);
+  Lift(driver, kOwnFinger);
+}
+DRIVE_COMMAND("tap", Acts, Tap);
+
+void Hold(Driver& driver, Words& words) {
+  Press(driver, kOwnFinger, ReadSpot(driver, words));
+  driver.Wait(words.Number("seconds"));
+  Lift(driver, kOwnFinger);
+}
+DRIVE_COMMAND("hold", Acts, Hold);
+
+void CarryAsWritten(Driver& driver, int finger, Words& words) {
+  const Spot from = ReadSpot(driver, words);
+  words.Accept("to");
+  const Spot to = ReadSpot(driver, words);
+  Carry(driver, finger, from, to, words.OptionalNumber().value_or(kGlideSeconds));
+}
+
+void Drag(Driver& driver, Words& words) {
+  CarryAsWritten(driver, kOwnFinger, words);
+  if (words.Accept("hold")) driver.Wait(words.Number("seconds"));
+  Lift(driver, kOwnFinger);
+}
+DRIVE_COMMAND("drag", Acts, Drag);
+
+void CarryWithFinger(Driver& driver, Words& words) { CarryAsWritten(driver, words.Whole("a finger"), words); }
+DRIVE_COMMAND("carry", Acts, CarryWithFinger);
+
+// The goal is fixed on the screen beforehand: whatever it names may be what the finger is about to move.
+void Swipe(Driver& driver, Words& words) {
+  Press(driver, kOwnFinger, ReadSpot(driver, words));
+  std::vector<Vec2> path;
+  std::optional<float> seconds;
+  do {
+    words.Accept("to");
+    path.push_back(ReadSpot(driver, words).OnScreen());
+  } while (!(seconds = words.OptionalNumber()) && !words.IsDone());
+  for (const Vec2& point : path) Glide(driver, kOwnFinger, [&] { return point; }, seconds.value_or(kGlideSeconds));
+  Lift(driver, kOwnFinger);
+}
+DRIVE_COMMAND("swipe", Acts, Swipe);
+
+void Down(Driver& driver, Words& words) {
+  const int finger = words.Whole("a finger");
+  Press(driver, finger, ReadSpot(driver, words));
+}
+DRIVE_COMMAND("down", Acts, Down);
+
+void Move(Driver& driver, Words& words) {
+  const int finger = words.Whole("a finger");
+  const Vec2 goal = ReadSpot(driver, words).OnScreen();
+  Glide(driver, finger, [&] { return goal; }, words.OptionalNumber().value_or(kGlideSeconds));
+}
+DRIVE_COMMAND("move", Acts, Move);
+
+void Up(Driver& driver, Words& words) {
+  const int finger = words.Whole("a finger");
+  PositionOf(finger);
+  Lift(driver, finger);
+}
+DRIVE_COMMAND("up", Acts, Up);
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace tt {
+
+class Camera;
+
+/// Thrown when a name fits nothing, which for some checks is an answer.
+class NoSuchTarget : public Error {
+ public:
+  using Error::Error;
+};
+
+/// Every object that a name fits, in tree order: the active ones, or if there are none, the inactive.
+std::vector<Ref<Node>> MatchTargets(const Driver& driver, const std::string& name);
+/// Throws unless the name fits exactly one.
+Node& FindTarget(const Driver& driver, const std::string& name);
+
+/// Where on an object a finger would go: the middle of its panel rectangle, its collider or its picture.
+Vec2 TouchPointOf(Node& node);
+/// Round all that the object and those below it show.
+std::optional<Rect> ShownBounds(Node& node);
+Camera& MainCamera();
+/// The camera through which the object is seen.
+Camera& CameraOf(Node& node);
+
+/// A target as somewhere to touch: an object, perhaps with an offset, a point of the world, or a point of the screen.
+class Spot {
+ public:
+  Spot(const Driver& driver, std::string word);
+
+  /// Empty for a bare point.
+  Ref<Node> Object() const { return object; }
+  /// An object's spot moves with it, and stays where it was last seen once the object is gone.
+  Vec2 InWorld() const;
+  Vec2 OnScreen() const;
+  /// Whether it stays put on the screen when the camera moves.
+  bool IsPinned() const;
+
+ private:
+  Ref<Node> object;
+  Vec2 offset{0};
+  mutable Vec2 point{0};
+  bool isScreenPoint = false;
+};
+
+}  // namespace tt
