@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "game/core/config/food_config.h"
+#include "tools/workshop.h"
+
+namespace tt {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kChest = R"(<svg viewBox="0 0 400 300" data-origin="200 300">
+  <rect x="100" y="100" width="200" height="200" fill="#F00"/>
+  <g transform="translate(100 0)">
+    <g id="lid" data-pivot="0 100"><rect y="50" width="200" height="50" fill="#0F0"/>
+      <g id="knob"><rect x="90" y="30" width="20" height="20" fill="#00F"/></g></g>
+    <line class="mark" id="shelf" x1="20" y1="200" x2="180" y2="200" stroke="#000" stroke-width="9"/>
+  </g>
+</svg>)";
+
+class BakeTest : public testing::Test, public Workshop {
+ protected:
+  void BakeAndUse() {
+    const ToolResult result = Bake();
+    ASSERT_TRUE(result.succeeded) << result.output;
+    Assets::SetRoot(Baked());
+  }
+};
+
+MATCHER_P2(IsAt, x, y, "") {
+  *result_listener << "at " << arg.x << "," << arg.y;
+  return glm::distance(Vec2(arg), Vec2(x, y)) < 0.001f;
+}
+
+TEST_F(BakeTest, GroupsAndMarksKeepTheirPlacesInTheDrawing) {
+  Write("a/chest.svg", kChest);
+  Write("a/chest.yaml", R"(
+Chest: {sprite: chest, collider: picture, /lid: {/knob: {}}, /shelf: {points: shelf}}
+Room: {/Left: {extend: Chest, pos: [-5, 1]}})");
+  BakeAndUse();
+  Node& chest = Instantiate("a/Room.prefab").Child("Left");
+  EXPECT_THAT(chest.Child("lid").Position(), IsAt(-6, 3));
+  EXPECT_THAT(chest.Child("lid/knob").Position(), IsAt(-5, 3.6));
+  EXPECT_THAT(chest.Child("shelf").Child(1).Position(), IsAt(-4.2, 2));
+  for (const Rect& body : {chest.Require<Collider>().Bounds(), chest.Require<SpriteRenderer>().Bounds()}) {
+    EXPECT_THAT(body.min, IsAt(-6, 1));
+    EXPECT_THAT(body.max, IsAt(-4, 3));
+  }
+  // Neither a mark nor an inner group shows in the sprite around it.
+  EXPECT_THAT(Assets::Load<Sprite>("a/chest.png")->Read().data, testing::Each(Rgba{255, 0, 0, 255}));
+  EXPECT_THAT(Assets::Load<Sprite>("a/chest/lid.png")->Read().data, testing::Each(Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(BakeTest, ExtendsRepeatsAndGathersRows) {
+  Write("general/base.yaml", R"(
+_fruit: {$size: 80, sprite: stock:$pic $size bottom, BoxCollider: {size: [1, 2]}, /leaf: {}, row: {price: 1}})");
+  Write("general/food/fruit.yaml", R"(
+each: {extend: _fruit}
+apple: {id: 7, $pic: red-apple, BoxCollider: {offset: [3, 0]}, /leaf: remove}
+melon: {id: 5, $pic: melon, $size: 160, row: {price: 4}, /pip$n: {repeat: 3, pos: [1, 0], step: [0, 2]}})");
+  BakeAndUse();
+  const auto* row = ConfigManager::GetConfigModelItem<FoodConfigModel>(5);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->price, 4);
+  Node& melon = Instantiate(row->loadPath);
+  Node& apple = Instantiate("general/food/apple.prefab");
+  EXPECT_THAT(melon.Child("pip3").Position(), IsAt(1, 4));
+  EXPECT_GT(melon.Require<SpriteRenderer>().Bounds().Height(), 1.2f);
+  EXPECT_LE(apple.Require<SpriteRenderer>().Bounds().Height(), 0.8f);
+  EXPECT_NEAR(apple.Require<SpriteRenderer>().Bounds().min.y, 0, 0.001);
+  EXPECT_THAT(apple.Require<Collider>().Bounds().max, IsAt(3.5, 1));
+  EXPECT_EQ(apple.ChildCount(), 0);
+}
+
+TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
+  Write("defs.svg", R"(<svg><defs><rect id="spot" width="10" height="10" fill="#00F"/></defs></svg>)");
+  Write("room/wall.svg", R"(<svg viewBox="0 0 6000 1080"><rect width="100%" height="1080" fill="#F00"/>
+    <use href="#spot" x="4955" y="243"/></svg>)");
+  BakeAndUse();
+  const SpritePtr wall = Assets::Load<Sprite>("room/wall");
+  EXPECT_THAT(wall->tiles, testing::Each(testing::Field(&Sprite::Tile::opaque, true)));
+  EXPECT_LT(wall->tiles[0].texture->Size().x * wall->tiles[0].texture->Size().y, 6000 * 1080 / 6);
+  const Pixels pixels = wall->Read();
+  EXPECT_EQ(std::ranges::count(pixels.data, Rgba{255, 0, 0, 255}), 6000 * 1080 - 100);
+  EXPECT_EQ(pixels.At(4964, 252), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(BakeTest, RedoesWhatChangedAndRemovesWhatHasGone) {
+  Write("defs.svg", R"(<svg><rect id="spot" width="9" height="9" fill="#F00"/></svg>)");
+  Write("a/spot.svg", R"(<svg viewBox="0 0 9 9"><use href="#spot"/></svg>)");
+  Write("b/chest.svg", kChest);
+  Write("c/chest.svg", kChest);
+  BakeAndUse();
+  const auto written = std::filesystem::last_write_time(Baked() / "b/pictures-0.page");
+  Write("defs.svg", R"(<svg><rect id="spot" width="9" height="9" fill="#00F"/></svg>)");
+  Remove("c");
+  BakeAndUse();
+  EXPECT_EQ(Assets::Load<Sprite>("a/spot")->Read().At(4, 4), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(std::filesystem::last_write_time(Baked() / "b/pictures-0.page"), written);
+  EXPECT_FALSE(Assets::TryLoad<Sprite>("c/chest"));
+}
+
+TEST_F(BakeTest, LeavesAFolderThatIsNotItsOwnAlone) {
+  Write("../baked/letter.txt", "keep me");
+  Write("chest.svg", kChest);
+  EXPECT_FALSE(Bake().succeeded);
+  EXPECT_TRUE(std::filesystem::exists(Baked() / "letter.txt"));
+}
+
+TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
+  struct Case {
+    const char *file, *text, *reason;
+  };
+  // Each mistake is on the second line.
+  const Case cases[] = {
+      {"t.yaml", "A:\n  Sofa: {}", "'Sofa' is neither a component class"},
+      {"t.yaml", "A:\n  BoxCollider: {girth: 1}", "girth"},
+      {"t.yaml", "A:\n  SortingGroup: {sortingLayer: attic}", "attic"},
+      {"t.yaml", "A:\n  Canvas: {camera: nowhere}", "nowhere"},
+      {"t.yaml", "A:\n  sprite: chest/hinge", "no picture 'chest/hinge'"},
+      {"t.yaml", "A:\n  sprite: stock:blue-apple", "red-apple"},
+      {"t.yaml", "A:\n  {art: chest, /x: {at: hinge}}", "no mark or group 'hinge'"},
+      {"t.yaml", "A:\n  extend: B", "no template 'B'"},
+      {"t.yaml", "\nA: {/again: {extend: A}}", "contains itself"},
+      {"t.yaml", "A:\n  sprite: $pic", "$pic has no value"},
+      {"t.yaml", "A: {}\nA: {}", "given twice"},
+      {"t.yaml", "A: {}\nB: [}", ""},
+      {"t.yaml", "A: {id: 4001}\nB: {id: 4001}", "already used at t.yaml:1"},
+      {"t.yaml", "A:\n  id: 5000", "outside the range"},
+      {"t.yaml", "tables:\n  FoodConfig: [{baseId: 4001}]", "outside FoodConfig's range"},
+      {"t.yaml", "A:\n  {id: 1, row: {taste: sweet}}", "taste"},
+      {"t.yaml", "A: {}\nB: {id: 4001, things: [A: {}]}", "'A' has no id"},
+      {"t.yaml", "A: {id: 4002}\nB: {id: 4001, /top: {}, things: [A: {in: top}]}", "not a vessel"},
+      {"t.svg", "<svg viewBox='0 0 9 9'>\n<g></svg>", "mismatch"},
+      {"t.svg", "<svg viewBox='0 0 9 9'>\n<rect fill='url(#sea)'/></svg>", "nothing is called '#sea'"},
+      {"t.svg", "<svg viewBox='0 0 9 9'><g id='a'/>\n<g id='a'/></svg>", "two groups"},
+  };
+  Write("chest.svg", kChest);
+  for (const Case& each : cases) {
+    Write(each.file, each.text);
+    const ToolResult result = Bake();
+    EXPECT_FALSE(result.succeeded) << each.text;
+    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(fmt::format("content/{}:2: ", each.file)), HasSubstr(each.reason)));
+    Remove(each.file);
+  }
+}
+
+TEST_F(BakeTest, BlamesTheFileInWhichAnInheritedMistakeWasWritten) {
+  Write("base.yaml", "_base:\n  BoxCollider:\n    size: wide");
+  Write("user.yaml", "A: {extend: _base, BoxCollider: {offset: 1}}");
+  EXPECT_THAT(Bake().output, HasSubstr("content/base.yaml:3: "));
+}
+
+}  // namespace
+}  // namespace tt
