@@ -11,14 +11,14 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::string_view kChest = R"(<svg viewBox="0 0 400 300" data-origin="200 300">
+constexpr std::string_view kChest = R"svg(<svg viewBox="0 0 400 300" data-origin="200 300">
   <rect x="100" y="100" width="200" height="200" fill="#F00"/>
   <g transform="translate(100 0)">
     <g id="lid" data-pivot="0 100"><rect y="50" width="200" height="50" fill="#0F0"/>
       <g id="knob"><rect x="90" y="30" width="20" height="20" fill="#00F"/></g></g>
     <line class="mark" id="shelf" x1="20" y1="200" x2="180" y2="200" stroke="#000" stroke-width="9"/>
   </g>
-</svg>)";
+</svg>)svg";
 
 class BakeTest : public testing::Test, public Workshop {
  protected:

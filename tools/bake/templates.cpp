@@ -63,6 +63,7 @@ void BakeTemplates(Bake& bake) {
   if (!allWell) return;
   bake.Shared<Pictures>().Write();
   all.initialData = GatherInitialData(bake);
+  WriteTables(bake);
   WriteIndex(bake);
 }
 BAKE_STEP(kTemplates, BakeTemplates);

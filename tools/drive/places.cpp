@@ -1,11 +1,53 @@
 #include "drive/places.h"
 
+#include "drive/catalogue.h"
+#include "drive/checks.h"
 #include "drive/targets.h"
 #include "engine/render/camera.h"
+#include "game/core/active_place.h"
+#include "game/core/dont_destory.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/core/spawn/spawn_manager.h"
 
 namespace tt {
+namespace {
 
-void Settle(Driver& driver) { driver.Step(); }
+constexpr float kLongestLoading = 60;
+
+// Why the game is not ready for a touch; empty when it is.
+std::string_view Unsettled() {
+  if (SaveManager::statesType() == SaveManager::StatesType::saving) return "the game is still saving";
+  if (SaveManager::statesType() == SaveManager::StatesType::reading) return "the place is still being built";
+  return {};
+}
+
+void ChangePlace(Driver& driver, RoomNameType place) {
+  DontDestory& global = DontDestory::Instance();
+  global.lastRoomName = ActivePlace::Get().roomType;
+  global.nextRoomName = place;
+  const auto await = [&](const std::function<void(Action)>& start) {
+    const auto isDone = std::make_shared<bool>();
+    start([isDone] { *isDone = true; });
+    if (!driver.WaitUntil([&] { return *isDone; }, kLongestLoading)) throw Error("the place change never ends");
+  };
+  EventManager::Send(EventID::StartLoading);
+  await([](Action done) { SaveManager::SaveData(true, std::move(done)); });
+  EventManager::Send(EventID::OnLoadingSaveDataDone);
+  ActivePlace::Get().roomType = place;
+  await([](Action done) { SaveManager::ReadData(!SaveManager::wasReadedCommonData(), true, std::move(done)); });
+  EventManager::Send(EventID::DoneLoading, place, std::string());
+  EventManager::Send(EventID::CloseLoading, place, std::string());
+}
+
+}  // namespace
+
+void Settle(Driver& driver) {
+  driver.Step();
+  if (!driver.WaitUntil([] { return Unsettled().empty(); }, kLongestLoading)) {
+    throw Error("after {} s {}", kLongestLoading, Unsettled());
+  }
+}
 
 void LookAt(Driver& driver, float x, std::optional<float> y) {
   Node& camera = MainCamera().node();
@@ -17,6 +59,31 @@ namespace {
 
 void SettleCommand(Driver& driver, Words&) { Settle(driver); }
 DRIVE_COMMAND("settle", Watches, SettleCommand);
+
+void GoTo(Driver& driver, Words& words) {
+  const auto place = FromValue<RoomNameType>(words.Data("a place"));
+  Settle(driver);
+  ChangePlace(driver, place);
+  Settle(driver);
+  if (ActivePlace::Get().roomType != place || !ActivePlace::Get().root) throw Error("the place was not built");
+}
+DRIVE_COMMAND("goto", Acts, GoTo);
+
+void Spawn(Driver& driver, Words& words) {
+  const CatalogueEntry& kind = FindInCatalogue(words.Next("an id or a template"));
+  if (kind.id < 0) throw Error("{} has no id", kind.path);
+  if (!ActivePlace::Get().root) throw Error("there is no place to spawn it in");
+  const Vec2 point = Spot(driver, words.Next("a target")).InWorld();
+  const GoData spawned = SpawnManager::CreateObject(kind.id, ActivePlace::Get().root, Vec3(point, point.y));
+  if (!spawned) throw Error("it could not be made");
+  if (words.Accept("as")) driver.aliases[words.Next("a name")] = spawned.obj;
+  driver.Step();
+  if (const Ref<IGoodsEntity> goods = spawned.Get<IGoodsEntity>(); goods && words.Accept("dropped")) goods->HitVessel();
+}
+DRIVE_COMMAND("spawn", Acts, Spawn);
+
+Verdict Place(Driver&, Words& words) { return Compare(EnumName(ActivePlace::Get().roomType), words); }
+DRIVE_CHECK("place", Place);
 
 void Look(Driver& driver, Words& words) {
   if (const std::optional<float> x = words.OptionalNumber()) return LookAt(driver, *x);

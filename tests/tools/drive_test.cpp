@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/value.h"
+#include "engine/render/pixels.h"
+#include "engine/storage/files.h"
+#include "tools/workshop.h"
+
+namespace tt {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class DriveTest : public testing::Test, public Workshop {};
+
+TEST_F(DriveTest, FailsAtTheLineThatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "no command 'dance'"},
+      {"tap unicorn", "no object 'unicorn'"},
+      {"tap *", "give more of the path"},
+      {"wait soon", "expected seconds"},
+      {"wait 1 2", "unexpected '2'"},
+      {"up 1", "finger 1 is not down"},
+      {"goto Atlantis", "Atlantis"},
+      {"expect unicorn exists", "no such object"},
+      {"expect unicorn not x 1", "no object 'unicorn'"},
+      {"expect \"Main Camera\" Camera.size > 100", "it is 5.4"},
+      {"expect not \"Main Camera\" girth 1", "no field 'girth'"},
+      {"expect eventually 2 count unicorn 1", "after 2 s"},
+      {"expect throughout 2 unicorn visible", "not so after"},
+      {"expect sound nothing", "the sounds played"},
+      {"expect error nothing", "the errors were"},
+  };
+  for (const auto& [line, reason] : cases) {
+    const ToolResult result = Drive(fmt::format("# A comment.\nwait 0.1\n{}\necho reached", line));
+    EXPECT_FALSE(result.succeeded) << line;
+    EXPECT_THAT(result.output, AllOf(HasSubstr("script:3: "), HasSubstr(reason), Not(HasSubstr("reached"))));
+  }
+}
+
+TEST_F(DriveTest, DrawsAtTheSizeAsked) {
+  const ToolResult result = Drive("shot screen.png\nstats 3", "--size 800x600");
+  ASSERT_TRUE(result.succeeded) << result.output;
+  EXPECT_EQ(DecodePng(ReadFile(Folder() / "screen.png").value())->width, 800);
+  EXPECT_GT(ParseJson(result.output)["peak_mb"].AsFloat(), 0);
+}
+
+}  // namespace
+}  // namespace tt
