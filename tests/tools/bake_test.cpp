@@ -15,7 +15,7 @@ constexpr std::string_view kChest = R"svg(<svg viewBox="0 0 400 300" data-origin
   <rect x="100" y="100" width="200" height="200" fill="#F00"/>
   <g transform="translate(100 0)">
     <g id="lid" data-pivot="0 100"><rect y="50" width="200" height="50" fill="#0F0"/>
-      <g id="knob"><rect x="90" y="30" width="20" height="20" fill="#00F"/></g></g>
+      <g id="knob" data-pivot="center"><rect x="90" y="30" width="20" height="20" fill="#00F"/></g></g>
     <line class="mark" id="shelf" x1="20" y1="200" x2="180" y2="200" stroke="#000" stroke-width="9"/>
   </g>
 </svg>)svg";
@@ -142,7 +142,8 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
     Write(each.file, each.text);
     const ToolResult result = Bake();
     EXPECT_FALSE(result.succeeded) << each.text;
-    EXPECT_THAT(result.output, testing::AllOf(HasSubstr(fmt::format("content/{}:2: ", each.file)), HasSubstr(each.reason)));
+    EXPECT_THAT(result.output,
+                testing::AllOf(HasSubstr(fmt::format("content/{}:2: ", each.file)), HasSubstr(each.reason)));
     Remove(each.file);
   }
 }

@@ -33,7 +33,7 @@ TEST_F(DriveTest, FailsAtTheLineThatIsWrong) {
       {"expect error nothing", "the errors were"},
   };
   for (const auto& [line, reason] : cases) {
-    const ToolResult result = Drive(fmt::format("# A comment.\nwait 0.1\n{}\necho reached", line));
+    const ToolResult result = Drive(fmt::format("# A comment.\nsettle\n{}\necho reached", line));
     EXPECT_FALSE(result.succeeded) << line;
     EXPECT_THAT(result.output, AllOf(HasSubstr("script:3: "), HasSubstr(reason), Not(HasSubstr("reached"))));
   }

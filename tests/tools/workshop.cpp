@@ -6,7 +6,9 @@
 
 namespace tt {
 
-std::filesystem::path Workshop::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path Workshop::ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 void Workshop::Write(const std::string& path, std::string_view text) const {
   WriteFileAtomically(Folder() / "content" / path, text);
@@ -22,7 +24,8 @@ ToolResult Workshop::Drive(std::string_view script, const std::string& options) 
 }
 
 ToolResult Workshop::Run(const std::string& command) const {
-  const std::string line = fmt::format("cd '{}' && '{}'/{} >output 2>&1", Folder().string(), programs.string(), command);
+  const std::string line =
+      fmt::format("cd '{}' && '{}'/{} >output 2>&1", Folder().string(), programs.string(), command);
   const bool succeeded = std::system(line.c_str()) == 0;
   return {succeeded, ReadFile(Folder() / "output").value_or("")};
 }

@@ -21,10 +21,12 @@ struct TableRows {
     if (!id) row.Fail("the row has no baseId");
     const int number = FromValue<int>(*id);
     if (!table.Contains(number)) {
-      id->Fail(fmt::format("the id {} is outside {}'s range, {} to {}", number, table.configType, table.minId, table.maxId - 1));
+      id->Fail(fmt::format("the id {} is outside {}'s range, {} to {}", number, table.configType, table.minId,
+                           table.maxId - 1));
     }
     const auto [first, isNew] = idsTaken.try_emplace(number, Where(*id));
-    if (!isNew) id->Fail(fmt::format("the id {} is already used at {}:{}", number, first->second.file, first->second.line));
+    if (!isNew)
+      id->Fail(fmt::format("the id {} is already used at {}:{}", number, first->second.file, first->second.line));
   }
 
   std::map<std::string_view, Value::List> byTable;

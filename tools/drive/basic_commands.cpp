@@ -99,7 +99,8 @@ DRIVE_COMMAND("set", Acts, SetField);
 void LoadTemplate(Driver& driver, Words& words) {
   const std::string path = FindInCatalogue(words.Next("a template")).path;
   Placement placement;
-  if (!words.IsDone() && words.Peek() != "as") placement.worldPosition = Vec3(Spot(driver, words.Next("")).InWorld(), 0);
+  if (!words.IsDone() && words.Peek() != "as")
+    placement.worldPosition = Vec3(Spot(driver, words.Next("")).InWorld(), 0);
   Node& node = Instantiate(path, {}, placement);
   if (words.Accept("as")) driver.aliases[words.Next("a name")] = node;
   driver.Step();

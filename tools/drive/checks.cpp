@@ -58,7 +58,9 @@ Verdict Visible(Driver&, Node& node, Words&) {
 }
 DRIVE_CHECK("visible", Visible);
 
-std::string Whereabouts(Node& node) { return fmt::format("it is at {:.2f},{:.2f}", node.Position().x, node.Position().y); }
+std::string Whereabouts(Node& node) {
+  return fmt::format("it is at {:.2f},{:.2f}", node.Position().x, node.Position().y);
+}
 
 Verdict OnScreen(Driver&, Node& node, Words&) {
   const Rect bounds = ShownBounds(node).value_or(Rect{node.Position(), node.Position()});

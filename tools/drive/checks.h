@@ -4,8 +4,8 @@
 
 #include "drive/driver.h"
 
-// A check is a word that `expect` knows, with a function in any file of this folder. It reads all its words whatever the
-// answer, and throws only when the line itself is at fault.
+// A check is a word that `expect` knows, with a function in any file of this folder. It reads all its words whatever
+// the answer, and throws only when the line itself is at fault.
 //
 //   Verdict IsHungry(Driver&, Node& pet, Words&) { return {pet.Require<Pet>().IsHungry(), "it is fed"}; }
 //   DRIVE_CHECK("hungry", IsHungry);          // expect cat hungry
@@ -20,7 +20,8 @@ struct Verdict {
   std::string found;
 };
 
-/// Reads a comparison and applies it: `= V`, `!= V`, `< N`, `<= N`, `> N`, `>= N`, `LOW..HIGH`, `contains V`, or just `V`.
+/// Reads a comparison and applies it: `= V`, `!= V`, `< N`, `<= N`, `> N`, `>= N`, `LOW..HIGH`, `contains V`, or just
+/// `V`.
 Verdict Compare(const Value& actual, Words& words);
 
 bool RegisterCheck(std::string word, Verdict (*check)(Driver&, Words&));

@@ -40,7 +40,8 @@ bool Same(const Value& actual, const Value& wanted) {
 }
 
 bool Contains(const Value& actual, const Value& wanted) {
-  if (actual.IsString()) return actual.AsString().find(wanted.IsString() ? wanted.AsString() : ToJson(wanted)) != std::string::npos;
+  if (actual.IsString())
+    return actual.AsString().find(wanted.IsString() ? wanted.AsString() : ToJson(wanted)) != std::string::npos;
   return std::ranges::any_of(actual.AsList(), [&](const Value& item) { return Same(item, wanted); });
 }
 
@@ -70,7 +71,8 @@ Verdict JudgeObject(Driver& driver, const std::string& name, Words& words) {
   }
   if (word == "exists") return {true, "there is " + MatchTargets(driver, name)[0]->Path()};
   Node& node = FindTarget(driver, name);
-  if (const auto check = Checks<Node>().find(word); check != Checks<Node>().end()) return check->second(driver, node, words);
+  if (const auto check = Checks<Node>().find(word); check != Checks<Node>().end())
+    return check->second(driver, node, words);
   return Compare(ReadField(node, word == "field" ? words.Next("a field") : word), words);
 }
 

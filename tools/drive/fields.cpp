@@ -20,7 +20,8 @@ std::vector<Component*> Candidates(Node& node, std::string_view& path) {
 
 std::string ClassesOf(const Node& node) {
   std::string names;
-  for (const auto& component : node.Components()) names += fmt::format("{}{}", names.empty() ? "" : ", ", component->Type().name);
+  for (const auto& component : node.Components())
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", component->Type().name);
   return names;
 }
 

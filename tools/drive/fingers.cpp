@@ -64,7 +64,8 @@ void Glide(Driver& driver, int finger, const std::function<Vec2()>& goal, float 
 }
 
 void GlideTo(Driver& driver, int finger, const Spot& spot, float seconds) {
-  Glide(driver, finger, [&] { return spot.OnScreen(); }, seconds);
+  Glide(
+      driver, finger, [&] { return spot.OnScreen(); }, seconds);
 }
 
 void Lift(Driver& driver, int finger) {
@@ -82,11 +83,13 @@ void SteerCarried(Driver& driver, int finger, Ref<Node> carried, const Spot& goa
     const Vec2 miss = goal.OnScreen() - before;
     if (glm::length(miss) < kSteeringTolerance * camera.PixelRect().Height() / (2 * camera.size)) return;
     const Vec2 from = PositionOf(finger), to = glm::clamp(from + miss, Vec2(0), Screen::Size());
-    Glide(driver, finger, [&] { return to; }, Time::kStep);
+    Glide(
+        driver, finger, [&] { return to; }, Time::kStep);
     // What slides along a rail, or has stopped following, cannot be steered.
     driver.Step();
     if (!carried || glm::distance(camera.WorldToScreen(carried->Position()), before) < glm::distance(from, to) / 4) {
-      Glide(driver, finger, [&] { return from; }, Time::kStep);
+      Glide(
+          driver, finger, [&] { return from; }, Time::kStep);
       return;
     }
   }
@@ -100,10 +103,12 @@ void Carry(Driver& driver, int finger, const Spot& from, const Spot& to, float s
     // Taken to the middle first, so that it is in hand before the view moves.
     const Vec2 middle = Screen::Size() / 2.f;
     const Vec2 waypoint = middle + Vec2(0, PositionOf(finger).y < middle.y ? 1 : -1) * middle / 4.f;
-    Glide(driver, finger, [&] { return waypoint; }, seconds);
+    Glide(
+        driver, finger, [&] { return waypoint; }, seconds);
   }
   GlideTo(driver, finger, ReachableSpot(driver, to), seconds);
-  const bool followed = object && !object->Get<UiRect>() && glm::distance(Vec2(object->Position()), start) > kSteeringTolerance;
+  const bool followed =
+      object && !object->Get<UiRect>() && glm::distance(Vec2(object->Position()), start) > kSteeringTolerance;
   if (followed) SteerCarried(driver, finger, object, to);
 }
 
@@ -147,7 +152,9 @@ void Swipe(Driver& driver, Words& words) {
     words.Accept("to");
     path.push_back(ReadSpot(driver, words).OnScreen());
   } while (!(seconds = words.OptionalNumber()) && !words.IsDone());
-  for (const Vec2& point : path) Glide(driver, kOwnFinger, [&] { return point; }, seconds.value_or(kGlideSeconds));
+  for (const Vec2& point : path)
+    Glide(
+        driver, kOwnFinger, [&] { return point; }, seconds.value_or(kGlideSeconds));
   Lift(driver, kOwnFinger);
 }
 DRIVE_COMMAND("swipe", Acts, Swipe);
@@ -161,7 +168,8 @@ DRIVE_COMMAND("down", Acts, Down);
 void Move(Driver& driver, Words& words) {
   const int finger = words.Whole("a finger");
   const Vec2 goal = ReadSpot(driver, words).OnScreen();
-  Glide(driver, finger, [&] { return goal; }, words.OptionalNumber().value_or(kGlideSeconds));
+  Glide(
+      driver, finger, [&] { return goal; }, words.OptionalNumber().value_or(kGlideSeconds));
 }
 DRIVE_COMMAND("move", Acts, Move);
 

@@ -73,12 +73,15 @@ class Monkey {
     return gesture;
   }
 
-  static bool IsTouchable(Node& node) { return node.Get<IPressHandler>() || node.Get<IDragHandler>() || node.Get<Collider>(); }
+  static bool IsTouchable(Node& node) {
+    return node.Get<IPressHandler>() || node.Get<IDragHandler>() || node.Get<Collider>();
+  }
 
   static std::vector<Ref<Node>> AllThat(bool (*suits)(Node&)) {
     std::vector<Ref<Node>> found;
     for (Node* root : World::Roots()) {
-      if (root->ActiveSelf()) root->Visit([&](Node& node) { suits(node) ? void(found.emplace_back(node)) : void(); }, Search::ActiveOnly);
+      if (root->ActiveSelf())
+        root->Visit([&](Node& node) { suits(node) ? void(found.emplace_back(node)) : void(); }, Search::ActiveOnly);
     }
     return found;
   }

@@ -84,7 +84,8 @@ void Panorama(Driver&, Words& words) {
   const Ref<Node> root = ActivePlace::Get().root;
   if (!root) throw Error("there is no place to draw");
   const Rect area = PlaceBounds(*root);
-  Save(words, PhotographAlone(*root, area, std::min(kPixelsPerUnit, kPanoramaWidth / std::max(area.Width(), area.Height()))));
+  Save(words,
+       PhotographAlone(*root, area, std::min(kPixelsPerUnit, kPanoramaWidth / std::max(area.Width(), area.Height()))));
 }
 DRIVE_COMMAND("panorama", Watches, Panorama);
 
@@ -107,9 +108,8 @@ void PrintStats(Driver&, Words& words) {
   std::vector<int> drawCalls;
   for (int i = 0; i < frames; ++i) {
     double drawing = 0;
-    whole.push_back(MillisecondsOf([&] {
-      World::Step([&] { drawing = MillisecondsOf([] { Graphics::DrawScene(), Graphics::Finish(); }); });
-    }));
+    whole.push_back(MillisecondsOf(
+        [&] { World::Step([&] { drawing = MillisecondsOf([] { Graphics::DrawScene(), Graphics::Finish(); }); }); }));
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
   }

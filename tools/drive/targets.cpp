@@ -86,13 +86,15 @@ Node& FindTarget(const Driver& driver, const std::string& name) {
   if (found.size() == 1) return *found[0];
   std::vector<std::string> paths;
   for (size_t i = 0; i < std::min(found.size(), kMostListed); ++i) paths.push_back(found[i]->Path());
-  throw Error("'{}' fits {} objects; give more of the path, or {}[0]: {}", name, found.size(), name, fmt::join(paths, ", "));
+  throw Error("'{}' fits {} objects; give more of the path, or {}[0]: {}", name, found.size(), name,
+              fmt::join(paths, ", "));
 }
 
 std::optional<Rect> ShownBounds(Node& node) {
   std::optional<Rect> all;
   const auto add = [&](const Rect& bounds) {
-    if (bounds.Width() > 0 && bounds.Height() > 0) all = all.value_or(bounds).Including(bounds.min).Including(bounds.max);
+    if (bounds.Width() > 0 && bounds.Height() > 0)
+      all = all.value_or(bounds).Including(bounds.min).Including(bounds.max);
   };
   for (const Ref<Renderer>& renderer : node.GetAllBelow<Renderer>()) {
     if (!renderer->IsActive()) continue;
