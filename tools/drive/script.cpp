@@ -13,6 +13,7 @@
 #include "drive/driver.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/device/locale.h"
 #include "engine/storage/files.h"
 
 namespace tt {
@@ -50,6 +51,7 @@ struct Progress {
   size_t line = 0;
   int64_t clock = kFirstStart;
   bool isOver = false;
+  std::optional<SystemLanguage> language;
 };
 
 // An error may stand while the script is only watching, if one of those lines is going to expect one.
@@ -68,7 +70,8 @@ void RequireNoErrors(const Driver& driver) {
   if (!driver.errors.empty()) throw Error("unexpected error: {}", driver.errors.front());
 }
 
-void PlayUntilClosed(std::span<const ScriptLine> lines, const GameOptions& options, Progress& progress) {
+void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Progress& progress) {
+  if (progress.language) options.language = EnumName(*progress.language);
   Driver driver(*options.seed);
   Calendar::Pin(progress.clock);
   Game::Start(options);
@@ -78,6 +81,7 @@ void PlayUntilClosed(std::span<const ScriptLine> lines, const GameOptions& optio
     Words words(lines[progress.line].text);
     if (const bool restarts = words.Accept("restart"); restarts || words.Accept("quit")) {
       isKilled = words.Accept("killed");
+      if (words.Accept("in")) progress.language = FromValue<SystemLanguage>(words.Next("a language"));
       words.RequireDone();
       progress.isOver = !restarts;
       break;

@@ -97,8 +97,6 @@ void NoticeUIManager::Show(std::string_view msg, Color bgColor) {
   item.OnTimeout.Add(&manager, &NoticeUIManager::OnItemTimeout);
 }
 
-void NoticeUIManager::ShowText(const std::string& keyOrText) { Show(LocalizationConfig::Instance().Get(keyOrText)); }
-
 void NoticeUIManager::OnItemTimeout(NoticeItem& sender) {
   sender.MoveOut(kLeaveY, MOVE_IN_SPEED);
   std::erase(items, Ref(sender));

@@ -41,7 +41,6 @@ class NoticeItem : public Component {
 class NoticeUIManager : public MonoSingleton<NoticeUIManager> {
  public:
   COMPONENT(NoticeUIManager, MonoSingleton)
-  METHODS(ShowText)
   static constexpr std::string_view PREFAB = "Assets/GameRes/general/ui/prefabs/notice.prefab";
   static constexpr float MOVE_IN_SPEED = 1100;
 
@@ -49,8 +48,6 @@ class NoticeUIManager : public MonoSingleton<NoticeUIManager> {
   /// A notice asked for before AppReady is dropped.
   static void Show(std::string_view msg, std::string_view bgColorHex = {});
   static void Show(std::string_view msg, Color bgColor);
-  /// The text of a LocalizationKey name, or any other text as it is; for templates and scripts.
-  void ShowText(const std::string& keyOrText);
 
   void OnCreate() override;
 
