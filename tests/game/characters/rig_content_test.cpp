@@ -1,0 +1,73 @@
+#include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "game/core/config/look_configs.h"
+#include "game/core/util/anim_names.h"
+#include "support/support.h"
+
+namespace tt {
+namespace {
+
+SkeletonDataPtr Rig() { return SkeletonData::Load("general/characters/ren"); }
+
+/// Whether a look may hold this name: a skin of the rig, or a picture that is hung on one of its slots.
+bool CanBeWorn(const SkeletonData& rig, const std::string& name) {
+  if (rig.FindSkin(name)) return true;
+  for (const CharaAttachConfigModel& row : ConfigManager::GetConfigModels<CharaAttachConfigModel>()) {
+    if (row.Name != name) continue;
+    return std::ranges::all_of(
+        row.parts, [&](const AttachDetails& part) { return rig.FindSlot(part.Slot) >= 0 && Sprite::Load(part.Path); });
+  }
+  return false;
+}
+
+TEST(RigContent, EverythingOfferedOrWornByTheTownsfolkExists) {
+  const SkeletonDataPtr rig = Rig();
+  int position = 0;
+  for (const SpineClothesConfigModel& row : ConfigManager::GetConfigModels<SpineClothesConfigModel>()) {
+    EXPECT_EQ(static_cast<int>(row.partType), position++);
+    for (const ClothesSkinData& item : row.skinData) {
+      EXPECT_TRUE(item.skinName.empty() || item.isBaby || CanBeWorn(*rig, item.skinName)) << item.skinName;
+    }
+  }
+  EXPECT_EQ(position, std::ssize(EnumValues<ClothesPartType>()));
+
+  constexpr int kTownsfolk = 27;
+  for (int number = 1; number <= kTownsfolk; ++number) {
+    const CharaLook look = DefCharaConfig::GetMakeCharaData("npc_c" + std::to_string(number)).value();
+    for (const auto& [part, skin] : look.SkinDict) {
+      EXPECT_TRUE(skin.empty() || part == ClothesPartType::figure || CanBeWorn(*rig, skin)) << skin;
+    }
+  }
+}
+
+TEST(RigContent, EveryGarmentHasItsLoosePictures) {
+  const auto clothes = SpriteAtlas::Load("general/characters/clothes.atlas");
+  const auto accessories = SpriteAtlas::Load("general/characters/accessories.atlas");
+  for (const HangUpClothesConfigModel& row : ConfigManager::GetConfigModels<HangUpClothesConfigModel>()) {
+    for (const std::string& picture : {row.floorSprName, row.yijiaSprName}) {
+      EXPECT_TRUE(clothes->Find(picture) || accessories->Find(picture)) << picture;
+    }
+  }
+}
+
+TEST(RigContent, LoopsEndInThePoseTheyStartIn) {
+  using namespace CharaAnimType;
+  const SkeletonDataPtr rig = Rig();
+  std::vector<std::string> loops = {moren, moren2, draged, sitdown, legSitdown, sleep, walk_ren, prepare4Eat};
+  for (const Animation& animation : rig->Animations()) {
+    if (animation.name.starts_with("biaoqing/") || animation.name.starts_with("xuqiu/"))
+      loops.push_back(animation.name);
+  }
+  for (const std::string& name : loops) {
+    const Animation* loop = rig->FindAnimation(name);
+    ASSERT_TRUE(loop) << name;
+    for (const Animation::Curve& curve : loop->curves) {
+      if (IsDiscrete(curve.channel)) continue;
+      const std::span keys(loop->keys.data() + curve.firstKey, curve.keyCount);
+      EXPECT_NEAR(keys.front().value, keys.back().value, 0.01f) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tt
