@@ -72,10 +72,16 @@ BAKE_STEP(kTemplates, BakeTemplates);
 void CheckTemplates(Bake& bake) {
   // Kept to the end, so that an asset that many templates use is loaded once.
   std::vector<std::shared_ptr<Template>> checked;
+  std::vector<std::string> complaints;
+  const Log::Listener listener([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Error) complaints.emplace_back(text);
+  });
   for (const auto& entry : bake.Shared<BakedTemplates>().byPath) {
     const BakedTemplate& baked = entry.second;
     bake.Try(Where(baked.source->body), [&] {
+      complaints.clear();
       checked.emplace_back(Template::FromValue(baked.description))->Instantiate({}, {.active = false}).Destroy();
+      if (!complaints.empty()) throw Error("{}", complaints.front());
     });
     World::FlushDestroyed();
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 
 #include "drive/catalogue.h"
@@ -9,6 +10,7 @@
 #include "engine/device/screen.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 namespace tt {
 namespace {
@@ -96,12 +98,24 @@ void SetField(Driver& driver, Words& words) {
 }
 DRIVE_COMMAND("set", Acts, SetField);
 
+bool Lists(const Template& source, std::string_view type) {
+  return std::ranges::any_of(source.Description()["components"].AsList(),
+                             [&](const Value& component) { return component[kTypeKey].AsString() == type; });
+}
+
 void LoadTemplate(Driver& driver, Words& words) {
   const std::string path = FindInCatalogue(words.Next("a template")).path;
   Placement placement;
   if (!words.IsDone() && words.Peek() != "as")
     placement.worldPosition = Vec3(Spot(driver, words.Next("")).InWorld(), 0);
-  Node& node = Instantiate(path, {}, placement);
+  const std::shared_ptr<Template> source = Assets::Load<Template>(path);
+  if (!source) return;
+  Ref<Node> parent;
+  if (Lists(*source, "UiRect") && !Lists(*source, "Canvas")) {
+    parent = Node::Create("Loaded panels");
+    parent->Add<Canvas>().FitToCamera();
+  }
+  Node& node = source->Instantiate(parent, placement);
   if (words.Accept("as")) driver.aliases[words.Next("a name")] = node;
   driver.Step();
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/core/config/config_manager.h"
 
 namespace tt {
 namespace {
@@ -23,11 +24,21 @@ void ListPlaces() {
 
 std::vector<ScriptLine> PreviewScript(const std::string& name, const std::string& file) {
   const CatalogueEntry& entry = FindInCatalogue(name);
-  if (entry.isPlace) return {{"goto " + entry.Name(), name}, {fmt::format("panorama \"{}\"", file), name}};
-  return {{"settle", name},
-          {fmt::format("load \"{}\" as previewed", entry.path), name},
-          {"wait 0.5", name},
-          {fmt::format("portrait previewed \"{}\"", file), name}};
+  std::vector<ScriptLine> lines;
+  const auto add = [&](const std::string& command) { lines.push_back({command, name}); };
+  // The picture is wanted even of something that complains; the errors are printed all the same.
+  add("allow error \"\"");
+  if (entry.isPlace) {
+    add("goto " + entry.Name());
+    add(fmt::format("panorama \"{}\"", file));
+    return lines;
+  }
+  const bool isEntity = entry.id >= 0 && ConfigTableAttribute::Owning(entry.id)->table != ConfigTableType::UI;
+  add("settle");
+  add(fmt::format("{} \"{}\" 0,0 as previewed", isEntity ? "spawn" : "load", entry.path));
+  add("wait 0.5");
+  add(fmt::format("portrait previewed \"{}\"", file));
+  return lines;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
 #include "game/core/active_place.h"
 
 namespace tt {
@@ -62,7 +63,9 @@ void Portrait(Driver& driver, Words& words) {
   if (!shown) throw Error("{} shows nothing", node.Path());
   const Rect area{shown->min - kPortraitMargin, shown->max + kPortraitMargin};
   const Vec2 fitting = kPortraitLimit / area.Size();
-  Save(words, PhotographAlone(node, area, std::min({fitting.x, fitting.y, kMostEnlarged * kPixelsPerUnit})));
+  const Ref<Canvas> canvas = node.GetAbove<Canvas>();  // Panel elements are drawn by their canvas.
+  Save(words, PhotographAlone(canvas ? canvas->node() : node, area,
+                              std::min({fitting.x, fitting.y, kMostEnlarged * kPixelsPerUnit})));
 }
 DRIVE_COMMAND("portrait", Watches, Portrait);
 

@@ -72,7 +72,6 @@ DRIVE_COMMAND("goto", Acts, GoTo);
 void Spawn(Driver& driver, Words& words) {
   const CatalogueEntry& kind = FindInCatalogue(words.Next("an id or a template"));
   if (kind.id < 0) throw Error("{} has no id", kind.path);
-  if (!ActivePlace::Get().root) throw Error("there is no place to spawn it in");
   const Vec2 point = Spot(driver, words.Next("a target")).InWorld();
   const GoData spawned = SpawnManager::CreateObject(kind.id, ActivePlace::Get().root, Vec3(point, point.y));
   if (!spawned) throw Error("it could not be made");
