@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/goods/goods.h"
+
+namespace tt {
+
+class IDecorator;
+
+/// Goods that also know furnished rooms: their floors of several levels, and the delete tool of the decorating mode.
+class Goods_F : public Goods {
+ public:
+  COMPONENT(Goods_F, Goods)
+
+  void TouchDown() override;
+  void OnTouchDragMoving() override;
+  void TouchUp() override;
+  using Goods::HitVessel;
+  void HitVessel(Vec2 rayOrigin) override;
+
+  /// It sits on the delete tool, and goes if it is released there.
+  bool isReadyDel = false;
+
+ protected:
+  /// Empty unless the player is decorating.
+  static Ref<IDecorator> ActiveDecorator();
+  static void HideDelTool();
+  /// Shrinks to nothing, and is then destroyed.
+  void Delete(Ease ease);
+
+ private:
+  void SitOnDelTool(Node& tool);
+  void LeaveDelTool();
+};
+
+}  // namespace tt

@@ -1,0 +1,21 @@
+#include "game/touch/touch_item.h"
+
+namespace tt {
+
+void TouchItem::Start() {
+  onTouchDown.Add(this, &TouchItem::TouchDownPlaySound);
+  onTouchDrag.Add(this, &TouchItem::OnTouchDrag);
+  onTouchDragMoving.Add(this, &TouchItem::OnTouchDragMoving);
+}
+
+void TouchItem::TouchDownPlaySound() {
+  if (touchDownSoundType == SoundType::click1) {
+    PlayClickSound();
+  } else if (touchDownSoundType != SoundType::none) {
+    PlaySound(touchDownSoundType);
+  }
+}
+
+void TouchItem::OnTouchDragMoving() { SetPos(touchPos_W + Vec3(offset * std::abs(localScale().x), 0)); }
+
+}  // namespace tt

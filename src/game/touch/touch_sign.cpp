@@ -1,0 +1,33 @@
+#include "game/touch/touch_sign.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "game/touch/ui_hit.h"
+
+namespace tt {
+
+Ref<Collider> ITouchItem::this_Coll2D() {
+  if (!this_Coll2D_) this_Coll2D_ = TouchNode().Get<Collider>();
+  return this_Coll2D_;
+}
+
+bool ITouchItem::IsHitUI(Vec2 screenPos) { return !ignoreUI && IsPointerHitUI(screenPos); }
+
+void ITouchItem::SetCanTouch(bool can) {
+  canTouch = can;
+  isTouchLocked = false;
+}
+
+void ITouchItem::LockTouch() {
+  const bool wasTouchable = CanTouchUnlocked();
+  SetCanTouch(false);
+  isTouchLocked = wasTouchable;
+}
+
+void ITouchItem::UnlockTouch() {
+  if (isTouchLocked) SetCanTouch(true);
+}
+
+Node& ITouchItem::TouchNode() { return dynamic_cast<Component&>(*this).node(); }
+
+}  // namespace tt
