@@ -25,15 +25,10 @@ bool IsWithin(Vec2 screenPoint, float sideMargin) {
   return Rect{margin, Screen::Size() - margin}.Contains(screenPoint);
 }
 
-void BringIntoView(Driver& driver, const Spot& spot) {
-  if (spot.IsPinned() || IsWithin(spot.OnScreen(), kSideMargin)) return;
-  const Vec2 point = spot.InWorld();
-  const Rect view = MainCamera().View();
-  LookAt(driver, point.x, point.y < view.min.y || point.y > view.max.y ? std::optional(point.y) : std::nullopt);
-}
+bool NeedsPanning(const Spot& spot) { return !spot.IsPinned() && !IsWithin(spot.OnScreen(), kSideMargin) && CanPan(); }
 
-Spot ReachableSpot(Driver& driver, const Spot& spot) {
-  BringIntoView(driver, spot);
+const Spot& ReachableSpot(Driver& driver, const Spot& spot) {
+  if (NeedsPanning(spot)) LookAt(driver, spot.InWorld().x);
   if (!IsWithin(spot.OnScreen(), 0)) {
     throw Error("{:.2f},{:.2f} is off the screen, and the view cannot go there", spot.InWorld().x, spot.InWorld().y);
   }
@@ -99,7 +94,7 @@ void Carry(Driver& driver, int finger, const Spot& from, const Spot& to, float s
   Press(driver, finger, from);
   const Ref<Node> object = from.Object();
   const Vec2 start = object ? Vec2(object->Position()) : Vec2(0);
-  if (!to.IsPinned() && !IsWithin(to.OnScreen(), kSideMargin)) {
+  if (NeedsPanning(to)) {
     // Taken to the middle first, so that it is in hand before the view moves.
     const Vec2 middle = Screen::Size() / 2.f;
     const Vec2 waypoint = middle + Vec2(0, PositionOf(finger).y < middle.y ? 1 : -1) * middle / 4.f;

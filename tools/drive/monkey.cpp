@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "game/touch/touch_sign.h"
 
 namespace tt {
 namespace {
@@ -74,7 +75,7 @@ class Monkey {
   }
 
   static bool IsTouchable(Node& node) {
-    return node.Get<IPressHandler>() || node.Get<IDragHandler>() || node.Get<Collider>();
+    return node.Get<IPressHandler>() || node.Get<IDragHandler>() || node.Get<ITouchItem>();
   }
 
   static std::vector<Ref<Node>> AllThat(bool (*suits)(Node&)) {
@@ -100,7 +101,7 @@ class Monkey {
   // Random swipes alone would seldom reach the far end of a wide place.
   void Wander() {
     const std::vector<Ref<Node>> nodes = AllThat(IsTouchable);
-    if (nodes.empty()) return driver.Step();
+    if (nodes.empty() || !CanPan()) return driver.Step();
     LookAt(driver, nodes[random() % nodes.size()]->Position().x);
   }
 

@@ -1,5 +1,7 @@
 #include "drive/places.h"
 
+#include <algorithm>
+
 #include "drive/catalogue.h"
 #include "drive/checks.h"
 #include "drive/targets.h"
@@ -9,6 +11,9 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/my_global.h"
+#include "game/touch/touch_frame.h"
 
 namespace tt {
 namespace {
@@ -19,10 +24,12 @@ constexpr float kLongestLoading = 60;
 std::string_view Unsettled() {
   if (SaveManager::statesType() == SaveManager::StatesType::saving) return "the game is still saving";
   if (SaveManager::statesType() == SaveManager::StatesType::reading) return "the place is still being built";
+  if (!TouchFrame::Instance().allTouchCanUse) return "input is still off";
   return {};
 }
 
 void ChangePlace(Driver& driver, RoomNameType place) {
+  MyGlobal::Instance();
   DontDestory& global = DontDestory::Instance();
   global.lastRoomName = ActivePlace::Get().roomType;
   global.nextRoomName = place;
@@ -49,9 +56,10 @@ void Settle(Driver& driver) {
   }
 }
 
-void LookAt(Driver& driver, float x, std::optional<float> y) {
-  Node& camera = MainCamera().node();
-  camera.SetPosition({x, y.value_or(camera.Position().y), camera.Position().z});
+bool CanPan() { return MoveCam::Instance().canUse && Unsettled().empty(); }
+
+void LookAt(Driver& driver, float x) {
+  MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(x));
   driver.Step();
 }
 
@@ -81,13 +89,21 @@ void Spawn(Driver& driver, Words& words) {
 }
 DRIVE_COMMAND("spawn", Acts, Spawn);
 
+Verdict Touchable(Driver&, Node& node, Words&) {
+  if (!Unsettled().empty()) return {false, std::string(Unsettled())};
+  const Ref<ITouchItem> item = node.Get<ITouchItem>();
+  if (!item) throw Error("{} is no touch item", node.Path());
+  const bool isHit = std::ranges::count(TouchFrame::ItemsAt(CameraOf(node).WorldToScreen(TouchPointOf(node))), item) > 0;
+  return {isHit && item->canTouch, !isHit ? "its collider is off" : item->canTouch ? "it is touchable" : "canTouch is off"};
+}
+DRIVE_CHECK("touchable", Touchable);
+
 Verdict Place(Driver&, Words& words) { return Compare(EnumName(ActivePlace::Get().roomType), words); }
 DRIVE_CHECK("place", Place);
 
 void Look(Driver& driver, Words& words) {
-  if (const std::optional<float> x = words.OptionalNumber()) return LookAt(driver, *x);
-  const Vec2 point = Spot(driver, words.Next("an x or a target")).InWorld();
-  LookAt(driver, point.x, point.y);
+  const std::optional<float> x = words.OptionalNumber();
+  LookAt(driver, x ? *x : Spot(driver, words.Next("an x or a target")).InWorld().x);
 }
 DRIVE_COMMAND("look", Acts, Look);
 

@@ -6,7 +6,9 @@ namespace tt {
 
 /// Steps until no loading is under way and input is on. Throws if that never comes.
 void Settle(Driver& driver);
-/// Moves the view as near to that point as the place allows. Without a y, its height is the place's to choose.
-void LookAt(Driver& driver, float x, std::optional<float> y = {});
+/// Whether a player could move the view now.
+bool CanPan();
+/// Moves the view as near to that x as the place allows.
+void LookAt(Driver& driver, float x);
 
 }  // namespace tt

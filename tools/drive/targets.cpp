@@ -12,6 +12,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/canvas.h"
 #include "game/core/entity/entity_base.h"
+#include "game/touch/touch_sign.h"
 
 namespace tt {
 namespace {
@@ -108,7 +109,8 @@ std::optional<Rect> ShownBounds(Node& node) {
 }
 
 Vec2 TouchPointOf(Node& node) {
-  if (const Ref<Collider> collider = node.Get<Collider>()) return collider->ClosestPoint(collider->Bounds().Center());
+  const Ref<ITouchItem> item = node.Get<ITouchItem>();
+  if (const Ref<Collider> collider = item ? item->this_Coll2D() : node.Get<Collider>()) return collider->ClosestPoint(collider->Bounds().Center());
   if (const Ref<UiRect> rect = node.Get<UiRect>()) return rect->WorldArea().Center();
   if (const std::optional<Rect> shown = ShownBounds(node)) return shown->Center();
   return node.Position();
