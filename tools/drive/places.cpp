@@ -93,8 +93,11 @@ Verdict Touchable(Driver&, Node& node, Words&) {
   if (!Unsettled().empty()) return {false, std::string(Unsettled())};
   const Ref<ITouchItem> item = node.Get<ITouchItem>();
   if (!item) throw Error("{} is no touch item", node.Path());
-  const bool isHit = std::ranges::count(TouchFrame::ItemsAt(CameraOf(node).WorldToScreen(TouchPointOf(node))), item) > 0;
-  return {isHit && item->canTouch, !isHit ? "its collider is off" : item->canTouch ? "it is touchable" : "canTouch is off"};
+  const bool isHit =
+      std::ranges::count(TouchFrame::ItemsAt(CameraOf(node).WorldToScreen(TouchPointOf(node))), item) > 0;
+  return {isHit && item->canTouch, !isHit           ? "its collider is off"
+                                   : item->canTouch ? "it is touchable"
+                                                    : "canTouch is off"};
 }
 DRIVE_CHECK("touchable", Touchable);
 

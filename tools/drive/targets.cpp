@@ -110,7 +110,8 @@ std::optional<Rect> ShownBounds(Node& node) {
 
 Vec2 TouchPointOf(Node& node) {
   const Ref<ITouchItem> item = node.Get<ITouchItem>();
-  if (const Ref<Collider> collider = item ? item->this_Coll2D() : node.Get<Collider>()) return collider->ClosestPoint(collider->Bounds().Center());
+  if (const Ref<Collider> collider = item ? item->this_Coll2D() : node.Get<Collider>())
+    return collider->ClosestPoint(collider->Bounds().Center());
   if (const Ref<UiRect> rect = node.Get<UiRect>()) return rect->WorldArea().Center();
   if (const std::optional<Rect> shown = ShownBounds(node)) return shown->Center();
   return node.Position();
