@@ -35,6 +35,11 @@ void RestWhereItStands(const GoData& goData) {
   if (const Ref<ITransform> transform = goData.entityBase.As<ITransform>()) transform->RestHere();
 }
 
+GoData Announced(const GoData& goData) {
+  if (goData) EventManager::Send(EventID::OnCreatObj, goData);
+  return goData;
+}
+
 /// The entities that go when `owner` does: those on and below its node, short of any that was spawned by itself.
 void CollectOwnEntities(const Node& node, const IEntityBase& owner, std::vector<Ref<IEntityBase>>& found) {
   const std::vector<Ref<IEntityBase>> here = node.GetAll<IEntityBase>();
@@ -77,6 +82,10 @@ GoData SpawnManager::CreateObject_WithoutInit(int baseId, Ref<Node> parent, Wher
   return Instance().Take(KindOf(baseId), parent, position, rotation);
 }
 
+GoData SpawnManager::CreateObject_WithoutInit(int baseId, Template& source, Ref<Node> parent, Where position) {
+  return Announced(Instance().Instantiate(baseId, source, parent, position, {}));
+}
+
 GoData SpawnManager::Create(Id id, bool isTemporary, Ref<Node> parent, Where position, Where rotation,
                             const SpawnHooks& hooks) {
   const int baseId = KindOf(id.baseId);
@@ -99,9 +108,11 @@ GoData SpawnManager::Create(Id id, bool isTemporary, Ref<Node> parent, Where pos
 
 GoData SpawnManager::Take(int baseId, Ref<Node> parent, Where position, Where rotation) {
   GoData goData = Reuse(baseId, parent, position, rotation);
-  if (!goData) goData = Instantiate(baseId, parent, position, rotation);
-  if (goData) EventManager::Send(EventID::OnCreatObj, goData);
-  return goData;
+  if (!goData) {
+    const std::shared_ptr<Template> source = LoadAbSync(baseId);
+    if (source) Guarded(this, [&] { goData = Instantiate(baseId, *source, parent, position, rotation); });
+  }
+  return Announced(goData);
 }
 
 GoData SpawnManager::Reuse(int baseId, Ref<Node> parent, Where position, Where rotation) {
@@ -124,13 +135,9 @@ GoData SpawnManager::Reuse(int baseId, Ref<Node> parent, Where position, Where r
   return goData;
 }
 
-GoData SpawnManager::Instantiate(int baseId, Ref<Node> parent, Where position, Where rotation) {
-  const std::shared_ptr<Template> source = LoadAbSync(baseId);
-  if (!source) return {};
+GoData SpawnManager::Instantiate(int baseId, Template& source, Ref<Node> parent, Where position, Where rotation) {
   GoData goData;
-  Guarded(this, [&] { goData.obj = source->Instantiate(parent, {position.value_or(Vec3(0)), rotation, true}); });
-  if (!goData.obj) return {};
-
+  goData.obj = source.Instantiate(parent, {position.value_or(Vec3(0)), rotation, true});
   goData.entityBase = goData.obj->Get<IEntityBase>();
   if (!goData.entityBase) goData.entityBase = &goData.obj->Add<BasicEntity>();
   goData.entityBase->saveEntity().SetId(baseId, {});

@@ -55,6 +55,8 @@ class SpawnManager : public MonoSingleton<SpawnManager> {
   static GoData CreatEffect(EffectBaseIdType effType, Ref<Node> parent = {}, Where position = {}, Where rotation = {});
   /// Without an instance number, InitCycle or Init_DoneData.
   static GoData CreateObject_WithoutInit(int baseId, Ref<Node> parent = {}, Where position = {}, Where rotation = {});
+  /// The same from a variant of the kind's template, and so never from the pool.
+  static GoData CreateObject_WithoutInit(int baseId, Template& source, Ref<Node> parent = {}, Where position = {});
 
   // Creating from records
 
@@ -136,7 +138,7 @@ class SpawnManager : public MonoSingleton<SpawnManager> {
   GoData Create(Id id, bool isTemporary, Ref<Node> parent, Where position, Where rotation, const SpawnHooks& hooks);
   GoData Take(int baseId, Ref<Node> parent, Where position, Where rotation);
   GoData Reuse(int baseId, Ref<Node> parent, Where position, Where rotation);
-  GoData Instantiate(int baseId, Ref<Node> parent, Where position, Where rotation);
+  GoData Instantiate(int baseId, Template& source, Ref<Node> parent, Where position, Where rotation);
   void Track(int baseId, const GoData& goData);
   void DecPoolFull(int baseId);
   void UntrackTree(Node& root, void (SpawnManager::*then)(const GoData&));
