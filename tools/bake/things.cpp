@@ -21,7 +21,7 @@ void ListNodes(const Value& node, const std::string& path, std::map<std::string,
 
 // The whole path of the holder's one node whose path is, or ends with, the one written.
 std::string FindNode(const BakedTemplate* holder, const Value& written, bool mustBeVessel) {
-  if (!holder) written.Fail("these things are in no place, so they have nothing to be in or under");
+  if (!holder) return ScalarText(written);  // A path in the game's scene; the first-visit step looks it up.
   std::map<std::string, const Value*> nodes;
   ListNodes(holder->description, "", nodes);
   const std::string wanted = ScalarText(written) == "." ? "" : ScalarText(written);
