@@ -48,7 +48,8 @@ class Studio {
   Studio(const Studio&) = delete;
 
  private:
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("tidetown-bake-{}", getpid());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("tidetown-bake-{}", getpid());
 };
 
 /// Runs game code. An error that it logs is a mistake at `where`.

@@ -26,7 +26,8 @@ TEST_F(ConfigTest, RowsAreFoundByIdWhateverItsSignAndTheFirstWins) {
   const FoodConfigModel* kelp = ConfigManager::GetConfigModelItem<FoodConfigModel>(-3);
   ASSERT_TRUE(kelp);
   EXPECT_EQ(kelp->name, "kelp");
-  EXPECT_EQ(ConfigManager::GetConfigModels<FoodConfigModel>().Find(&FoodConfigModel::foodType, FoodStateType::cut), kelp);
+  EXPECT_EQ(ConfigManager::GetConfigModels<FoodConfigModel>().Find(&FoodConfigModel::foodType, FoodStateType::cut),
+            kelp);
 
   ConfigManager::DeleConfigTable(ConfigTableType::Food);
   EXPECT_EQ(ConfigManager::GetConfigModelItem(3), kelp);
@@ -60,7 +61,8 @@ TEST_F(ConfigTest, AnOutfitKeepsTheHatButClearsTheBackHair) {
       {"partType": "hair_front", "xe5": "fringe,Color_3"}, {"partType": "hair_middle", "xe5": "plait"},
       {"partType": "shoe", "xe5": "boot"})");
   SuitCharaConfig::SetMakeCharaData("xe5", diary);
-  EXPECT_THAT(diary.lines, testing::ElementsAre("换1次套装的人数", "suit=gown", "hair_back=", "hair_front=fringe in Color_3"));
+  EXPECT_THAT(diary.lines,
+              testing::ElementsAre("换1次套装的人数", "suit=gown", "hair_back=", "hair_front=fringe in Color_3"));
 }
 
 TEST(AttachDetailsTest, ABaldHeadHasItsOwnPlacement) {

@@ -48,7 +48,8 @@ TEST_F(SaveTest, AFirstVisitBuildsTheInitialRecordsStepByStep) {
   const Ref<Probe> apple = Live(kFirstApple);
   EXPECT_EQ(apple->node().Path(), "CatHouse/Shelf/tray/Plate/apple");
   EXPECT_EQ(apple->pos(), Vec3(5, 5, 0));
-  EXPECT_THAT(*apple->story, ElementsAre("InitAll", "BeforeApplyData", "InitCycle", "Load", "InitInVessel", "DoneData"));
+  EXPECT_THAT(*apple->story,
+              ElementsAre("InitAll", "BeforeApplyData", "InitCycle", "Load", "InitInVessel", "DoneData"));
   EXPECT_THAT(*Part("Lamp").story, ElementsAre("InitAll", "InitCycle", "FirstRun", "InitInVessel", "DoneData"));
 }
 
@@ -221,7 +222,7 @@ TEST_F(SaveTest, ThingsStoredInsideEachOtherAreTakenApart) {
   ActivePlace::Get().host.As<ProbeHost>()->hasGround = false;
   Tamper([](Value& records) { First(records, kTray).Set("parPath", "4001-5001?tray"); });
   EXPECT_TRUE(Live(kFirstApple)->node().IsInside(Root()));
-  EXPECT_THAT(*Live(kFirstApple)->story, Contains("Trashed"));
+  EXPECT_THAT(*Live(kFirstTray)->story, Contains("Trashed"));
 }
 
 TEST_F(SaveTest, ARecordOfAnotherClassIsConvertedByFieldName) {

@@ -24,9 +24,8 @@ class SpawnTest : public ToyTownTest {
 
 TEST_F(SpawnTest, AnEntityLivesItsStepsInOrderAndIsReusedFromThePool) {
   for (const EventID id : {EventID::OnCreatObj, EventID::OnCollectObj}) {
-    EventManager::Register(id, &Root(), [id](const Args& args) {
-      args.Get<GoData>(0).Get<Probe>()->story->push_back(EnumName(id));
-    });
+    EventManager::Register(
+        id, &Root(), [id](const Args& args) { args.Get<GoData>(0).Get<Probe>()->story->push_back(EnumName(id)); });
   }
   const Ref<Probe> apple = Spawn(kApple);
   const auto story = apple->story;

@@ -12,8 +12,9 @@ namespace tt {
 namespace {
 
 std::string ProbeRecord(Id id, std::string_view path, int charge) {
-  return fmt::format(R"("{}": [{{"$type": "ProbeSaveData", "parPath": "{}", "_id": {}, "lPos": [1, 2], "charge": {}}}])",
-                     id.baseId, path, ToJson(ToValue(id)), charge);
+  return fmt::format(
+      R"("{}": [{{"$type": "ProbeSaveData", "parPath": "{}", "_id": {}, "lPos": [1, 2], "charge": {}}}])", id.baseId,
+      path, ToJson(ToValue(id)), charge);
 }
 
 void Read(RoomNameType place, bool isReadAllData) {
