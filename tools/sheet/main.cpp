@@ -15,7 +15,7 @@
 namespace tt {
 namespace {
 
-constexpr int kSheetWidth = 2000;
+constexpr float kSheetAspect = 1.5f;
 constexpr int kLabelHeight = 22;
 constexpr int kGap = 2;
 constexpr float kMargin = 1.06f;
@@ -73,6 +73,8 @@ class ContactSheet {
     if (options.bones) guides.jointsOf = skeleton;
     label.node().SetLayer(1);
     label.fontSize = kLabelHeight * 0.7f;
+    label.minFontSize = label.fontSize / 2;
+    label.wrap = false;
     camera.background = kPaper;
   }
 
@@ -86,7 +88,8 @@ class ContactSheet {
     const glm::ivec2 pitch(std::max(size.x, options.cell / 2) + kGap, size.y + kLabelHeight + kGap);
     const int run = ofSkins ? 1 : options.frames;
     const int count = static_cast<int>(cells.size());
-    const int columns = std::min(std::max(kSheetWidth / (pitch.x * run), 1) * run, count);
+    const float runsAcross = std::sqrt(kSheetAspect * float(count * pitch.y) / float(pitch.x)) / float(run);
+    const int columns = std::min(std::max(static_cast<int>(std::round(runsAcross)), 1) * run, count);
 
     Pixels sheet(columns * pitch.x, (count + columns - 1) / columns * pitch.y, {255, 255, 255, 255});
     for (int i = 0; i < count; ++i) {
