@@ -2,8 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
-#include "support/baked_content.h"
 #include "support/picture.h"
+#include "tools/workshop.h"
 
 namespace tt {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/assets.h"
 #include "engine/storage/files.h"
 
 namespace tt {
@@ -29,5 +30,15 @@ ToolResult Workshop::Run(const std::string& command) const {
   const bool succeeded = std::system(line.c_str()) == 0;
   return {succeeded, ReadFile(Folder() / "output").value_or("")};
 }
+
+BakedContent::BakedContent(const std::map<std::string, std::string>& sources) : formerRoot(Assets::Root()) {
+  static int count = 0;
+  folder = fmt::format("sample{}", count++);
+  for (const auto& [path, text] : sources) workshop.Write(PathOf(path), text);
+  result = workshop.Bake();
+  Assets::SetRoot(workshop.Baked());
+}
+
+BakedContent::~BakedContent() { Assets::SetRoot(formerRoot); }
 
 }  // namespace tt

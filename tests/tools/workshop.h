@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/support.h"
@@ -29,6 +30,25 @@ class Workshop {
   TempFolder folder;
   std::filesystem::path programs = ProgramFolder();
   static std::filesystem::path ProgramFolder();
+};
+
+/// A few source files, baked. For as long as it lives, assets are loaded from the result.
+class BakedContent {
+ public:
+  /// Texts by path.
+  explicit BakedContent(const std::map<std::string, std::string>& sources);
+  ~BakedContent();
+
+  /// What the bake refused, a line each; empty when all is well.
+  std::string Mistakes() const { return result.succeeded ? "" : result.output + "(failed)\n"; }
+  /// The load path for a source's. Each BakedContent has a folder of its own, since atlases stay loaded.
+  std::string PathOf(const std::string& name) const { return folder + "/" + name; }
+
+ private:
+  Workshop workshop;
+  std::string folder;
+  std::string formerRoot;
+  ToolResult result;
 };
 
 }  // namespace tt

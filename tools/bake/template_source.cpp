@@ -79,6 +79,15 @@ void SetKey(Draft& draft, const std::string& key, const Value& value, const Valu
   }
 }
 
+void Overlay(Draft& under, Draft over) {
+  for (const auto& [key, value] : over.keys.AsMap()) SetKey(under, key, value, over.keys);
+  for (Draft& child : over.children) {
+    const auto namesake = std::ranges::find(under.children, child.name, &Draft::name);
+    namesake == under.children.end() ? under.children.push_back(std::move(child))
+                                     : Overlay(*namesake, std::move(child));
+  }
+}
+
 class Expander {
  public:
   explicit Expander(const TemplateSources& sources) : sources(sources) {}
@@ -114,7 +123,10 @@ class Expander {
   }
 
   void Inherit(Draft& draft, const Value& baseName, const Parameters& parameters) {
-    Draft base = Expand(sources.Find(baseName), parameters);
+    Draft base;
+    for (const Value& name : baseName.IsList() ? baseName.AsList() : Value::List{baseName}) {
+      Overlay(base, Expand(sources.Find(name), parameters));
+    }
     for (const char* key : {"id", "place", "things"}) base.keys.Erase(key);
     if (Value* row = base.keys.Find("row")) row->Erase("name");
     draft.keys = std::move(base.keys);

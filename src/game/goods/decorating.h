@@ -12,6 +12,14 @@ class IFurnishedRoom {
   virtual ~IFurnishedRoom() = default;
 };
 
+/// A piece of furniture, to the props that it carries.
+class IFurniture {
+ public:
+  virtual ~IFurniture() = default;
+  /// The player has deleted it.
+  Event<> onDelFurniture;
+};
+
 /// The decorating mode and its delete tool. Whoever runs them sets `MyGlobal::decorator`.
 class IDecorator {
  public:

@@ -3,8 +3,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/bone_follower.h"
-#include "support/baked_content.h"
+#include "support/allocations.h"
 #include "support/picture.h"
+#include "tools/workshop.h"
 
 namespace tt {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(SkeletonTest, SlotsAreKeyedTintedAndReordered) {
   EXPECT_GT(At({7.5f, 0.25f}).b, 180);
 }
 
-TEST_F(SkeletonTest, APartTakesItsOwnTurnAndMasksApplyToTheRest) {
+TEST_F(SkeletonTest, APartTakesItsOwnTurnAndMasksApply) {
   Band(Color::White(), 0, 8).sortingOrder = 1;
   SkeletonPart& arm = Node::Create("arm", doll.node()).Add<SkeletonPart>();
   arm.sortingOrder = 2;
@@ -252,6 +253,26 @@ TEST_F(MeshTest, APictureBendsAtTheJointWithoutAGap) {
     EXPECT_TRUE(IsNear(At(point), Premultiplied(kGreen)));
   EXPECT_TRUE(IsNear(At({2.5, 2.5}), Premultiplied(kBlue)));
   EXPECT_EQ(Row().substr(3), "....W");
+}
+
+TEST_F(MeshTest, LoopingAndDrawingAllocateNothing) {
+  doll.onComplete.Clear();
+  doll.Loop("clench");
+  doll.Loop("cover", 1);
+  DrawList list;
+  const auto playFor = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      StepFrames(1);
+      list.Begin(Rect::FromCenter(Vec2(0), Vec2(20)), 10);
+      list.Draw(doll);
+      list.End();
+    }
+  };
+  playFor(30);
+  const size_t before = AllocationCount();
+  playFor(60);
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_GT(list.Vertices().size(), 16);
 }
 
 }  // namespace
