@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/reflect.h"
+#include "game/core/enums/character_enums.h"
+
+namespace tt {
+
+/// The ids of the goods that stand for a piece of a look.
+namespace WornItemId {
+inline constexpr int kClothes = 1503, kShoes = 1506, kEarring = 1507, kHeadWear = 1508, kNecklace = 1514,
+                     kGlasses = 1516, kBag = 1517, kMouthMask = 1518, kSocks = 1519;
+}
+
+/// One of those goods: a garment on the floor, a hat on a head. It is spawned blank, and then told what it is.
+class IWornItem {
+ public:
+  virtual ~IWornItem() = default;
+  /// Takes the part, the name and the picture.
+  virtual void ShowSkin(ClothesPartType part, std::string_view skinName) = 0;
+};
+
+/// An accessory to be put on a new character.
+struct AccInfo {
+  FIELDS(partType, accName, id)
+  ClothesPartType partType{};
+  std::string accName;
+  int id = 0;
+};
+
+}  // namespace tt
