@@ -39,11 +39,46 @@ TEST_F(DriveTest, FailsAtTheLineThatIsWrong) {
   }
 }
 
+TEST_F(DriveTest, ALoggedErrorFailsUnlessItIsExpected) {
+  const std::string script = "goto SCRoomTest\ncall seaweed1 PlayOnce somersault\n";
+  const ToolResult unexpected = Drive(script + "echo reached");
+  EXPECT_FALSE(unexpected.succeeded);
+  EXPECT_THAT(unexpected.output, AllOf(HasSubstr("script:2: "), HasSubstr("somersault"), Not(HasSubstr("reached"))));
+  EXPECT_TRUE(Drive(script + "wait 1\nexpect error somersault").succeeded);
+  EXPECT_FALSE(Drive(script + "expect error cartwheel").succeeded);
+}
+
+TEST_F(DriveTest, ASettleThatNeverEndsFails) {
+  const ToolResult result = Drive("goto SCRoomTest\nset class:TouchFrame allTouchCanUse false\nsettle");
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_THAT(result.output, AllOf(HasSubstr("script:3: "), HasSubstr("input is still off")));
+}
+
+TEST_F(DriveTest, TheSameSeedAndScriptGiveTheSameGame) {
+  const std::string script = "goto SCRoomTest\nmonkey 15\nwait 2\ndump";
+  const ToolResult first = Drive(script, "--seed 7");
+  ASSERT_TRUE(first.succeeded) << first.output;
+  EXPECT_TRUE(Drive(script, "--seed 7").output == first.output);
+  EXPECT_FALSE(Drive(script, "--seed 8").output == first.output);
+}
+
+TEST_F(DriveTest, ARestartGoesOnWithTheSameDataAndCountsLinesOn) {
+  const ToolResult result = Drive(R"(goto SCRoomTest
+drag teddy to EastTable2/top
+expect eventually teddy inside EastTable2
+restart
+goto SCRoomTest
+expect teddy inside EastTable2
+expect teddy inside Table)");
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_THAT(result.output, HasSubstr("script:7: "));
+}
+
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {
-  const ToolResult result = Drive("shot screen.png\nstats 3", "--size 800x600");
+  const ToolResult result = Drive("goto SCRoomTest\nshot screen.png\nstats 3", "--size 800x600");
   ASSERT_TRUE(result.succeeded) << result.output;
   EXPECT_EQ(DecodePng(ReadFile(Folder() / "screen.png").value())->width, 800);
-  EXPECT_GT(ParseJson(result.output)["peak_mb"].AsFloat(), 0);
+  EXPECT_GT(ParseJson(result.output)["draw_calls"].AsInt(), 0);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <chrono>
 
 #include "drive/targets.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
-#include "game/core/active_place.h"
+#include "game/touch/my_global.h"
 
 namespace tt {
 namespace {
@@ -20,7 +21,8 @@ constexpr int kPortraitLayer = 31;
 const Vec2 kPortraitLimit{1400, 1000};
 constexpr float kMostEnlarged = 3;
 constexpr float kPortraitMargin = 0.2f;
-constexpr float kPanoramaWidth = 3840;
+constexpr float kPanoramaSide = 2880;
+constexpr float kWidestRow = 40;
 
 Pixels Photograph(const Rect& area, float pixelsPerUnit, int layerMask) {
   Node& node = Node::Create("Photographer", {}, false);
@@ -80,15 +82,34 @@ Rect PlaceBounds(Node& root) {
   for (const Rect& rect : all) {
     if (area(rect) > least) bounds = bounds.Including(rect.min).Including(rect.max);
   }
+  if (const std::optional<PlaceEnds> ends = MyGlobal::Ends(); ends && ends->right > ends->left) {
+    bounds.min.x = ends->left;
+    bounds.max.x = ends->right;
+  }
   return bounds;
+}
+
+// A place of many screens would be a mere thread in one strip, so it is drawn in rows, as a text is.
+Pixels PhotographInRows(Node& root, const Rect& area) {
+  const int rows = static_cast<int>(std::ceil(area.Width() / std::max(kWidestRow, 2 * area.Height())));
+  const Vec2 size(area.Width() / rows, area.Height());
+  const float pixelsPerUnit = std::min(kPixelsPerUnit, kPanoramaSide / std::max(size.x, size.y));
+  Pixels whole;
+  for (int row = 0; row < rows; ++row) {
+    const Vec2 corner = area.min + Vec2(row * size.x, 0);
+    const Pixels strip = PhotographAlone(root, {corner, corner + size}, pixelsPerUnit);
+    if (row == 0) whole.width = strip.width;
+    for (int y = 0; y < strip.height; ++y, ++whole.height) {
+      for (int x = 0; x < whole.width; ++x) whole.data.push_back(strip.At(std::min(x, strip.width - 1), y));
+    }
+  }
+  return whole;
 }
 
 void Panorama(Driver&, Words& words) {
   const Ref<Node> root = ActivePlace::Get().root;
   if (!root) throw Error("there is no place to draw");
-  const Rect area = PlaceBounds(*root);
-  Save(words,
-       PhotographAlone(*root, area, std::min(kPixelsPerUnit, kPanoramaWidth / std::max(area.Width(), area.Height()))));
+  Save(words, PhotographInRows(*root, PlaceBounds(*root)));
 }
 DRIVE_COMMAND("panorama", Watches, Panorama);
 
@@ -107,12 +128,16 @@ T Median(std::vector<T> samples) {
 void PrintStats(Driver&, Words& words) {
   const int frames = words.Whole("a number of frames");
   if (frames < 1) throw Error("expected at least one frame");
+  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  const auto draw = [&] {
+    Graphics::DrawSceneInto(*screen);
+    Graphics::Finish();
+  };
   std::vector<double> logic, whole;
   std::vector<int> drawCalls;
   for (int i = 0; i < frames; ++i) {
     double drawing = 0;
-    whole.push_back(MillisecondsOf(
-        [&] { World::Step([&] { drawing = MillisecondsOf([] { Graphics::DrawScene(), Graphics::Finish(); }); }); }));
+    whole.push_back(MillisecondsOf([&] { World::Step([&] { drawing = MillisecondsOf(draw); }); }));
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
   }

@@ -69,10 +69,14 @@ void DrawScene() {
   DrawCameras(nullptr, Window::ScreenOrigin());
 }
 
+void DrawSceneInto(Texture& screen) {
+  Clear(screen, Color::Black());
+  DrawCameras(&screen, Vec2(0));
+}
+
 Pixels Screenshot() {
   const TexturePtr picture = Texture::CreateTarget(Screen::Width(), Screen::Height());
-  Clear(*picture, Color::Black());
-  DrawCameras(picture.get(), Vec2(0));
+  DrawSceneInto(*picture);
   return picture->Read();
 }
 

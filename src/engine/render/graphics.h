@@ -18,6 +18,8 @@ struct Stats {
 
 /// Draws every active camera to the window, or to its own target.
 void DrawScene();
+/// The same into a texture of the screen's size, in place of the window.
+void DrawSceneInto(Texture& screen);
 /// The scene as the player would see it now, at the screen's size.
 Pixels Screenshot();
 /// Draws one camera into a texture, in place of wherever it usually draws.
