@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "game/touch/my_global.h"
 
 namespace tt::Game {
 namespace {
@@ -26,6 +27,7 @@ void BuildFirstScene() {
   Node& camera = Node::Create("Main Camera");
   camera.SetPosition({0, 0, kCameraZ});
   camera.Add<Camera>().background = kSea;
+  MyGlobal::Instance();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct GoodsSaveData : BasicSaveData {
 class Goods : public TouchItem, public IEntityBase, public IGoodsEntity, public IEdgeCamMove, public ISortingOrder {
  public:
   COMPONENT(Goods, TouchItem, childVessel, hitTitles, hitCharaTitles, canRebuild, size, defScale, followBoneType,
-            landingSound, onInTrash)
+            landingSound, onInTrash, parentVessel, allowMove)
   SAVED_AS(Goods, GoodsSaveData)
   void SaveTo(GoodsSaveData& data) const;
   void LoadFrom(const GoodsSaveData& data);

@@ -56,11 +56,7 @@ float HeightInOutline(const std::vector<Vec2>& points, Vec2 drop) {
     if (drop.x > std::min(a.x, b.x) && drop.x <= std::max(a.x, b.x)) heights.Include(HeightAt(a, b, drop.x));
   });
   if (heights.min > heights.max) return NearestOnOutline(drop, points, true)->y;
-  if (drop.y > heights.max) return heights.max;
-
-  const auto end = std::find_if(points.begin() + 1, points.end(), [&](Vec2 point) { return point.x >= drop.x; });
-  const bool hasFrontEdge = end != points.end() && end[-1].x < drop.x;
-  return std::max(drop.y, hasFrontEdge ? HeightAt(end[-1], *end, drop.x) : heights.min);
+  return Clamp(drop.y, heights.min, heights.max);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ enum class FloorRole {
 /// Somewhere that goods can be put: a shelf, a pot, a seat, a hand. See docs/goods.md.
 class Vessel : public MyTitle, public IEntityBase {
  public:
-  COMPONENT(Vessel, MyTitle, canUseVessel, onChildAddedFin)
+  COMPONENT(Vessel, MyTitle, childGoodss, canUseVessel, onChildAddedFin)
   SAVED_AS(Vessel, VesselSaveData)
 
   void InitAll() override { RestHere(); }
