@@ -33,7 +33,11 @@ TEST(LandingPoint, FollowsTheSurface) {
       {"over an outline", plain(tableTop), {0, 5}, {1, 1}, {0, 1}},
       {"inside it", plain(tableTop), {0, 0.4}, {1, 1}, {0, 0.4}},
       {"under it", plain(tableTop), {0, -2}, {1, 1}, {0, 0}},
-      {"by its narrow back", with(tableTop, [](Surface& s) { s.getXType = InVesselXType::nearby; }), {3, 9}, {1, 1}, {1.5, 1}},
+      {"by its narrow back",
+       with(tableTop, [](Surface& s) { s.getXType = InVesselXType::nearby; }),
+       {3, 9},
+       {1, 1},
+       {1.5, 1}},
       {"under one drawn from the right", plain(backwards), {2.4, -2}, {1, 1}, {2.4, 0}},
       {"in the middle of that one", plain(backwards), {0, 0.4}, {1, 1}, {0, 0.4}},
   };

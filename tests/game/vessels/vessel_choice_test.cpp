@@ -1,10 +1,10 @@
 #include "game/vessels/vessel_choice.h"
 
-#include "game/vessels/chara_inside_vessel.h"
-#include "game/vessels/hit_sth.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/go_data.h"
 #include "game/touch/my_global.h"
+#include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/hit_sth.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -15,7 +15,9 @@ using enum _MyTitleEnum;
 class TestFloor : public Vessel {
  public:
   COMPONENT(TestFloor, Vessel)
-  FloorRole GetFloorRole() const override { return Mytitle == ground ? FloorRole::kRoomFloor : FloorRole::kRaisedFloor; }
+  FloorRole GetFloorRole() const override {
+    return Mytitle == ground ? FloorRole::kRoomFloor : FloorRole::kRaisedFloor;
+  }
 };
 
 class VesselChoice : public PlayStage {
