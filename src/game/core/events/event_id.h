@@ -12,7 +12,7 @@ ENUM(EventID, SaveRoomData_BeforeB, SaveRoomData_Before, SaveAllData_Done, OnIns
      onChangeDayNight, readDataFromServer, postUserDataFinished, onServerResponses = 29, onServerResponses_1Frame,
      onDeleteAccount, onInOutFriendMap, onFirstLogin, ScaleSlider, updateSelfAvatar, oninitPlayer, sceneScale,
      saveDataDone_pullBackScene, removeCCY, ToggleFurnPanel, AppReady, OnGotNewFurnitures, OnToggleBlueprintUI,
-     OnGotFurniturePiece, UpdateCamInfo, UpdateRoomFixedSaveThing, onOpenCloseBagBan, furn_WaterAddchara = 49,
+     OnGotFurniturePiece, UpdateCamInfo, UpdateRoomFixedSaveThing, onOpenCloseBagBan, updateFurnFloorUnlock, furn_WaterAddchara,
      onOpenCloseShellPhone, onRewardMailGift, saveDiyClothesCallBack, updateDesignedFurnView, showEffect_justDesignFurn,
      deleteDiyClothesCallBack, delAIAvatar, aiAvatarCreated, resetFenghuolunParent, ShowBannerAds, ResetAddFurnBtn,
      ShowAddFurnBtn, ShowMoveFurnBtn, ResetFurnUIBtn, PlayAdd, updateSupermarketBuy, Emoji, OrcSelected,
