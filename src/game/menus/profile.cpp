@@ -56,7 +56,8 @@ void EmptyHands(Goods& character, IAvatarHome& home) {
       if (goods && !home.IsHeadwear(*goods)) held.push_back(goods);
     }
   }
-  if (!MyGlobal::Instance().leftRange) return ModuleManager::Get<MovingVesselModule>().Add(UploadDataModule::movingVessel_outHand_key, held);
+  if (!MyGlobal::Instance().leftRange)
+    return ModuleManager::Get<MovingVesselModule>().Add(UploadDataModule::movingVessel_outHand_key, held);
   for (const Ref<Goods>& goods : held) goods->HitVessel();
 }
 

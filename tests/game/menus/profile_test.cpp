@@ -1,5 +1,6 @@
 #include "game/menus/profile.h"
 
+#include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/gzip.h"
 #include "game/core/dont_destory.h"
@@ -19,9 +20,7 @@ class TrayDrawer : public Component, public IAvatarHome {
   COMPONENT(TrayDrawer, Component)
   static constexpr int kTray = 4100;
 
-  static Goods& MakeTray() {
-    return *SpawnManager::CreateObject(kTray, MyGlobal::activeRoom_Tf()).Get<Goods>();
-  }
+  static Goods& MakeTray() { return *SpawnManager::CreateObject(kTray, MyGlobal::activeRoom_Tf()).Get<Goods>(); }
   Vessel& BagBanVessel() override { return *shelf; }
   Goods& CreateCharacter(CharaLook look) override {
     latest = MakeTray();
@@ -70,6 +69,7 @@ TEST(Profile, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
 }
 
 TEST(Profile, AnOutdatedOwnCharacterIsReplacedAndWhatItHeldIsNotLost) {
+  Node::Create("Main Camera").Add<Camera>();
   MyGlobal& global = MyGlobal::Instance();
   ActivePlace::Get().roomType = DontDestory::Instance().nextRoomName = RoomNameType::SCRoomTest;
   SaveManager::ReadData(true, false, [] {});

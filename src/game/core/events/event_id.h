@@ -12,13 +12,13 @@ ENUM(EventID, SaveRoomData_BeforeB, SaveRoomData_Before, SaveAllData_Done, OnIns
      onChangeDayNight, readDataFromServer, postUserDataFinished, onServerResponses = 29, onServerResponses_1Frame,
      onDeleteAccount, onInOutFriendMap, onFirstLogin, ScaleSlider, updateSelfAvatar, oninitPlayer, sceneScale,
      saveDataDone_pullBackScene, removeCCY, ToggleFurnPanel, AppReady, OnGotNewFurnitures, OnToggleBlueprintUI,
-     OnGotFurniturePiece, UpdateCamInfo, UpdateRoomFixedSaveThing, onOpenCloseBagBan, updateFurnFloorUnlock, furn_WaterAddchara,
-     onOpenCloseShellPhone, onRewardMailGift, saveDiyClothesCallBack, updateDesignedFurnView, showEffect_justDesignFurn,
-     deleteDiyClothesCallBack, delAIAvatar, aiAvatarCreated, resetFenghuolunParent, ShowBannerAds, ResetAddFurnBtn,
-     ShowAddFurnBtn, ShowMoveFurnBtn, ResetFurnUIBtn, PlayAdd, updateSupermarketBuy, Emoji, OrcSelected,
-     SwitchRoomLight, DressupComplete, MakeupComplete, BeautyComplete, EnterMiniGame, ExitMiniGame, OrcRmovedFromScene,
-     OpenFridge, ShowEmoji, DropOrcOnGround, PopLoadingClosed, PullOrcInScene = 80, LocateBuilding = 82, DiTieEnter,
-     DiTieOut, DiTieDoorOpen, DiTieDoorClose, Ticket_onInTrash, CDC_CoffeeBeans);
+     OnGotFurniturePiece, UpdateCamInfo, UpdateRoomFixedSaveThing, onOpenCloseBagBan, updateFurnFloorUnlock,
+     furn_WaterAddchara, onOpenCloseShellPhone, onRewardMailGift, saveDiyClothesCallBack, updateDesignedFurnView,
+     showEffect_justDesignFurn, deleteDiyClothesCallBack, delAIAvatar, aiAvatarCreated, resetFenghuolunParent,
+     ShowBannerAds, ResetAddFurnBtn, ShowAddFurnBtn, ShowMoveFurnBtn, ResetFurnUIBtn, PlayAdd, updateSupermarketBuy,
+     Emoji, OrcSelected, SwitchRoomLight, DressupComplete, MakeupComplete, BeautyComplete, EnterMiniGame, ExitMiniGame,
+     OrcRmovedFromScene, OpenFridge, ShowEmoji, DropOrcOnGround, PopLoadingClosed, PullOrcInScene = 80,
+     LocateBuilding = 82, DiTieEnter, DiTieOut, DiTieDoorOpen, DiTieDoorClose, Ticket_onInTrash, CDC_CoffeeBeans);
 
 inline constexpr int kEventIdCount = 89;
 
