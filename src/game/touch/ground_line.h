@@ -26,7 +26,7 @@ class IGroundLine {
   virtual void DropDown(Goods& dropGoods, Vec2 dropPos) = 0;
 };
 
-/// The back edge of the floor. What is let go above it falls onto it; what is let go on the floor stays there.
+/// A line along the floor. What is let go above it falls onto it; what is let go in front of it stays there.
 class MyGroundLine : public Component, public IGroundLine {
  public:
   COMPONENT(MyGroundLine, Component, groundPar)
