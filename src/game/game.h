@@ -12,6 +12,7 @@ struct GameOptions {
   int height = 1080;
   std::string language;          ///< Empty for the one that the player chose, or else the device's.
   std::optional<uint64_t> seed;  ///< Empty for a different game each time.
+  bool boots = true;             ///< False gives a camera and nothing else, for a tool that sets up its own scene.
 };
 
 /// The start and the end of a game, the same with a window and under the driver.

@@ -35,6 +35,7 @@ class Studio {
     GameOptions options;
     options.dataDir = folder.string();
     options.seed = 1;
+    options.boots = false;
     Game::Start(options);
     ModuleManager::Instance();
   }

@@ -8,9 +8,12 @@
 #include "engine/render/camera.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
-#include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/shell/boot.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/loading.h"
+#include "game/shell/start_room.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/touch_frame.h"
@@ -24,27 +27,13 @@ constexpr float kLongestLoading = 60;
 std::string_view Unsettled() {
   if (SaveManager::statesType() == SaveManager::StatesType::saving) return "the game is still saving";
   if (SaveManager::statesType() == SaveManager::StatesType::reading) return "the place is still being built";
+  if (Start_Anim::IsBooting()) return "the cover is still up";
+  if (Loading::IsShown()) return "the loading overlay is still up";
+  // The title waits for any panel to be answered first, and that is for the script to do.
+  const Ref<StartRoom> title = RoomBase::GetInstance<StartRoom>();
+  if (title && title->IsPreparing() && GameUI::uiIns_List().empty()) return "the title has no start button yet";
   if (!TouchFrame::Instance().allTouchCanUse) return "input is still off";
   return {};
-}
-
-void ChangePlace(Driver& driver, RoomNameType place) {
-  MyGlobal::Instance();
-  DontDestory& global = DontDestory::Instance();
-  global.lastRoomName = ActivePlace::Get().roomType;
-  global.nextRoomName = place;
-  const auto await = [&](const std::function<void(Action)>& start) {
-    const auto isDone = std::make_shared<bool>();
-    start([isDone] { *isDone = true; });
-    if (!driver.WaitUntil([&] { return *isDone; }, kLongestLoading)) throw Error("the place change never ends");
-  };
-  EventManager::Send(EventID::StartLoading);
-  await([](Action done) { SaveManager::SaveData(true, std::move(done)); });
-  EventManager::Send(EventID::OnLoadingSaveDataDone);
-  ActivePlace::Get().roomType = place;
-  await([](Action done) { SaveManager::ReadData(!SaveManager::wasReadedCommonData(), true, std::move(done)); });
-  EventManager::Send(EventID::DoneLoading, place, std::string());
-  EventManager::Send(EventID::CloseLoading, place, std::string());
 }
 
 }  // namespace
@@ -71,7 +60,7 @@ DRIVE_COMMAND("settle", Watches, SettleCommand);
 void GoTo(Driver& driver, Words& words) {
   const auto place = FromValue<RoomNameType>(words.Data("a place"));
   Settle(driver);
-  ChangePlace(driver, place);
+  DontDestory::LoadScene(place, true);
   Settle(driver);
   if (ActivePlace::Get().roomType != place || !ActivePlace::Get().root) throw Error("the place was not built");
 }

@@ -14,7 +14,9 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/locale.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "game/shell/boot.h"
 
 namespace tt {
 namespace {
@@ -75,6 +77,9 @@ void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Pro
   Driver driver(*options.seed);
   Calendar::Pin(progress.clock);
   Game::Start(options);
+  // A script starts in the game's own scene, on the cover.
+  do driver.Step();
+  while (World::FindComponent<St_Load01Game>());
   driver.Step();
   bool isKilled = false;
   for (progress.isOver = true; progress.line < lines.size(); ++progress.line) {

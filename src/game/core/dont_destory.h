@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/args.h"
 #include "engine/core/ordered_map.h"
 #include "game/core/enums/character_enums.h"
 #include "game/core/enums/room_name_type.h"
@@ -12,12 +14,44 @@ namespace tt {
 
 class Orc;
 
+/// What opening the clothes designer asks of the player's designs.
+class IClothesDesigns {
+ public:
+  virtual ~IClothesDesigns() = default;
+  /// Whether there is room for another.
+  virtual bool CanDiy() = 0;
+  virtual void DeleteLastDiyClothesFun() = 0;
+};
+
 /// The global manager: where the player has been, and what features hand over from one place to the next.
 class DontDestory : public MonoSingleton<DontDestory> {
  public:
-  COMPONENT(DontDestory, MonoSingleton, lastRoomName, nextRoomName, roomNameLayer, roonVersionDic, updateRoomList)
+  COMPONENT(DontDestory, MonoSingleton, lastRoomName, nextRoomName, roomNameLayer, roonVersionDic, updateRoomList,
+            backNum, backAdCount)
 
   void OnCreate() override;
+
+  // Everything that runs behind the loading overlay has its body in game/shell. While the overlay is busy, each of
+  // these is refused, gives false and changes nothing.
+
+  /// The one way to change place. `inOrOut` is true going in; going out to None is a plain back. `extraPara` reaches
+  /// the new place as the second argument of DoneLoading and CloseLoading.
+  static bool LoadScene(RoomNameType nextRoomName, bool inOrOut, const std::string& extraPara = {});
+  /// Goes in, so that a plain back from there leads to the hub.
+  static bool ReInRoom(RoomNameType nextSceneName);
+
+  /// Covers the opening of a full-screen panel, which `onFin` shows. Going out offers an advertisement; `pullOrc`
+  /// brings the current character into view. The callbacks may outlive their caller, so they hold only Refs.
+  static bool ShowPopupLoading(Action onFin, Action onClosed, bool inOrOut, bool pullOrc);
+  /// Runs `callBack` under cover, in silence and with touch off.
+  static bool ShowMakeCharaFakeLoading(Action callBack);
+  /// Opens the clothes designer; when it is full, only after the player agrees to give up the latest design.
+  static void ShowDIYClothesPanelFun(int clothesIndex, bool needShowNR);
+
+  static void ShowSupermarketFun(const Args& args);
+  static void HideSupermarketFun(const Action& onCloseCallback);
+  /// Hides the place and holds the camera still, or undoes that.
+  static void DisableScene(bool b);
 
   /// The version of the place's layout; a stored place of a lower one has its loose goods seated again.
   int GetCurUpdateVersion(RoomNameType roomName) const;
@@ -34,6 +68,11 @@ class DontDestory : public MonoSingleton<DontDestory> {
   int backNum = 0;
   /// Interstitials shown on the way out of a place in this run.
   int backAdCount = 0;
+
+  /// Finds the actor of the player's current character, if it is about. Set by the character registry.
+  std::function<Ref<Node>()> findCurrentOrc;
+  /// Set by the clothes designer; without it there is always room.
+  Ref<IClothesDesigns> clothesDesigns;
 
   OrderedMap<RoomNameType, int> roonVersionDic;
   std::vector<RoomNameType> updateRoomList;

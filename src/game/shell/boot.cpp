@@ -1,0 +1,61 @@
+#include "game/shell/boot.h"
+
+#include "engine/scene/template.h"
+#include "game/core/active_place.h"
+#include "game/core/dont_destory.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
+#include "game/core/util/delay.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/platform.h"
+#include "game/shell/start_room.h"
+
+namespace tt {
+namespace {
+
+constexpr std::string_view kGameScene = "scenes/01_Game";
+constexpr std::string_view kCover = "room/StartRoom/prefabs/StartRoom.prefab";
+constexpr std::string_view kPlayButtons[] = {"emoji", "SelectRoomBtn", "btnHome", "backBtn", "enterMakeBtn"};
+
+}  // namespace
+
+void St_Load01Game::Start() {
+  DelayFrameCall(this, 1, [this] {
+    node().SetActive(false);  // or its camera would be the main one for the rest of this frame
+    LoadScene(kGameScene);
+  });
+}
+
+bool Start_Anim::IsBooting() {
+  const Ref<Start_Anim> boot = World::FindComponent<Start_Anim>();
+  return boot ? !boot->hasShownCover || boot->startRoom : static_cast<bool>(World::FindComponent<St_Load01Game>());
+}
+
+Task Start_Anim::Boot() {
+  co_await EndOfFrame();
+  Guarded(this, Platform::StartServices);
+  ++SaveManager::DataInfo().openGameTimes;
+  startRoom = Instantiate(kCover);
+  hasShownCover = true;
+  startRoom->Require<StartRoom>().StartFirst();
+  EventManager::PreRegister(EventID::StartLoading, this, &Start_Anim::DecEnableBtns);
+}
+
+void Start_Anim::DecEnableBtns() {
+  if (DontDestory::Instance().lastRoomName != RoomNameType::StartRoom) return;
+  EventManager::UnRegister(EventID::StartLoading, this);
+  for (const std::string_view name : kPlayButtons) {
+    if (const Ref<Node> button = GameUI::Instance().node().FindDeep(name)) button->SetActive(true);
+  }
+}
+
+void Qob_StartAnim::Start() { SaveManager::ReadData(true, false, AnnounceFirstPlace); }
+
+void AnnounceFirstPlace() {
+  const RoomNameType place = ActivePlace::Get().roomType;
+  EventManager::Send(EventID::DoneLoading, place);
+  EventManager::Send(EventID::CloseLoading, place);
+}
+
+}  // namespace tt

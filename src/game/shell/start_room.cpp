@@ -1,0 +1,115 @@
+#include "game/shell/start_room.h"
+
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/core/audio/sound.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/dont_destory.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/shell/back_button.h"
+#include "game/shell/boot.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/platform.h"
+#include "game/touch/scene_property.h"
+#include "game/touch/touch_frame.h"
+
+namespace tt {
+namespace {
+
+constexpr int kSkinBuilderId = 4015;
+constexpr float kCoverSeconds = 2;
+constexpr float kSecondsBeforeReady = 1;
+constexpr float kSecondsBeforeSkinBuilder = 1;
+constexpr int kFramesAfterSkinBuilder = 3;
+
+/// What dresses the characters. It is made once, on the first visit to the title, and kept.
+Ref<Node> skinBuilder;
+
+void SetInput(bool isOn) {
+  TouchFrame::SetAllTouchCanUse(isOn);
+  GameUI::eventSystem().SetEnabled(isOn);
+}
+
+}  // namespace
+
+void StartRoom::InitAll() {
+  Base::InitAll();
+  Node& canvas = node().Child("Canvas");
+  canvas.Require<Canvas>().camera = SceneProperty::MainCam() ? SceneProperty::uiCam() : nullptr;
+  startBtn = canvas.FindDeep("startBtn")->Require<Button>();
+  resetBtn = canvas.FindDeep("btnReset")->Require<Button>();
+  loading = canvas.FindDeep("loading");
+  ShowButtons(false);
+  if (isStartAsSingle || SaveManager::isSaveInitData) return;
+
+  resetBtn->onClick.Add(this, &StartRoom::ResetBtnClick);
+  startBtn->onClick.Add(this, &StartRoom::StartBtnClick);
+  StartRoutine(LoadChara());
+}
+
+void StartRoom::InitCycle() {
+  Base::InitCycle();
+  if (SaveManager::isSaveInitData) return;
+  if (const Ref<Back_Btn> back = GameUI::backBtn()) back->node().SetActive(false);
+}
+
+void StartRoom::StartFirst() {
+  isStartAsSingle = true;
+  InitAll();
+  EventManager::UnRegister(EventID::OnInstantiateEntityBaseFin, this);
+  EventManager::UnRegister(EventID::SaveRoomData_Before, this);
+  StartRoutine(ReadFirstPlace());
+}
+
+Task StartRoom::ReadFirstPlace() {
+  co_await Seconds(kCoverSeconds);
+  SaveManager::ReadData(false, false, [cover = Ref<Node>(node())] {
+    AnnounceFirstPlace();
+    cover->Destroy();
+  });
+}
+
+Task StartRoom::LoadChara() {
+  co_await Seconds(kSecondsBeforeReady);
+  EventManager::Send(EventID::AppReady);
+  if (!skinBuilder) co_await MakeSkinBuilder();
+  ShowButtons(true);
+}
+
+Task StartRoom::MakeSkinBuilder() {
+  const ConfigModel* row = ConfigManager::FindConfigModelItem(kSkinBuilderId);
+  if (!row) co_return;
+  const std::shared_ptr<Template> source = Assets::Load<Template>(row->loadPath);
+  co_await Until([] { return GameUI::uiIns_List().empty(); });
+
+  SetInput(false);
+  co_await Seconds(kSecondsBeforeSkinBuilder);
+  Guarded(this, [&] {
+    skinBuilder = source->Instantiate();
+    skinBuilder->KeepAcrossScenes();
+  });
+  co_await Frames(kFramesAfterSkinBuilder);
+  SetInput(true);
+}
+
+void StartRoom::ShowButtons(bool shown) {
+  startBtn->node().SetActive(shown);
+  resetBtn->node().SetActive(shown);
+  loading->SetActive(!shown);
+}
+
+void StartRoom::StartBtnClick() {
+  Platform::LogEvent("开始按钮");
+  PlayClickSound();
+  startBtn->interactable = !DontDestory::LoadScene(RoomNameType::SelectRoom, true);
+}
+
+void StartRoom::ResetBtnClick() {
+  PlayClickSound();
+  Platform::LogEvent("重置按钮的点击次数");
+  GameUI::ShowUI(UIPanelEnum::UI_ResetRoom);
+}
+
+}  // namespace tt
