@@ -12,7 +12,6 @@
 namespace tt {
 namespace {
 
-constexpr int kPageSide = 2048;
 constexpr int kTileSide = 256 - 2 * kPagePadding;
 // Sprites start on multiples of this, so that the smaller copies of a page do not mix them either.
 constexpr int kAlignment = 4;
@@ -74,6 +73,8 @@ class Packer {
     glm::ivec2 corner{};
   };
 
+  explicit Packer(int pageSide) : pageSide(pageSide) {}
+
   const Block& Add(Pixels pixels) {
     const std::string_view bytes(reinterpret_cast<const char*>(pixels.data.data()), pixels.data.size() * sizeof(Rgba));
     std::vector<const Block*>& alike = byHash[std::hash<std::string_view>()(bytes)];
@@ -107,7 +108,7 @@ class Packer {
   void Place(Block& block) {
     const glm::ivec2 size(Aligned(block.pixels.width), Aligned(block.pixels.height));
     for (block.page = 0;; ++block.page) {
-      if (block.page == std::ssize(pages)) pages.emplace_back(glm::max(size, glm::ivec2(kPageSide)));
+      if (block.page == std::ssize(pages)) pages.emplace_back(glm::max(size, glm::ivec2(pageSide)));
       if (const std::optional<glm::ivec2> corner = pages[block.page].Place(size)) {
         block.corner = *corner;
         return;
@@ -115,6 +116,7 @@ class Packer {
     }
   }
 
+  int pageSide;
   std::deque<Block> blocks;
   std::unordered_map<size_t, std::vector<const Block*>> byHash;
   std::vector<Skyline> pages;
@@ -187,8 +189,8 @@ AtlasFile MakeAtlas(const std::vector<Piece>& pieces, const Packer& packer, cons
 }  // namespace
 
 void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
-                  const std::vector<CutoutSheet>& sheets) {
-  Packer packer;
+                  const std::vector<CutoutSheet>& sheets, int pageSide) {
+  Packer packer(pageSide);
   std::vector<std::vector<Piece>> pieces(sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
     for (const Cutout& cutout : sheets[i].cutouts) AddPieces(cutout, packer, pieces[i]);

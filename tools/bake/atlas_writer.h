@@ -9,6 +9,7 @@
 
 namespace tt {
 
+inline constexpr int kPageSide = 2048;
 /// A longer picture is cut into tiles, if it may be.
 inline constexpr int kLargestUntiled = 1024;
 
@@ -32,6 +33,6 @@ struct CutoutSheet {
 /// Packs all the sprites into shared pages ("<pageStem>-0.page", ...), and writes those and each sheet's atlas file.
 /// Equal pixels are stored once.
 void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
-                  const std::vector<CutoutSheet>& sheets);
+                  const std::vector<CutoutSheet>& sheets, int pageSide = kPageSide);
 
 }  // namespace tt

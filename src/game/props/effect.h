@@ -96,7 +96,6 @@ class DownPlayEffect : public Component {
   void Start() override;
   void PlayEffect();
 
- private:
   Ref<ParticleSystem> par;
   SoundType soundType{};
 };

@@ -11,6 +11,8 @@ namespace {
 
 /// The skeleton's own atlas, beside its file.
 constexpr std::string_view kAtlasSuffix = "-skins";
+/// A character's slots overlap, so every change of page among them costs a draw call: its skins should fit on one.
+constexpr int kSkinPageSide = 4096;
 
 /// One drawn picture, which several skins may show.
 struct SkinPicture {
@@ -232,7 +234,7 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 1");
+    Fingerprint fingerprint("skeleton pictures 2");
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
       if (IsPlainSprite(picture)) {
@@ -254,7 +256,7 @@ class SkinBaker {
         cutout.density = own[i]->artwork.density;
         cutout.pivot = cutout.raster.box.Center();
       });
-      WriteAtlases(bake, write, atlas, sheets);
+      WriteAtlases(bake, write, atlas, sheets, kSkinPageSide);
     });
   }
 
