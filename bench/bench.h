@@ -19,4 +19,7 @@ size_t Allocations();
 /// A backdrop and that many moving sprites, through the engine and through bare GL.
 void CompareSprites(int count);
 
+/// Saves and rebuilds the test place with that many more toys in it, half of them on trays.
+void TimePlaceChange(int count);
+
 }  // namespace tt::Bench

@@ -52,6 +52,7 @@ int main() {
     Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
     Screen::FitTo(Bench::kWidth, Bench::kHeight);
     for (const int count : {500, 2000}) Bench::CompareSprites(count);
+    for (const int count : {200, 2000}) Bench::TimePlaceChange(count);
   } catch (const std::exception& error) {
     fmt::print(stderr, "tidetown-bench: {}\n", error.what());
     return 1;
