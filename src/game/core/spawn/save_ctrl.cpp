@@ -5,6 +5,7 @@
 
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
+#include "game/core/entity/mul_entity.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 
@@ -76,7 +77,7 @@ bool SaveCtrl::SetHierarchyPath(const CrEntity& crEntity, const Owners& owners) 
   Node& node = *crEntity.goData.obj;
   node.SetName(std::string(LastName(path)));
 
-  if (path == NameOfPlaceBeingEntered()) {
+  if (path == NameOfPlaceBeingEntered() && node.Get<MulEntity>()) {
     node.SetParent({});
     ActivePlace::Get().root = node;
     EventManager::Send(EventID::SetActiveRoom, crEntity.goData);
