@@ -1,6 +1,7 @@
 #include "game/shell/notices.h"
 
 #include "engine/core/time.h"
+#include "engine/device/services.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -75,7 +76,10 @@ void NoticeItem::Update() {
   OnTimeout(*this);
 }
 
-void NoticeUIManager::OnCreate() { EventManager::Register(EventID::AppReady, this, &NoticeUIManager::OnAppReady); }
+void NoticeUIManager::OnCreate() {
+  EventManager::Register(EventID::AppReady, this, &NoticeUIManager::OnAppReady);
+  Device::OnToast().Add(this, [](const std::string& text, bool) { Show(text); });
+}
 
 void NoticeUIManager::OnAppReady() {
   EventManager::UnRegister(EventID::AppReady, this);
