@@ -5,6 +5,7 @@
 #include "engine/device/touches.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
+#include "game/touch/move_cam.h"
 
 namespace tt {
 namespace {
@@ -59,8 +60,13 @@ void Glide(Driver& driver, int finger, const std::function<Vec2()>& goal, float 
 }
 
 void GlideTo(Driver& driver, int finger, const Spot& spot, float seconds) {
-  Glide(
-      driver, finger, [&] { return spot.OnScreen(); }, seconds);
+  Vec2 lastSeen = spot.OnScreen();
+  const auto goal = [&] {
+    // A finger that is panning the view takes the goal along with it, and would chase it for ever.
+    if (MoveCam::Instance().fingerID != finger) lastSeen = spot.OnScreen();
+    return lastSeen;
+  };
+  Glide(driver, finger, goal, seconds);
 }
 
 void Lift(Driver& driver, int finger) {
@@ -104,7 +110,7 @@ void Carry(Driver& driver, int finger, const Spot& from, const Spot& to, float s
   GlideTo(driver, finger, ReachableSpot(driver, to), seconds);
   const bool followed =
       object && !object->Get<UiRect>() && glm::distance(Vec2(object->Position()), start) > kSteeringTolerance;
-  if (followed) SteerCarried(driver, finger, object, to);
+  followed ? SteerCarried(driver, finger, object, to) : driver.Step(kFramesBetweenCorrections);
 }
 
 void Tap(Driver& driver, Words& words) {

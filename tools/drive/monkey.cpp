@@ -10,6 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "game/core/active_place.h"
+#include "game/core/dont_destory.h"
+#include "game/shell/back_button.h"
 #include "game/touch/touch_sign.h"
 
 namespace tt {
@@ -26,7 +29,7 @@ constexpr int kFramesInOneView = 4 * Time::kStepsPerSecond;
 class Monkey {
  public:
   // It has chance of its own, so that what it does moves the game's random numbers only as a player would.
-  explicit Monkey(Driver& driver) : driver(driver), random(driver.seed * 7919 + Time::Frame()) {}
+  Monkey(Driver& driver, bool roams) : driver(driver), roams(roams), random(driver.seed * 7919 + Time::Frame()) {}
 
   void Play(int frames) {
     for (int frame = 1; frame <= frames && driver.errors.empty(); ++frame) {
@@ -90,6 +93,7 @@ class Monkey {
   Vec2 Aim(bool (*suits)(Node&)) {
     std::vector<Vec2> points;
     for (const Ref<Node>& node : AllThat(suits)) {
+      if (!roams && node->GetAbove<Back_Btn>()) continue;
       const Vec2 point = CameraOf(*node).WorldToScreen(TouchPointOf(*node));
       if (Rect{Vec2(0), Screen::Size()}.Contains(point)) points.push_back(point);
     }
@@ -100,18 +104,23 @@ class Monkey {
 
   // Random swipes alone would seldom reach the far end of a wide place.
   void Wander() {
+    const bool hasStrayed = !roams && home != RoomNameType::None && ActivePlace::Get().roomType != home;
+    if (hasStrayed && IsSettled()) DontDestory::LoadScene(home, true);
     const std::vector<Ref<Node>> nodes = AllThat(IsTouchable);
     if (nodes.empty() || !CanPan()) return driver.Step();
     LookAt(driver, nodes[random() % nodes.size()]->Position().x);
   }
 
   Driver& driver;
+  const bool roams;
+  const RoomNameType home = ActivePlace::Get().roomType;
   std::mt19937 random;
   std::array<Gesture, kFingers> gestures;
 };
 
 void LetMonkeyPlay(Driver& driver, Words& words) {
-  Monkey(driver).Play(static_cast<int>(words.Number("seconds") * Time::kStepsPerSecond));
+  const int frames = static_cast<int>(words.Number("seconds") * Time::kStepsPerSecond);
+  Monkey(driver, words.Accept("roaming")).Play(frames);
 }
 DRIVE_COMMAND("monkey", Acts, LetMonkeyPlay);
 

@@ -38,17 +38,21 @@ std::string_view Unsettled() {
 
 }  // namespace
 
+bool IsSettled() { return Unsettled().empty(); }
+
 void Settle(Driver& driver) {
   driver.Step();
-  if (!driver.WaitUntil([] { return Unsettled().empty(); }, kLongestLoading)) {
+  if (!driver.WaitUntil(IsSettled, kLongestLoading)) {
     throw Error("after {} s {}", kLongestLoading, Unsettled());
   }
 }
 
-bool CanPan() { return MoveCam::Instance().canUse && Unsettled().empty(); }
+bool CanPan() { return MoveCam::Instance().canUse && IsSettled(); }
 
 void LookAt(Driver& driver, float x) {
-  MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(x));
+  MoveCam& camera = MoveCam::Instance();
+  camera.PlaceAtX(MoveCam::GetClampXFun(x));
+  camera.ForceTouchUp(false);  // A glide under way would carry the view off again.
   driver.Step();
 }
 
@@ -82,11 +86,9 @@ Verdict Touchable(Driver&, Node& node, Words&) {
   if (!Unsettled().empty()) return {false, std::string(Unsettled())};
   const Ref<ITouchItem> item = node.Get<ITouchItem>();
   if (!item) throw Error("{} is no touch item", node.Path());
-  const bool isHit =
-      std::ranges::count(TouchFrame::ItemsAt(CameraOf(node).WorldToScreen(TouchPointOf(node))), item) > 0;
-  return {isHit && item->canTouch, !isHit           ? "its collider is off"
-                                   : item->canTouch ? "it is touchable"
-                                                    : "canTouch is off"};
+  const TouchHits hits = TouchFrame::ItemsAt(CameraOf(node).WorldToScreen(TouchPointOf(node)));
+  if (std::ranges::count(hits, item) == 0) return {false, "its collider is off"};
+  return {item->canTouch, fmt::format("canTouch is {}", item->canTouch)};
 }
 DRIVE_CHECK("touchable", Touchable);
 

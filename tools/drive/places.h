@@ -4,6 +4,7 @@
 
 namespace tt {
 
+bool IsSettled();
 /// Steps until no loading is under way and input is on. Throws if that never comes.
 void Settle(Driver& driver);
 /// Whether a player could move the view now.
