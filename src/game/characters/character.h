@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/characters/humanoid.h"
-#include "game/characters/worn_item.h"
+#include "game/goods/worn_item.h"
 #include "game/maker/make_chara_data.h"
 
 namespace tt {
@@ -16,7 +16,7 @@ struct CharaSaveData : HumanoidSaveData {
 };
 
 /// One of the townsfolk, on legs or with a tail. It carries its own look, and its name says which look it starts with.
-class Character : public Humanoid, public IMakeChara {
+class Character : public Humanoid, public IMakeChara, public ITownsperson {
  public:
   COMPONENT(Character, Humanoid, interSaveData, isInMiniPlay)
   SAVED_AS(Chara, CharaSaveData)
@@ -38,10 +38,12 @@ class Character : public Humanoid, public IMakeChara {
   // Dressing. Without a part, the tables say where the skin goes.
 
   /// An empty name takes the part off. Unless `isInit`, there is a sparkle, and what it wore there falls to the floor.
-  void ChangeClothes(std::optional<ClothesPartType> partType, std::string skinName, bool isInit);
+  void ChangeClothes(std::optional<ClothesPartType> partType, std::string skinName, bool isInit) override;
   /// Replaces the goods on its head and body by those listed, or else by those that its look names.
   void InitChangeTouShi(std::span<const AccInfo> accInfoList = {});
-  void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName, std::string_view colorName);
+  void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
+                   std::string_view colorName) override;
+  Ref<TrackEntry> PlayOnce(std::string_view animName) override { return PlayAnim_Back({animName}).front(); }
 
   bool isInMiniPlay = false;
 

@@ -4,10 +4,10 @@
 
 #include "game/characters/actor.h"
 #include "game/vessels/chara_slots.h"
+#include "game/vessels/slot_owner.h"
 
 namespace tt {
 
-class CharaHandVessel;
 struct OffVesselData;
 
 /// Somebody whom a seat can seat.
@@ -33,7 +33,7 @@ struct HumanoidSaveData : BagBanGoods_BackSaveData {
 
 /// A grown character, whether of the town (`Character`) or the player's own (`Orc`): it has slots, sits, dangles from a
 /// finger and goes into the drawer. Its template extends `_humanoid`.
-class Humanoid : public Actor, public ICharaInsideVesselPar, public ISitChair {
+class Humanoid : public Actor, public ICharaInsideVesselPar, public IBothHand, public ISitChair {
  public:
   COMPONENT(Humanoid, Actor, isSitdown, audioname)
   SAVED_AS(Chara, HumanoidSaveData)
@@ -76,8 +76,6 @@ class Humanoid : public Actor, public ICharaInsideVesselPar, public ISitChair {
 
   /// The nodes "LArm" and "RArm", which carry the hands.
   Ref<Node> lArmTf, rArmTf;
-  /// Each hand enters itself here when it is set up.
-  Ref<CharaHandVessel> lHandVessel, rHandVessel;
 
   /// Whether each slot could be used before it was switched.
   using SlotUse = std::vector<std::pair<Ref<CharaInsideVessel>, bool>>;
@@ -87,10 +85,6 @@ class Humanoid : public Actor, public ICharaInsideVesselPar, public ISitChair {
   /// Switching off also puts down everything but what is on the head.
   void ChangeAllVesselCanUse(bool canUse);
 
-  /// Raised after the trigger's own.
-  MotionEvent onPlayAnim;
-  /// It has gone into the drawer; or is about to, for a save.
-  Event<> onInBanShi, onReturnBan;
   bool isSitdown = false;
   /// The voice that the player has recorded for it; empty for none.
   std::string audioname;

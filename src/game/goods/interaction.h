@@ -33,6 +33,22 @@ class IInteractionTrigger {
   MotionEvent onPlayAnim;
 };
 
+/// A trigger in which a character is asleep, and so offered no faces or talk.
+class IBedVessel {
+ public:
+  virtual ~IBedVessel() = default;
+};
+
+/// A goods whose template does not say how it looks, and which has to dress the copy on its tab of the motion panel.
+class IInterBanPreview {
+ public:
+  virtual ~IInterBanPreview() = default;
+  /// Called on the goods itself.
+  virtual void OnInterBanPreviewTar(Goods& copy) = 0;
+  /// Then called on the copy.
+  virtual void OnInterBanPreview() {}
+};
+
 struct TarTriggerSaveData {
   FIELDS(tarTriggerPath)
   std::string tarTriggerPath;
@@ -57,6 +73,11 @@ class IInteractionTar {
   void RemoveTrigger(Ref<IInteractionTrigger> trigger);
   /// Sends `onSeleInterTar`: 1 opens the motion panel, -1 closes it.
   void SendSelected(int triggerCountModified, Ref<IInteractionTrigger> trigger = {});
+
+  /// The tabs that it has with nothing in its hands: faces, talk.
+  virtual std::vector<InterType> OwnInteractions(bool /*isInBed*/) const { return {}; }
+  /// A pet's portrait on the motion panel.
+  virtual std::string EmojiSprName() const { return {}; }
 
   /// An entry is empty once its trigger has been destroyed.
   std::vector<Ref<IInteractionTrigger>> interTriggerList;

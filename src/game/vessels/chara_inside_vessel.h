@@ -22,8 +22,28 @@ class CharaInsideVessel : public Vessel {
   Ref<ICharaInsideVesselPar> insideVesselPar();
   /// Active, enabled and not switched off.
   bool IsUsable() const { return IsActive() && canUseVessel; }
+  /// The owner as another class or interface; empty when it is not one.
+  template <class T>
+  Ref<T> OwnerAs() {
+    return insideVesselPar().template As<T>();
+  }
 
  protected:
+  /// Whether the goods's collider covers the hit point.
+  bool IsTouchedBy(Goods& goods);
+  /// Whether the goods's collider covers that point, or has its middle nearer to it than `reach`.
+  static bool IsWithin(Goods& goods, Vec2 point, float reach);
+  /// For a goods that arrives straight from another vessel.
+  static void TakeFromItsVessel(Goods& goods);
+  /// Drops what a newer thing has pushed off, that far towards the middle of the place.
+  void DropAside(Goods& goods, float distance, float height = 0);
+  /// Keeps a leaving goods from landing in the owner's own seat, and so unseating the owner.
+  void SpareOwnersSeat(Goods& goods);
+  /// Drops a goods from that far off the owner's feet.
+  void DropBesideOwner(Goods& goods, Vec2 offset);
+  /// A short move within the slot, with `onChildAddedFin` at its end.
+  void SlideTo(Goods& goods, Vec3 spot);
+
   Ref<Node> hitPoint;
 
  private:

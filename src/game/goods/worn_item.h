@@ -22,6 +22,20 @@ class IWornItem {
   virtual void ShowSkin(ClothesPartType part, std::string_view skinName) = 0;
 };
 
+/// How a slot treats a piece of a look. Clothes, shoes and earrings are used up; the rest stay in the slot, unseen.
+enum class WornAs { kClothes, kShoes, kEarring, kLimb, kNecklace, kBag };
+
+/// Any of those goods but head wear, which is a `TouShi`. A class that is one lists these two among its fields.
+class IWearable : public IWornItem {
+ public:
+  virtual WornAs GetWornAs() const = 0;
+  /// Its own picture, which is hidden while the wearer's skeleton shows it.
+  virtual void ShowPicture(bool /*shown*/) {}
+
+  ClothesPartType partType{};
+  std::string skinName;
+};
+
 /// An accessory to be put on a new character.
 struct AccInfo {
   FIELDS(partType, accName, id)

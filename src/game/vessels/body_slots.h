@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/goods/worn_item.h"
+#include "game/vessels/chara_inside_vessel.h"
+
+namespace tt {
+
+/// A character's body, which takes any IWearable but an earring.
+class CharaBodyVessel : public CharaInsideVessel {
+ public:
+  COMPONENT(CharaBodyVessel, CharaInsideVessel)
+
+  CharaBodyVessel();
+  void InitAll() override;
+
+  bool CanInVessel(Goods& goods) override;
+  /// A bag, a necklace and limbs are all worn at once.
+  bool IsFull() override { return false; }
+  using Base::InVessel;
+  void InVessel(Goods& goods, Vec3 dropPos) override;
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  Node& HitPointTf() override;
+
+ private:
+  void Dress(Goods& goods);
+  void Unpack(Goods& goods);
+  void PushOffOthersLike(Goods& goods, WornAs kind);
+  void PutSthOutBody(Goods& goods);
+};
+
+/// A character's back, for one pair of wings. Their child "Point" is put on it.
+class CharaWingVessel : public CharaInsideVessel {
+ public:
+  COMPONENT(CharaWingVessel, CharaInsideVessel)
+
+  CharaWingVessel();
+  bool CanInVessel(Goods& goods) override { return IsUsable() && IsTouchedBy(goods); }
+  using Base::InVessel;
+  void InVessel(Goods& goods, Vec3 dropPos) override;
+};
+
+/// Where a pet fairy rides along with a character. It is found like any vessel, by its collider.
+class CharaPetFairyVessel : public CharaInsideVessel {
+ public:
+  COMPONENT(CharaPetFairyVessel, CharaInsideVessel)
+
+  /// The owner's perch, made on the first call.
+  static CharaPetFairyVessel& AddFairyVessel(Goods& owner);
+
+  CharaPetFairyVessel();
+  bool CanInVessel(Goods& goods) override { return Vessel::CanInVessel(goods); }
+  /// A fairy hovers where it was let go.
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+};
+
+}  // namespace tt

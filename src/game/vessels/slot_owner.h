@@ -1,0 +1,45 @@
+#pragma once
+
+// What the slots ask of the character that they belong to.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/enums/character_enums.h"
+#include "game/goods/interaction.h"
+
+namespace tt {
+
+class CharaHandVessel;
+class TrackEntry;
+
+/// Somebody with two hands, and what those hands have to hear of.
+class IBothHand {
+ public:
+  virtual ~IBothHand() = default;
+
+  /// Each hand enters itself here when it is set up.
+  Ref<CharaHandVessel> lHandVessel, rHandVessel;
+  /// Raised after the trigger's own.
+  MotionEvent onPlayAnim;
+  /// It has gone into the drawer; or is about to, for a save.
+  Event<> onInBanShi, onReturnBan;
+};
+
+/// A `Character`. Slots and seats dress and animate only these; any other owner just holds what it is given.
+class ITownsperson {
+ public:
+  virtual ~ITownsperson() = default;
+
+  // The entry is empty when the character refuses.
+  virtual Ref<TrackEntry> PlayAnim(std::string_view animName, bool isLoop) = 0;
+  /// And then goes back to rest.
+  virtual Ref<TrackEntry> PlayOnce(std::string_view animName) = 0;
+
+  virtual void ChangeClothes(std::optional<ClothesPartType> partType, std::string skinName, bool isInit) = 0;
+  virtual void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
+                           std::string_view colorName) = 0;
+};
+
+}  // namespace tt
