@@ -11,6 +11,7 @@
 namespace tt {
 
 class Skeleton;
+class SpriteRenderer;
 class TrackEntry;
 
 /// One of the town's living beings, as opposed to a toy.
@@ -47,6 +48,9 @@ class Actor : public BagBanGoods_Back, public IChara, public IInteractionTar, pu
   void SwitchToward(int toward) override;
   int GetNowToward() const override { return nowToward; }
 
+  /// Whether its feet are on something flat, as opposed to dangling, falling, sitting or being held.
+  bool IsGrounded() const;
+
   /// Its triggers, but for those that it holds, and its animation. Changes nothing.
   virtual InterSaveData GetInterSaveData() const;
   /// Does nothing with nothing.
@@ -79,6 +83,19 @@ class Actor : public BagBanGoods_Back, public IChara, public IInteractionTar, pu
   void OnClickInterBanAnim(const Args& args);
 
   DragToward dragToward;
+  bool isWalking = false;
+};
+
+/// The patch of shade under an actor's feet, which fades while they are off the ground.
+class ActorShadow : public Component {
+ public:
+  COMPONENT(ActorShadow, Component)
+  void Start() override;
+  void Update() override;
+
+ private:
+  Ref<Actor> actor;
+  Ref<SpriteRenderer> picture;
 };
 
 }  // namespace tt

@@ -15,10 +15,10 @@ struct CharaSaveData : HumanoidSaveData {
   CharaLook CurMakeData;
 };
 
-/// One of the townsfolk, on legs or with a tail. It carries its own look, and its name says which look it starts with.
+/// One of the townsfolk, on legs or with a tail. It carries its own look.
 class Character : public Humanoid, public IMakeChara, public ITownsperson {
  public:
-  COMPONENT(Character, Humanoid, interSaveData, isInMiniPlay)
+  COMPONENT(Character, Humanoid, looksLike, interSaveData, isInMiniPlay)
   SAVED_AS(Chara, CharaSaveData)
   void SaveTo(CharaSaveData& data) const;
   void LoadFrom(const CharaSaveData& data);
@@ -43,25 +43,30 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void InitChangeTouShi(std::span<const AccInfo> accInfoList = {});
   void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
                    std::string_view colorName) override;
-  Ref<TrackEntry> PlayOnce(std::string_view animName) override { return PlayAnim_Back({animName}).front(); }
+  Ref<TrackEntry> PlayOnce(std::string_view animName) override;
 
+  /// The ready-made character that it starts as, whatever it is named.
+  std::string looksLike;
   bool isInMiniPlay = false;
+  /// What it is doing on the first visit, if its place says so.
+  std::optional<InterSaveData> interSaveData;
 
  protected:
   std::string ResolveAnim(std::string_view animName) const override;
   void OnEnterVessel(Vessel& vessel) override;
 
  private:
-  void TakeLookFromName();
+  /// False when no ready-made character has that name.
+  bool TakeLookOf(std::string_view charaName);
   void DecInMiniPlay();
   void ShowChange(ClothesPartType part);
   void DropGarment(ClothesPartType part, const std::string& skinName);
+  std::vector<Ref<Goods>> GoodsOnHeadAndBody() const;
+  void MakeMissingAccessories();
   void Wear(const AccInfo& accessory);
+  void TakeNecklaceInHand();
   void UndressEarring(TrackEntry& entry, const SkeletonEvent& event);
   void DeleteDiyClothesCallBack(const Args& args);
-
-  /// What it is doing on the first visit, if a place says so.
-  std::optional<InterSaveData> interSaveData;
 };
 
 }  // namespace tt

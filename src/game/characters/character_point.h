@@ -25,8 +25,6 @@ class CharacterPoint : public BasicEntity {
   void SaveTo(CharaPointSaveData& data) const;
   void LoadFrom(const CharaPointSaveData& data);
 
-  static constexpr int kBaseId = 1003;
-
   /// What a character of that node name is known by in the drawer: "c5" for "npc_c5".
   static std::string NameKey(std::string_view objectName);
 

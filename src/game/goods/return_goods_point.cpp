@@ -7,6 +7,23 @@
 
 namespace tt {
 
+void StandIn(ITransform& point, const Goods& goods) {
+  point.node().SetParent(goods.node().Parent());
+  point.SetLocalPos(goods.endlocalPos);
+  point.SetLocalAngle(goods.endlocalAngle);
+  point.SetLocalScale(goods.endlocalScale);
+}
+
+void FetchTo(const ITransform& point, Goods& goods, int sortingOrder) {
+  goods.OutVessel(true);
+  goods.KillTweens();
+  goods.node().SetParent(point.node().Parent());
+  goods.SetLocalPos(point.localPos());
+  goods.SetLocalAngle(point.localAngle());
+  goods.SetLocalScale(point.localScale());
+  goods.SetThisSortingOrder(sortingOrder);
+}
+
 void ReturnGoodsPoint::SaveTo(ReturnGoodsPointSaveData& data) const {
   data.tarSortingOrder = sortingOrder;
   data.stuffData = stuffData;
@@ -26,10 +43,7 @@ void ReturnGoodsPoint::InitAll() {
 }
 
 void ReturnGoodsPoint::SetData(BagBanGoods_Back& goods) {
-  node().SetParent(goods.node().Parent());
-  SetLocalPos(goods.endlocalPos);
-  SetLocalAngle(goods.endlocalAngle);
-  SetLocalScale(goods.endlocalScale);
+  StandIn(*this, goods);
   sortingOrder = goods.ThisSortingOrder();
   stuffData = goods.stuffData();
 }
@@ -75,13 +89,7 @@ Ref<Goods> ReturnGoodsPoint::FindIn(IDrawer& drawer) const {
 
 void ReturnGoodsPoint::Place(Goods& goods) {
   const Ref<Node> parent = node().Parent();
-  goods.OutVessel(true);
-  goods.KillTweens();
-  goods.node().SetParent(parent);
-  goods.SetLocalPos(localPos());
-  goods.SetLocalAngle(localAngle());
-  goods.SetLocalScale(localScale());
-  goods.SetThisSortingOrder(sortingOrder);
+  FetchTo(*this, goods, sortingOrder);
   const Ref<Vessel> vessel = parent ? parent->Get<Vessel>() : nullptr;
   if (vessel && !vessel->InitInVessel(goods)) goods.HitVessel();
 }

@@ -5,6 +5,11 @@
 
 namespace tt {
 
+/// Puts a return point where the goods comes to rest.
+void StandIn(ITransform& point, const Goods& goods);
+/// Takes the goods out of the drawer and puts it where the point is.
+void FetchTo(const ITransform& point, Goods& goods, int sortingOrder);
+
 struct ReturnGoodsPointSaveData : BasicSaveData {
   RECORD(ReturnGoodsPointSaveData, BasicSaveData, tarSortingOrder, stuffData, tarId)
   int tarSortingOrder = 0;

@@ -8,13 +8,8 @@
 
 namespace tt {
 
-/// The ids of the goods that stand for a piece of a look.
-namespace WornItemId {
-inline constexpr int kClothes = 1503, kShoes = 1506, kEarring = 1507, kHeadWear = 1508, kNecklace = 1514,
-                     kGlasses = 1516, kBag = 1517, kMouthMask = 1518, kSocks = 1519;
-}
-
-/// One of those goods: a garment on the floor, a hat on a head. It is spawned blank, and then told what it is.
+/// A goods that stands for a piece of a look: a garment on the floor, a hat on a head.
+/// It is spawned blank, and then told what it is.
 class IWornItem {
  public:
   virtual ~IWornItem() = default;

@@ -12,6 +12,15 @@ namespace Figure {
 inline constexpr std::string_view kAdult = "1", kElder = "2", kChild = "3", kBaby = "4";
 }
 
+/// The hair that a grown figure starts with.
+struct FigureHair {
+  static FigureHair Of(std::string_view figureCode);
+  const char *front, *back, *color;
+};
+
+/// The laughter lines that an elder starts with.
+inline constexpr std::string_view kElderFacewear = "mianshi/lianzs6";
+
 /// An eye skin's number, taken apart. Shapes and colours count from 1.
 struct EyeInfo {
   static constexpr int kColors = 5;
@@ -31,12 +40,12 @@ class MakeCharaData : public CharaLook {
  public:
   MakeCharaData() = default;
   /// The starting look of that figure. The skeleton may be empty.
-  MakeCharaData(Ref<Skeleton> skeleton, std::string_view figure);
+  MakeCharaData(Ref<Skeleton> skeleton, std::string_view figureCode);
   // Two looks must not share their dyed hair: use Clone or SetData.
   MakeCharaData(MakeCharaData&&) = default;
   MakeCharaData& operator=(MakeCharaData&&) = default;
 
-  void SetFigureData(std::string_view figure);
+  void SetFigureData(std::string_view figureCode);
   /// Copies the other's look, which then counts as the one that this started from.
   void SetData(const CharaLook& other);
   void SetInitData(const CharaLook& other);

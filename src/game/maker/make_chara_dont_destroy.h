@@ -26,7 +26,6 @@ class MakeCharaDontDestroy : public MonoSingleton<MakeCharaDontDestroy> {
  public:
   COMPONENT(MakeCharaDontDestroy, MonoSingleton)
 
-  static constexpr int kBaseId = 4015;
   /// The underwear.
   static constexpr std::string_view defaultJacket = "neiyi1", defaultPants = "neiyi2";
 

@@ -26,33 +26,6 @@ const SkinData* Column(const IConfigModel& row, std::string_view name) {
   return field && field->codec == &detail::kCodec<SkinData> ? static_cast<const SkinData*>(field->address) : nullptr;
 }
 
-std::string* ColorKeyOf(MakeCharaColorData& colors, ClothesPartType part) {
-  switch (part) {
-    case ClothesPartType::figure:
-      return &colors.CurFigureColorKeyName;
-    case ClothesPartType::hair_front:
-      return &colors.CurBangsColorKeyName;
-    case ClothesPartType::hair_back:
-      return &colors.CurBackwardnessColorKeyName;
-    case ClothesPartType::hair_middle:
-      return &colors.CurBraidColorKeyName;
-    case ClothesPartType::mustache:
-      return &colors.CurMustacheColorKeyName;
-    case ClothesPartType::eye:
-      return &colors.CurEyeColorKeyName;
-    case ClothesPartType::eyebrow:
-      return &colors.CurBrowColorKeyName;
-    case ClothesPartType::mouth:
-      return &colors.CurMouthColorKeyName;
-    case ClothesPartType::eyelash:
-      return &colors.CurEyeLashColorKeyName;
-    case ClothesPartType::eyeshadow:
-      return &colors.CurEyeShadowColorKeyName;
-    default:
-      return nullptr;
-  }
-}
-
 void WearOutfitPart(SuitCharaConfig::Wearer& wearer, ClothesPartType part, const SkinData& skin) {
   using enum ClothesPartType;
   if (skin.skinName.empty()) {
@@ -90,7 +63,7 @@ std::optional<CharaLook> DefCharaConfig::GetMakeCharaData(std::string_view chara
   for (const DefCharaConfigModel& row : ConfigManager::GetConfigModels<DefCharaConfigModel>()) {
     const SkinData& skin = *Column(row, charaName);
     look.SkinDict[row.partType] = skin.skinName;
-    std::string* colorKey = ColorKeyOf(look.curMakeCharaColorData, row.partType);
+    std::string* colorKey = look.curMakeCharaColorData.KeyOf(row.partType);
     if (colorKey && !skin.colorName.empty()) *colorKey = skin.colorName;
   }
   return look;

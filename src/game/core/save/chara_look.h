@@ -14,6 +14,9 @@ struct MakeCharaColorData {
          CurMustacheColorKeyName, CurEyeColorKeyName, CurBrowColorKeyName, CurMouthColorKeyName,
          CurEyeShadowColorKeyName, CurBlushColorKeyName, CurEyeLashColorKeyName)
 
+  /// Null for a part that has no colour of its own.
+  std::string* KeyOf(ClothesPartType part);
+
   std::string CurFigureColorKeyName = "Color_0";
   // The front, back and middle hair.
   std::string CurBangsColorKeyName = "Color_20";
