@@ -36,7 +36,7 @@ void AudioSourceItem::StopImmediately() {
   ResetAudio();
 }
 
-void AudioSourceItem::Collect() {
+void AudioSourceItem::UsedToUnused() {
   StopImmediately();
   StopAllRoutines();
   isCollect = true;

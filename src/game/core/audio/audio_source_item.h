@@ -32,7 +32,7 @@ class AudioSourceItem : public Component {
   /// Stops without calling `onComplete`.
   void StopImmediately();
   /// Frees the player at once.
-  void Collect();
+  void UsedToUnused();
 
   Ref<AudioSource> audioSource;
   /// Above 0 while the player is handed out.
