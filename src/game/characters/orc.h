@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/characters/character_data.h"
+#include "game/characters/character_request.h"
+#include "game/characters/humanoid.h"
+
+namespace tt {
+
+class CharacterMakeDataBinder;
+class HairStrands;
+class MyCollButton;
+
+/// Where a character was left, and what it was doing there.
+struct OrcSpot {
+  FIELDS(place, parentPath, lPos, lEulerAngle, order, interSaveData)
+  RoomNameType place{};
+  std::string parentPath;
+  Vec3 lPos{0}, lEulerAngle{0};
+  int order = 0;
+  std::optional<InterSaveData> interSaveData;
+};
+
+struct OrcSaveData : HumanoidSaveData {
+  RECORD(OrcSaveData, HumanoidSaveData, spot)
+  std::optional<OrcSpot> spot;
+};
+
+/// One of the player's own four characters. It has needs, asks for things in a bubble, and goes with the player from
+/// place to place. Its node is named "chara_" and its id. See docs/characters.md.
+class Orc : public Humanoid {
+ public:
+  COMPONENT(Orc, Humanoid, id, requestBubble, reqCompleteEffect, supermarketPos, hairStrands)
+  METHODS(Ask, SetNeed)
+  SAVED_AS(Orc, OrcSaveData)
+  void SaveTo(OrcSaveData& data) const { data.spot = spot; }
+  void LoadFrom(const OrcSaveData& data) { spot = data.spot; }
+
+  Orc();
+  ~Orc() override;
+  void InitAll() override;
+  void Init_DoneData() override;
+
+  CharacterData& dataSource() const { return CharacterData::Get(id); }
+  /// Lock it while a prop keeps the character busy. Entering any vessel unlocks it, so lock it after that.
+  CharacterRequest& requestData() { return request.value(); }
+  CharacterMakeDataBinder& binder() { return *lookBinder; }
+  /// Makes it the character that the player has chosen.
+  void SetAsSelected();
+
+  // Needs
+
+  /// A prop has fed, washed or rested it: it sparkles, stops showing the need, and the need is refilled and saved.
+  void MeetRequest(CharacterRequestType type);
+  /// The sparkle alone, and the end of the needy pose.
+  void CreateReqCompleteEffect();
+  /// Starts the coughing or wincing afresh.
+  void PlaySickAnimaFun();
+
+  // Looks and animations
+
+  Ref<TrackEntry> PlayAnim(std::string_view animName, bool isLoop) override;
+  const std::string& GetDefAnim() const { return stateDefAnim; }
+  /// Starts or stops the fidgeting. One whose `stateDefAnim` is not the plain idle just loops that.
+  void IdleAnim(bool toPlay);
+  void ChangeAtt(CharacterPartType partType, const std::string& attName);
+  /// The cart turns with it.
+  void SwitchToward(int toward) override;
+
+  // Coming and going
+
+  /// Out of any vessel and under the place's root, at that point of the world; it falls from there.
+  void DropAt(Vec3 position);
+  /// Out of sight, with all that it holds.
+  void GoBackstage();
+  /// Neither backstage nor in a drawer.
+  bool IsOnStage() const;
+
+  void TouchDown() override;
+  void TouchUp() override;
+  void TouchDownPlaySound() override;
+  void DropInGroundLine(Vec2 rayOrigin) override;
+  void OnInBanShi() override;
+  void OnOutBanShi() override;
+  /// It never goes to the drawer by itself.
+  void BeforeSaveReturnBan() override {}
+
+  /// From its name.
+  int id = 0;
+  /// What the supermarket's cart hangs on.
+  Ref<Node> supermarketPos;
+
+ private:
+  friend class OrcRoster;
+
+  void OnClick() override;
+  void OnEnterVessel(Vessel& vessel) override;
+  std::string ResolveAnim(std::string_view animName) const override;
+  bool IsSelected() const { return CharacterData::currentId == id; }
+  void ShowLook();
+  void ShowSoreEyes(bool sore);
+  void RestThenFidget();
+  void OnDressComplete(const Args& args);
+  void OnPlaceShown();
+
+  // The steps of a save and of a rebuild, which the roster calls.
+  void StepOutForSave();
+  void StepBackAfterSave();
+  void ReturnToSpot();
+
+  // In orc_requests.cpp
+  void SetUpRequests();
+  void DoUpdate(float dt);
+  void OnReqStatusChanged();
+  void ShowBubble();
+  void ActOutRequest();
+  void OnReqBubbleClicked();
+  Task DoSickFun();
+  void ActOutSickness(CharacterRequestType sickness);
+  void MiNiGameCallbackFun(bool isIn);
+  // For scripts.
+  void Ask(CharacterRequestType type) { request->ShowSpecialReq(type); }
+  void SetNeed(const std::string& need, float value);
+
+  Ref<MyCollButton> requestBubble;
+  Ref<Node> reqCompleteEffect;
+  Ref<HairStrands> hairStrands;
+
+  std::unique_ptr<CharacterMakeDataBinder> lookBinder;
+  std::optional<CharacterRequest> request;
+  std::optional<OrcSpot> spot;
+  /// What it hung under before the save that is under way.
+  Ref<Node> parentDuringSave;
+  Routine idleCoroutine, sickRoutine, sparkleRoutine;
+};
+
+}  // namespace tt
