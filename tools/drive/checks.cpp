@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "drive/targets.h"
 #include "engine/audio/audio_output.h"
@@ -132,6 +133,20 @@ Verdict Animation(Driver&, Node& node, Words& words) {
   return {std::ranges::any_of(playing, fits), fmt::format("it plays [{}]", fmt::join(playing, ", "))};
 }
 DRIVE_CHECK("animation", Animation);
+
+Verdict Wears(Driver&, Node& node, Words& words) {
+  const std::string wanted = words.Next("a skin or an accessory");
+  const Ref<Skeleton> skeleton = node.GetBelow<Skeleton>(Search::All);
+  if (!skeleton) throw Error("{} has no skeleton", node.Path());
+  std::set<std::string_view> shown;
+  for (Slot& slot : skeleton->Slots()) {
+    if (!slot.Shown() || slot.color.a == 0) continue;
+    const std::string_view name = slot.Shown()->name;
+    shown.insert(name.substr(0, name.rfind('/')));
+  }
+  return {shown.contains(wanted), fmt::format("it shows [{}]", fmt::join(shown, ", "))};
+}
+DRIVE_CHECK("wears", Wears);
 
 Verdict Count(Driver& driver, Words& words) {
   const std::vector<Ref<Node>> found = MatchTargets(driver, words.Next("a target"));

@@ -125,6 +125,19 @@ Ref<TrackEntry> Character::PlayOnce(std::string_view animName) {
   return entries.empty() ? nullptr : entries.front();
 }
 
+std::vector<InterType> Character::OwnInteractions(bool isInBed) const {
+  if (isInBed) return {};
+  std::vector<InterType> kinds{InterType::emoji, InterType::talk};
+  if (CurMakeData.Wears(ClothesPartType::earrings)) kinds.push_back(InterType::takeoff_earrings);
+  if (CurMakeData.Wears(ClothesPartType::necklace)) kinds.push_back(InterType::takeOff_necklace);
+  return kinds;
+}
+
+void Character::SetAsleep(bool isAsleep) {
+  InterExtension::SetInsideVesselCanUse(*this, !isAsleep);
+  PlayAnim(isAsleep ? CharaAnimType::sleep : CharaAnimType::moren, true);
+}
+
 void Character::SitDown() {
   stateDefAnim = CharaAnimType::sitdown;
   Base::SitDown();

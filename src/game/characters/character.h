@@ -19,6 +19,7 @@ struct CharaSaveData : HumanoidSaveData {
 class Character : public Humanoid, public IMakeChara, public ITownsperson {
  public:
   COMPONENT(Character, Humanoid, looksLike, interSaveData, isInMiniPlay)
+  METHODS(ChangeClothes)
   SAVED_AS(Chara, CharaSaveData)
   void SaveTo(CharaSaveData& data) const;
   void LoadFrom(const CharaSaveData& data);
@@ -32,6 +33,8 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void BeforeSaveReturnBan() override;
 
   Ref<TrackEntry> PlayAnim(std::string_view animName, bool isLoop) override;
+  std::vector<InterType> OwnInteractions(bool isInBed) const override;
+  void SetAsleep(bool isAsleep) override;
   void SitDown() override;
   void StandUp() override;
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "game/characters/actor.h"
+#include "game/goods/human_size.h"
 #include "game/vessels/chara_slots.h"
 #include "game/vessels/slot_owner.h"
 
@@ -18,12 +17,6 @@ class ISitChair {
   virtual void StandUp() = 0;
 };
 
-/// A vessel of a toy world, in which a town character is half its size.
-class IMiniPlayVessel {
- public:
-  virtual ~IMiniPlayVessel() = default;
-};
-
 struct HumanoidSaveData : BagBanGoods_BackSaveData {
   RECORD(HumanoidSaveData, BagBanGoods_BackSaveData, toward, interSaveData, audioname)
   int toward = kFacingLeft;
@@ -33,7 +26,7 @@ struct HumanoidSaveData : BagBanGoods_BackSaveData {
 
 /// A grown character, whether of the town (`Character`) or the player's own (`Orc`): it has slots, sits, dangles from a
 /// finger and goes into the drawer. Its template extends `_humanoid`.
-class Humanoid : public Actor, public ICharaInsideVesselPar, public IBothHand, public ISitChair {
+class Humanoid : public Actor, public ICharaInsideVesselPar, public IBothHand, public IHumanSize, public ISitChair {
  public:
   COMPONENT(Humanoid, Actor, isSitdown, audioname)
   SAVED_AS(Chara, HumanoidSaveData)

@@ -10,10 +10,10 @@ class IHumanSize {
   virtual void SetAsleep(bool /*isAsleep*/) {}
 };
 
-/// Marks a vessel as a bed, in which the motion panel offers no faces and no talk.
-class IBedVessel {
+/// A vessel of a toy world, in which a town character is half its size.
+class IMiniPlayVessel {
  public:
-  virtual ~IBedVessel() = default;
+  virtual ~IMiniPlayVessel() = default;
 };
 
 }  // namespace tt

@@ -180,7 +180,8 @@ std::string MyGlobal::FindFloorSprNameBySkin(ClothesPartType partType, std::stri
 bool MyGlobal::IsMermaidTail(const CharaLook& curCharaData) {
   for (const auto& [part, skin] : curCharaData.SkinDict) {
     const bool coversLegs = part == ClothesPartType::suit || part == ClothesPartType::pants;
-    if (coversLegs && !skin.empty() && FindClothConfigWithSkinName(part, skin)) return true;
+    // The table holds dresses and trousers too; a tail is in one of the folders "yuxiayi" and "yulianyi".
+    if (coversLegs && skin.starts_with("yu") && FindClothConfigWithSkinName(part, skin)) return true;
   }
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/audio/sound.h"
-#include "game/goods/human_size.h"
+#include "game/goods/interaction.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
