@@ -47,6 +47,9 @@ class TemplateNode {
   /// The fields, with each name of a picture or template in them turned into its load path.
   Value WithLoadPaths(Value fields) const;
 
+  /// The group that `piece:` says the node stands for, if any.
+  const SvgElement* piece = nullptr;
+
  private:
   /// The point of a drawing on which the node stands.
   struct Anchor {
@@ -57,6 +60,7 @@ class TemplateNode {
 
   std::vector<const Drawing*> NearDrawings(const Value& blame) const;
   const SvgElement* NamesakeGroup() const;
+  void ChoosePiece(const Value& name);
   void ChooseSprite();
   void Place();
   std::optional<Anchor> DrawnSpot() const;

@@ -15,9 +15,10 @@ KeyHandlers& Handlers() {
   return handlers;
 }
 
-const std::set<std::string, std::less<>> kOwnKeys = {
-    "pos",   "shift", "z",        "angle",  "scale",    "at",     "active", "layer", "sprite", "order", "color", "flip",
-    "group", "art",   "standing", "groups", "collider", "points", "tap",    "id",    "row",    "place", "things"};
+const std::set<std::string, std::less<>> kOwnKeys = {"pos",    "shift", "z",        "angle",  "scale",    "at",
+                                                     "active", "layer", "sprite",   "order",  "color",    "flip",
+                                                     "group",  "art",   "standing", "groups", "collider", "points",
+                                                     "tap",    "id",    "row",      "place",  "things",   "piece"};
 
 bool Is(const Value* value, std::string_view word) { return value && value->IsString() && value->AsString() == word; }
 
@@ -55,6 +56,7 @@ Value TemplateNode::Build() {
     if (!drawing) art->Fail(fmt::format("there is no drawing '{}'", ScalarText(*art)));
     UseDrawing(*drawing);
   }
+  if (const Value* name = Key("piece")) ChoosePiece(*name);
   ChooseSprite();
   Place();
   AddComponents();
@@ -178,6 +180,23 @@ const SvgElement* TemplateNode::NamesakeGroup() const {
   return nullptr;
 }
 
+void TemplateNode::ChoosePiece(const Value& name) {
+  if (Is(&name, "own")) {
+    Value naming;
+    naming.line = draft.namedAt;
+    for (const Drawing* drawing : DrawingsFor(naming)) {
+      if (!piece) piece = drawing->FindGroup(draft.name);
+    }
+    // With a drawing of its own and no such group, it is all of that drawing.
+    if (!piece && Key("art")) return;
+    if (!piece)
+      naming.Fail(fmt::format("there is no group '{}'; name one with piece:, or a drawing with art:", draft.name));
+  } else {
+    piece = &FindElement(name);
+  }
+  anchors.insert(anchors.begin(), {piece->drawing, SpotOf(*piece), true});
+}
+
 void TemplateNode::ChooseSprite() {
   if (IsPanelElement(draft.keys) && !Key("sprite")) return;
   Pictures& pictures = bake.Shared<Pictures>();
@@ -195,6 +214,7 @@ std::optional<TemplateNode::Anchor> TemplateNode::DrawnSpot() const {
   naming.line = draft.namedAt;
   const std::vector<const Drawing*> drawings = parent->NearDrawings(naming);
   if (sprite && std::ranges::count(drawings, sprite->drawing)) return Anchor{sprite->drawing, sprite->pivot, false};
+  if (piece && std::ranges::count(drawings, piece->drawing)) return Anchor{piece->drawing, SpotOf(*piece), false};
   if (const Value* image = Key("image"); image && NamesPicture(*image)) {
     const Picture shown = FindPicture(*image);
     if (std::ranges::count(drawings, shown.drawing)) return Anchor{shown.drawing, shown.box.Center(), false};
@@ -342,6 +362,7 @@ bool TemplateNode::HasCollider() const {
 
 Rect TemplateNode::PictureBounds(const Value& blame) const {
   if (sprite) return InUnits(sprite->box, sprite->pivot);
+  if (piece) return ToLocal(*piece->drawing, Measure(bake, IsolateWhole(bake, *piece)));
   if (spritesBelow && !Key("Skeleton")) return *spritesBelow;
   const std::vector<const Drawing*> drawings = DrawingsFor(blame);
   if (drawings.empty()) blame.Fail("there is no picture here to take a collider from");

@@ -69,6 +69,7 @@ void ParticleSystem::Begin() {
   emitting = true;
   burstDue = true;
   roundTime = -delay;
+  lastPosition = node().Position();
   // The first particle comes at once, so that a touch is answered.
   owed = rate > 0 ? 1 : 0;
 }
@@ -79,10 +80,12 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::EmitDue(float seconds) {
+  const Vec2 position = node().Position();
+  const float travelled = glm::distance(std::exchange(lastPosition, position), position);
   roundTime += seconds;
   if (roundTime < 0) return;
   if (std::exchange(burstDue, false)) Emit(burst);
-  owed += std::max(rate, 0.f) * seconds;
+  owed += std::max(rate, 0.f) * seconds + rateOverDistance * travelled;
   const float whole = std::floor(owed);
   owed -= whole;
   Emit(static_cast<int>(whole));

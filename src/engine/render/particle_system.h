@@ -38,9 +38,9 @@ struct Particle {
 ///   ParticleSystem: {sprites: [star.png], loop: false, rate: 0, burst: 12, cone: 360, speed: [2, 4], drag: 3}
 class ParticleSystem : public Renderer {
  public:
-  COMPONENT(ParticleSystem, Renderer, sprites, playOnEnable, loop, duration, delay, rate, burst, maxParticles,
-            worldSpace, box, radius, direction, cone, speed, lifetime, size, angle, spin, startColor, colors, gravity,
-            drag, sway, faceMotion, sizeOverLife, alphaOverLife, colorOverLife)
+  COMPONENT(ParticleSystem, Renderer, sprites, playOnEnable, loop, duration, delay, rate, rateOverDistance, burst,
+            maxParticles, worldSpace, box, radius, direction, cone, speed, lifetime, size, angle, spin, startColor,
+            colors, gravity, drag, sway, faceMotion, sizeOverLife, alphaOverLife, colorOverLife)
   METHODS(Play, Stop, Clear, Emit)
 
   // These three also reach the systems below this one.
@@ -72,10 +72,11 @@ class ParticleSystem : public Renderer {
   // When they come
   bool playOnEnable = true;
   bool loop = true;
-  float duration = 1;  ///< Seconds of one round.
-  float delay = 0;     ///< Before the first round.
-  float rate = 10;     ///< A second.
-  int burst = 0;       ///< At the start of each round.
+  float duration = 1;          ///< Seconds of one round.
+  float delay = 0;             ///< Before the first round.
+  float rate = 10;             ///< A second.
+  float rateOverDistance = 0;  ///< For each world unit that the node moves.
+  int burst = 0;               ///< At the start of each round.
   int maxParticles = 200;
 
   // How each starts
@@ -114,6 +115,7 @@ class ParticleSystem : public Renderer {
   bool emitting = false;
   bool burstDue = false;
   float roundTime = 0;
+  Vec2 lastPosition{0};
   float owed = 0;  ///< The fraction of a particle that the rate has built up.
 };
 

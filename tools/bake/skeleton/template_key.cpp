@@ -63,7 +63,7 @@ std::string BakeInline(TemplateNode& node, const Value& keys) {
   source.origin = node.ToLocal(*source.drawing, Vec2(0)) * Vec2(-kPixelsPerUnit, kPixelsPerUnit);
 
   const std::string path = node.Path();
-  source.group = source.drawing->FindGroup(path.substr(path.rfind('/') + 1));
+  source.group = node.piece ? node.piece : source.drawing->FindGroup(path.substr(path.rfind('/') + 1));
   if (const Value* group = keys.Find("group")) {
     source.group = source.drawing->FindGroup(ScalarText(*group));
     if (!source.group) Refuse(*group, "there is no group '{}' in {}", ScalarText(*group), source.drawing->Path());
