@@ -81,6 +81,14 @@ const Touch* Find(int fingerId) {
 
 Vec2 LastPosition() { return lastPosition; }
 
+std::optional<Pinch> FindPinch() {
+  if (Count() < 2) return {};
+  const Touch &first = All()[0], &second = All()[1];
+  const Vec2 apart = first.position - second.position;
+  return Pinch{glm::length(apart - first.deltaPosition + second.deltaPosition), glm::length(apart),
+               (first.position + second.position) / 2.f};
+}
+
 void Press(int fingerId, Vec2 position) { Add({fingerId, TouchPhase::Began, position}); }
 void Move(int fingerId, Vec2 position) { Add({fingerId, TouchPhase::Moved, position}); }
 void Release(int fingerId) { Add({fingerId, TouchPhase::Ended}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/enum.h"
@@ -30,6 +31,13 @@ int Count();
 const Touch* Find(int fingerId);
 /// Where a finger was last seen, even if it has since lifted.
 Vec2 LastPosition();
+
+/// How far apart the first two fingers were in the last frame and are in this one, and the point between them.
+struct Pinch {
+  float before, now;
+  Vec2 centre;
+};
+std::optional<Pinch> FindPinch();
 
 // What the window, a script or a test reports. It shows from the next step on.
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
 
 namespace tt {
 
 void VideoPlayer::Prepare() {
+  if (node().Get<Skeleton>()) prepared = true;
   if (prepared) return;
   Assets::LoadLater<SpriteAtlas>(*this, film, [this](const std::shared_ptr<SpriteAtlas>& atlas) {
     if (std::exchange(prepared, true)) return;
@@ -34,18 +36,28 @@ Task VideoPlayer::Run() {
   Prepare();
   co_await Until([this] { return prepared; });
   for (;; time += Time::Delta()) {
-    auto index = static_cast<size_t>(time * framesPerSecond);
-    if (index >= frames.size()) {
+    if (!ShowTime()) {
       time = 0;
-      index = 0;
-      if (!loops || frames.empty()) break;
+      if (!loops || !ShowTime()) break;
       onEnd();
     }
-    ShowFrame(index);
     co_await NextFrame();
   }
   playing = {};  // a listener may play it again
   onEnd();
+}
+
+bool VideoPlayer::ShowTime() {
+  if (const Ref<Skeleton> skeleton = node().Get<Skeleton>()) {
+    // The skeleton is held still, so that the film keeps the player's time through a pause.
+    skeleton->timeScale = 0;
+    if (time == 0) skeleton->Play(film);
+    if (time > 0) skeleton->Advance(Time::Delta());
+    return time < skeleton->DurationOf(film);
+  }
+  const auto index = static_cast<size_t>(time * framesPerSecond);
+  ShowFrame(index);
+  return index < frames.size();
 }
 
 void VideoPlayer::ShowFrame(size_t index) {

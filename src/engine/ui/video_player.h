@@ -6,6 +6,7 @@
 namespace tt {
 
 /// Plays a film on its node's Image or SpriteRenderer. A film is one drawing whose groups are its frames, in order.
+/// On a node with a Skeleton, the film is one of its animations instead.
 class VideoPlayer : public Component {
  public:
   COMPONENT(VideoPlayer, Component, film, framesPerSecond, loops, playOnEnable, onEnd)
@@ -24,7 +25,7 @@ class VideoPlayer : public Component {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 
-  /// The drawing's load path.
+  /// The drawing's load path, or the animation's name.
   std::string film;
   float framesPerSecond = 12;
   bool loops = false;
@@ -34,6 +35,8 @@ class VideoPlayer : public Component {
 
  private:
   Task Run();
+  /// False when that time is beyond the end.
+  bool ShowTime();
   void ShowFrame(size_t index);
 
   std::vector<SpritePtr> frames;

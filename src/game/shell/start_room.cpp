@@ -3,15 +3,18 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/panel_tweens.h"
 #include "game/core/audio/sound.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/shell/back_button.h"
 #include "game/shell/boot.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
+#include "game/shell/start_screen.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 
@@ -20,6 +23,7 @@ namespace {
 
 constexpr int kSkinBuilderId = 4015;
 constexpr float kCoverSeconds = 2;
+constexpr float kCoverFadeSeconds = 0.6f;
 constexpr float kSecondsBeforeReady = 1;
 constexpr float kSecondsBeforeSkinBuilder = 1;
 constexpr int kFramesAfterSkinBuilder = 3;
@@ -42,6 +46,8 @@ void StartRoom::InitAll() {
   resetBtn = canvas.FindDeep("btnReset")->Require<Button>();
   loading = canvas.FindDeep("loading");
   ShowButtons(false);
+  town->SetActive(!isStartAsSingle);
+  cover->SetActive(isStartAsSingle);
   if (isStartAsSingle || SaveManager::isSaveInitData) return;
 
   resetBtn->onClick.Add(this, &StartRoom::ResetBtnClick);
@@ -55,6 +61,31 @@ void StartRoom::InitCycle() {
   if (const Ref<Back_Btn> back = GameUI::backBtn()) back->node().SetActive(false);
 }
 
+void StartRoom::DoneLoading(const Args& args) {
+  Base::DoneLoading(args);
+  if (isStartAsSingle || !Start_Anim::IsBooting()) return;
+  LiftCover();
+  if (!SaveManager::DataInfo().watchedOPAnim) PlayIntro();
+}
+
+// The real cover goes in this very frame; the title's own copy of its picture fades in its place.
+void StartRoom::LiftCover() {
+  cover->SetActive(true);
+  Tweens::Fade(cover->Require<CanvasGroup>(), 0, kCoverFadeSeconds).OnComplete(this, [this] {
+    cover->SetActive(false);
+  });
+}
+
+void StartRoom::PlayIntro() {
+  intro->onAnimFin.Add(this, [] {
+    SaveManager::DataInfo().watchedOPAnim = true;
+    SaveManager::SaveMyDataInfo();
+  });
+  intro->PlayAnim();
+}
+
+bool StartRoom::IsPreparing() const { return loading->ActiveSelf() || intro->node().ActiveSelf(); }
+
 void StartRoom::StartFirst() {
   isStartAsSingle = true;
   InitAll();
@@ -65,9 +96,9 @@ void StartRoom::StartFirst() {
 
 Task StartRoom::ReadFirstPlace() {
   co_await Seconds(kCoverSeconds);
-  SaveManager::ReadData(false, false, [cover = Ref<Node>(node())] {
+  SaveManager::ReadData(false, false, [self = Ref<Node>(node())] {
     AnnounceFirstPlace();
-    cover->Destroy();
+    self->Destroy();
   });
 }
 
@@ -82,7 +113,8 @@ Task StartRoom::MakeSkinBuilder() {
   const ConfigModel* row = ConfigManager::FindConfigModelItem(kSkinBuilderId);
   if (!row) co_return;
   const std::shared_ptr<Template> source = Assets::Load<Template>(row->loadPath);
-  co_await Until([] { return GameUI::uiIns_List().empty(); });
+  // Input goes off for a moment, which must not cut across an open panel or the intro's skip button.
+  co_await Until([this] { return GameUI::uiIns_List().empty() && !intro->node().ActiveSelf(); });
 
   SetInput(false);
   co_await Seconds(kSecondsBeforeSkinBuilder);
@@ -105,6 +137,8 @@ void StartRoom::StartBtnClick() {
   PlayClickSound();
   startBtn->interactable = !DontDestory::LoadScene(RoomNameType::SelectRoom, true);
 }
+
+void StartRoom::OpenSettings() { GameUI::ShowUI(UIPanelEnum::UI_SettingAudio); }
 
 void StartRoom::ResetBtnClick() {
   PlayClickSound();

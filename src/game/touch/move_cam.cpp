@@ -286,8 +286,8 @@ void MoveCam::HandleMouseScrollWheel(float distance) {
 }
 
 void MoveCam::UpdatePinch() {
-  const std::span<const Touch> touches = Touches::All();
-  if (touches.size() < 2) {
+  const std::optional<Touches::Pinch> pinch = Touches::FindPinch();
+  if (!pinch) {
     if (isScaled) EndPinch();
     return;
   }
@@ -302,9 +302,7 @@ void MoveCam::UpdatePinch() {
   } else if (!isCanScaleUse) {
     return EndPinch();
   }
-  const Vec2 spread = touches[0].position - touches[1].position;
-  const Vec2 spreadBefore = spread - touches[0].deltaPosition + touches[1].deltaPosition;
-  SetScaleNum(scaleNum + (glm::length(spreadBefore) - glm::length(spread)) / kPinchPixels);
+  SetScaleNum(scaleNum + (pinch->before - pinch->now) / kPinchPixels);
   DragMove();
 }
 

@@ -100,6 +100,8 @@ struct MyDataInfo {
   bool wasOpenBpList = false;
   bool needHintMergeCat = true;
   bool isInSelectRoom = false;
+  /// The intro is shown until it has once been seen to its end, or skipped.
+  bool watchedOPAnim = false;
 
   // The character maker
   /// The characters that the player made, in slot order.
@@ -139,7 +141,7 @@ struct MyDataInfo {
   bool RabbitHouseBGOpen = true;
 
   // In the file, but not used by the game.
-  bool watchedOPAnim = false, furnGuide = false, Furn1Gift = false;
+  bool furnGuide = false, Furn1Gift = false;
   int sendFriendReqCount = 0, becomeFriendCount = 0, enterFriendMapTimes = 0, CreateTicketIndex = 0;
   OrderedMap<RoomNameType, bool> FurnAniPlay;
   OrderedMap<RoomNameType, float> roomVersion;

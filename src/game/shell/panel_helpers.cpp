@@ -1,0 +1,18 @@
+#include "game/shell/panel_helpers.h"
+
+#include "engine/ui/scroll_view.h"
+
+namespace tt {
+
+Vec2 ScrollRectNevigate(ScrollView& list, UiRect& item) {
+  const Rect view = list.Viewport().WorldArea();
+  const Vec2 hidden = list.content->WorldArea().Size() - view.Size();
+  const Vec2 offCentre = item.WorldArea().Center() - view.Center();
+  Vec2 position = list.NormalizedPosition();
+  for (const int axis : {0, 1}) {
+    if (hidden[axis] > 0) position[axis] = Clamp01(position[axis] + offCentre[axis] / hidden[axis]);
+  }
+  return position;
+}
+
+}  // namespace tt
