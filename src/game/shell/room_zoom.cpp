@@ -27,6 +27,7 @@ void MoveCameraTo(float x) { SceneProperty::MoveMainCam(WithX(SceneProperty::cam
 }  // namespace
 
 void RoomDoubleFingerScale::Start() {
+  slider->onValueChanged.Add(this, &RoomDoubleFingerScale::ZoomTo);
   EventManager::Register(EventID::Init_Done, this, &RoomDoubleFingerScale::Init_Done);
   Init_Done();
 }

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kAnswerTrack = 1;
 constexpr float kAnswerFadeSeconds = 0.2f;
-constexpr std::string_view kBodySlots[] = {"tou_2",     "rener_2",   "shenti_2",   "yao_2",      "zuodabi_2",    "youdabi_2",
-                                           "zuoshou_2", "youshou_2", "zuodatui_2", "youdatui_2", "zuoxiaotui_2", "youxiaotui_2", "zuoshoubei_2", "youshoubei_2"};
+constexpr std::string_view kBodySlots[] = {"tou_2",        "rener_2",      "shenti_2",     "yao_2",       "zuodabi_2",
+                                           "youdabi_2",    "zuoshou_2",    "youshou_2",    "zuodatui_2",  "youdatui_2",
+                                           "zuoxiaotui_2", "youxiaotui_2", "zuoshoubei_2", "youshoubei_2"};
 constexpr std::string_view kHairSlots[] = {"qianfa", "houfa", "zuo_bunch", "you_bunch"};
 
 }  // namespace

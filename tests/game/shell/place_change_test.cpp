@@ -48,10 +48,20 @@ class PlaceChange : public testing::Test {
 
 TEST_F(PlaceChange, SendsItsEventsInOrderWithTouchOffUntilTheLast) {
   using enum EventID;
-  const std::vector expected{StartLoading,          SaveRoomData_BeforeB,       SaveRoomData_Before, SaveAllData_Done,
-                             OnLoadingSaveDataDone, OnInstantiateEntityBaseFin, SetActiveRoom,       ApplyRoomData_Before,
-                             ApplyRoomData_Done,    InitReturnScene,            Init_Done,           CreatRoomEntity_Done,
-                             DoneLoading,           CloseLoading};
+  const std::vector expected{StartLoading,
+                             SaveRoomData_BeforeB,
+                             SaveRoomData_Before,
+                             SaveAllData_Done,
+                             OnLoadingSaveDataDone,
+                             OnInstantiateEntityBaseFin,
+                             SetActiveRoom,
+                             ApplyRoomData_Before,
+                             ApplyRoomData_Done,
+                             InitReturnScene,
+                             Init_Done,
+                             CreatRoomEntity_Done,
+                             DoneLoading,
+                             CloseLoading};
   std::vector<EventID> sent;
   for (const EventID id : expected) {
     EventManager::Register(id, &DontDestory::Instance(), [&sent, id](const Args& args) {
@@ -128,7 +138,7 @@ TEST_F(PlaceChange, APopupBringsTheCurrentCharacterIntoViewOnlyIfItIsOutOfIt) {
   Go(SCRoomTest);
   const Ref<Node> orc = Node::Create("orc");
   DontDestory::Instance().findCurrentOrc = [orc] { return orc; };
-  for (const auto [orcX, cameraX] : {std::pair{9.f, 0.f}, {30.f, 30.f}}) {
+  for (const auto& [orcX, cameraX] : {std::pair{9.f, 0.f}, {30.f, 30.f}}) {
     orc->SetPosition({orcX, 0, 0});
     DontDestory::ShowPopupLoading({}, {}, true, true);
     Settle();

@@ -25,7 +25,7 @@ TEST(ScreenFit, ACameraKeepsClearOfTheNotchWhicheverWayTheDeviceIsHeld) {
 }
 
 TEST(ScreenFit, OnlyANarrowScreenEnlargesACameraThatMatchesTheWidth) {
-  for (const auto [width, size] : {std::pair{1440, 7.2f}, {1920, 5.4f}, {2160, 5.4f}}) {
+  for (const auto& [width, size] : {std::pair{1440, 7.2f}, {1920, 5.4f}, {2160, 5.4f}}) {
     Screen::FitTo(width, 1080);
     Node& node = Node::Create("camera", {}, false);
     const Camera& camera = node.Add<Camera>();
