@@ -15,10 +15,11 @@ class MyCollButton;
 
 /// Where a character was left, and what it was doing there.
 struct OrcSpot {
-  FIELDS(place, parentPath, lPos, lEulerAngle, order, interSaveData)
+  FIELDS(place, path, lPos, lEulerAngle, lScale, order, interSaveData)
   RoomNameType place{};
-  std::string parentPath;
-  Vec3 lPos{0}, lEulerAngle{0};
+  /// As SaveCtrl tells it.
+  std::string path;
+  Vec3 lPos{0}, lEulerAngle{0}, lScale{1};
   int order = 0;
   std::optional<InterSaveData> interSaveData;
 };
@@ -29,18 +30,21 @@ struct OrcSaveData : HumanoidSaveData {
 };
 
 /// One of the player's own four characters. It has needs, asks for things in a bubble, and goes with the player from
-/// place to place. Its node is named "chara_" and its id. See docs/characters.md.
+/// place to place. Its node is named "chara_" and its id. See docs/player_characters.md.
 class Orc : public Humanoid {
  public:
   COMPONENT(Orc, Humanoid, id, requestBubble, reqCompleteEffect, supermarketPos, hairStrands)
-  METHODS(Ask, SetNeed)
+  METHODS(Ask, SetNeed, MeetRequest)
   SAVED_AS(Orc, OrcSaveData)
   void SaveTo(OrcSaveData& data) const { data.spot = spot; }
   void LoadFrom(const OrcSaveData& data) { spot = data.spot; }
 
   Orc();
   ~Orc() override;
+  void OnLoaded() override;
   void InitAll() override;
+  void InitCycle() override;
+  /// A second actor of one character removes itself here.
   void Init_DoneData() override;
 
   CharacterData& dataSource() const { return CharacterData::Get(id); }
@@ -99,16 +103,21 @@ class Orc : public Humanoid {
   void OnEnterVessel(Vessel& vessel) override;
   std::string ResolveAnim(std::string_view animName) const override;
   bool IsSelected() const { return CharacterData::currentId == id; }
-  void ShowLook();
+  void Settle();
   void ShowSoreEyes(bool sore);
-  void RestThenFidget();
+  /// Loops `stateDefAnim`; if that is the plain idle, only until the next fidget.
+  void Rest();
   void OnDressComplete(const Args& args);
   void OnPlaceShown();
+  void ShowCart();
+  /// Frees it from the finger, the vessel and the spot that it may have.
+  void LetGo();
 
   // The steps of a save and of a rebuild, which the roster calls.
   void StepOutForSave();
   void StepBackAfterSave();
   void ReturnToSpot();
+  void TakePose(const OrcSpot& pose);
 
   // In orc_requests.cpp
   void SetUpRequests();

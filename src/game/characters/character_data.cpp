@@ -1,0 +1,95 @@
+#include "game/characters/character_data.h"
+
+#include "engine/storage/key_value_file.h"
+#include "game/core/active_place.h"
+#include "game/core/config/look_configs.h"
+
+namespace tt {
+namespace {
+
+using Characters = std::map<int, CharacterData>;
+
+constexpr std::string_view kFile = "orcs.es3", kKey = "orcs";
+
+/// Empty until it has been read.
+Characters& Loaded() {
+  static Characters characters;
+  return characters;
+}
+
+CharacterData Newcomer(int id) {
+  CharacterData data;
+  data.room = id == 1 ? RoomNameType::SelectRoom : RoomNameType::None;
+  data.ver = CharacterData::VER;
+  data.makeData = CharacterMakeData::Role(id).Clone();
+  return data;
+}
+
+/// Brings an older record up to date. True when that is worth writing at once.
+bool CheckUpdate(CharacterData& data) {
+  if (data.ver >= CharacterData::VER) return false;
+  const bool lacksGradient = std::exchange(data.ver, CharacterData::VER) < 2;
+  const bool lacksSocks = !lacksGradient && data.id == 4;
+  if (lacksGradient) data.makeData.hairGradientColor = data.makeData.hairColor;
+  if (lacksSocks) data.makeData.skinDict[CharacterPartType::Socks] = "wazi/wazi8";
+  return lacksGradient || lacksSocks;
+}
+
+void Load() {
+  Characters& characters = Loaded();
+  characters = KeyValueFile::Open(kFile).Get<Characters>(kKey).value_or(Characters());
+  bool hasChanged = false;
+  for (int id = 1; id <= CharacterData::kCount; ++id) hasChanged |= characters.try_emplace(id, Newcomer(id)).second;
+  for (auto& [id, data] : characters) {
+    data.id = data.propData.id = id;
+    hasChanged |= CheckUpdate(data);
+  }
+  if (hasChanged) CharacterData::Save();
+}
+
+ConfigRows<CharaAttachConfigModel> Attachments() { return ConfigManager::GetConfigModels<CharaAttachConfigModel>(); }
+
+}  // namespace
+
+Characters& CharacterData::dataDict() {
+  if (Loaded().empty()) Load();
+  return Loaded();
+}
+
+CharacterData& CharacterData::Get(int id) {
+  const auto found = dataDict().find(id);
+  if (found == dataDict().end()) throw Error("there is no character {}", id);
+  return found->second;
+}
+
+void CharacterData::Save() {
+  if (!Loaded().empty()) KeyValueFile::Open(kFile).Set(kKey, Loaded());
+}
+
+void CharacterData::Unload() {
+  Loaded().clear();
+  currentId = 0;
+}
+
+bool CharacterData::IsHere() const { return room == ActivePlace::Get().roomType; }
+
+int CharacterData::TotalOrcInScene() {
+  return static_cast<int>(std::ranges::count_if(dataDict(), [](const auto& entry) { return entry.second.IsHere(); }));
+}
+
+CharacterData* CharacterData::GetInCurrentScene() {
+  for (auto& [id, data] : dataDict()) {
+    if (data.IsHere()) return &data;
+  }
+  return nullptr;
+}
+
+const CharaAttachConfigModel* CharacterData::Find(std::string_view name, ClothesPartType cate) {
+  return Attachments().Find([&](const auto& row) { return row.Name == name && row.charaCate == cate; });
+}
+
+const CharaAttachConfigModel* CharacterData::Find(std::string_view name, CharacterPartType part) {
+  return Attachments().Find([&](const auto& row) { return row.Name == name && row.cate == part; });
+}
+
+}  // namespace tt

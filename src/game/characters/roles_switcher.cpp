@@ -1,0 +1,154 @@
+#include "game/characters/roles_switcher.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/skeleton/tracks.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel_tweens.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/shell/platform.h"
+#include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
+
+namespace tt {
+namespace {
+
+constexpr float kSlideSeconds = 0.15f;
+/// Above the camera, and so just out of sight.
+constexpr float kDropHeight = 6;
+/// How far from the middle of the view one lands alone; and the nearest and furthest for each of a group.
+constexpr float kLoneSpread = 1.5f, kGroupNearest = 1, kGroupFurthest = 2;
+/// The puff in which a character leaves is centred on its body.
+constexpr Vec3 kPuffOffset{0, 1.8f, 0};
+
+/// Whose home it is; 0 for nobody's.
+int HostOf(RoomNameType place) {
+  using enum RoomNameType;
+  static const OrderedMap<RoomNameType, int> kHosts{
+      {CatHouse, 1}, {DogHouse1, 2}, {DogHouse2, 2}, {RabbitHouse1, 4}, {RabbitHouse2, 4}};
+  return kHosts.GetOr(place);
+}
+
+bool IsTestPlace(RoomNameType place) { return place == RoomNameType::SCRoomTest || place == RoomNameType::FurnRoomTest; }
+
+Ref<Orc> OnStage(int id) {
+  const Ref<Orc> orc = OrcRoster::GetOrc(id);
+  return orc && orc->IsOnStage() ? orc : nullptr;
+}
+
+}  // namespace
+
+void RolesSwitcher::OnCreate() {
+  for (const Node* entry : listRt->node().Children()) {
+    children.push_back({entry->Child(0), entry->Child(1), entry->Child(0).Require<Image>().sprite});
+  }
+  openSize = listRt->Size();
+  listRt->SetWidth(0);
+  EventManager::Register(EventID::CloseLoading, this, &RolesSwitcher::OnRoomLoaded);
+  EventManager::Register(EventID::OrcSelected, this, &RolesSwitcher::UpdateStatus);
+}
+
+void RolesSwitcher::Start() {
+  if (!hasSeenPlace) node().SetActive(false);
+}
+
+// The list
+
+void RolesSwitcher::OnButton() {
+  Platform::LogEvent("人物按钮的点击次数");
+  ToggleShow();
+}
+
+void RolesSwitcher::ToggleShow() {
+  showed = !showed;
+  PlaySound(showed ? SoundType::ui_role_switcher_on : SoundType::ui_role_switcher_off);
+  lastActive = Time::Now();
+  UpdateStatus();
+  Tweens::Kill(listRt->node());
+  Tweens::Resize(*listRt, {showed ? openSize.x : 0, openSize.y}, kSlideSeconds);
+}
+
+void RolesSwitcher::Update() {
+  if (showed && Time::Now() - lastActive >= TIME_OUT) ToggleShow();
+}
+
+void RolesSwitcher::UpdateStatus() {
+  const bool hasCompany = OrcRoster::InPlace().size() > 1;
+  for (int id = 1; id <= CharacterData::kCount; ++id) {
+    const ChildItem& entry = children.at(id - 1);
+    entry.delSign->SetActive(hasCompany && OnStage(id));
+    entry.highlighted->SetActive(id == CharacterData::currentId);
+    if (id == CharacterData::currentId) icon->sprite = entry.icon;
+  }
+}
+
+void RolesSwitcher::HandleClick(int id) {
+  lastActive = Time::Now();
+  if (const Ref<Orc> orc = OnStage(id)) {
+    // The last one stays.
+    if (OrcRoster::InPlace().size() == 1) return;
+    SendAway(*orc);
+  } else {
+    DropOrc({id});
+    if (const Ref<Orc> newcomer = OnStage(id)) newcomer->SetAsSelected();
+    EventManager::Send(EventID::PullOrcInScene);
+  }
+  if (showed) ToggleShow();
+}
+
+void RolesSwitcher::SendAway(Orc& orc) {
+  SpawnManager::CreatEffect(EffectBaseIdType::bigSmoke, MyGlobal::activeRoom_Tf(), orc.pos() + kPuffOffset);
+  orc.GoBackstage();
+  orc.dataSource().room = RoomNameType::None;
+  EventManager::Send(EventID::OrcRmovedFromScene, orc.id);
+  if (orc.id == CharacterData::currentId) OrcRoster::InPlace().front()->SetAsSelected();
+}
+
+// Arriving
+
+void RolesSwitcher::DropOrc(const std::vector<int>& ids) {
+  const bool isGroup = ids.size() > 1;
+  int side = -1;
+  for (const int id : ids) {
+    const Ref<Orc> orc = OrcRoster::GetOrSpawn(id);
+    if (!orc) continue;
+    const float offset =
+        isGroup ? side * Random::Range(kGroupNearest, kGroupFurthest) : Random::Range(-kLoneSpread, kLoneSpread);
+    if (isGroup) orc->SwitchToward(-side);
+    orc->DropAt({Vec2(SceneProperty::camPos()) + Vec2(offset, kDropHeight), -1});
+    const Ref<TrackEntry> chat = isGroup ? orc->PlayAnim("shuohua", true) : nullptr;
+    if (chat) chat->SetTime(Random::Range(0.f, chat->Duration()));
+    side = -side;
+  }
+}
+
+void RolesSwitcher::OnRoomLoaded() {
+  const RoomNameType place = MyGlobal::activeRoomType();
+  const bool canStandHere = place != RoomNameType::StartRoom && MyGlobal::Instance().HasGround();
+  hasSeenPlace = true;
+  node().SetActive(canStandHere);
+  if (!canStandHere) return;
+  // Somebody who came by bus is here, whatever the list says.
+  for (const Ref<Orc>& orc : OrcRoster::InPlace()) orc->dataSource().room = place;
+  for (int id = 1; id <= CharacterData::kCount; ++id) {
+    if (CharacterData::Get(id).IsHere() && !OnStage(id)) DropOrc({id});
+  }
+  if (!IsTestPlace(place) || followsToTestPlaces) BringChosen();
+  UpdateStatus();
+}
+
+void RolesSwitcher::BringChosen() {
+  const int chosen = CharacterData::currentId;
+  if (chosen == 0) {
+    if (!CharacterData::GetInCurrentScene()) DropOrc({1});
+    if (const CharacterData* first = CharacterData::GetInCurrentScene()) CharacterData::ChangeRole(first->id);
+  } else if (!CharacterData::currentData().IsHere()) {
+    const int host = HostOf(MyGlobal::activeRoomType());
+    DropOrc(host == 0 || host == chosen ? std::vector{chosen} : std::vector{chosen, host});
+  }
+}
+
+}  // namespace tt

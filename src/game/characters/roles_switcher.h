@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
+namespace tt {
+
+class Image;
+class Orc;
+class UiRect;
+
+/// The portrait at the edge of the screen. A tap slides out all four, and a tap on one of those calls that character in
+/// or sends it away. It also brings the chosen character into every place that the player enters.
+class RolesSwitcher : public Component {
+ public:
+  COMPONENT(RolesSwitcher, Component, listRt, icon, showed, followsToTestPlaces)
+  METHODS(OnButton, HandleClick)
+
+  static constexpr float TIME_OUT = 10;
+
+  /// Lets them fall into the middle of the view. Two or more land face to face, and chat.
+  static void DropOrc(const std::vector<int>& ids);
+
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+
+  void ToggleShow();
+  void HandleClick(int id);
+  void UpdateStatus();
+
+ private:
+  struct ChildItem {
+    Ref<Node> highlighted, delSign;
+    SpritePtr icon;
+  };
+
+  void OnButton();
+  void OnRoomLoaded();
+  void BringChosen();
+  void SendAway(Orc& orc);
+
+  Ref<UiRect> listRt;
+  Ref<Image> icon;
+  /// Nobody comes unasked to the developers' own places, unless this is set.
+  bool followsToTestPlaces = false;
+
+  /// By id, from 1.
+  std::vector<ChildItem> children;
+  Vec2 openSize{0};
+  bool showed = false;
+  bool hasSeenPlace = false;
+  double lastActive = 0;
+};
+
+}  // namespace tt
