@@ -1,21 +1,11 @@
 #include "game/maker/hair_colors.h"
 
-#include "engine/assets/assets.h"
 #include "engine/core/text.h"
 
 namespace tt {
-namespace {
-
-template <class Config>
-Config ReadConfig(std::string_view path) {
-  const std::shared_ptr<TextAsset> file = Assets::Load<TextAsset>(path);
-  return file ? FromValue<Config>(ParseJson(file->text)) : Config();
-}
-
-}  // namespace
 
 const HairColorConfig& HairColorConfig::Instance() {
-  static const auto config = ReadConfig<HairColorConfig>("hair/haircolorconfig.json");
+  static const auto config = ReadHairAsset<HairColorConfig>("hair/haircolorconfig.json");
   return config;
 }
 
@@ -25,7 +15,7 @@ const HairColorItem* HairColorConfig::Find(std::string_view colorKey) const {
 }
 
 const HairSkinConfig& HairSkinConfig::Instance() {
-  static const auto config = ReadConfig<HairSkinConfig>("hair/hairskinconfig.json");
+  static const auto config = ReadHairAsset<HairSkinConfig>("hair/hairskinconfig.json");
   return config;
 }
 

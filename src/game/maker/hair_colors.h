@@ -4,10 +4,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/reflect.h"
 #include "engine/skeleton/skin.h"
 
 namespace tt {
+
+/// One of the documents under "hair/". A missing one is logged, and gives an empty Config.
+template <class Config>
+Config ReadHairAsset(std::string_view path) {
+  const std::shared_ptr<TextAsset> file = Assets::Load<TextAsset>(path);
+  return file ? FromValue<Config>(ParseJson(file->text)) : Config();
+}
 
 /// One swatch of the hair palette.
 struct HairColorItem {
