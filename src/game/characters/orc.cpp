@@ -184,7 +184,9 @@ void Orc::SwitchToward(int toward) {
 
 // Coming and going
 
-bool Orc::IsOnStage() const { return !node().IsInside(*OrcRoster::Instance().backstage) && !node().GetAbove<IDrawer>(); }
+bool Orc::IsOnStage() const {
+  return !node().IsInside(*OrcRoster::Instance().backstage) && !node().GetAbove<IDrawer>();
+}
 
 void Orc::LetGo() {
   TouchFrame::RemoveTouchItem_Up(*this, true);
@@ -244,8 +246,13 @@ void Orc::StepOutForSave() {
   if (!place || !node().IsInside(*place) || isInSmallFishBus) return;
   parentDuringSave = node().Parent();
   // Tweens run in the parent's space, so none may be left running under another.
-  const OrcSpot here{MyGlobal::activeRoomType(), SaveCtrl::GetHierarchyPath(node()), endlocalPos, endlocalAngle,
-                     endlocalScale,              ThisSortingOrder(),                 GetInterSaveData()};
+  const OrcSpot here{MyGlobal::activeRoomType(),
+                     SaveCtrl::GetHierarchyPath(node()),
+                     endlocalPos,
+                     endlocalAngle,
+                     endlocalScale,
+                     ThisSortingOrder(),
+                     GetInterSaveData()};
   TakePose(here);
   spot = here;
   node().SetParent(OrcRoster::Instance().node());

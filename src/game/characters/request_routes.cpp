@@ -123,7 +123,8 @@ void OpenGame() {
     Games().at(Game)();
     EventManager::Send(EventID::EnterMiniGame);
   };
-  DontDestory::ShowPopupLoading(start, [] { EventManager::Send(EventID::PopLoadingClosed); }, true, false);
+  DontDestory::ShowPopupLoading(
+      start, [] { EventManager::Send(EventID::PopLoadingClosed); }, true, false);
 }
 
 }  // namespace

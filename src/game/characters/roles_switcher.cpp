@@ -32,7 +32,9 @@ int HostOf(RoomNameType place) {
   return kHosts.GetOr(place);
 }
 
-bool IsTestPlace(RoomNameType place) { return place == RoomNameType::SCRoomTest || place == RoomNameType::FurnRoomTest; }
+bool IsTestPlace(RoomNameType place) {
+  return place == RoomNameType::SCRoomTest || place == RoomNameType::FurnRoomTest;
+}
 
 Ref<Orc> OnStage(int id) {
   const Ref<Orc> orc = OrcRoster::GetOrc(id);

@@ -66,7 +66,9 @@ void HairItem::SortLayer(Node& layer) {
 
 // Drawing
 
-Rect HairItem::Bounds() { return Rect{{-kReach, -data.length - kReach}, Vec2(kReach)}.Transformed(node().WorldMatrix()); }
+Rect HairItem::Bounds() {
+  return Rect{{-kReach, -data.length - kReach}, Vec2(kReach)}.Transformed(node().WorldMatrix());
+}
 
 Color HairItem::ColorAt(float along) const {
   const Color own = Lerp(data.gradientColor.Or(data.baseColor), data.baseColor, along);
@@ -81,7 +83,8 @@ void HairItem::Draw(DrawList& list) {
   AddDots(list);
   if (data.length < kShortestShown) return;
   for (const SpritePtr* dyed : {&config->fillSp, &config->shadow}) AddLayer(list, *dyed, true);
-  for (const SpritePtr* plain : {&config->highlight1, &config->highlight2, &config->tail}) AddLayer(list, *plain, false);
+  for (const SpritePtr* plain : {&config->highlight1, &config->highlight2, &config->tail})
+    AddLayer(list, *plain, false);
 }
 
 void HairItem::AddLayer(DrawList& list, const SpritePtr& picture, bool isDyed) const {
@@ -90,7 +93,8 @@ void HairItem::AddLayer(DrawList& list, const SpritePtr& picture, bool isDyed) c
   for (const Sprite::Tile& tile : picture->tiles) {
     // `share` runs from the tile's top left corner to its bottom right.
     const auto corner = [&](Vec2 share) -> Vertex {
-      const Vec2 point{Lerp(tile.area.min.x, tile.area.max.x, share.x), Lerp(tile.area.max.y, tile.area.min.y, share.y)};
+      const Vec2 point{Lerp(tile.area.min.x, tile.area.max.x, share.x),
+                       Lerp(tile.area.max.y, tile.area.min.y, share.y)};
       return {Transform(matrix, {point.x, (point.y + kRootOverlap) * data.length / OriginLength}),
               tile.uv.min + share * tile.uv.Size(),
               Premultiplied(isDyed ? ColorAt(Clamp01(-point.y / OriginLength)) : Color::White())};
