@@ -11,7 +11,7 @@
 #include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
 #include "game/touch/my_global.h"
-#include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/body_slots.h"
 
 namespace tt {
 namespace {
@@ -40,6 +40,7 @@ void Humanoid::InitAll() {
   if (stateDefAnim.empty()) stateDefAnim = CharaAnimType::moren;
   lArmTf = node().FindDeep("LArm");
   rArmTf = node().FindDeep("RArm");
+  CharaPetFairyVessel::AddFairyVessel(*this);
   ListSlots();
   for (const Ref<Vessel>& vessel : node().GetAllBelow<Vessel>(Search::All)) WatchVessel(*vessel);
 

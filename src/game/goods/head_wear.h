@@ -8,7 +8,7 @@ namespace tt {
 
 class BoxCollider;
 class CharaHandVessel;
-class CharaInsideVessel;
+class CharaTouVessel;
 class SpriteRenderer;
 
 /// Where on a head a thing sits.
@@ -79,6 +79,7 @@ class TouShi : public Accessory, public IWornItem {
  private:
   void OnPlayAnim(const std::string& animName, const std::string& eventName);
   void TryOn(const std::string& eventName);
+  void PutOn(CharaTouVessel& head);
 
   /// The hand that it was in when the trying on began.
   Ref<CharaHandVessel> interHand;

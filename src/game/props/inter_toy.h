@@ -10,7 +10,7 @@ namespace tt {
 class InterToy : public Toys, public IInteractionTrigger {
  public:
   COMPONENT(InterToy, Toys, interType)
-  InterToy() { interType = InterType::commonToy; }
+  InterToy();
 };
 
 }  // namespace tt

@@ -10,6 +10,8 @@ namespace tt {
 /// The side of a vessel that offers motions to the townsfolk in it. Any other goods is passed over.
 class IVesselTrigger : public IInteractionTrigger {
  protected:
+  /// Lists them with no announcement, for somebody whom a rebuild has put here.
+  bool ListMotions(Goods& goods, std::string_view restAnim = {});
   // `restAnim`, unless empty, is what the character goes back to from now on. True for one of the townsfolk.
   bool OfferMotions(Goods& goods, std::string_view restAnim = {});
   bool WithdrawMotions(Goods& goods, std::string_view restAnim = {});
@@ -20,6 +22,8 @@ class Vessel_WithInter : public Vessel, public IVesselTrigger {
  public:
   COMPONENT(Vessel_WithInter, Vessel, interType)
   void InitAll() override;
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
 
  protected:
   virtual void OnChildAdded(Goods& goods) { OfferMotions(goods); }
@@ -42,6 +46,8 @@ class Ho_BedVesselTest : public Vessel_WithInter, public IBedVessel {
   COMPONENT(Ho_BedVesselTest, Vessel_WithInter)
 
   Ho_BedVesselTest();
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
   void SettleAsAuthored(Goods& goods) override;
 

@@ -44,6 +44,8 @@ class InterChair : public Chair, public IVesselTrigger {
  public:
   COMPONENT(InterChair, Chair, charaTowards, interType)
   void InitAll() override;
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
   void SettleAsAuthored(Goods& goods) override;
 
   /// -1 faces left, 1 right, and 0 leaves the sitter as it is.

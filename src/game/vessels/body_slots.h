@@ -1,21 +1,16 @@
 #pragma once
 
-#include "game/goods/worn_item.h"
-#include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/dressing_vessel.h"
 
 namespace tt {
 
 /// A character's body, which takes any IWearable but an earring.
-class CharaBodyVessel : public CharaInsideVessel {
+class CharaBodyVessel : public DressingVessel {
  public:
-  COMPONENT(CharaBodyVessel, CharaInsideVessel)
+  COMPONENT(CharaBodyVessel, DressingVessel)
 
   CharaBodyVessel();
-  void InitAll() override;
-
   bool CanInVessel(Goods& goods) override;
-  /// A bag, a necklace and limbs are all worn at once.
-  bool IsFull() override { return false; }
   using Base::InVessel;
   void InVessel(Goods& goods, Vec3 dropPos) override;
   using Base::InitInVessel;
@@ -24,10 +19,7 @@ class CharaBodyVessel : public CharaInsideVessel {
   Node& HitPointTf() override;
 
  private:
-  void Dress(Goods& goods);
   void Unpack(Goods& goods);
-  void PushOffOthersLike(Goods& goods, WornAs kind);
-  void PutSthOutBody(Goods& goods);
 };
 
 /// A character's back, for one pair of wings. Their child "Point" is put on it.

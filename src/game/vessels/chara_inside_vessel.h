@@ -43,6 +43,7 @@ class CharaInsideVessel : public Vessel {
   void DropBesideOwner(Goods& goods, Vec2 offset);
   /// A short move within the slot, with `onChildAddedFin` at its end.
   void SlideTo(Goods& goods, Vec3 spot);
+  static void TurnTo(Goods& goods, float degrees);
 
   Ref<Node> hitPoint;
 

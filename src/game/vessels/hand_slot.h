@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/goods/follow_bone_setting.h"
 #include "game/goods/interaction.h"
 #include "game/vessels/chara_inside_vessel.h"
 
@@ -64,6 +65,11 @@ class CharaHandVessel : public CharaInsideVessel {
   Ref<Goods> Held() const { return childGoodss.empty() ? Ref<Goods>() : childGoodss.back(); }
   bool isHold() const { return bool(Held()); }
 
+  /// Makes the hand ride on that bone from now on.
+  void FollowBone(const FollowBoneSetting::BoneAttribute& bone);
+  /// Forgets what it holds without a word to anybody, for a motion that passes the thing on and takes it back.
+  void LetGoQuietly(Goods& goods);
+
   bool canHold = true;
   /// While set, it takes nothing.
   bool isHang = false;
@@ -88,7 +94,6 @@ class CharaHandVessel : public CharaInsideVessel {
   void FollowBoneOf(const IAMotionData& motion, Ref<Goods> goods);
 
   Ref<Node> carrier;
-  std::string restBone;
 };
 
 }  // namespace tt

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/goods/head_wear.h"
-#include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/dressing_vessel.h"
 
 namespace tt {
 
@@ -21,16 +21,15 @@ class IFaceItem {
 };
 
 /// A character's head. It wears one of each kind of head wear and a necklace; anything else sits on top as a hat.
-class CharaTouVessel : public CharaInsideVessel {
+class CharaTouVessel : public DressingVessel {
  public:
-  COMPONENT(CharaTouVessel, CharaInsideVessel)
+  COMPONENT(CharaTouVessel, DressingVessel)
 
   CharaTouVessel();
   void InitAll() override;
 
   bool CanInVessel(Goods& goods) override;
   bool IsCloseEnough(Goods& goods);
-  bool IsFull() override { return false; }
   using Base::InVessel;
   void InVessel(Goods& goods, Vec3 dropPos) override;
   using Base::InitInVessel;

@@ -6,6 +6,7 @@
 namespace tt {
 
 class ITownsperson;
+class TrackEntry;
 
 /// A food or a cup, as a mouth sees it.
 class IEdible {
@@ -70,6 +71,8 @@ class CharaMouthVessel : public MouthVessel, public ICharaMouthVessel, public IM
   void Drink(Goods& cup, ITownsperson& drinker);
   void Eat(Goods& food, ITownsperson& eater);
   void GiveBack(Ref<Goods> food);
+  /// Calls back once, when the motion is over or replaced; at once if it was refused.
+  void AfterMotion(Ref<TrackEntry> motion, Action finish);
 };
 
 /// The mouth of a small figure, which swallows any food at once.
