@@ -7,7 +7,7 @@
 #include "game/core/util/my_const.h"
 #include "game/maker/make_chara_dont_destroy.h"
 #include "game/touch/my_global.h"
-#include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/hand_slot.h"
 
 namespace tt {
 namespace {
@@ -154,7 +154,14 @@ void Character::UndressEarring(TrackEntry&, const SkeletonEvent& event) {
   SendSelected(-1);
 }
 
-void Character::TakeNecklaceInHand() {}
+void Character::TakeNecklaceInHand() {
+  for (const Ref<Goods>& goods : GoodsOnHeadAndBody()) {
+    const Ref<IWearable> worn = goods.As<IWearable>();
+    if (!worn || worn->GetWornAs() != WornAs::kNecklace) continue;
+    goods->OutVessel(false);
+    return lHandVessel->InVessel(*goods, CharaHandVessel::kInHandScale, false);
+  }
+}
 
 void Character::DeleteDiyClothesCallBack(const Args& args) {
   const std::string deleted = args.Get<std::string>(0);
