@@ -39,8 +39,9 @@ DateTime ToDate(int64_t unixStamp) {
   return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, utc.tm_wday};
 }
 
-std::string ToDateString(int64_t unixStamp, std::string_view format) {
-  const DateTime date = ToDate(unixStamp);
+std::string ToDateString(int64_t unixStamp, std::string_view format) { return ToDateString(ToDate(unixStamp), format); }
+
+std::string ToDateString(const DateTime& date, std::string_view format) {
   std::string text;
   while (!format.empty()) {
     const size_t run = std::min(format.find_first_not_of(format[0]), format.size());

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/touch/my_coll_button.h"
+
+namespace tt {
+
+/// What differs from one kind of device to the next. This one does the desktop's thing.
+class LumoUtilsClient {
+ public:
+  using ButtonChosen = std::function<void(int index)>;
+  virtual ~LumoUtilsClient() = default;
+
+  virtual void SetLoadingShown(bool shown);
+  /// The game's own alert stands in: its no is the first button, and its yes the last.
+  virtual void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, ButtonChosen callback);
+  /// A desktop has no apps to ask about.
+  virtual bool IsAppInstalled(const std::string& /*packageName*/) { return false; }
+  virtual bool OpenLink(const std::string& link);
+
+ private:
+  Ref<Node> spinner;
+};
+
+/// Toasts, alerts and links.
+namespace LumoUtils {
+
+std::unique_ptr<LumoUtilsClient>& client();
+
+void ShowLoading();
+void HideLoading();
+void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, LumoUtilsClient::ButtonChosen callback);
+void ShowToast(const std::string& message, bool isLong);
+bool CanOpen(const std::string& packageName);
+/// False, with a line in the log, when the link is not set or nothing can open it.
+bool OpenInStore(const std::string& link);
+bool Jump2Rate();
+bool Jump2Update();
+/// On a yes, runs `onClose` and opens the review page.
+void ShowRateAlert(Action onClose);
+void ShowUpdateHint();
+
+}  // namespace LumoUtils
+
+namespace MyAlert {
+/// `strings` is the title, the message and one or more buttons. Only Android has this alert.
+void ShowAlertDialog(const std::vector<std::string>& strings, const LumoUtilsClient::ButtonChosen& callback);
+}  // namespace MyAlert
+
+/// A button in a place that opens the store's review page.
+class HaoPingBtn : public MyCollButton {
+ public:
+  COMPONENT(HaoPingBtn, MyCollButton)
+  HaoPingBtn() { onClick.Add(this, LumoUtils::Jump2Rate); }
+};
+
+/// Opens the game's page on a social service: in its app if that is installed, else in the browser.
+namespace SocialUtil {
+void OpenFacebook();
+void OpenYoutube();
+void OpenTikTok();
+}  // namespace SocialUtil
+
+}  // namespace tt
