@@ -6,7 +6,7 @@
 
 #include "engine/device/locale.h"
 #include "engine/storage/files.h"
-#include "support/loopback_server.h"
+#include "loopback/loopback_server.h"
 #include "support/support.h"
 
 namespace tt {

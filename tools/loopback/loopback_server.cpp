@@ -1,11 +1,11 @@
-#include "support/loopback_server.h"
+#include "loopback/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
-#include "support/support.h"
+#include "engine/scene/world.h"
 
 namespace tt {
 namespace {
@@ -58,7 +58,7 @@ void LoopbackServer::Serve(const Handler& handler) const {
 void StepUntilHttpIsIdle() {
   while (Http::IsBusy()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    StepFrames(1);
+    World::Step();
   }
 }
 

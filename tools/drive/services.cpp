@@ -1,0 +1,77 @@
+// Stand-ins for the services that the game may be given: an advertising provider and an age check.
+
+#include "drive/checks.h"
+#include "engine/storage/data_folder.h"
+#include "game/core/util/delay.h"
+#include "game/core/util/zip_helper.h"
+#include "game/services/ad_provider.h"
+#include "game/services/settings.h"
+#include "loopback/loopback_server.h"
+
+namespace tt {
+namespace {
+
+/// Stays for a time; without one, it fails to show.
+class TimedAd : public IInterstitial {
+ public:
+  explicit TimedAd(std::optional<float> seconds) : seconds(seconds) {}
+
+  bool CanShowAd() const override { return true; }
+  void Show(Action opened, Outcome gone) override {
+    if (!seconds) return gone("it was told to fail");
+    opened();
+    DelayCall(Forever(), *seconds, [gone] { gone({}); });
+  }
+
+ private:
+  std::optional<float> seconds;
+};
+
+class TimedAdProvider : public AdProvider {
+ public:
+  explicit TimedAdProvider(std::optional<float> seconds) : seconds(seconds) {}
+
+  bool CanRequestAds() const override { return true; }
+  void LoadInterstitial(const std::string&, Loaded done) override {
+    constexpr float kLoadSeconds = 0.5f;
+    DelayCall(Forever(), kLoadSeconds, [done, ad = std::make_shared<TimedAd>(seconds)] { done(ad, {}); });
+  }
+
+ private:
+  std::optional<float> seconds;
+};
+
+void ProvideAds(Driver&, Words& words) {
+  const auto seconds = words.Accept("fail") ? std::nullopt : std::optional(words.Number("the seconds"));
+  AdProvider::Current() = std::make_unique<TimedAdProvider>(seconds);
+}
+DRIVE_COMMAND("ads", Acts, ProvideAds);
+
+void ProvideVerifier(Driver&, Words& words) {
+  const std::string calendar = R"({"allowed": [], "dis": []})";
+  const std::string verified = ToJson(Value::Map{{"result", 0}, {"birthday", words.Next("a birthday")}, {"config", calendar}});
+  static std::optional<LoopbackServer> server;
+  server.emplace([=](const std::string& request) { return HttpResponse{200, request.starts_with("POST") ? verified : calendar}; });
+  Settings::Get().verifyAddress = server->Url();
+  Settings::Get().country = "CN";
+}
+DRIVE_COMMAND("verifier", Acts, ProvideVerifier);
+
+void AwaitNetwork(Driver&, Words&) { StepUntilHttpIsIdle(); }
+DRIVE_COMMAND("network", Watches, AwaitNetwork);
+
+Verdict ReadReport(Driver&, Words& words) {
+  const DataFolder& data = DataFolder::Get();
+  const std::filesystem::path unpacked = data.PathOf("unpacked");
+  std::string text;
+  for (const std::string& archive : data.List("logRepot")) {
+    ZipHelper2::UnZip(data.PathOf(archive), unpacked);
+    for (const std::string& name : ZipHelper2::GetFiles(data.PathOf(archive))) text += name + "\n" + ReadFile(unpacked / name).value();
+  }
+  RemovePath(unpacked);
+  return {Compare(text, words).holds, fmt::format("it holds {} bytes", text.size())};
+}
+DRIVE_CHECK("report", ReadReport);
+
+}  // namespace
+}  // namespace tt
