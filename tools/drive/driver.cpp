@@ -27,9 +27,9 @@ bool RegisterCommand(std::string name, CommandKind kind, CommandFunction functio
   return Commands().emplace(std::move(name), Command{kind, function}).second;
 }
 
-bool IsWatchingCommand(const std::string& name) {
+bool IsCommandOfKind(const std::string& name, CommandKind kind) {
   const auto command = Commands().find(name);
-  return command != Commands().end() && command->second.kind == CommandKind::Watches;
+  return command != Commands().end() && command->second.kind == kind;
 }
 
 Driver::Driver(uint64_t seed)

@@ -46,12 +46,13 @@ class Driver {
 };
 
 /// `expect` looks back over sounds and log lines as far as the latest command that acts.
-enum class CommandKind { Acts, Watches };
+/// One that prepares, at the top of a script or right after a restart, runs before the game boots.
+enum class CommandKind { Acts, Watches, Prepares };
 
 using CommandFunction = void (*)(Driver&, Words&);
 bool RegisterCommand(std::string name, CommandKind kind, CommandFunction function);
 /// False for a word that is no command.
-bool IsWatchingCommand(const std::string& name);
+bool IsCommandOfKind(const std::string& name, CommandKind kind);
 
 #define DRIVE_COMMAND(name, kind, function) \
   [[maybe_unused]] const bool k##function##Command = ::tt::RegisterCommand(name, ::tt::CommandKind::kind, function)

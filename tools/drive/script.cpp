@@ -61,7 +61,7 @@ bool ExpectsErrorNext(std::span<const ScriptLine> lines) {
   for (const ScriptLine& line : lines) {
     Words words(line.text);
     const std::string command = words.Next("a command");
-    if (!IsWatchingCommand(command)) return false;
+    if (!IsCommandOfKind(command, CommandKind::Watches)) return false;
     if (words.Accept("eventually")) words.OptionalNumber();
     if ((command == "expect" || command == "allow") && words.Accept("error")) return true;
   }
@@ -77,6 +77,11 @@ void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Pro
   Driver driver(*options.seed);
   Calendar::Pin(progress.clock);
   Game::Start(options);
+  for (; progress.line < lines.size(); ++progress.line) {
+    Words words(lines[progress.line].text);
+    if (!IsCommandOfKind(words.Peek(), CommandKind::Prepares)) break;
+    driver.Run(std::move(words));
+  }
   // A script starts in the game's own scene, on the cover.
   do driver.Step();
   while (World::FindComponent<St_Load01Game>());

@@ -45,17 +45,20 @@ void ProvideAds(Driver&, Words& words) {
   const auto seconds = words.Accept("fail") ? std::nullopt : std::optional(words.Number("the seconds"));
   AdProvider::Current() = std::make_unique<TimedAdProvider>(seconds);
 }
-DRIVE_COMMAND("ads", Acts, ProvideAds);
+DRIVE_COMMAND("ads", Prepares, ProvideAds);
 
 void ProvideVerifier(Driver&, Words& words) {
   const std::string calendar = R"({"allowed": [], "dis": []})";
-  const std::string verified = ToJson(Value::Map{{"result", 0}, {"birthday", words.Next("a birthday")}, {"config", calendar}});
+  const std::string verified =
+      ToJson(Value::Map{{"result", 0}, {"birthday", words.Next("a birthday")}, {"config", calendar}});
   static std::optional<LoopbackServer> server;
-  server.emplace([=](const std::string& request) { return HttpResponse{200, request.starts_with("POST") ? verified : calendar}; });
+  server.emplace([=](const std::string& request) {
+    return HttpResponse{200, request.starts_with("POST") ? verified : calendar};
+  });
   Settings::Get().verifyAddress = server->Url();
   Settings::Get().country = "CN";
 }
-DRIVE_COMMAND("verifier", Acts, ProvideVerifier);
+DRIVE_COMMAND("verifier", Prepares, ProvideVerifier);
 
 void AwaitNetwork(Driver&, Words&) { StepUntilHttpIsIdle(); }
 DRIVE_COMMAND("network", Watches, AwaitNetwork);
@@ -66,7 +69,8 @@ Verdict ReadReport(Driver&, Words& words) {
   std::string text;
   for (const std::string& archive : data.List("logRepot")) {
     ZipHelper2::UnZip(data.PathOf(archive), unpacked);
-    for (const std::string& name : ZipHelper2::GetFiles(data.PathOf(archive))) text += name + "\n" + ReadFile(unpacked / name).value();
+    for (const std::string& name : ZipHelper2::GetFiles(data.PathOf(archive)))
+      text += name + "\n" + ReadFile(unpacked / name).value();
   }
   RemovePath(unpacked);
   return {Compare(text, words).holds, fmt::format("it holds {} bytes", text.size())};

@@ -47,7 +47,9 @@ class AdProvider {
   virtual bool CanRequestAds() const { return false; }
 
   virtual void Initialize(const std::string& /*appId*/) {}
-  virtual void LoadInterstitial(const std::string& /*unitId*/, Loaded done) { done(nullptr, "there is no advertising"); }
+  virtual void LoadInterstitial(const std::string& /*unitId*/, Loaded done) {
+    done(nullptr, "there is no advertising");
+  }
 };
 
 }  // namespace tt

@@ -57,7 +57,8 @@ void AdMobInterstitialAds::RequestInterstitial() {
   AdProvider::Current()->LoadInterstitial(Settings::Get().ads.Ad_interstitial, done);
 }
 
-void AdMobInterstitialAds::OnLoadEnded(Pool::iterator slot, std::shared_ptr<IInterstitial> ad, const std::string& error) {
+void AdMobInterstitialAds::OnLoadEnded(Pool::iterator slot, std::shared_ptr<IInterstitial> ad,
+                                       const std::string& error) {
   if (!ad || !error.empty()) {
     interstitialAds.erase(slot);
     return Log::Info("---插屏加载失败 with error : {}", error);
@@ -72,21 +73,30 @@ std::shared_ptr<IInterstitial> AdMobInterstitialAds::NextAd() {
     InitInterstitialAds(adsCount);  // for the next request
     return nullptr;
   }
-  const auto ready = std::find_if(interstitialAds.begin(), interstitialAds.end(), [](auto& ad) { return ad && ad->CanShowAd(); });
+  const auto ready =
+      std::find_if(interstitialAds.begin(), interstitialAds.end(), [](auto& ad) { return ad && ad->CanShowAd(); });
   return ready == interstitialAds.end() ? nullptr : *ready;
 }
 
 void AdMobInterstitialAds::ShowAds(Continuation call) {
-  SetInput(false);
+  // Behind the loading overlay the place is half gone; the overlay holds the input there, and gives it back itself.
+  if (!Loading::IsBusy() && !onScreen) {
+    SetInput(false);
+    call = [call = std::move(call)](bool wasShown) {
+      Guarded(Forever(), [&] { call(wasShown); });
+      SetInput(true);
+    };
+  }
   const std::shared_ptr<IInterstitial> ad = NextAd();
-  if (!ad) return Continue(call, false);
+  if (!ad) return call(false);
   Log::Info("---插屏显示");
   Mute();
   onScreen = ad;
   afterAd = std::move(call);
-  ad->Show([] { Log::Info("插屏显示"); }, [self = Ref(*this)](const std::string& error) {
-    if (self) self->OnAdGone(error);
-  });
+  ad->Show([] { Log::Info("插屏显示"); },
+           [self = Ref(*this)](const std::string& error) {
+             if (self) self->OnAdGone(error);
+           });
 }
 
 void AdMobInterstitialAds::OnAdGone(const std::string& error) {
@@ -102,13 +112,7 @@ void AdMobInterstitialAds::Update() {
   onScreen = nullptr;
   RestoreVolume();
   lastAdStamp = Time::RealNow();
-  Continue(std::exchange(afterAd, {}), true);
-}
-
-void AdMobInterstitialAds::Continue(const Continuation& call, bool wasShown) {
-  if (call) Guarded(this, [&] { call(wasShown); });
-  // Behind the loading overlay the place is half gone; the overlay gives input back when it closes.
-  if (!onScreen && !Loading::IsBusy()) SetInput(true);
+  std::exchange(afterAd, {})(true);
 }
 
 }  // namespace tt

@@ -34,7 +34,6 @@ class AdMobInterstitialAds : public MonoSingleton<AdMobInterstitialAds> {
   void OnLoadEnded(Pool::iterator slot, std::shared_ptr<IInterstitial> ad, const std::string& error);
   std::shared_ptr<IInterstitial> NextAd();
   void OnAdGone(const std::string& error);
-  void Continue(const Continuation& call, bool wasShown);
 
   int adsCount = 2;
   bool isInitMobileAdsSDK = false;

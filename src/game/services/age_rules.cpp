@@ -71,7 +71,8 @@ bool IdVerifyHelper::Applies() { return Device::Country() == "CN" && !Settings::
 
 bool IdVerifyHelper::IsIDValid(std::string_view id) {
   constexpr size_t kLength = 18;
-  return id.size() == kLength && std::all_of(id.begin(), id.end() - 1, IsDigit) && (IsDigit(id.back()) || id.back() == 'x' || id.back() == 'X');
+  return id.size() == kLength && std::all_of(id.begin(), id.end() - 1, IsDigit) &&
+         (IsDigit(id.back()) || id.back() == 'x' || id.back() == 'X');
 }
 
 std::string IdVerifyHelper::DoEncode(std::string_view json) {
@@ -101,7 +102,9 @@ void IdVerifyHelper::DoVerify(const std::string& id, const std::string& name) {
              {.url = Settings::Url(Settings::Get().verifyAddress, "idverify/verify.do"),
               .body = DoEncode(ToJson(ToValue(request))),
               .headers = {"Content-Type: application/json;charset=utf-8"}},
-             [this](const HttpResponse& response) { OnVerify({Accept(response) ? VerifyResult::kVerified : VerifyResult::kFailed}); });
+             [this](const HttpResponse& response) {
+               OnVerify({Accept(response) ? VerifyResult::kVerified : VerifyResult::kFailed});
+             });
 }
 
 bool IdVerifyHelper::Accept(const HttpResponse& response) {
@@ -161,7 +164,8 @@ void IdVerifyHelper::CheckDate() {
   }
   const DateTime now = Calendar::Now();
   const std::string key = Now("MMdd");
-  const bool isOpen = !Contains(setting.dis, key) && (Contains(setting.allowed, key) || Contains(kPlayDays, now.weekday));
+  const bool isOpen =
+      !Contains(setting.dis, key) && (Contains(setting.allowed, key) || Contains(kPlayDays, now.weekday));
   const TodayState today = isOpen ? TodayState::Allowed : TodayState::NotAllowed;
   if (std::exchange(user.todayState, today) != today) OnAllowChanged();
   SetGameState(isOpen && now.hour == kPlayHour ? GameState::Allowed : GameState::Forbidden);

@@ -87,7 +87,8 @@ void MyLogSave::WriteQueued() {
   std::ofstream file(m_logFileSavePath, std::ios::app);
   const std::string time = ToDateString(Calendar::Now(), "HH:mm:ss");
   for (const Entry& entry : entries) {
-    file << fmt::format("【{}】【{}】【{}】{}\n\n\n", time, static_cast<float>(Time::RealNow()), NameOf(entry.logType), entry.condition);
+    file << fmt::format("【{}】【{}】【{}】{}\n\n\n", time, static_cast<float>(Time::RealNow()), NameOf(entry.logType),
+                        entry.condition);
   }
 }
 

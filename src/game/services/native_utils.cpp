@@ -14,10 +14,14 @@ struct AlertData {
   const char *title, *message, *btnYes, *btnNo;
 };
 
-constexpr AlertData rateUsZh{"请给个好评吧", "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢", "给好评", "稍后提醒"};
-constexpr AlertData rateUsEn{"Rate this game", "Rate this game please! We appreciate your comments as they means a lot to us!", "Rate it Now", "Remind Me Later"};
+constexpr AlertData rateUsZh{
+    "请给个好评吧", "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢", "给好评", "稍后提醒"};
+constexpr AlertData rateUsEn{"Rate this game",
+                             "Rate this game please! We appreciate your comments as they means a lot to us!",
+                             "Rate it Now", "Remind Me Later"};
 constexpr AlertData newVersionZh{"新版本发布啦", "新功能，快去体验吧!", "去更新", "稍后"};
-constexpr AlertData newVersionEn{"New Version Available", "A new version is available.Please update now.", "Update", "Later"};
+constexpr AlertData newVersionEn{"New Version Available", "A new version is available.Please update now.", "Update",
+                                 "Later"};
 
 void Ask(const AlertData& chinese, const AlertData& english, Action onYes) {
   constexpr int kYes = 1;
@@ -38,7 +42,8 @@ void LumoUtilsClient::SetLoadingShown(bool shown) {
   if (spinner) spinner->SetActive(shown);
 }
 
-void LumoUtilsClient::ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, ButtonChosen callback) {
+void LumoUtilsClient::ShowAlert(const std::string& title, const std::string& message,
+                                const std::vector<std::string>& buttons, ButtonChosen callback) {
   const int last = static_cast<int>(buttons.size()) - 1;
   const UI_AlertPanel::Callback answered = [=](int button) {
     if (callback) callback(button == UI_AlertPanel::kOk ? last : 0);
@@ -57,7 +62,8 @@ std::unique_ptr<LumoUtilsClient>& LumoUtils::client() {
 void LumoUtils::ShowLoading() { client()->SetLoadingShown(true); }
 void LumoUtils::HideLoading() { client()->SetLoadingShown(false); }
 
-void LumoUtils::ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, LumoUtilsClient::ButtonChosen callback) {
+void LumoUtils::ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                          LumoUtilsClient::ButtonChosen callback) {
   client()->ShowAlert(title, message, buttons, std::move(callback));
 }
 

@@ -17,7 +17,8 @@ class LumoUtilsClient {
 
   virtual void SetLoadingShown(bool shown);
   /// The game's own alert stands in: its no is the first button, and its yes the last.
-  virtual void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, ButtonChosen callback);
+  virtual void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                         ButtonChosen callback);
   /// A desktop has no apps to ask about.
   virtual bool IsAppInstalled(const std::string& /*packageName*/) { return false; }
   virtual bool OpenLink(const std::string& link);
@@ -33,7 +34,8 @@ std::unique_ptr<LumoUtilsClient>& client();
 
 void ShowLoading();
 void HideLoading();
-void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, LumoUtilsClient::ButtonChosen callback);
+void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+               LumoUtilsClient::ButtonChosen callback);
 void ShowToast(const std::string& message, bool isLong);
 bool CanOpen(const std::string& packageName);
 /// False, with a line in the log, when the link is not set or nothing can open it.

@@ -44,7 +44,9 @@ void Platform::StartServices() {
   if (!settings.storeLink.empty()) UI_HintNewVersion::CheckVersion([] { UI_HintNewVersion::HintNewVersion(); });
 }
 
-void Platform::ShowAds(std::function<void(bool)> onClosed) { AdMobInterstitialAds::Instance().ShowAds(std::move(onClosed)); }
+void Platform::ShowAds(std::function<void(bool)> onClosed) {
+  AdMobInterstitialAds::Instance().ShowAds(std::move(onClosed));
+}
 float Platform::BannerHeight() { return 0; }
 void Platform::LogEvent(std::string_view eventName) { MyFlurry::LogEvent(eventName); }
 void Platform::OpenReviewPage() { LumoUtils::Jump2Rate(); }

@@ -8,7 +8,8 @@ namespace tt {
 Settings& Settings::Get() {
   static Settings settings = [] {
     Settings read;
-    DataFolder::Get().Load("settings.json", [&](std::string_view text) { read = FromValue<Settings>(ParseJson(text)); });
+    DataFolder::Get().Load("settings.json",
+                           [&](std::string_view text) { read = FromValue<Settings>(ParseJson(text)); });
     return read;
   }();
   return settings;

@@ -34,7 +34,8 @@ void Store(const std::string& reply) {
 std::vector<int> UI_HintNewVersion::ParseVersion(std::string_view text) {
   std::vector<int> numbers;
   for (const std::string_view field : Split(text, '.')) numbers.push_back(ParseNumber<int>(field).value_or(-1));
-  if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0) throw Error("\"{}\" is not a version", text);
+  if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0)
+    throw Error("\"{}\" is not a version", text);
   return numbers;
 }
 
@@ -44,16 +45,18 @@ void UI_HintNewVersion::CheckVersion(Action onStored) {
   const std::string& address = Settings::Get().versionAddress;
   if (address.empty()) return;
   const std::string path = fmt::format("game/version?p={}&r={}", kPlatform, Random::Range(1, kCacheBusterEnd));
-  Http::Send(*Forever(), {Settings::Url(address, path)}, [onStored = std::move(onStored)](const HttpResponse& response) {
-    if (!response.Succeeded() || response.body.empty()) return;
-    Store(response.body);
-    if (onStored) onStored();
-  });
+  Http::Send(*Forever(), {Settings::Url(address, path)},
+             [onStored = std::move(onStored)](const HttpResponse& response) {
+               if (!response.Succeeded() || response.body.empty()) return;
+               Store(response.body);
+               if (onStored) onStored();
+             });
 }
 
 void UI_HintNewVersion::HintNewVersion(std::string_view installed) {
   const AppVersionData& stored = SaveManager::DataInfo().appVersionData;
-  const std::vector<int> latest = ParseVersion(stored.latest), force = ParseVersion(stored.force), own = ParseVersion(installed);
+  const std::vector<int> latest = ParseVersion(stored.latest), force = ParseVersion(stored.force),
+                         own = ParseVersion(installed);
   Log::Info("{}   {}   {}", stored.latest, stored.force, installed);
   if (latest > own || force > own) GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_HintNewVersion, Args(force > own));
 }

@@ -68,7 +68,8 @@ TEST_F(Services, TheAnalyticsFilesStayBounded) {
   AnalyticsFile file;
   for (int i = 0; i < 900; ++i) file.Send(std::string(1000, 'e'), {});
   EXPECT_LE(Stored("analytics.log").size(), AnalyticsFile::kMaxBytes);
-  EXPECT_THAT(Stored("analytics.old.log").size(), testing::AllOf(testing::Gt(0u), testing::Le(AnalyticsFile::kMaxBytes)));
+  EXPECT_THAT(Stored("analytics.old.log").size(),
+              testing::AllOf(testing::Gt(0u), testing::Le(AnalyticsFile::kMaxBytes)));
 }
 
 /// Waits for the test to answer.
@@ -220,7 +221,7 @@ TEST_F(AgeRules, TheCalendarOverridesTheWeekAndSurvivesAnUnreadableUpdate) {
   EXPECT_EQ(Stored("tpdata/cpt_date"), calendar);
 
   // The 4th is a Wednesday, the 7th a Saturday, and on the 10th the player turns 18.
-  const std::tuple<int, int, bool> cases[] = {{3, 20, false}, {4, 19, false}, {4, 20, true}, {4, 21, false},
+  const std::tuple<int, int, bool> cases[] = {{3, 20, false}, {4, 19, false}, {4, 20, true},  {4, 21, false},
                                               {6, 20, true},  {7, 20, false}, {9, 20, false}, {10, 9, true}};
   for (const auto& [day, hour, mayPlay] : cases) {
     SetClock(day, hour);
@@ -235,7 +236,8 @@ TEST_F(AgeRules, ARefusalOrABadBirthdayVerifiesNobodyAndStoresNothing) {
   rules.OnVerify.Add(Forever(), [&](VerifyResult result) { codes.push_back(result.code); });
   rules.DoInit();
   const ExpectedError error("cannot be read");
-  for (const char* body : {R"({"result": 1})", "{}", R"({"result": 0, "birthday": "19/39/2000"})", R"({"result": 0})"}) {
+  for (const char* body :
+       {R"({"result": 1})", "{}", R"({"result": 0, "birthday": "19/39/2000"})", R"({"result": 0})"}) {
     Answer(body);
     rules.DoVerify("11010120000101002X", "林海");
     StepUntilHttpIsIdle();

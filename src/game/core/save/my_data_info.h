@@ -20,8 +20,8 @@ ENUM(SharePlatformType, facebook, youtube, tiktok);
 /// The last answer of the version check.
 struct AppVersionData {
   FIELDS(latest, force)
-  std::string latest;
-  std::string force;
+  std::string latest = "1.0.0";
+  std::string force = "1.0.0";
 };
 
 /// Something bought in the supermarket that waits for the home's fridge and dinner table.
