@@ -11,7 +11,7 @@
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
-#include "support/support.h"
+#include "support/whole_game.h"
 
 namespace tt {
 namespace {
@@ -19,32 +19,7 @@ namespace {
 using enum RoomNameType;
 using testing::ElementsAre;
 
-/// The whole game, standing on the title.
-class PlaceChange : public testing::Test {
- protected:
-  PlaceChange() {
-    GameOptions options{.seed = 1};
-    options.dataDir = data.Path().string();
-    Game::Start(options);
-    StepUntil([] { return !Start_Anim::IsBooting() && !RoomBase::GetInstance<tt::StartRoom>()->IsPreparing(); });
-  }
-  ~PlaceChange() override { Game::Close(); }
-
-  static void StepUntil(const std::function<bool()>& isDone) {
-    for (int step = 0; step < 3600 && !isDone(); ++step) StepFrames(1);
-    ASSERT_TRUE(isDone());
-  }
-  static void Settle() {
-    StepUntil([] { return !Loading::IsShown(); });
-  }
-  static void Go(RoomNameType place, bool isGoingIn = true) {
-    ASSERT_TRUE(DontDestory::LoadScene(place, isGoingIn));
-    Settle();
-  }
-  static bool IsTouchOn() { return TouchFrame::Instance().allTouchCanUse; }
-
-  TempFolder data;
-};
+using PlaceChange = WholeGame;
 
 TEST_F(PlaceChange, SendsItsEventsInOrderWithTouchOffUntilTheLast) {
   using enum EventID;

@@ -1,0 +1,170 @@
+#include <set>
+
+#include "engine/render/camera.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/tween/tween.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
+#include "game/characters/request_routes.h"
+#include "game/characters/roles_switcher.h"
+#include "game/core/config/place_configs.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/touch/my_coll_button.h"
+#include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
+#include "game/vessels/vessel.h"
+
+#include "support/whole_game.h"
+
+namespace tt {
+namespace {
+
+using enum CharacterRequestType;
+using enum RequestBubbleStatus;
+
+/// The kitten stands in the test place, in a town whose only cures are those that a test offers.
+class Requests : public WholeGame {
+ protected:
+  static constexpr float kSpotX = 23;
+
+  Requests() {
+    Spots().clear();
+    Go(RoomNameType::SCRoomTest);
+    RolesSwitcher::DropOrc({1});
+    kitten = OrcRoster::GetOrc(1);
+    kitten->SetAsSelected();
+  }
+  ~Requests() override {
+    ConfigManager::DeleConfigTable(ConfigTableType::RequestInfo);
+    CharacterData::Unload();
+  }
+
+  static ConfigManager::Table& Spots() {
+    return const_cast<ConfigManager::Table&>(ConfigManager::GetConfig(ConfigTableType::RequestInfo));
+  }
+  static void Offer(CharacterRequestType type, RoomNameType room = RoomNameType::SCRoomTest) {
+    const auto spot = std::make_shared<RequestPosConfigModel>();
+    spot->orcId = 2;
+    spot->req = type;
+    spot->room = room;
+    spot->orcPos = {kSpotX, -4.5f, -1};
+    spot->camPosX = kSpotX;
+    Spots().push_back(spot);
+  }
+  CharacterPropData& Needs() { return kitten->dataSource().propData; }
+  CharacterRequest& Request() { return kitten->requestData(); }
+  Node& Bubble() { return kitten->node().Child("request"); }
+
+  Ref<Orc> kitten;
+};
+
+TEST_F(Requests, TheMostPressingNeedShowsUntilItIsMet) {
+  Offer(Eat);
+  Offer(Sleep);
+  Needs().Strength = 20;
+  Needs().hunger = 10;
+  StepSeconds(4.8);
+  EXPECT_EQ(Request().status, HIDE);
+  StepSeconds(0.6);
+  EXPECT_TRUE(Bubble().Child("Eat").ActiveInHierarchy());
+  EXPECT_FALSE(Bubble().Child("Sleep").ActiveInHierarchy());
+
+  StepSeconds(7.5);
+  EXPECT_FALSE(Bubble().ActiveSelf());
+  EXPECT_EQ(kitten->GetNowFace(), "xuqiu/e");
+
+  kitten->MeetRequest(Eat);
+  EXPECT_EQ(kitten->GetNowFace(), "daiji/moren1");
+  StepUntil([&] { return Request().status == SHOWED; });
+  EXPECT_EQ(Request().requestType, Sleep);
+}
+
+TEST_F(Requests, NothingIsAskedForThatCannotBeHad) {
+  // A row alone is not enough: its place has to be there too.
+  Offer(Shower, RoomNameType::FurnRoomTest);
+  Needs().Consume(1e5);
+  for (int round = 0; round < 50; ++round) {
+    Request().CreateReq();
+    EXPECT_TRUE(Request().requestType == None || RequestRoutes::CanBeMet(Request().requestType));
+    EXPECT_FALSE(std::set({Eat, Sleep, Toilet, Shower}).contains(Request().requestType));
+  }
+  for (const CharacterRequestType type : EnumValues<CharacterRequestType>()) {
+    EXPECT_TRUE(type == None || Bubble().Find(EnumName(type))) << "no picture for " << EnumName(type);
+  }
+}
+
+TEST_F(Requests, LiftingHidesTheBubbleAndTheFloorLetsItComeBack) {
+  Offer(Toilet);
+  Needs().useRestRoom = 95;
+  StepUntil([&] { return Request().status == SHOWED; });
+  kitten->TouchDown();
+  StepSeconds(10);
+  EXPECT_FALSE(Bubble().ActiveSelf());
+
+  kitten->SetPos({-7, -4.8f, 0});
+  kitten->TouchUp();
+  ASSERT_FALSE(kitten->parentVessel);
+  StepSeconds(6);
+  EXPECT_TRUE(Bubble().ActiveSelf());
+}
+
+TEST_F(Requests, ATapFromAnotherPlaceLeadsToTheFridge) {
+  Offer(Eat);
+  int fridgesOpened = 0;
+  EventManager::Register(EventID::OpenFridge, kitten.get(), [&] { ++fridgesOpened; });
+  Go(RoomNameType::SelectRoom);
+  // Nobody follows the player to a test place, so it is sent ahead.
+  kitten->dataSource().room = RoomNameType::SCRoomTest;
+  Request().ShowSpecialReq(Eat);
+  Bubble().Require<MyCollButton>().onClick();
+
+  StepUntil([&] { return fridgesOpened == 1; });
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::SCRoomTest);
+  EXPECT_NEAR(SceneProperty::camPos().x, kSpotX, 0.01);
+  EXPECT_NEAR(kitten->pos().x, kSpotX, 0.01);
+  EXPECT_TRUE(IsTouchOn());
+}
+
+TEST_F(Requests, TouchComesBackWhenTheWayToTheSpotIsCutShort) {
+  Offer(Sleep);
+  RequestRoutes::Follow(*kitten, Sleep);
+  StepFrames(2);
+  EXPECT_FALSE(IsTouchOn());
+  Tweens::Kill(SceneProperty::MainCam()->node());
+  StepFrames(2);
+  EXPECT_TRUE(IsTouchOn());
+}
+
+TEST_F(Requests, SoreEyesShowOnlyWhileTheyAreActedOut) {
+  const auto areSore = [&] { return kitten->skAnim->GetSlot("hongyan_yanbai2").Shown() != nullptr; };
+  Request().CreateReqSickRightNow(Sick_RedEye);
+  StepUntil([&] { return kitten->GetNowFace() == "xinzeng/hongyan1"; });
+  EXPECT_TRUE(areSore());
+  kitten->MeetRequest(Sick_RedEye);
+  StepSeconds(11);
+  EXPECT_FALSE(areSore());
+  EXPECT_EQ(Needs().sick, None);
+}
+
+TEST_F(Requests, ASaveInPassingLeavesTheCharacterWhereItWas) {
+  kitten->DropAt({19.2f, 2, -1});
+  StepSeconds(2);
+  const Ref<Vessel> table = kitten->parentVessel;
+  const Vec3 before = kitten->pos();
+  ASSERT_TRUE(table);
+  SaveManager::SaveData(false, {});
+  StepFrames(10);
+  EXPECT_EQ(kitten->node().Parent().get(), &table->node());
+  EXPECT_EQ(kitten->pos(), before);
+}
+
+TEST_F(Requests, ASecondActorOfOneCharacterRemovesItself) {
+  SpawnManager::CreateObject(OrcRoster::kBaseId + 1, MyGlobal::activeRoom_Tf());
+  StepFrames(1);
+  EXPECT_EQ(MyGlobal::activeRoom_Tf()->GetAllBelow<Orc>(), std::vector{kitten});
+}
+
+}  // namespace
+}  // namespace tt
