@@ -247,7 +247,7 @@ void Orc::StepOutForSave() {
   parentDuringSave = node().Parent();
   // Tweens run in the parent's space, so none may be left running under another.
   const OrcSpot here{MyGlobal::activeRoomType(),
-                     SaveCtrl::GetHierarchyPath(node()),
+                     SaveCtrl::GetHierarchyPath(saveEntity()),
                      endlocalPos,
                      endlocalAngle,
                      endlocalScale,

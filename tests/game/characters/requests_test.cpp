@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
 #include "game/characters/orc.h"
@@ -11,6 +10,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -132,7 +132,7 @@ TEST_F(Requests, TouchComesBackWhenTheWayToTheSpotIsCutShort) {
   RequestRoutes::Follow(*kitten, Sleep);
   StepFrames(2);
   EXPECT_FALSE(IsTouchOn());
-  Tweens::Kill(SceneProperty::MainCam()->node());
+  Tweens::Kill(MoveCam::Instance());
   StepFrames(2);
   EXPECT_TRUE(IsTouchOn());
 }
