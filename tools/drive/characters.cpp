@@ -6,7 +6,8 @@ namespace {
 
 Verdict Need(Driver&, Node& node, Words& words) {
   const std::string name = words.Next("a need");
-  for (const Value needs = ToValue(node.Require<Orc>().dataSource().propData); const auto& [key, value] : needs.AsMap()) {
+  for (const Value needs = ToValue(node.Require<Orc>().dataSource().propData);
+       const auto& [key, value] : needs.AsMap()) {
     if (key == name) return Compare(value, words);
   }
   throw Error("there is no need \"{}\"", name);

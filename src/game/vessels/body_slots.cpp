@@ -41,6 +41,7 @@ Node& CharaBodyVessel::HitPointTf() {
 
 bool CharaBodyVessel::CanInVessel(Goods& goods) {
   if (!IsUsable() || !dynamic_cast<IWearable*>(&goods) || IsWornAs(goods, WornAs::kEarring)) return false;
+  if (!takesGarments && (IsWornAs(goods, WornAs::kClothes) || IsWornAs(goods, WornAs::kShoes))) return false;
   if (IsWornAs(goods, WornAs::kShoes)) {
     const Vec2 ankle = Vec2(insideVesselPar()->OwnerNode().Position()) + Vec2(0, kAnkle);
     return IsWithin(goods, ankle, HitSth::hitCharaVesselDis(_MyTitleEnum::characters_hand));

@@ -7,7 +7,7 @@ namespace tt {
 /// A character's body, which takes any IWearable but an earring.
 class CharaBodyVessel : public DressingVessel {
  public:
-  COMPONENT(CharaBodyVessel, DressingVessel)
+  COMPONENT(CharaBodyVessel, DressingVessel, takesGarments)
 
   CharaBodyVessel();
   bool CanInVessel(Goods& goods) override;
@@ -17,6 +17,9 @@ class CharaBodyVessel : public DressingVessel {
   bool InitInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
   Node& HitPointTf() override;
+
+  /// Clothes and shoes are used up as they are put on, so an owner who cannot wear them must not take them.
+  bool takesGarments = true;
 
  private:
   void Unpack(Goods& goods);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/key_value_file.h"
@@ -8,7 +9,6 @@
 #include "game/characters/clothes_data_config.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
-#include "engine/render/sprite_renderer.h"
 #include "support/support.h"
 
 namespace tt {
@@ -109,14 +109,16 @@ TEST_F(Binder, EveryReadyMadeLookNamesOnlySkinsOfTheRig) {
   for (int id = 1; id <= CharacterData::kCount; ++id) {
     const CharacterMakeData& role = CharacterMakeData::Role(id);
     EXPECT_TRUE(CharacterData::Find(role.attDict.at(Part::Paw), Part::Paw));
-    for (const Parts& parts : {role.skinDict, role.makeupDict, role.Clone4Hair().skinDict, role.Clone4Hospital().skinDict}) {
+    for (const Parts& parts :
+         {role.skinDict, role.makeupDict, role.Clone4Hair().skinDict, role.Clone4Hospital().skinDict}) {
       for (const auto& [part, name] : parts) EXPECT_TRUE(rig.HasSkin(name)) << name;
     }
   }
 }
 
 TEST_F(Binder, GarmentsDisplaceEachOtherAndNobodyIsLeftBare) {
-  EXPECT_EQ(binder.ChangeSkin(Part::Dress, "lianyi/LY1"), Parts({{Part::Top, "shangyi/shangyi5"}, {Part::Bottom, "xiayi1/XY4"}}));
+  EXPECT_EQ(binder.ChangeSkin(Part::Dress, "lianyi/LY1"),
+            Parts({{Part::Top, "shangyi/shangyi5"}, {Part::Bottom, "xiayi1/XY4"}}));
   EXPECT_EQ(Seen("neiyi_2"), "");
   EXPECT_EQ(binder.ChangeSkin(Part::Top, "shangyi/shangyi1"), Parts({{Part::Dress, "lianyi/LY1"}}));
   EXPECT_NE(Seen("neiyi_2"), "");

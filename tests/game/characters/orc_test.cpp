@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
 #include "game/characters/orc.h"
@@ -10,11 +11,13 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/goods/toys.h"
+#include "game/goods/worn_item.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
-#include "game/vessels/vessel.h"
+#include "game/vessels/body_slots.h"
 
 #include "support/whole_game.h"
 
@@ -25,18 +28,18 @@ using enum CharacterRequestType;
 using enum RequestBubbleStatus;
 
 /// The kitten stands in the test place, in a town whose only cures are those that a test offers.
-class Requests : public WholeGame {
+class OwnCharacter : public WholeGame {
  protected:
   static constexpr float kSpotX = 23;
 
-  Requests() {
+  OwnCharacter() {
     Spots().clear();
     Go(RoomNameType::SCRoomTest);
     RolesSwitcher::DropOrc({1});
     kitten = OrcRoster::GetOrc(1);
     kitten->SetAsSelected();
   }
-  ~Requests() override {
+  ~OwnCharacter() override {
     ConfigManager::DeleConfigTable(ConfigTableType::RequestInfo);
     CharacterData::Unload();
   }
@@ -60,7 +63,7 @@ class Requests : public WholeGame {
   Ref<Orc> kitten;
 };
 
-TEST_F(Requests, TheMostPressingNeedShowsUntilItIsMet) {
+TEST_F(OwnCharacter, TheMostPressingNeedShowsUntilItIsMet) {
   Offer(Eat);
   Offer(Sleep);
   Needs().Strength = 20;
@@ -81,9 +84,9 @@ TEST_F(Requests, TheMostPressingNeedShowsUntilItIsMet) {
   EXPECT_EQ(Request().requestType, Sleep);
 }
 
-TEST_F(Requests, NothingIsAskedForThatCannotBeHad) {
+TEST_F(OwnCharacter, NothingIsAskedForThatCannotBeHad) {
   // A row alone is not enough: its place has to be there too.
-  Offer(Shower, RoomNameType::FurnRoomTest);
+  Offer(Shower, RoomNameType::None);
   Needs().Consume(1e5);
   for (int round = 0; round < 50; ++round) {
     Request().CreateReq();
@@ -95,7 +98,7 @@ TEST_F(Requests, NothingIsAskedForThatCannotBeHad) {
   }
 }
 
-TEST_F(Requests, LiftingHidesTheBubbleAndTheFloorLetsItComeBack) {
+TEST_F(OwnCharacter, LiftingHidesTheBubbleAndTheFloorLetsItComeBack) {
   Offer(Toilet);
   Needs().useRestRoom = 95;
   StepUntil([&] { return Request().status == SHOWED; });
@@ -110,7 +113,7 @@ TEST_F(Requests, LiftingHidesTheBubbleAndTheFloorLetsItComeBack) {
   EXPECT_TRUE(Bubble().ActiveSelf());
 }
 
-TEST_F(Requests, ATapFromAnotherPlaceLeadsToTheFridge) {
+TEST_F(OwnCharacter, ATapFromAnotherPlaceLeadsToTheFridge) {
   Offer(Eat);
   int fridgesOpened = 0;
   EventManager::Register(EventID::OpenFridge, kitten.get(), [&] { ++fridgesOpened; });
@@ -127,7 +130,7 @@ TEST_F(Requests, ATapFromAnotherPlaceLeadsToTheFridge) {
   EXPECT_TRUE(IsTouchOn());
 }
 
-TEST_F(Requests, TouchComesBackWhenTheWayToTheSpotIsCutShort) {
+TEST_F(OwnCharacter, TouchComesBackWhenTheWayToTheSpotIsCutShort) {
   Offer(Sleep);
   RequestRoutes::Follow(*kitten, Sleep);
   StepFrames(2);
@@ -137,7 +140,7 @@ TEST_F(Requests, TouchComesBackWhenTheWayToTheSpotIsCutShort) {
   EXPECT_TRUE(IsTouchOn());
 }
 
-TEST_F(Requests, SoreEyesShowOnlyWhileTheyAreActedOut) {
+TEST_F(OwnCharacter, SoreEyesShowOnlyWhileTheyAreActedOut) {
   const auto areSore = [&] { return kitten->skAnim->GetSlot("hongyan_yanbai2").Shown() != nullptr; };
   Request().CreateReqSickRightNow(Sick_RedEye);
   StepUntil([&] { return kitten->GetNowFace() == "xinzeng/hongyan1"; });
@@ -148,7 +151,7 @@ TEST_F(Requests, SoreEyesShowOnlyWhileTheyAreActedOut) {
   EXPECT_EQ(Needs().sick, None);
 }
 
-TEST_F(Requests, ASaveInPassingLeavesTheCharacterWhereItWas) {
+TEST_F(OwnCharacter, ASaveInPassingLeavesTheCharacterWhereItWas) {
   kitten->DropAt({19.2f, 2, -1});
   StepSeconds(2);
   const Ref<Vessel> table = kitten->parentVessel;
@@ -160,7 +163,25 @@ TEST_F(Requests, ASaveInPassingLeavesTheCharacterWhereItWas) {
   EXPECT_EQ(kitten->pos(), before);
 }
 
-TEST_F(Requests, ASecondActorOfOneCharacterRemovesItself) {
+struct Shirt : Toys, IWearable {
+  COMPONENT(Shirt, Toys)
+  WornAs GetWornAs() const override { return WornAs::kClothes; }
+  void ShowPicture(bool) override {}
+  void ShowSkin(ClothesPartType, std::string_view) override {}
+};
+
+TEST_F(OwnCharacter, AGarmentThatItCannotWearIsNotTakenFromTheChild) {
+  const Ref<CharaBodyVessel> body = kitten->node().GetBelow<CharaBodyVessel>();
+  Node& node = Node::Create("shirt");
+  node.SetPosition(body->HitPointTf().Position() - Vec3(0, 0.5f, 0));
+  node.Add<BoxCollider>().size = Vec2(1);
+  Shirt& shirt = node.Add<Shirt>();
+  EXPECT_FALSE(body->CanInVessel(shirt));
+  body->takesGarments = true;
+  EXPECT_TRUE(body->CanInVessel(shirt));
+}
+
+TEST_F(OwnCharacter, ASecondActorOfOneCharacterRemovesItself) {
   SpawnManager::CreateObject(OrcRoster::kBaseId + 1, MyGlobal::activeRoom_Tf());
   StepFrames(1);
   EXPECT_EQ(MyGlobal::activeRoom_Tf()->GetAllBelow<Orc>(), std::vector{kitten});
