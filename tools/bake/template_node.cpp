@@ -270,8 +270,10 @@ void TemplateNode::AddComponents() {
       value.Fail(fmt::format("'{}' is neither a component class nor a template key; a child is '/{}'", key, key));
     // A shorthand key before this one may have added it already.
     auto found = std::ranges::find(components, type->name, [](const Value& each) { return each[kTypeKey].AsString(); });
-    if (found == components.end()) {
-      found = components.insert(found, At(value, Value::Map{{std::string(kTypeKey), At(value, type->name)}}));
+    const bool isAnother = key != type->name;  // "Lamp 2"
+    if (found == components.end() || isAnother) {
+      found =
+          components.insert(components.end(), At(value, Value::Map{{std::string(kTypeKey), At(value, type->name)}}));
     }
     MergeInto(*found, WithLoadPaths(At(value, value.AsMap())));
   }

@@ -4,8 +4,11 @@
 #include "engine/device/screen.h"
 #include "engine/device/touches.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "game/props/motion_panel.h"
 #include "game/touch/move_cam.h"
+#include "game/touch/ui_hit.h"
 
 namespace tt {
 namespace {
@@ -38,9 +41,20 @@ const Spot& ReachableSpot(Driver& driver, const Spot& spot) {
 
 Spot ReadSpot(Driver& driver, Words& words) { return Spot(driver, words.Next("a target")); }
 
+/// A player closes the motion panel before reaching for something that lies under it.
+void Uncover(Driver& driver, const Spot& spot) {
+  constexpr int kClosingFrames = 15;
+  const Ref<InterAnimBan> panel = World::FindComponent<InterAnimBan>();
+  if (spot.IsPinned() || !panel || !panel->isOpenedBan) return;
+  if (!IsPointerHitUI(spot.OnScreen(), panel->node())) return;
+  panel->CloseBan();
+  for (int frame = 0; frame < kClosingFrames; ++frame) driver.Step();
+}
+
 void Press(Driver& driver, int finger, const Spot& spot) {
   if (Touches::Find(finger)) throw Error("finger {} is already down", finger);
-  Touches::Press(finger, ReachableSpot(driver, spot).OnScreen());
+  Uncover(driver, ReachableSpot(driver, spot));
+  Touches::Press(finger, spot.OnScreen());
   driver.Step();
 }
 

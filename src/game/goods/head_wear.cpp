@@ -165,7 +165,7 @@ void TouShi_MianMo::InitAll() {
 void TouShi_MianMo::EnableColl(bool isInTou) {
   if (!isInTou || soaking) return;
   LockTouch();
-  soaking = StartRoutine(SoakIn());
+  soaking = Routines::Start(*this, SoakIn());
 }
 
 Task TouShi_MianMo::SoakIn() {
@@ -184,6 +184,7 @@ Task TouShi_MianMo::SoakIn() {
 
 void TouShi_MianMo::InTrashReset() {
   Base::InTrashReset();
+  soaking.Stop();
   fade.Kill();
   maskHold->SetActive(true);
   maskInFaceSR->node().SetActive(false);

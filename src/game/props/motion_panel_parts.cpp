@@ -30,7 +30,7 @@ InterAnimBan& PanelOf(const Component& part) { return *part.node().GetAbove<Inte
 
 void IA_TitleItem::OnLoaded() {
   preImg = node().Child("Image").Require<Image>();
-  defSize = node().Require<Image>().NativeSize();
+  defSize = node().Require<UiRect>().Size();
 }
 
 void IA_TitleItem::SetInterData(InterType kind, Ref<IInteractionTrigger> trigger) {

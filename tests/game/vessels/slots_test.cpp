@@ -1,0 +1,225 @@
+#include "engine/skeleton/skeleton.h"
+#include "game/characters/character.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/props/beauty_items.h"
+#include "game/props/inter_vessel.h"
+#include "game/vessels/body_slots.h"
+#include "game/vessels/hand_slot.h"
+#include "game/vessels/mouth_slot.h"
+#include "support/play_stage.h"
+
+namespace tt {
+namespace {
+
+using enum _MyTitleEnum;
+
+/// A food that no bite finishes.
+class ToughFood : public Toys, public IEdible, public IInteractionTrigger {
+ public:
+  COMPONENT(ToughFood, Toys)
+  bool IsFood() const override { return true; }
+  bool IsReadyToEat() const override { return !isWrapped; }
+  FoodEatType GetFoodEatType() const override { return eaters; }
+
+  bool isWrapped = false;
+  FoodEatType eaters = FoodEatType::both;
+};
+
+class TestGarment : public Toys, public IWearable {
+ public:
+  COMPONENT(TestGarment, Toys)
+  void ShowSkin(ClothesPartType, std::string_view) override {}
+  WornAs GetWornAs() const override { return kind; }
+
+  WornAs kind = WornAs::kClothes;
+};
+
+class TestSticker : public Toys, public IFaceSticker {
+ public:
+  COMPONENT(TestSticker, Toys)
+  void SetDate() override {}
+  void InTrash() override { isUsedUp = true; }
+
+  bool isUsedUp = false;
+};
+
+class TestLens : public Toys, public IContactLens {
+ public:
+  COMPONENT(TestLens, Toys)
+  void SetDate() override {}
+};
+
+class Slots : public PlayStage {
+ protected:
+  static constexpr int kCook = 1116, kCrown = 1533, kWizardHat = 1534, kGlasses = 1550;
+
+  template <class T>
+  T& Spawn(int id, Vec2 position = {5, kGroundY}) {
+    return *SpawnManager::CreateObject(id, place, Vec3(position, 0)).Get<T>();
+  }
+  template <class T>
+  T& Slot(_MyTitleEnum kind) {
+    return *cook.FirstSlot<T>(kind);
+  }
+  /// Puts the middle of a one-unit goods there.
+  static void Centre(Goods& goods, Vec2 point) { goods.SetPos({point - Vec2(0, 0.5f), 0}); }
+
+  Character& cook = Spawn<Character>(kCook, {0, kGroundY});
+};
+
+TEST_F(Slots, AMouthTakesOnlyFoodThatIsNearUnwrappedAndForItsKind) {
+  auto& mouth = Slot<CharaMouthVessel>(character_Mouth);
+  mouth.catEatFood = FoodEatType::human;
+  const struct {
+    float distance;
+    bool isWrapped;
+    FoodEatType eaters;
+    bool isTaken;
+  } cases[] = {{0.6f, false, FoodEatType::both, true},
+               {0.75f, false, FoodEatType::both, false},
+               {0, true, FoodEatType::both, false},
+               {0, false, FoodEatType::animal, false}};
+  auto& food = AddGoods<ToughFood>({5, 0});
+  for (const auto& c : cases) {
+    Centre(food, Vec2(mouth.pos()) + Vec2(c.distance, 0));
+    food.isWrapped = c.isWrapped;
+    food.eaters = c.eaters;
+    EXPECT_EQ(mouth.CanInVessel(food), c.isTaken) << "case " << &c - cases;
+  }
+  Toys& toy = AddGoods({5, 0});
+  Centre(toy, mouth.pos());
+  EXPECT_FALSE(mouth.CanInVessel(toy));
+}
+
+TEST_F(Slots, AnInterruptedMealGivesBackAFoodThatIsStillThere) {
+  auto& mouth = Slot<CharaMouthVessel>(character_Mouth);
+  auto& food = AddGoods<ToughFood>({5, 0});
+  mouth.InVessel(food);
+  EXPECT_FALSE(food.canTouch);
+  EXPECT_TRUE(food.CanTouchUnlocked()) << "a save would freeze it";
+
+  cook.ShowEmoji("ku");
+  EXPECT_TRUE(mouth.canUseVessel);
+  EXPECT_TRUE(food.canTouch);
+  StepFrames(90);
+  EXPECT_NEAR(food.pos().x, -1, 0.01);
+  EXPECT_NEAR(food.pos().y, kGroundY - 0.2, 0.01);
+}
+
+TEST_F(Slots, ASmallMouthSwallowsAnyFoodWithoutHoldingIt) {
+  auto& mouth = AddVessel<CharaMiniMouthVessel>({8, 0}, Vec2(1), character_Mouth);
+  mouth.catEatFood = FoodEatType::human;
+  auto& food = AddGoods<ToughFood>({8, -0.3f});
+  food.eaters = FoodEatType::animal;
+  food.onInTrash.Clear();
+  int eaten = 0, thrownAway = 0;
+  food.onEatFood.Add(Forever(), [&] { ++eaten; });
+  food.onInTrash.Add(Forever(), [&] { ++thrownAway; });
+
+  ASSERT_TRUE(mouth.CanInVessel(food));
+  mouth.InVessel(food);
+  EXPECT_TRUE(mouth.childGoodss.empty());
+  EXPECT_EQ(std::pair(eaten, thrownAway), std::pair(1, 0));
+  StepFrames(15);
+  EXPECT_EQ(food.localScale().x, 0);
+  EXPECT_EQ(thrownAway, 1);
+}
+
+TEST_F(Slots, TheNearerHandTakesAThingButOnlyTheLeftHoldsAGarment) {
+  CharaHandVessel &left = *cook.lHandVessel, &right = *cook.rHandVessel;
+  Toys& toy = AddGoods({5, 0});
+  Centre(toy, right.pos());
+  left.InVessel(toy);
+  EXPECT_EQ(right.Held().get(), &toy);
+
+  right.SetVesselCanUse(false);
+  EXPECT_FALSE(toy.canTouch);
+  left.InVessel(toy);
+  EXPECT_EQ(left.Held().get(), &toy);
+  EXPECT_TRUE(toy.canTouch);
+  right.SetVesselCanUse(true);
+
+  auto& garment = AddGoods<TestGarment>({5, 0});
+  Centre(garment, right.pos());
+  right.InVessel(garment);
+  EXPECT_EQ(left.Held().get(), &garment);
+  EXPECT_EQ(cook.stateDefAnim, "daiji/moren2");
+  garment.OutVessel(true);
+  EXPECT_EQ(cook.stateDefAnim, "daiji/moren1");
+  EXPECT_TRUE(cook.interTriggerList.empty());
+}
+
+TEST_F(Slots, HeadWearOfSeveralKindsNeverPushesItselfOff) {
+  auto& head = Slot<CharaTouVessel>(characters_Tou);
+  auto& hood = Spawn<TouShi>(kCrown);
+  hood.touShiTypes = {TouShiEnum::hat, TouShiEnum::hoods};
+  auto& newHood = Spawn<TouShi>(kCrown);
+  newHood.touShiTypes = hood.touShiTypes;
+  head.InVessel(hood);
+  head.InVessel(newHood);
+  EXPECT_EQ(head.hatGoodss(), std::vector<Ref<Goods>>{newHood});
+  EXPECT_EQ(head.wearTouShiType(), newHood.touShiTypes);
+}
+
+TEST_F(Slots, ShowingALookAgainLeavesTheTouchAreasAsTheyWere) {
+  auto& glasses = Spawn<TouShi>(kGlasses);
+  EXPECT_FLOAT_EQ(glasses.this_Coll2D()->Bounds().Size().x, 1.7f);
+  auto& hat = Spawn<TouShi>(kWizardHat);
+  const Vec2 loose = hat.this_Coll2D()->Bounds().Size();
+  hat.EnableColl(true);
+  for (int i = 0; i < 3; ++i) hat.ChangeClothes("maozi5");
+  EXPECT_NEAR(hat.this_Coll2D()->Bounds().Size().y, 0.8f * loose.y, 0.001);
+}
+
+TEST_F(Slots, TheBodyTakesShoesOnlyAtTheFeet) {
+  auto& body = Slot<CharaBodyVessel>(characters_body);
+  auto& shoes = AddGoods<TestGarment>({5, 0});
+  shoes.kind = WornAs::kShoes;
+  for (const auto& [distance, isTaken] : {std::pair(0.55f, true), {0.7f, false}}) {
+    Centre(shoes, {distance, kGroundY + 0.2f});
+    EXPECT_EQ(body.CanInVessel(shoes), isTaken) << distance;
+  }
+}
+
+TEST_F(Slots, AStickerIsUsedUpOrChangesPlacesWithTheOldOne) {
+  auto& head = Slot<CharaTouVessel>(characters_Tou);
+  auto &first = AddGoods<TestSticker>({5, 0}), &second = AddGoods<TestSticker>({5, 0});
+  first.tiezhiName = "tiezhi/tiezhi1";
+  second.tiezhiName = "tiezhi/tiezhi2";
+  head.InVessel(first);
+  head.InVessel(second);
+  EXPECT_TRUE(first.isUsedUp);
+  EXPECT_FALSE(second.isUsedUp);
+  EXPECT_EQ(second.tiezhiName, "tiezhi/tiezhi1");
+  EXPECT_EQ(cook.CurMakeData.SkinOf(ClothesPartType::tezhi), "tiezhi/tiezhi2");
+}
+
+TEST_F(Slots, LensesComeBackAsTheEyesThatTheyReplaced) {
+  const std::string ownEyes = cook.CurMakeData.SkinOf(ClothesPartType::eye);
+  auto& lens = AddGoods<TestLens>({5, 0});
+  lens.skinName = "yanzhu/yanzhu39";
+  Slot<CharaTouVessel>(characters_Tou).InVessel(lens);
+  EXPECT_EQ(cook.CurMakeData.SkinOf(ClothesPartType::eye), "yanzhu/yanzhu39");
+  EXPECT_EQ(lens.skinName, ownEyes);
+  EXPECT_FALSE(lens.parentVessel);
+}
+
+TEST_F(Slots, ABedLaysItsSleeperDownAndOffersItsMotionsUntilTheyLeave) {
+  auto& bed = AddVessel<Ho_BedVesselTest>({8, 0}, Vec2(3), justCharacter);
+  Node& pillow = Node::Create("point", bed.node());
+  pillow.SetLocalPosition({-1, 0.5f, 0});
+  pillow.SetLocalAngles({0, 0, -90});
+  bed.InVessel(cook);
+  StepFrames(30);
+  EXPECT_NEAR(cook.pos().x, 7, 0.01);
+  EXPECT_NEAR(cook.node().Angles().z, 270, 0.1);
+  EXPECT_EQ(cook.GetNowFace(), "shui");
+  EXPECT_EQ(cook.interTriggerList, std::vector<Ref<IInteractionTrigger>>{bed});
+
+  cook.OutVessel(true);
+  EXPECT_EQ(cook.stateDefAnim, "daiji/moren1");
+  EXPECT_TRUE(cook.interTriggerList.empty());
+}
+
+}  // namespace
+}  // namespace tt
