@@ -138,7 +138,8 @@ void RolesSwitcher::OnRoomLoaded() {
   for (int id = 1; id <= CharacterData::kCount; ++id) {
     if (CharacterData::Get(id).IsHere() && !OnStage(id)) DropOrc({id});
   }
-  if (!IsTestPlace(place) || followsToTestPlaces) BringChosen();
+  // The developers' own places stay as they are laid out until somebody is called.
+  if (!IsTestPlace(place)) BringChosen();
   UpdateStatus();
 }
 

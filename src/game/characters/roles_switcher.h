@@ -15,7 +15,7 @@ class UiRect;
 /// or sends it away. It also brings the chosen character into every place that the player enters.
 class RolesSwitcher : public Component {
  public:
-  COMPONENT(RolesSwitcher, Component, listRt, icon, showed, followsToTestPlaces)
+  COMPONENT(RolesSwitcher, Component, listRt, icon, showed)
   METHODS(OnButton, HandleClick)
 
   static constexpr float TIME_OUT = 10;
@@ -44,8 +44,6 @@ class RolesSwitcher : public Component {
 
   Ref<UiRect> listRt;
   Ref<Image> icon;
-  /// Nobody comes unasked to the developers' own places, unless this is set.
-  bool followsToTestPlaces = false;
 
   /// By id, from 1.
   std::vector<ChildItem> children;
