@@ -5,6 +5,7 @@
 #include "game/goods/goods_f.h"
 #include "game/goods/interaction.h"
 #include "game/touch/drag_hit_tar.h"
+#include "game/vessels/mouth_slot.h"
 
 namespace tt {
 
@@ -30,7 +31,7 @@ struct CupSaveData : GoodsSaveData {
 
 /// Anything to drink from. A drink is a name, shown by the child called "cup" and that name, or a colour such as
 /// "#FFA63C", shown by tinting the child "cupWhite". See docs/food.md.
-class Cup : public Goods_F, public IInteractionTrigger, public IDragHitTar {
+class Cup : public Goods_F, public IInteractionTrigger, public IDragHitTar, public IEdible {
  public:
   COMPONENT(Cup, Goods_F, interType, isEmpty, waterList, waterColorSR, waterName)
   SAVED_AS(Cup, CupSaveData)
@@ -45,6 +46,8 @@ class Cup : public Goods_F, public IInteractionTrigger, public IDragHitTar {
   void TouchUp() override;
   void ToHitVesselOnDrag() override;
   void InTrashReset() override;
+  bool IsDrink() const override { return true; }
+  bool IsReadyToEat() const override { return !isEmpty; }
 
   /// Sets the drink, and shows it. An empty name empties the cup.
   void ChangeCupState(std::string theName);

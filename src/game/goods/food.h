@@ -1,24 +1,25 @@
 #pragma once
 
-#include <memory>
-
 #include "game/core/config/food_config.h"
 #include "game/goods/goods_f.h"
 #include "game/goods/interaction.h"
+#include "game/vessels/mouth_slot.h"
 
 namespace tt {
 
+class Food;
 class FoodCutPileVessel;
 class ParticleSystem;
 class SpriteRenderer;
+
+/// The scale at which cut pieces are made, and which their templates have too.
+inline constexpr float kCutFoodScale = 1.2f;
 
 /// A shop's shelf: nothing inside it is cut or combined.
 class ILockFoodVessel {
  public:
   virtual ~ILockFoodVessel() = default;
 };
-
-class Food;
 
 /// A checkout's scanner, which foods look for while they are carried round the supermarket.
 class IFoodScanner {
@@ -39,7 +40,7 @@ struct FoodSaveData : GoodsSaveData {
 
 /// Anything that can be eaten. A tap unwraps or cuts it, and a drop on the right partner makes a dish. See
 /// docs/food.md.
-class Food : public Goods_F, public IInteractionTrigger {
+class Food : public Goods_F, public IInteractionTrigger, public IEdible {
  public:
   COMPONENT(Food, Goods_F, interType, canClickCut, foodElemIds, pileVessel, dragRotateZ, isPackaging, packFoodNum,
             orginSpr)
@@ -52,6 +53,8 @@ class Food : public Goods_F, public IInteractionTrigger {
   void Init_DoneData() override;
   void OnCollect() override;
   bool IsFood() const override { return true; }
+  bool IsReadyToEat() const override { return !isPackaging; }
+  FoodEatType GetFoodEatType() const override { return _foodInfo.foodEatType; }
 
   void TouchDown() override;
   void TouchUp() override;
@@ -76,6 +79,8 @@ class Food : public Goods_F, public IInteractionTrigger {
   /// Whether it is a cut piece that carries another or lies on one.
   virtual bool isPile() const { return false; }
   bool IsInLockFoodVessel() const { return bool(node().GetAbove<ILockFoodVessel>()); }
+  /// Whether a released food may be joined to it.
+  bool IsInReach() const { return node().ActiveInHierarchy() && canTouch && !IsInLockFoodVessel(); }
   /// Wraps or unwraps it, without a sound.
   void SetPackaging(bool packaged);
 
@@ -94,8 +99,6 @@ class Food : public Goods_F, public IInteractionTrigger {
 
   /// Raised once, when it has been thrown away or eaten.
   Event<Food&> onFoodRebuild;
-  /// A small mouth eats it.
-  Event<Vessel&> onEatFood;
 
  protected:
   void OnTouchClick();
@@ -107,6 +110,7 @@ class Food : public Goods_F, public IInteractionTrigger {
   void OpenPackage();
   void FitColliderTo(const SpriteRenderer& picture, float margin);
   void BeSwallowed();
+  void FollowHandBone(const std::string& animName);
   Task LookForScanner();
 
   Color startColor;
@@ -131,12 +135,15 @@ class DragRotateFood : public Food {
  public:
   COMPONENT(DragRotateFood, Food, rotateZ, dragShowPart)
 
-  DragRotateFood() { offset = {-0.16f, 0.87f}; }
   void TouchDown() override;
   void TouchUp() override;
 
   float rotateZ = 135;
   Ref<ParticleSystem> dragShowPart;
+
+ protected:
+  /// Above the finger, so that it hangs down to it once it has tipped over.
+  void InitGrabOffset() override { offset = {-0.16f, 0.87f}; }
 };
 
 /// An egg, which pans and mixers tell from other foods.

@@ -229,4 +229,11 @@ void RebuildAnim_JustScale(Goods& rebGoods, Action onRebuildComplate) {
   if (onRebuildComplate) rebGoods.scaleTween.OnComplete(&rebGoods, std::move(onRebuildComplate));
 }
 
+Tween ShrinkAway(Goods& goods, float seconds) {
+  const Vec3 fullSize = goods.endlocalScale;
+  goods.scaleTween = Tweens::Scale(goods.node(), 0, seconds);
+  goods.endlocalScale = fullSize;
+  return goods.scaleTween;
+}
+
 }  // namespace tt::HitSth

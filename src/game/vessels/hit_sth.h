@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 #include "game/touch/drag_hit_tar.h"
 #include "game/vessels/chara_slots.h"
 
@@ -75,6 +76,9 @@ void LastTfReInVessel(Goods& lastTfGoods, Vec2 dropPos);
 /// Grows from nothing a little above its spot, then drops onto it.
 void RebuildAnim(Goods& rebGoods, Action onRebuildComplate = {});
 void RebuildAnim_JustScale(Goods& rebGoods, Action onRebuildComplate = {});
+
+/// Shrinks it to nothing, as its scale tween. A save in the meantime keeps it at its full size.
+Tween ShrinkAway(Goods& goods, float seconds);
 
 }  // namespace HitSth
 }  // namespace tt

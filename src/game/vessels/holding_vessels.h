@@ -16,6 +16,7 @@ class DishVessel : public Vessel {
   DishVessel();
   void InitAll() override;
   bool CanInVessel(Goods& goods) override;
+  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 
   /// The children of these names.
@@ -65,7 +66,6 @@ class CustomPointSpecialVessel : public Vessel {
   bool CanInVessel(ICustomOrigin& customOrigin);
   Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
-  void SettleAsAuthored(Goods& goods) override;
 };
 
 }  // namespace tt

@@ -34,13 +34,14 @@ class ColorSoupVessel : public Vessel {
 /// A fire, which flares up and burns whatever lands in it.
 class FireplaceVessel : public Vessel {
  public:
-  COMPONENT(FireplaceVessel, Vessel, fireSkAnim, firePart, ChangeFire)
+  COMPONENT(FireplaceVessel, Vessel, fireSkAnim, firePart, flareSound, ChangeFire)
 
   void Start() override;
   void OnAnimationEventHandler(TrackEntry& trackEntry);
 
   Ref<Skeleton> fireSkAnim;
   Ref<ParticleSystem> firePart;
+  SoundType flareSound = SoundType::whoosh;
   /// True when something catches fire, false when the flames calm down.
   Event<bool> ChangeFire;
 

@@ -5,12 +5,13 @@
 #include <span>
 
 #include "game/core/audio/sound.h"
+#include "game/goods/human_size.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
 
 /// A floor of a toy world, on which a character is half its size.
-class MiniPlayVessel : public Vessel {
+class MiniPlayVessel : public Vessel, public IMiniPlayVessel {
  public:
   COMPONENT(MiniPlayVessel, Vessel)
 };

@@ -47,10 +47,11 @@ class PileVessel_Ham : public FoodCutPileVessel {
 
  private:
   void Release(Goods& slice);
+  void FlattenIfEmpty();
   /// Makes the pile, and the touch areas, that much taller.
   void Grow(float height);
 
-  float startNextFoodY = 0;
+  float startNextFoodY = 0, foodUpStartLocalY = 0;
   Ref<BoxCollider> hamFoodCutBoxColl2D;
 };
 
