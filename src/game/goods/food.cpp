@@ -43,7 +43,8 @@ Food::Food() {
 void Food::InitAll() {
   const Ref<SpriteRenderer> own = node().Get<SpriteRenderer>();
   if (!orginSpr) orginSpr = own;
-  if (!node().Get<SortingGroup>()) node().Add<SortingGroup>().sortingOrder = own ? std::exchange(own->sortingOrder, 0) : 0;
+  if (!node().Get<SortingGroup>())
+    node().Add<SortingGroup>().sortingOrder = own ? std::exchange(own->sortingOrder, 0) : 0;
   if (const FoodConfigModel* row = FoodCompose::GetFoodInfo(saveEntity().id().baseId)) _foodInfo = *row;
   if (_foodInfo.stack != 0) CreatPileVessel();
   Base::InitAll();
@@ -147,10 +148,12 @@ void Food::OpenPackage() {
   SpawnManager::CreatEffect(EffectBaseIdType::smoke_Food, MyGlobal::Instance().node(), pos());
   SetPackaging(false);
 
-  const SpawnHooks unwrapped{.beforeDoneData = [](IEntityBase& made) { dynamic_cast<Food&>(made).isPackaging = false; }};
+  const SpawnHooks unwrapped{
+      .beforeDoneData = [](IEntityBase& made) { dynamic_cast<Food&>(made).isPackaging = false; }};
   for (int i = 1; i < packFoodNum; ++i) {
     const Vec3 spot = pos() + Vec3(Random::Range(-size.x / 2, size.x / 2), Random::Range(0.f, size.y), 0);
-    const GoData more = SpawnManager::CreateObject(saveEntity().id().baseId, MyGlobal::activeRoom_Tf(), spot, {}, unwrapped);
+    const GoData more =
+        SpawnManager::CreateObject(saveEntity().id().baseId, MyGlobal::activeRoom_Tf(), spot, {}, unwrapped);
     if (const Ref<Food> food = more.Get<Food>()) food->HitVessel();
   }
 }
@@ -182,7 +185,8 @@ void Food::OnPlayInterAnim(const std::string& animName, const std::string& event
 }
 
 void Food::BeSwallowed() {
-  const GoData crumbs = SpawnManager::CreatEffect(EffectBaseIdType::eat_Effect, parentVessel->node(), parentVessel->pos());
+  const GoData crumbs =
+      SpawnManager::CreatEffect(EffectBaseIdType::eat_Effect, parentVessel->node(), parentVessel->pos());
   if (const Ref<Qob_Effect> effect = crumbs.Get<Qob_Effect>()) effect->PlayEffectFun(_foodInfo.color, kCrumbsSeconds);
   InTrash();
 }

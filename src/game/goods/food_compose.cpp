@@ -74,7 +74,8 @@ bool IsCut(const Food& food) { return food.Type().IsA(Food_Cut::StaticType()); }
 
 void MoveOnto(Food& released, const Food& target) {
   released.KillMoveTweens();
-  released.move_Tween = Tweens::LocalMove(released.node(), released.node().Parent()->ToLocal(target.pos()), kSettleSeconds);
+  released.move_Tween =
+      Tweens::LocalMove(released.node(), released.node().Parent()->ToLocal(target.pos()), kSettleSeconds);
 }
 
 /// Puts a newcomer where another food lay.

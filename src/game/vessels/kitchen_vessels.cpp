@@ -17,7 +17,9 @@ constexpr float kMeltDelay = 0.3f;
 constexpr float kCalmSparks = 2, kFlaringSparks = 8;
 
 void Consume(Goods& goods, float delay) {
-  HitSth::ShrinkAway(goods, kConsumeSeconds).SetDelay(delay).OnComplete(&goods, [goods = Ref(goods)] { goods->onInTrash(); });
+  HitSth::ShrinkAway(goods, kConsumeSeconds).SetDelay(delay).OnComplete(&goods, [goods = Ref(goods)] {
+    goods->onInTrash();
+  });
 }
 
 }  // namespace
