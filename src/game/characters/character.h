@@ -44,6 +44,7 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void ChangeClothes(std::optional<ClothesPartType> partType, std::string skinName, bool isInit) override;
   /// Replaces the goods on its head and body by those listed, or else by those that its look names.
   void InitChangeTouShi(std::span<const AccInfo> accInfoList = {});
+  void RenewAccessories() override { InitChangeTouShi(); }
   void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
                    std::string_view colorName) override;
   Ref<TrackEntry> PlayOnce(std::string_view animName) override;

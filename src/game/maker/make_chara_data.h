@@ -81,6 +81,9 @@ class MakeCharaData : public CharaLook {
 class IMakeChara {
  public:
   virtual ~IMakeChara() = default;
+  /// Its look has been replaced: it swaps the goods that it wears for those that the look names.
+  virtual void RenewAccessories() {}
+
   MakeCharaData CurMakeData;
 };
 

@@ -26,7 +26,7 @@ void OpenLight::InitAll() {
 
 void OpenLight::Init_DoneData() {
   Base::Init_DoneData();
-  lightObj->SetActive(isLighting);
+  ShowLamps();
   if (!isLighting) MyGlobalLight::Instance().ChangeLight(true, multiple);
 }
 
@@ -37,7 +37,7 @@ void OpenLight::Toggle() {
 
 void OpenLight::SwitchLight() {
   PlaySound(isLighting ? openLightSound : closeLightSound);
-  lightObj->SetActive(isLighting);
+  ShowLamps();
   MyGlobalLight::Instance().ChangeLight(!isLighting, multiple);
 }
 

@@ -44,6 +44,10 @@ class OpenLight : public MyCollButton, public ILightObj {
   float multiple = 1;
   Ref<Node> lightObj;
 
+ protected:
+  /// Shows or hides what glows, as `isLighting` says.
+  virtual void ShowLamps() { lightObj->SetActive(isLighting); }
+
  private:
   void Toggle();
   void OnDelFurniture();
