@@ -28,6 +28,7 @@ constexpr std::string_view kTemplate = "general/motions/InterAnimBan.prefab";
 constexpr std::string_view kIcons = "general/motions/icons";
 
 constexpr float kOpenSeconds = 0.3f, kCloseSeconds = 0.2f;
+constexpr float kRockDegrees = 14, kRockSeconds = 0.45f;
 constexpr float kTitlePopFrom = 0.3f, kTitlePopSeconds = 0.3f;
 /// The longer side of a held thing's likeness on its tab, in world units.
 constexpr float kPreviewSize = 0.9f;
@@ -95,6 +96,7 @@ void InterAnimBan::OnLoaded() {
     onShowHideBan.Add(tab.get(), &IA_TitleItem::OnShowHideBan);
   }
   onShowHideBan.Add(contentPar.get(), &IA_ContentPar::OnShowHideBan);
+  onShowHideBan.Add(this, &InterAnimBan::RockButton);
   titleGroup->node().SetActive(false);
 }
 
@@ -256,6 +258,11 @@ void InterAnimBan::CloseBan() {
                           titleGroup->node().SetActive(false);
                           UpdateButton();
                         });
+}
+
+void InterAnimBan::RockButton(bool isOpening) {
+  openBtnAnim.Complete();
+  openBtnAnim = Tweens::PunchRotation(*openBtn, {0, 0, isOpening ? -kRockDegrees : kRockDegrees}, kRockSeconds);
 }
 
 void InterAnimBan::UpdateButton() { openBtn->SetActive(interEventArgs && !isDrawerOpen); }

@@ -147,6 +147,7 @@ class InterAnimBan : public Component {
 
   void OnOpenButton();
   void Toggle();
+  void RockButton(bool isOpening);
   /// It shows while there is somebody to act, and no drawer over it.
   void UpdateButton();
   void OnOpenCloseRenBanshi(const Args& args);
@@ -156,7 +157,7 @@ class InterAnimBan : public Component {
   Ref<Image> motionTitleImg;
   Ref<UiRect> titleGroup;
   Ref<IA_ContentPar> contentPar;
-  Tween titleGroupTween, titleImgTween;
+  Tween titleGroupTween, titleImgTween, openBtnAnim;
   bool isDrawerOpen = false, isBagDrawerOpen = false;
 };
 
