@@ -120,11 +120,6 @@ Ref<TrackEntry> Character::PlayAnim(std::string_view animName, bool isLoop) {
   return entry;
 }
 
-Ref<TrackEntry> Character::PlayOnce(std::string_view animName) {
-  const std::vector<Ref<TrackEntry>> entries = PlayAnim_Back({animName});
-  return entries.empty() ? nullptr : entries.front();
-}
-
 std::vector<InterType> Character::OwnInteractions(bool isInBed) const {
   if (isInBed) return {};
   std::vector<InterType> kinds{InterType::emoji, InterType::talk};

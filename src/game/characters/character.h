@@ -47,7 +47,6 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void RenewAccessories() override { InitChangeTouShi(); }
   void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
                    std::string_view colorName) override;
-  Ref<TrackEntry> PlayOnce(std::string_view animName) override;
 
   /// The ready-made character that it starts as, whatever it is named.
   std::string looksLike;

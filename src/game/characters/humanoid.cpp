@@ -52,6 +52,11 @@ void Humanoid::InitAll() {
   EventManager::Register(EventID::CloseLoading, this, [this] { hadInit = true; });
 }
 
+Ref<TrackEntry> Humanoid::PlayOnce(std::string_view animName) {
+  const std::vector<Ref<TrackEntry>> entries = PlayAnim_Back({animName});
+  return entries.empty() ? nullptr : entries.front();
+}
+
 void Humanoid::Init_DoneData() {
   Base::Init_DoneData();
   DelayCall(this, kQuietDressingSeconds, [this] { canPlayClothesSound = true; });

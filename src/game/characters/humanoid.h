@@ -26,7 +26,12 @@ struct HumanoidSaveData : BagBanGoods_BackSaveData {
 
 /// A grown character, whether of the town (`Character`) or the player's own (`Orc`): it has slots, sits, dangles from a
 /// finger and goes into the drawer. Its template extends `_humanoid`.
-class Humanoid : public Actor, public ICharaInsideVesselPar, public IBothHand, public IHumanSize, public ISitChair {
+class Humanoid : public Actor,
+                 public ICharaInsideVesselPar,
+                 public IBothHand,
+                 public IDiner,
+                 public IHumanSize,
+                 public ISitChair {
  public:
   COMPONENT(Humanoid, Actor, isSitdown, audioname)
   SAVED_AS(Chara, HumanoidSaveData)
@@ -37,6 +42,7 @@ class Humanoid : public Actor, public ICharaInsideVesselPar, public IBothHand, p
   Humanoid();
   void InitAll() override;
   void Init_DoneData() override;
+  Ref<TrackEntry> PlayOnce(std::string_view animName) override;
 
   /// Lifts it and makes it dangle.
   void TouchDown() override;

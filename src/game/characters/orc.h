@@ -58,6 +58,7 @@ class Orc : public Humanoid {
 
   /// A prop has fed, washed or rested it: it sparkles, stops showing the need, and the need is refilled and saved.
   void MeetRequest(CharacterRequestType type);
+  void OnFed() override { MeetRequest(CharacterRequestType::Eat); }
   /// The sparkle alone, and the end of the needy pose.
   void CreateReqCompleteEffect();
   /// Starts the coughing or wincing afresh.

@@ -48,12 +48,12 @@ void CharaMouthVessel::InVessel(Goods& goods, Vec3) {
   const Ref<Goods> pushedOut = PutInSth(goods);
   const bool isDrink = IsDrink(goods);
   PlaySound(isDrink ? SoundType::drink1 : SoundType::eatFood1);
-  const Ref<ITownsperson> diner = OwnerAs<ITownsperson>();
+  const Ref<IDiner> diner = OwnerAs<IDiner>();
   if (diner && dynamic_cast<IInteractionTrigger*>(&goods)) isDrink ? Drink(goods, *diner) : Eat(goods, *diner);
   if (pushedOut) OutGoodsMove(*pushedOut);
 }
 
-void CharaMouthVessel::Drink(Goods& cup, ITownsperson& drinker) {
+void CharaMouthVessel::Drink(Goods& cup, IDiner& drinker) {
   const Ref<CharaHandVessel> hand = OwnerAs<IBothHand>()->rHandVessel;
   cup.OutVessel(false);
   hand->InVessel(cup, CharaHandVessel::kInHandScale, false);
@@ -79,7 +79,8 @@ void CharaMouthVessel::Drink(Goods& cup, ITownsperson& drinker) {
   });
 }
 
-void CharaMouthVessel::Eat(Goods& food, ITownsperson& eater) {
+void CharaMouthVessel::Eat(Goods& food, IDiner& eater) {
+  eater.OnFed();
   const Ref<TrackEntry> motion = eater.PlayOnce(CharaAnimType::eat);
   food.LockTouch();
   SetVesselCanUse(false);

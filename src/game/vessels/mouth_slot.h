@@ -5,7 +5,7 @@
 
 namespace tt {
 
-class ITownsperson;
+class IDiner;
 class TrackEntry;
 
 /// A food or a cup, as a mouth sees it.
@@ -68,8 +68,8 @@ class CharaMouthVessel : public MouthVessel, public ICharaMouthVessel, public IM
   void EatFood(Goods& goods) override;
 
  private:
-  void Drink(Goods& cup, ITownsperson& drinker);
-  void Eat(Goods& food, ITownsperson& eater);
+  void Drink(Goods& cup, IDiner& drinker);
+  void Eat(Goods& food, IDiner& eater);
   void GiveBack(Ref<Goods> food);
   /// Calls back once, when the motion is over or replaced; at once if it was refused.
   void AfterMotion(Ref<TrackEntry> motion, Action finish);

@@ -27,6 +27,16 @@ class IBothHand {
   Event<> onInBanShi, onReturnBan;
 };
 
+/// Somebody who eats and drinks what is put to their mouth.
+class IDiner {
+ public:
+  virtual ~IDiner() = default;
+
+  /// And then goes back to rest. The entry is empty when the character refuses.
+  virtual Ref<TrackEntry> PlayOnce(std::string_view animName) = 0;
+  virtual void OnFed() {}
+};
+
 /// A `Character`. Slots and seats dress and animate only these; any other owner just holds what it is given.
 class ITownsperson {
  public:
@@ -34,8 +44,6 @@ class ITownsperson {
 
   // The entry is empty when the character refuses.
   virtual Ref<TrackEntry> PlayAnim(std::string_view animName, bool isLoop) = 0;
-  /// And then goes back to rest.
-  virtual Ref<TrackEntry> PlayOnce(std::string_view animName) = 0;
 
   virtual void ChangeClothes(std::optional<ClothesPartType> partType, std::string skinName, bool isInit) = 0;
   virtual void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
