@@ -1,0 +1,93 @@
+#include "game/props/drink_machines.h"
+
+#include <algorithm>
+
+#include "engine/render/particle_system.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/core/util/my_extension.h"
+#include "game/goods/cup.h"
+#include "game/props/kettle.h"
+
+namespace tt {
+namespace {
+
+const Vec3 kNoStream{1, 0, 1};
+// A fill, step by step.
+constexpr float kWarmUpSeconds = 0.5f, kStreamSeconds = 0.3f, kFillSeconds = 0.4f, kDripSeconds = 0.2f;
+
+}  // namespace
+
+void WaterMechine::Start() {
+  if (!water_Tf) water_Tf = FindChild(node(), waterName);
+  water_Tf->SetLocalScale(kNoStream);
+  Vessel& vessel = node().Require<Vessel>();
+  vessel.onChildAdded.Add(this, [this](Goods& goods) {
+    const Ref<Cup> cup = goods.node().Get<Cup>();
+    if (!cup || !cup->isEmpty || !cup->CanAddWater(waterName)) return;
+    ShutOff();
+    addCoff = StartRoutine(Fill(cup));
+  });
+  vessel.onChildRemoved_B.Add(this, &WaterMechine::ShutOff);
+}
+
+Task WaterMechine::Fill(Ref<Cup> cup) {
+  co_await Seconds(kWarmUpSeconds);
+  tween_coffee = Tweens::ScaleY(*water_Tf, 1, kStreamSeconds);
+  PlaySound(SoundType::coffeeMechine);
+  co_await Seconds(kFillSeconds);
+  if (cup) cup->ChangeCupState(waterName);
+  co_await Seconds(kDripSeconds);
+  water_Tf->SetLocalScale(kNoStream);
+}
+
+void WaterMechine::ShutOff() {
+  addCoff.Stop();
+  tween_coffee.Kill();
+  water_Tf->SetLocalScale(kNoStream);
+}
+
+void JuiceFruit::OnLoaded() {
+  Goods& fruit = node().Require<Goods>();
+  if (!fruit.HasTitle(_MyTitleEnum::juiceFruit)) fruit.hitTitles.push_back(_MyTitleEnum::juiceFruit);
+}
+
+void JuiceMachine::Start() {
+  Base::Start();
+  ShowJuice(nowJuiceType);
+  juiceKettleVessel->onChildAddedFin.Add(this, &JuiceMachine::FillKettle);
+  // A jug that was left under the spout is only put back later in the rebuild.
+  EventManager::Register(EventID::Init_Done, this, [this] { ShowJuice(nowJuiceType); });
+}
+
+void JuiceMachine::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
+  const Ref<JuiceFruit> fruit = goods.node().Get<JuiceFruit>();
+  Puff();
+  goods.onInTrash();
+  if (!fruit) return;
+  Puff();
+  ShowJuice(fruit->juiceFruitType);
+}
+
+void JuiceMachine::Puff() const {
+  SpawnManager::CreateObject_Temp(static_cast<int>(EffectBaseIdType::smoke_Food), {}, pos());
+}
+
+void JuiceMachine::ShowJuice(JuiceFruitType type) {
+  const auto info = std::ranges::find(juiceInfos, type, &JuiceInfo::juiceFruitType);
+  if (info == juiceInfos.end()) return;
+  nowJuiceType = type;
+  nowJuiceInfo = *info;
+  juiceSR->sprite = info->mechineJuiceSpr;
+  if (!juiceKettleVessel->childGoodss.empty()) FillKettle(*juiceKettleVessel->childGoodss.front());
+}
+
+void JuiceMachine::FillKettle(Goods& goods) const {
+  const Ref<Kettle> kettle = goods.node().Get<Kettle>();
+  if (!kettle) return;
+  kettle->kettleTf->Require<SpriteRenderer>().sprite = nowJuiceInfo.kettleJuiceSpr;
+  kettle->effect->GetBelow<ParticleSystem>(Search::All)->startColor = nowJuiceInfo.juiceColor;
+  kettle->waterName = EnumName(nowJuiceInfo.juiceFruitType);
+}
+
+}  // namespace tt

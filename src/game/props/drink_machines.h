@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "game/vessels/vessel.h"
+
+namespace tt {
+
+class Cup;
+
+/// Fills an empty cup that is put into the vessel on its node.
+class WaterMechine : public Component {
+ public:
+  COMPONENT(WaterMechine, Component, waterName, water_Tf)
+
+  void Start() override;
+
+  std::string waterName;
+  /// The stream, which grows from its origin. The descendant named like the drink unless set.
+  Ref<Node> water_Tf;
+
+ private:
+  Task Fill(Ref<Cup> cup);
+  void ShutOff();
+
+  Tween tween_coffee;
+  Routine addCoff;
+};
+
+/// The members' names are also those of the drinks.
+ENUM(JuiceFruitType, orange, mango_green, grape_Purple);
+
+/// Lets the fruit on its node go into a juice machine.
+class JuiceFruit : public Component {
+ public:
+  COMPONENT(JuiceFruit, Component, juiceFruitType)
+
+  void OnLoaded() override;
+
+  JuiceFruitType juiceFruitType{};
+};
+
+/// How one juice looks.
+struct JuiceInfo {
+  FIELDS(juiceFruitType, mechineJuiceSpr, kettleJuiceSpr, juiceColor)
+  JuiceFruitType juiceFruitType{};
+  SpritePtr mechineJuiceSpr, kettleJuiceSpr;
+  Color juiceColor;
+};
+
+/// Turns a fruit into juice, and fills the jug under its spout with it.
+class JuiceMachine : public Vessel {
+ public:
+  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, nowJuiceType, juiceInfos)
+
+  JuiceMachine() { Mytitle = _MyTitleEnum::juiceFruit; }
+  void Start() override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+
+  Ref<SpriteRenderer> juiceSR;
+  Ref<Vessel> juiceKettleVessel;
+  JuiceFruitType nowJuiceType{};
+  std::vector<JuiceInfo> juiceInfos;
+
+ private:
+  void Puff() const;
+  void ShowJuice(JuiceFruitType type);
+  void FillKettle(Goods& goods) const;
+
+  JuiceInfo nowJuiceInfo;
+};
+
+}  // namespace tt
