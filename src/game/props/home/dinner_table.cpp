@@ -177,7 +177,8 @@ void TableItem::Feed(CharaInsideVessel& mouth) {
 // The table
 
 void DinnerTable::Start() {
-  SetPosY(node(), kHiddenY);
+  // Local, because a place is built high above where it will stand.
+  SetLocalPosY(node(), kHiddenY);
   plates = node().Child("foods").GetAllBelow<TableItem>(Search::All);
   for (int i = 0; i < std::ssize(plates); ++i) {
     plates[i]->onEaten.Add(this, [this, i] { OnPortionEaten(i); });
