@@ -45,6 +45,10 @@ void MulSaveData::Restore(IEntityBase& entity) {
   }
   for (size_t i = 0; i < parts.size(); ++i) {
     if (!parts[i] || parts[i]->saveEntity().saveData() == storedFor(i)) continue;
+    // A part on the entity's own node has just been moved with it, and would otherwise save where it was made.
+    if (const Ref<ITransform> placed = parts[i].As<ITransform>(); placed && &placed->node() == &whole.node()) {
+      placed->RestHere();
+    }
     Guarded(parts[i], [&] { parts[i]->Init_FirstRun(); });
   }
 }
