@@ -185,6 +185,7 @@ void DinnerTable::Start() {
     plates[i]->DoPrepare.Add(this, &DinnerTable::OpenMouths);
     plates[i]->DoStop.Add(this, &DinnerTable::CloseMouths);
   }
+  buySign = node().Child("yi");
   charaContainer = node().Child("charas").Require<Vessel>();
   charaContainer->SetVesselCanUse(false);
   charaContainer->onChildAdded.Add(this, [this](Goods&) { ResortCharas(); });
@@ -194,6 +195,8 @@ void DinnerTable::Start() {
   TouchFrame::Instance().onTouchDown.Add(this, &DinnerTable::CheckTouch);
   EventManager::Register(EventID::OpenFridge, this, &DinnerTable::HandleOpenFridgeEvent);
   EventManager::Register(EventID::SaveRoomData_BeforeB, this, &DinnerTable::ClearAwayForSave);
+  // Out of sight is not enough: an open drawer lowers the view.
+  node().SetActive(false);
 }
 
 void DinnerTable::Update() {
@@ -218,6 +221,7 @@ void DinnerTable::BringUp() {
   if (std::exchange(isUp, true)) return;
   fridgeClosing.Stop();
   fridge->SetCanUse(false);
+  node().SetActive(true);
   Tweens::Kill(node());
   Tweens::MoveY(node(), kShownY, kSlideSeconds);
   UpdateFoods();
@@ -239,7 +243,7 @@ void DinnerTable::PutAway() {
     if (const Ref<Orc> orc = seated.As<Orc>()) orc->requestData().SetLocked(false);
     if (const Ref<Humanoid> diner = seated.As<Humanoid>()) diner->PlayAndSetDefault(CharaAnimType::moren);
   }
-  Tweens::MoveY(node(), kHiddenY, kSlideSeconds);
+  Tweens::MoveY(node(), kHiddenY, kSlideSeconds).OnComplete(this, [this] { node().SetActive(false); });
   MoveCam::Instance().SetCanUse(true);
 }
 
@@ -249,7 +253,7 @@ void DinnerTable::CheckTouch(Vec2 screenPosition) {
   const Vec3 point = Camera::Main()->ScreenToWorld(screenPosition);
   if (point.x >= home->left && point.x <= home->right && point.y <= home->top) return;
   PutAway();
-  fridgeClosing = ThisDelayCall(this, kFridgeCloseSeconds, [this] { CloseFridge(); });
+  fridgeClosing = DelayCall(this, kFridgeCloseSeconds, [this] { CloseFridge(); });
 }
 
 // The table is not saved, so nobody may be saved sitting at it, nor the fridge open and locked.
@@ -341,7 +345,7 @@ void DinnerTable::UpdatePage() {
   for (int i = 0; i < std::ssize(plates); ++i) plates[i]->UpdateItem(EntryOn(i));
   const size_t count = Stock().size();
   for (const char* arrow : {"left", "right"}) node().Child(arrow).SetActive(count > plates.size());
-  node().Child("yi").SetActive(count == 0);
+  buySign->SetActive(count == 0);
   if (fridgeBuySign) fridgeBuySign->SetActive(count > 0);
 }
 

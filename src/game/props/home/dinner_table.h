@@ -78,7 +78,7 @@ class DinnerTable : public Component {
   MarketGoodsInfo* EntryOn(int plate) const;
 
   Ref<OpenCloseProp> fridge;
-  /// Shown while there is food; the table's own sign "yi" is shown while there is none.
+  /// Shown while there is food.
   Ref<Node> fridgeBuySign;
   /// What an empty fridge fills itself with, in a town that has no supermarket.
   std::vector<MarketGoodsInfo> staples;
@@ -86,6 +86,8 @@ class DinnerTable : public Component {
 
   std::vector<Ref<TableItem>> plates;
   Ref<Vessel> charaContainer;
+  /// The child "yi", shown while there is no food.
+  Ref<Node> buySign;
   /// How many entries the plates are turned on by.
   int page = 0;
   double lastActive = 0;

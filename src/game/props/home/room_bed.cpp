@@ -34,7 +34,7 @@ void RoomBedVessel::InitAll() {
 }
 
 void RoomBedVessel::OnEnable() {
-  if (const Ref<Orc> orc = Sleeper(); isPlaceShown && orc && IsAsleep(*orc)) StartSnoring();
+  if (const Ref<Orc> orc = Sleeper(); isNeedCheck && orc && IsAsleep(*orc)) StartSnoring();
 }
 
 bool RoomBedVessel::CanInVessel(Goods& goods) { return bool(goods.node().Get<Orc>()); }
@@ -77,7 +77,7 @@ void RoomBedVessel::OnRoomLightChanged(const Args& args) {
 }
 
 void RoomBedVessel::OnPlaceShown() {
-  isPlaceShown = true;
+  isNeedCheck = true;
   const Ref<Orc> orc = Sleeper();
   if (!orc) return;
   // The switch does not remember, so one who was left asleep may now be lying in the light.

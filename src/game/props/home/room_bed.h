@@ -36,7 +36,8 @@ class RoomBedVessel : public Vessel, public IBedVessel {
   void StopSnoring();
 
   int audioId = kNoSound;
-  bool isPlaceShown = false;
+  /// From when the place is first seen.
+  bool isNeedCheck = false;
   /// The sleeper has fallen asleep, at the real time `sleepTimes`, and has not yet been counted as rested.
   bool isSlept = false;
   double sleepTimes = 0;

@@ -8,7 +8,8 @@
 namespace tt {
 namespace {
 
-constexpr Taste kPlainTastes[] = {
+/// For a food with no taste of its own.
+constexpr Taste chidefaultArr[] = {
     {EatEffectType::qipao, "Second/geqipao"},
     {EatEffectType::none, "Second/tianzhazha"},
     {EatEffectType::none, "chi/huiwei"},
@@ -46,7 +47,7 @@ Taste Taste::Of(std::string_view foodName) {
   for (const Flavour& flavour : kFlavours) {
     if (std::ranges::count(flavour.foods, foodName) > 0) return flavour.taste;
   }
-  return Random::Pick(kPlainTastes);
+  return Random::Pick(chidefaultArr);
 }
 
 }  // namespace tt
