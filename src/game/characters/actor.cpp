@@ -1,10 +1,8 @@
 #include "game/characters/actor.h"
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
-#include "game/core/config/inter_anim_config.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/save_ctrl.h"
 #include "game/core/util/anim_names.h"
@@ -15,13 +13,9 @@ namespace tt {
 
 void Actor::InitAll() {
   Base::InitAll();
-  skAnim = node().GetBelow<Skeleton>(Search::All);
-  baseTf = node().Find("base");
-  if (!baseTf) baseTf = skAnim->node();
-  SwitchToward(nowToward);
-  dragToward.Bind(*this);
+  InitPerformer();
+  ListenForMotions();
   onTouchClick.Add(this, &Actor::OnClick);
-  EventManager::Register(EventID::onClickInterBanAnim, this, &Actor::OnClickInterBanAnim);
 }
 
 void Actor::OnClick() {
@@ -31,28 +25,10 @@ void Actor::OnClick() {
 
 // Animations
 
-Ref<TrackEntry> Actor::PlayAnim(std::string_view animName, bool isLoop) { return skAnim->Play(animName, isLoop); }
-
-Ref<TrackEntry> Actor::AddAnim(std::string_view animName, bool isLoop, float delay) {
-  return skAnim->Queue(animName, isLoop, kBodyTrack, delay);
-}
-
-std::vector<Ref<TrackEntry>> Actor::PlayAnim_Back(std::initializer_list<std::string_view> animNames) {
-  std::vector<Ref<TrackEntry>> entries;
-  for (const std::string_view name : animNames) {
-    entries.push_back(entries.empty() ? PlayAnim(name, false) : AddAnim(name, false));
-    if (!entries.back()) return {};
-  }
-  entries.push_back(AddAnim(stateDefAnim, true));
-  return entries;
-}
-
 Ref<TrackEntry> Actor::PlayAndSetDefault(std::string_view animName, bool isLoop) {
   stateDefAnim = animName;
   return PlayAnim(stateDefAnim, isLoop);
 }
-
-std::string_view Actor::GetNowFace() const { return skAnim->CurrentName(kBodyTrack); }
 
 void Actor::ShowEmoji(std::string_view emojiName) { PlayAnim(fmt::format("biaoqing/{}", emojiName), true); }
 
@@ -67,57 +43,10 @@ void Actor::FoldLegs(bool folded) {
   if (!skAnim->Current(kSeatTrack)) skAnim->Loop(CharaAnimType::legSitdown, kSeatTrack);
 }
 
-void Actor::StartAnywhere(Ref<TrackEntry> entry) {
-  if (entry) entry->SetTime(Random::Range(0.f, entry->Duration()));
-}
-
-void Actor::SwitchToward(int toward) {
-  if (toward != kFacingLeft && toward != kFacingRight) return;
-  nowToward = toward;
-  Vec3 scale = baseTf->LocalScale();
-  scale.x = std::abs(scale.x) * (toward == kFacingLeft ? 1 : -1);
-  baseTf->SetLocalScale(scale);
-}
-
 bool Actor::IsGrounded() const {
   if (allowMove) return isWalking;
   if (moveY_Tween.IsPlaying() || move_Tween.IsPlaying()) return false;
   return !parentVessel || parentVessel->Mytitle <= _MyTitleEnum::rock;
-}
-
-// Motions
-
-void Actor::OnClickInterBanAnim(const Args& args) {
-  const InterEventArgs choice = args.Get<InterEventArgs>(0);
-  if (choice.interTar.get() != this) return;
-  const IAMotionData* motion = FindMotion(choice.interType, choice.animName);
-  if (!motion) return Log::Error("{} has no motion \"{}\"", EnumName(choice.interType), choice.animName);
-  PlayMotion(choice, *motion);
-}
-
-void Actor::PlayMotion(const InterEventArgs& choice, const IAMotionData& motion) {
-  const Ref<TrackEntry> entry = StartMotion(motion);
-  if (!entry || !choice.interTrigger) return;
-  FollowMotion(*entry, [choice](const std::string& eventName) {
-    if (choice.interTrigger) choice.interTrigger->onPlayAnim(choice.animName, eventName);
-  });
-}
-
-Ref<TrackEntry> Actor::StartMotion(const IAMotionData& motion) {
-  Ref<TrackEntry> entry;
-  if (motion.isLoop) {
-    entry = PlayAnim(motion.animName, true);
-  } else if (const auto entries = PlayAnim_Back({motion.animName}); !entries.empty()) {
-    entry = entries.front();
-  }
-  if (entry && motion.mixDuration) entry->SetMix(*motion.mixDuration);
-  return entry;
-}
-
-void Actor::FollowMotion(TrackEntry& entry, std::function<void(const std::string&)> tell) {
-  entry.onEvent.Add(this, [tell](TrackEntry&, const SkeletonEvent& event) { tell(event.name); });
-  entry.onInterrupt.Add(this, [tell] { tell(kMotionEnd); });
-  tell(kMotionStart);
 }
 
 // The state that a save keeps

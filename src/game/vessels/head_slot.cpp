@@ -12,8 +12,6 @@
 namespace tt {
 namespace {
 
-/// What is put back on while a place is built makes no sound.
-constexpr float kQuietSeconds = 2;
 constexpr Vec3 kNecklaceSpot{0, -0.75f, -0.2f};
 constexpr float kBelowFeet = 0.1f;
 
@@ -49,7 +47,7 @@ void CharaTouVessel::InitAll() {
   eyesPoint = node().Find("EyesPos");
   jawPoint = node().Find("JawPos");
   onChildRemoved_B.Add(this, &CharaTouVessel::PutSthOutHead);
-  DelayCall(this, kQuietSeconds, [this] { canplaysound = true; });
+  DelayCall(this, quietSeconds, [this] { canplaysound = true; });
 }
 
 Node& CharaTouVessel::HitPointTf() {

@@ -55,6 +55,8 @@ class CharaTouVessel : public DressingVessel {
   std::vector<Ref<Goods>> PutOnHead(Goods& goods);
 
   Ref<Node> topHeadPoint, eyesPoint, jawPoint;
+  /// What is put back on while a place is built makes no sound.
+  float quietSeconds = 2;
 
  private:
   void Wear(Goods& goods, bool isInit);
