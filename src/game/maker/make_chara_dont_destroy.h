@@ -9,13 +9,21 @@
 namespace tt {
 
 class SkeletonData;
+class Sprite;
 struct ClothesSkinData;
+
+/// A painted garment, and its pictures unfolded and folded.
+struct DIYClothData {
+  std::string SkinName;
+  std::shared_ptr<Sprite> Icon, Folder;
+};
 
 /// The garments that the player has painted.
 class IDiyClothes {
  public:
   virtual ~IDiyClothes() = default;
   virtual bool HasDiyClothes(std::string_view name) const = 0;
+  virtual DIYClothData Get(std::string_view name) = 0;
   /// The painted copy of the garment's skin; nothing when the garment has none.
   virtual std::optional<Skin> GetSkin(std::string_view name, const SkeletonData& skeleton) = 0;
 };

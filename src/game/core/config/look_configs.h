@@ -83,11 +83,13 @@ struct SuitCharaConfig {
 
 /// How a garment looks when nobody wears it.
 struct HangUpClothesConfigModel : IConfigModel {
-  RECORD(HangUpClothesConfigModel, IConfigModel, skinName, partType, floorSprName, yijiaSprName)
+  RECORD(HangUpClothesConfigModel, IConfigModel, skinName, partType, floorSprName, yijiaSprName, yijiaPos)
   std::string skinName;
   ClothesPartType partType{};
   // On the floor, and on a hanger.
   std::string floorSprName, yijiaSprName;
+  /// How far the top of its picture is from the middle of a hanger.
+  Vec2 yijiaPos{0};
 };
 
 /// One sprite of an item that is fixed to a skeleton's slot.
