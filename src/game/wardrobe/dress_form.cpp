@@ -1,6 +1,5 @@
 #include "game/wardrobe/dress_form.h"
 
-
 #include "engine/skeleton/skeleton.h"
 #include "game/core/util/delay.h"
 #include "game/goods/head_wear.h"
@@ -17,12 +16,12 @@ using Part = CharacterPartType;
 constexpr float kRestoreSeconds = 0.6f;
 constexpr float kStackSwitchSeconds = 0.2f;
 
-constexpr std::string_view kBodySlots[] = {
-    "tou_1",        "tou_2",      "youdabi_1",  "youdabi_2",    "youshou_1",    "youshou_2",
-    "zuodabi_1",    "zuodabi_2",  "zuoshou_1",  "zuoshou_2",    "yao_1",        "yao_2",
-    "shenti_1",     "shenti_2",   "youdatui_1", "youdatui_2",   "youxiaotui_1", "youxiaotui_2",
-    "zuodatui_1",   "zuodatui_2", "zuoxiaotui_1", "zuoxiaotui_2", "rener_1",    "rener_2",
-    "yan_yy",       "yan_yy2",    "yan_xiajiemao", "jiemao01",  "bizi1"};
+constexpr std::string_view kBodySlots[] = {"tou_1",        "tou_2",         "youdabi_1",    "youdabi_2",  "youshou_1",
+                                           "youshou_2",    "zuodabi_1",     "zuodabi_2",    "zuoshou_1",  "zuoshou_2",
+                                           "yao_1",        "yao_2",         "shenti_1",     "shenti_2",   "youdatui_1",
+                                           "youdatui_2",   "youxiaotui_1",  "youxiaotui_2", "zuodatui_1", "zuodatui_2",
+                                           "zuoxiaotui_1", "zuoxiaotui_2",  "rener_1",      "rener_2",    "yan_yy",
+                                           "yan_yy2",      "yan_xiajiemao", "jiemao01",     "bizi1"};
 constexpr std::string_view kUnderwearSlots[] = {"neiyi_1", "neiyi_2"};
 
 template <class T>

@@ -23,7 +23,7 @@ void Stand(SpriteRenderer& picture, SpritePtr sprite) {
 
 const HangUpClothesConfigModel* FindHangUpClothes(std::string_view skinName) {
   for (const auto& row : ConfigManager::GetConfigModels<HangUpClothesConfigModel>()) {
-    if (row->skinName == skinName) return &*row;
+    if (row.skinName == skinName) return &row;
   }
   return nullptr;
 }

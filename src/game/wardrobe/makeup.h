@@ -5,6 +5,7 @@
 
 namespace tt {
 
+class IBothHand;
 class ParticleSystem;
 
 /// A lipstick, blusher, brush, eye shadow or brow pencil, as its `interType` says. Dropped on a face, it is taken in

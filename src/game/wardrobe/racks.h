@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "game/touch/touch_item.h"
 #include "game/vessels/body_slots.h"
 #include "game/vessels/slot_owner.h"
