@@ -1,0 +1,124 @@
+#include "game/places/rabbit_house/kitchen.h"
+
+#include <fmt/format.h>
+
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/text_renderer.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/goods/food.h"
+#include "game/props/effect.h"
+
+namespace tt {
+namespace {
+
+constexpr float kBakeSeconds = 3, kCountFrom = 15;
+constexpr int kSteamId = 2010;
+constexpr float kSteamSeconds = 5;
+constexpr Vec3 kSteamLift{0, 0.3f, 0};
+
+constexpr Vec3 kHoodThrob{1.015f, 0.985f, 1};
+constexpr float kHoodThrobSeconds = 0.12f;
+
+}  // namespace
+
+void Qob_KaoXiang::InitAll() {
+  Base::InitAll();
+  heatLight = node().Find("red");
+  node().FindDeep("switcher")->Require<MyCollButton>().onTouchClick.Add(this, [this] {
+    if (!isOpened && !isRunning) DoTimerFun();
+  });
+}
+
+void Qob_KaoXiang::OnCollect() {
+  Base::OnCollect();
+  timeTween.Kill();
+  StopSound(runningId);
+}
+
+void Qob_KaoXiang::ChangeState(bool open, bool isInit) {
+  if (!isInit && !canUse) return;
+  // Food that was left in the closed oven is done by the next visit.
+  isOpened = open || (isInit && HoldsFood());
+  StopBaking();
+  if (isInit) {
+    anim->Loop(isOpened ? openedAnimName : closedAnimName);
+  } else {
+    PlaySound(isOpened ? openShifSound : closeShifSound);
+    anim->Play(isOpened ? openAnimName : closeAnimName);
+  }
+  Show(isOpened);
+  UpdateContents();
+  if (isInit ? !open : open) GoodsAddSteamFun();
+}
+
+void Qob_KaoXiang::DoTimerFun() {
+  isRunning = true;
+  canUse = false;
+  heatLight->SetActive(true);
+  runningId = PlaySound_3D(SoundType::myhome_oven_run, Vec2(node().Position()), true);
+  timeTween =
+      Tweens::Between(*this, kCountFrom, 0, kBakeSeconds, [this](float left) { ShowTime(static_cast<int>(left)); });
+  timeTween.SetEase(Ease::Linear).OnComplete(this, [this] {
+    canUse = true;
+    ChangeState(true, false);
+  });
+}
+
+void Qob_KaoXiang::StopBaking() {
+  timeTween.Kill();
+  StopSound(std::exchange(runningId, kNoSound));
+  isRunning = false;
+  canUse = true;
+  heatLight->SetActive(false);
+  ShowTime(0);
+}
+
+void Qob_KaoXiang::ShowTime(int count) { timeText->SetText(fmt::format("{:02}", count)); }
+
+bool Qob_KaoXiang::HoldsFood() const { return static_cast<bool>(stuffPar->GetBelow<Food>()); }
+
+void Qob_KaoXiang::GoodsAddSteamFun() {
+  for (const Ref<Food>& food : stuffPar->GetAllBelow<Food>()) {
+    Ref<Qob_FoodHotSteamEffect> steam = food->node().GetBelow<Qob_FoodHotSteamEffect>();
+    if (!steam)
+      steam =
+          SpawnManager::CreateObject(kSteamId, food->node(), food->pos() + kSteamLift).Get<Qob_FoodHotSteamEffect>();
+    steam->DelayDestroy(Effect::DestroyType::collect, kSteamSeconds);
+  }
+}
+
+void Qob_YouYanJi::InitAll() {
+  Base::InitAll();
+  onTouchClick.Add(this, [this] {
+    isOpen = !isOpen;
+    SwitchFun();
+  });
+}
+
+void Qob_YouYanJi::Init_DoneData() {
+  Base::Init_DoneData();
+  SwitchFun();
+}
+
+void Qob_YouYanJi::OnCollect() {
+  Base::OnCollect();
+  Stop();
+}
+
+void Qob_YouYanJi::SwitchFun() {
+  if (openObj) openObj->SetActive(isOpen);
+  if (closeObj) closeObj->SetActive(!isOpen);
+  if (!isOpen && audioId != kNoSound) PlaySound(SoundType::youyanjiClose);
+  Stop();
+  if (!isOpen) return;
+  if (soundType != SoundType::none) audioId = PlaySound_3D(soundType, Vec2(node().Position()), true);
+  curAnim = Tweens::Scale(node(), kHoodThrob, kHoodThrobSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
+}
+
+void Qob_YouYanJi::Stop() {
+  StopSound(std::exchange(audioId, kNoSound));
+  curAnim.Kill();
+  node().SetLocalScale(Vec3(1));
+}
+
+}  // namespace tt

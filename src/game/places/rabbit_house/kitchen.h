@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "game/props/open_close.h"
+#include "game/touch/my_coll_button.h"
+
+namespace tt {
+
+class TextRenderer;
+
+/// The oven. Shut the door and tap the "switcher": it counts down, opens by itself, and the food in it steams.
+class Qob_KaoXiang : public OpenCloseShelf_Coll {
+ public:
+  COMPONENT(Qob_KaoXiang, OpenCloseShelf_Coll, anim, closedAnimName, openedAnimName, openAnimName, closeAnimName,
+            timeText, isRunning)
+
+  void InitAll() override;
+  void OnCollect() override;
+  void ChangeState(bool open, bool isInit) override;
+  void State_Complete(TrackEntry&) override {}
+
+ private:
+  void DoTimerFun();
+  void StopBaking();
+  void ShowTime(int count);
+  void GoodsAddSteamFun();
+  bool HoldsFood() const;
+
+  Ref<Skeleton> anim;
+  std::string closedAnimName = "moren", openedAnimName = "moren2", openAnimName = "kai", closeAnimName = "guan";
+  Ref<TextRenderer> timeText;
+  bool isRunning = false;
+
+  Ref<Node> heatLight;
+  Tween timeTween;
+  int runningId = kNoSound;
+};
+
+struct Qob_YouYanJiSaveData : BasicSaveData {
+  RECORD(Qob_YouYanJiSaveData, BasicSaveData, isOpen)
+  bool isOpen = false;
+};
+
+/// The cooker hood. It hums and throbs while it is on.
+class Qob_YouYanJi : public MyCollButton {
+ public:
+  COMPONENT(Qob_YouYanJi, MyCollButton, isOpen, soundType, openObj, closeObj)
+  SAVED_AS(Qob_YouYanJi, Qob_YouYanJiSaveData)
+  void SaveTo(Qob_YouYanJiSaveData& data) const { data.isOpen = isOpen; }
+  void LoadFrom(const Qob_YouYanJiSaveData& data) { isOpen = data.isOpen; }
+
+  void InitAll() override;
+  void Init_DoneData() override;
+  void OnCollect() override;
+
+ private:
+  void SwitchFun();
+  void Stop();
+
+  bool isOpen = false;
+  SoundType soundType = SoundType::YouYanJi;
+  /// Shown while it is on, and while it is off. Either may be absent.
+  Ref<Node> openObj, closeObj;
+
+  Tween curAnim;
+  int audioId = kNoSound;
+};
+
+}  // namespace tt
