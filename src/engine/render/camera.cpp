@@ -17,7 +17,8 @@ std::vector<Ref<Camera>>& ActiveCameras() {
 
 Ref<Camera> Camera::Main() {
   for (const Ref<Camera>& camera : All()) {
-    if (!camera->target) return camera;
+    // One of negative depth only paints what lies behind the main view.
+    if (!camera->target && camera->depth >= 0) return camera;
   }
   return {};
 }

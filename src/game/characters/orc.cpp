@@ -14,6 +14,7 @@
 #include "game/styling/hair_strands.h"
 #include "game/touch/my_global.h"
 #include "game/touch/touch_frame.h"
+#include "game/vessels/moving_vessel.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
@@ -185,6 +186,8 @@ void Orc::SwitchToward(int toward) {
 // Coming and going
 
 bool Orc::IsOnStage() const {
+  // On a bus that is between two places.
+  if (node().IsInside(ModuleManager::Get<MovingVesselModule>().movingVessel->node())) return false;
   return !node().IsInside(*OrcRoster::Instance().backstage) && !node().GetAbove<IDrawer>();
 }
 

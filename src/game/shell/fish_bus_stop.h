@@ -13,6 +13,8 @@ class ISmallFishBus {
  public:
   virtual ~ISmallFishBus() = default;
   virtual bool IsOnTrip(RoomNameType from, RoomNameType to, std::string_view para) const = 0;
+  /// Whether it is bound for that place with anything on board.
+  virtual bool HasPassengersFor(RoomNameType place) const = 0;
 };
 
 /// What a place asks of its bus stop.

@@ -26,13 +26,15 @@ float SizeWithinPlace(float size) {
   return std::min(size, std::abs(ends->right - ends->left) / 2 / SceneProperty::MainCam()->Aspect() - kMargin);
 }
 
+/// The bus that the player came on; or else one that was still on its way here when the game was closed.
 Ref<ISmallFishBus> FindArrivedBus(const DontDestory& global) {
-  if (global.busFromRoomName == RoomNameType::None || global.busComeRoomName == RoomNameType::None) return {};
+  Ref<ISmallFishBus> overdue;
   for (const Ref<ISmallFishBus>& bus : SpawnManager::GetAllUsingEntity<ISmallFishBus>()) {
-    const bool isTravelling = SpawnManager::GetSavePathType(bus.As<Component>()->node()) == SavePathType::common;
-    if (isTravelling && bus->IsOnTrip(global.busFromRoomName, global.busComeRoomName, global.busPara)) return bus;
+    if (SpawnManager::GetSavePathType(bus.As<Component>()->node()) != SavePathType::common) continue;
+    if (bus->IsOnTrip(global.busFromRoomName, global.busComeRoomName, global.busPara)) return bus;
+    if (bus->HasPassengersFor(MyGlobal::activeRoomType())) overdue = bus;
   }
-  return {};
+  return overdue;
 }
 
 }  // namespace
@@ -62,6 +64,7 @@ const RoomPropertyConfigModel& RoomBase::Properties() const {
 void RoomBase::InitAll() {
   _instance = this;
   Base::InitAll();
+  if (!thePos) thePos = node().GetBelow<IFishBusStop>();
   EventManager::Register(EventID::SaveRoomData_Before, this, &RoomBase::SaveRoomData_Before);
   EventManager::Register(EventID::CloseLoading, this, &RoomBase::CloseLoading);
   EventManager::PreRegister(EventID::DoneLoading, this, &RoomBase::DoneLoading);
@@ -98,6 +101,7 @@ void RoomBase::DoneLoading(const Args&) {
 
 void RoomBase::CloseLoading() {
   PutDownSentCharacter();
+  ShowSmallFishBusFun();
   curUpVersion = DontDestory::Instance().GetCurUpdateVersion(MyGlobal::activeRoomType());
 }
 

@@ -74,6 +74,7 @@ class RoomBase : public MulEntity {
   /// The version of the layout that the place was saved with.
   int curUpVersion = 0;
 
+  /// The first stop in the place, unless set.
   Ref<IFishBusStop> thePos;
   /// The bus that arrived with the player.
   Ref<ISmallFishBus> comeBus;

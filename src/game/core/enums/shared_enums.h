@@ -27,11 +27,4 @@ ENUM(LToolsEnum, none, bug, leaf, powder, hair, horn, bookChip_hair, bookChip2_b
 ENUM(LToolStatesEnum, Hide, ToUse, IsUsing, WasUsed);
 enum class ReelHintEnum : int {};
 
-/// The stops of the small fish bus, one for each place and side. A member's number is a configuration id.
-ENUM(SmallFishBusType, CoralClothingStoreLeft = 26018, ClothingShop2Right, SeabedPalaceRight, MermaidHouseRight,
-     Home1Left, Home2Left, HumanClothingStoreRight, CoffeeShopLeft, KapibalaLeft, ClothingShopLeft, BabyRoomLeft,
-     BabyRoomRight, IceFieldRight, MonsterRestaurant02Left, MonsterRestaurant1Left, MonsterRestaurant1Right,
-     SeaHorseLeft, SeaHorseRight, HalloweenLeft, FullDressShopRight, RescueCenterRight, BeautyShop2Right,
-     BeautyShopRight, DiyClothesRoomLeft, DiyClothesRoomRight, CoralClothingStoreRight);
-
 }  // namespace tt

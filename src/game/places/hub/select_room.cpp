@@ -71,10 +71,11 @@ void GetOffBus(BagBanGoods_Back& rider) {
 /// The riders of a bus that has arrived go into the drawer.
 void CheckCharacterFun() {
   for (const Ref<Goods>& bus : ModuleManager::Get<MovingVesselModule>().movingVessel->GoodsInside()) {
-    if (!bus.Is<ISmallFishBus>()) continue;
+    const auto arrived = bus.As<ISmallFishBus>();
+    if (!arrived || !arrived->HasPassengersFor(MyGlobal::activeRoomType())) continue;
     for (const Ref<BagBanGoods_Back>& rider : bus->node().GetAllBelow<BagBanGoods_Back>(Search::All)) {
       // A baby in someone's arms has gone with them.
-      if (rider->IsCharacter() && rider->node().IsInside(bus->node())) GetOffBus(*rider);
+      if (rider->isInSmallFishBus && rider->node().IsInside(bus->node())) GetOffBus(*rider);
     }
   }
 }
@@ -122,13 +123,14 @@ void SelectRoom::SetCamPos() {
 }
 
 void SelectRoom::DoneLoading(const Args& args) {
+  // First, so that the stop takes over only what is left on board.
+  CheckCharacterFun();
   Base::DoneLoading(args);
   // The town is laid out for this size, and a smaller view would leave its upper terraces out of reach.
   MoveCam::ChangeCamSize(startSize);
   LimitView(startPos);
   MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(camPos().x));
   if (!DontDestory::Instance().isHadShowSelect) PrepareFirstShow();
-  CheckCharacterFun();
 
   // Back leads to the title, whatever the way here was.
   if (const Ref<Back_Btn> back = GameUI::backBtn()) {
@@ -150,9 +152,10 @@ void SelectRoom::PrepareFirstShow() {
 }
 
 void SelectRoom::CloseLoading() {
+  // First, since a bus that drives in switches it off again.
+  if (DontDestory::Instance().isHadShowSelect && GameUI::uiIns_List().empty()) SetInputOn(true);
   Base::CloseLoading();
   isUncovered = true;
-  if (DontDestory::Instance().isHadShowSelect && GameUI::uiIns_List().empty()) SetInputOn(true);
   ShowIfDue();
 }
 
@@ -240,8 +243,8 @@ Task SelectRoom::FlyIntoHome() {
 }
 
 void SelectRoom_new::DoneLoading(const Args& args) {
-  Base::DoneLoading(args);
   CheckCharacterFun();
+  Base::DoneLoading(args);
 }
 
 }  // namespace tt

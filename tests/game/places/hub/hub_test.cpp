@@ -18,6 +18,7 @@ class ParkedBus : public Toys, public ISmallFishBus {
  public:
   COMPONENT(ParkedBus, Toys)
   bool IsOnTrip(RoomNameType, RoomNameType, std::string_view) const override { return true; }
+  bool HasPassengersFor(RoomNameType) const override { return true; }
 };
 
 class BusRider : public BagBanGoods_Back {
