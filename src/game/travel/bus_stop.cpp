@@ -71,6 +71,7 @@ void SmallFishBusPos::InitFishBusFun() {
 
 Task SmallFishBusPos::Drive(Vec3 to, float secondsAUnit, Ease ease) {
   SetInputOn(false);
+  InterAnimBan::Instance().CloseBan();
   PlaySound(SoundType::bubbles);
   theBus->SwitchBtn().canClick = false;
   theBus->KillTweens();
@@ -90,7 +91,6 @@ void SmallFishBusPos::BusLeaveFun() {
   global.busPara = theBus->para;
 
   TouchFrame::ForceUpAllFinger();
-  InterAnimBan::Instance().CloseBan();
   PlaySound(SoundType::honk);
   StartRoutine(DriveOut());
 }
