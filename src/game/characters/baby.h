@@ -66,6 +66,7 @@ class Ho_Baby : public Actor, public IMakeChara, public IInteractionTrigger, pub
   void NewChangeBBToushi(const std::string& hatName, bool wear);
   /// Makes the goods on its head anew: those listed, or else those that its look has.
   void InitChangeTouShi(std::span<const AccInfo> toushiInfoList = {});
+  void RenewAccessories() override { InitChangeTouShi(); }
   /// Gives it a look that was made elsewhere.
   void NewBabyInit(const CharaLook& newData);
   /// Whether that is one of the ten pieces of head wear made for babies.

@@ -35,7 +35,9 @@ void BabyTouVessel::InitAll() {
 bool BabyTouVessel::CanInVessel(Goods& goods) {
   if (!IsUsable() || !(IsWithin(goods, pos(), 0) || IsCloseEnough(goods))) return false;
   if (goods.node().Get<TouShi>() || goods.node().Get<BabyTouShi>()) return true;
-  if (IsLargerThan(goods, kLargestOnHead) || goods.IsCharacter() || IsMeantForMouth(goods)) return false;
+  if (IsLargerThan(goods, kLargestOnHead) || goods.IsCharacter()) return false;
+  // The head outranks the other vessels where they overlap, but these are not meant for it.
+  if (goods.node().Get<BabyCloth>() || IsMeantForMouth(goods)) return false;
   return IsWornAs(goods, WornAs::kEarring) || canOverride || !Contains(wearTouShiType(), TouShiEnum::hat);
 }
 

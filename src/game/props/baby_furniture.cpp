@@ -21,6 +21,7 @@ void BabyCot::SettleAsAuthored(Goods& goods) {
 
 void BabyCot::OnChildAdded(Goods& goods) {
   Ho_Baby& baby = goods.node().Require<Ho_Baby>();
+  baby.SwitchToward(kFacingLeft);
   baby.SetAsleep(true);
   baby.AddTrigger(this);
   baby.SendSelected(1, this);
