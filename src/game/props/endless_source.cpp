@@ -8,6 +8,17 @@
 
 namespace tt {
 
+bool PullOutNew(ITouchItem& source, int baseId) {
+  const GoData made = SpawnManager::CreateObject(baseId, MyGlobal::activeRoom_Tf(), source.startTouchPos_W);
+  if (!made) return false;
+  Goods& goods = made.obj->Require<Goods>();
+  goods.canRebuild = false;
+  goods.node().SetActive(true);
+  goods.GiveToFinger(source.fingerId);
+  TouchFrame::RemoveTouchItem_Up(source, true);
+  return true;
+}
+
 void DragToCreateSth::Start() {
   Base::Start();
   onTouchDown.Add(this, &DragToCreateSth::ToCreateSth);
@@ -15,14 +26,7 @@ void DragToCreateSth::Start() {
 
 void DragToCreateSth::ToCreateSth() {
   if (!firebase.empty()) Platform::LogEvent(firebase);
-  const GoData made = SpawnManager::CreateObject(toCreate_BaseId, MyGlobal::activeRoom_Tf(), startTouchPos_W);
-  if (!made) return;
-  Goods& goods = made.obj->Require<Goods>();
-  goods.canRebuild = false;
-  goods.node().SetActive(true);
-  goods.GiveToFinger(fingerId);
-  TouchFrame::RemoveTouchItem_Up(*this, true);
-  onCreateSth();
+  if (PullOutNew(*this, toCreate_BaseId)) onCreateSth();
 }
 
 }  // namespace tt

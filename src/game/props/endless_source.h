@@ -7,6 +7,9 @@
 
 namespace tt {
 
+/// Makes a goods of that kind where the source was touched, and hands it the finger. False when it cannot be made.
+bool PullOutNew(ITouchItem& source, int baseId);
+
 struct DragToCreateSthSaveData : BasicSaveData {
   RECORD(DragToCreateSthSaveData, BasicSaveData, toCreate_BaseId)
   int toCreate_BaseId = 0;

@@ -1,0 +1,153 @@
+#include "game/props/home/hob.h"
+
+#include "engine/core/time.h"
+#include "engine/render/particle_system.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/core/util/delay.h"
+#include "game/props/effect.h"
+
+namespace tt {
+namespace {
+
+constexpr float kCheckDelay = 0.1f;
+constexpr float kKnobRestSeconds = 0.5f;
+constexpr float kSteamLingers = 1, kSteamStays = -1;
+
+void SteamOn(Goods& food) {
+  Ref<Effect> steam = food.node().GetBelow<Qob_FoodHotSteamEffect>();
+  if (!steam) steam = SpawnManager::CreatEffect(EffectBaseIdType::hotSmoke, food.node(), food.pos()).Get<Effect>();
+  if (steam) steam->DelayDestroy(Effect::DestroyType::collect, kSteamStays);
+}
+
+void SteamOff(Goods& food) {
+  for (const Ref<Qob_FoodHotSteamEffect>& steam : food.node().GetAllBelow<Qob_FoodHotSteamEffect>())
+    steam->DelayDestroy(Effect::DestroyType::collect, kSteamLingers);
+}
+
+void ShowSmokeOf(Goods& goods, bool needShow) {
+  if (const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>()) pot->ShowHideSmoke(needShow);
+}
+
+}  // namespace
+
+// The wok
+
+void MyHome_ChaoGuo::InitAll() {
+  Base::InitAll();
+  foodVessel->onChildAddedFin.Add(this, [this](Goods& food) {
+    if (IsOverFire()) SteamOn(food);
+  });
+  foodVessel->onChildRemoved.Add(this, [](Goods& food) { SteamOff(food); });
+  onInVessel.Add(this, [this](Vessel& vessel) {
+    if (Ref(vessel).Is<VesselGuo>()) SwitchAllSteamFun(true);
+  });
+  onOutVessel.Add(this, [this](Vessel& vessel) {
+    if (Ref(vessel).Is<VesselGuo>()) SwitchAllSteamFun(false);
+  });
+}
+
+void MyHome_ChaoGuo::Init_DoneData() {
+  Base::Init_DoneData();
+  if (IsOverFire()) SwitchAllSteamFun(true);
+}
+
+void MyHome_ChaoGuo::SwitchAllSteamFun(bool isActive) {
+  for (const Ref<Goods>& food : foodVessel->GoodsInside()) {
+    if (food) isActive ? SteamOn(*food) : SteamOff(*food);
+  }
+}
+
+bool MyHome_ChaoGuo::IsOverFire() const {
+  if (!parentVessel.Is<VesselGuo>()) return false;
+  const Ref<ToggleFire> burner = parentVessel->node().GetAbove<ToggleFire>();
+  return burner && burner->IsPlaying();
+}
+
+// The hob
+
+void VesselGuo::InitAll() {
+  Base::InitAll();
+  onChildAddedFin.Add(this, &VesselGuo::AddGuo);
+  onChildRemoved.Add(this, &VesselGuo::RemoveGuo);
+  EventManager::Register(EventID::ApplyRoomData_Done, this, &VesselGuo::CheckGuo);
+}
+
+void VesselGuo::LoadFrom(const VesselGuoSaveData& data) {
+  offToggle = data.isOpen;
+  // At once, since a wok asks the flame at the end of the same rebuild.
+  ShowFire();
+}
+
+void VesselGuo::OnCollect() {
+  Base::OnCollect();
+  cooking.Stop();
+}
+
+bool VesselGuo::InitInVessel(Goods& goods) {
+  CheckGuo();
+  return Base::InitInVessel(goods);
+}
+
+Vec3 VesselGuo::GetEndPosInVessel(Goods& goods, Vec3) {
+  const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>();
+  return node().Child(0).LocalPosition() - (pot ? pot->GetOffset() : Vec3(0));
+}
+
+void VesselGuo::AddGuo(Goods& goods) {
+  ShowSmokeOf(goods, offToggle);
+  OpenFire();
+}
+
+void VesselGuo::RemoveGuo(Goods& goods) {
+  ShowSmokeOf(goods, false);
+  CloseFire();
+}
+
+void VesselGuo::OpenFire() {
+  if (!std::exchange(offToggle, true)) ShowFire();
+}
+
+void VesselGuo::CloseFire() {
+  if (std::exchange(offToggle, false)) ShowFire();
+}
+
+void VesselGuo::ClickFunc() {
+  if (lstClick && Time::Now() - *lstClick < kKnobRestSeconds) return;
+  lstClick = Time::Now();
+  offToggle = !offToggle;
+  ShowFire();
+  ShowSteam();
+}
+
+void VesselGuo::CheckGuo() {
+  DelayCall(this, kCheckDelay, [this] {
+    Log::Debug("煤气灶开关：{}", offToggle);
+    ShowFire();
+    ShowSteam();
+    if (offToggle && node().ActiveInHierarchy()) cooking.Start(cookingAudio, pos());
+  });
+}
+
+void VesselGuo::ShowFire() {
+  if (offToggle) return fireEffect->Play();
+  fireEffect->Stop();
+  cooking.Stop();
+}
+
+void VesselGuo::ShowSteam() {
+  for (const Ref<Goods>& goods : childGoodss) {
+    if (goods) ShowSmokeOf(*goods, offToggle);
+  }
+}
+
+// The burner
+
+void ToggleFire::InitAll() {
+  Base::InitAll();
+  onTouchClick.Add(this, [this] { IsPlaying() ? fire->Stop() : fire->Play(); });
+}
+
+bool ToggleFire::IsPlaying() const { return fire->IsEmitting(); }
+
+}  // namespace tt
