@@ -35,7 +35,8 @@ void Start(const GameOptions& options) {
   Node& camera = Node::Create("Main Camera");
   camera.SetPosition({0, 0, kCameraZ});
   camera.Add<Camera>();
-  MyGlobal::Instance();
+  // As in the game scene, since the records of travellers and drawers name it in their paths.
+  MyGlobal::Instance().node().SetName("MyGlobal");
 }
 
 void Close() {

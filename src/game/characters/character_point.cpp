@@ -9,6 +9,14 @@
 
 namespace tt {
 
+Ref<Character> ICharaBagBanContent::FindAmong(const std::vector<Ref<Goods>>& items, std::string_view charaName) {
+  for (const Ref<Goods>& item : items) {
+    const Ref<Character> chara = item.As<Character>();
+    if (chara && CharacterPoint::NameKey(chara->node().Name()) == charaName) return chara;
+  }
+  return {};
+}
+
 std::string CharacterPoint::NameKey(std::string_view objectName) {
   const std::vector<std::string_view> pieces = Split(objectName, '_');
   const bool isWhole = objectName.starts_with("MakeCharacter") || pieces.size() < 2;
@@ -57,10 +65,8 @@ void CharacterPoint::PullIntoScene(bool isInit) {
 
 Ref<Character> CharacterPoint::FindIn(IDrawer& drawer) const {
   for (const IDrawer::Tab& tab : drawer.Tabs()) {
-    for (const Ref<IInBagBanStuff>& stuff : tab.content->GetChildStuff()) {
-      const Ref<Character> chara = stuff.As<Character>();
-      if (chara && NameKey(chara->node().Name()) == charaName) return chara;
-    }
+    const Ref<ICharaBagBanContent> row = tab.content.As<ICharaBagBanContent>();
+    if (const Ref<Character> chara = row ? row->GetTarChara(charaName) : nullptr) return chara;
   }
   return {};
 }

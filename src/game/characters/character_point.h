@@ -7,7 +7,19 @@
 namespace tt {
 
 class Character;
+class Goods;
 class IDrawer;
+
+/// A row of the drawer from which characters can be fetched.
+class ICharaBagBanContent {
+ public:
+  virtual ~ICharaBagBanContent() = default;
+  /// By its CharacterPoint::NameKey; empty when it is not here.
+  virtual Ref<Character> GetTarChara(std::string_view charaName) = 0;
+
+ protected:
+  static Ref<Character> FindAmong(const std::vector<Ref<Goods>>& items, std::string_view charaName);
+};
 
 struct CharaPointSaveData : BasicSaveData {
   RECORD(CharaPointSaveData, BasicSaveData, charaName, toward, interSaveData)

@@ -226,6 +226,8 @@ void Orc::GoBackstage() {
 
 void Orc::OnInBanShi() {
   Base::OnInBanShi();
+  // Or it would be fetched out again on the next visit to the place where it was put away.
+  dataSource().room = RoomNameType::None;
   if (hadInit) supermarketPos->SetActive(false);
 }
 

@@ -65,6 +65,8 @@ void BagBanGoods::TouchUp() {
   if (!IsInDrawer()) return Base::TouchUp();
   SetThisSortingLayer(SortingLayer::Default);
   scaleTween = Tweens::Scale(node(), stuffData().inBagScale, kSettleSeconds);
+  // The touch may have stopped it on its way to its spot.
+  move_Tween = Tweens::LocalMove(node(), endlocalPos, kSettleSeconds);
   // The finger may have left in the one frame between the pull and the coming out.
   canMove = canEdgeMoveCam = false;
 }

@@ -70,6 +70,8 @@ class IDrawer {
   virtual void PutInBagBan(Goods& goods, BagBanTitleType titleType) = 0;
   /// How far the view moves while it is open.
   virtual float CamMoveY() const = 0;
+  /// Does nothing when it is closed.
+  virtual void CloseBanShi(float /*duration*/, float /*delay*/) {}
   /// Starts the wait before it closes by itself afresh.
   virtual void CloseBanshi_Coro() = 0;
   /// Makes its list let go of the finger that is scrolling it.

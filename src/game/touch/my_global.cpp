@@ -116,8 +116,8 @@ Vec2 MyGlobal::Fit_InScreen_(Collider& coll2D, Vec2 dropPos) {
           dropPos.y < view.min.y ? view.min.y + kAboveBottom : dropPos.y};
 }
 
-void MyGlobal::MoveY(bool positive, float endPosY, float duration, float delay) {
-  if (!MoveCam::Instance().canUse) return;
+bool MyGlobal::MoveY(bool positive, float endPosY, float duration, float delay) {
+  if (positive && !MoveCam::Instance().canUse) return false;
   Tween& move = Instance().camMoveYTween;
   move.Complete();
 
@@ -127,6 +127,7 @@ void MyGlobal::MoveY(bool positive, float endPosY, float duration, float delay) 
              .SetEase(positive ? Ease::InQuad : Ease::OutQuart)
              .SetDelay(delay)
              .OnUpdate(&Instance(), [] { MoveCam::Instance().PlaceAtX(SceneProperty::camPos().x); });
+  return true;
 }
 
 void MyGlobal::WaitRebuild(Goods& tarGoods) { WaitRebuild(tarGoods.saveEntity().id()); }

@@ -61,7 +61,8 @@ class MyGlobal : public MonoSingleton<MyGlobal>, public IPlaceHost {
   /// The nearest point at which the collider is on the screen.
   static Vec2 Fit_InScreen_(Collider& coll2D, Vec2 dropPos);
   /// Moves the view up or down by `endPosY`, as a drawer does: speeding up when `positive`, else slowing down.
-  static void MoveY(bool positive, float endPosY, float duration, float delay = 0);
+  /// While the camera is held it refuses to set out, but never to come back.
+  static bool MoveY(bool positive, float endPosY, float duration, float delay = 0);
 
   /// Has a thrown-away thing come back where it first stood, the next time that place is built.
   static void WaitRebuild(Goods& tarGoods);

@@ -27,8 +27,9 @@ class DollHouse : public Vessel, public IMiniPlayVessel {
 };
 
 /// A drawer of one tab.
-class OneTabDrawer : public Vessel, public IDrawer, public IBagBanContentVessel {
+class OneTabDrawer : public Vessel, public IDrawer, public IBagBanContentVessel, public ICharaBagBanContent {
  public:
+  Ref<Character> GetTarChara(std::string_view name) override { return FindAmong(childGoodss, name); }
   COMPONENT(OneTabDrawer, Vessel)
   std::vector<Tab> Tabs() override { return {{BagBanTitleType::chara, this}}; }
   std::vector<Ref<IInBagBanStuff>> GetChildStuff() override { return node().GetAllBelow<IInBagBanStuff>(); }

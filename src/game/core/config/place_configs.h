@@ -21,7 +21,8 @@ struct RoomPropertyConfigModel : IConfigModel {
   std::string roomName;
   /// The camera on the first visit.
   float defCamPosX = 0, defCamPosY = 0;
-  bool isShowBagBan = false;
+  /// Whether the drawer's button shows.
+  bool isShowBagBan = true;
   bool isShowBackBtn = false;
   /// Whether night falls here.
   bool haveDayLight = false;

@@ -1,0 +1,61 @@
+#include "engine/render/camera.h"
+#include "engine/render/pixels.h"
+#include "engine/storage/data_folder.h"
+#include "game/characters/made_characters.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/drawer/character_drawer.h"
+#include "game/goods/head_wear.h"
+#include "game/maker/make_chara_data.h"
+#include "game/menus/profile.h"
+
+namespace tt {
+
+/// Lets the profile keep the player's own character in the drawer, and takes its portrait.
+class AvatarHome : public Component, public IAvatarHome {
+ public:
+  COMPONENT(AvatarHome, Component)
+
+  Vessel& BagBanVessel() override { return *node().Require<BanShi>().bagBanVessel; }
+  Goods& CreateCharacter(CharaLook look) override { return *MadeCharacters::CreatRealCharaFromMakeCharaData(look); }
+  bool IsHeadwear(Goods& goods) override { return Ref(goods).Is<TouShi>(); }
+
+  const CharaLook* LookOf(Goods& character) override {
+    const Ref<IMakeChara> wearer = Ref(character).As<IMakeChara>();
+    return wearer ? &wearer->CurMakeData : nullptr;
+  }
+
+  Task SavePortrait(CharaLook look, std::string fileName) override {
+    // A double, who sits for it far from any place and is not saved meanwhile.
+    look.charaName = "sitter";
+    const Ref<Goods> sitter = CreateCharacter(std::move(look));
+    for (const Ref<IEntityBase>& entity : sitter->node().GetAllBelow<IEntityBase>(Search::All)) {
+      entity->saveEntity().canBeSaved = false;
+    }
+    sitter->SetPos(kStudio);
+    co_await Frames(kFramesToPose);
+    if (!sitter) co_return;
+    const Pixels portrait = Photograph(*sitter);
+    SpawnManager::MyDestory(sitter.As<IEntityBase>(), true);
+    DataFolder::Get().Write(fileName, EncodePng(portrait));
+  }
+
+ private:
+  static constexpr Vec3 kStudio{0, 500, 0};
+  static constexpr int kFramesToPose = 2;
+  static constexpr int kPortraitPixels = 256;
+
+  static Pixels Photograph(const Goods& sitter) {
+    // As shares of its height.
+    constexpr float kFaceHeight = 0.78f, kHalfFrame = 0.38f;
+    Node& stand = Node::Create("PortraitCamera", {}, false);
+    stand.SetPosition(sitter.pos() + Vec3(0, sitter.size.y * kFaceHeight, -10));
+    Camera& camera = stand.Add<Camera>();
+    camera.size = sitter.size.y * kHalfFrame;
+    camera.background = Color{0, 0, 0, 0};
+    Pixels pixels = camera.Capture(kPortraitPixels, kPortraitPixels);
+    stand.Destroy();
+    return pixels;
+  }
+};
+
+}  // namespace tt
