@@ -101,7 +101,8 @@ void BagBanCase::FitInScene() {
 // The row
 
 Ref<BagBanCase> BagBanContentVessel_Case::GetConntentCase(Goods& item) const {
-  const auto found = std::ranges::find(childCases, Ref(item), [](const Ref<BagBanCase>& each) { return each->tarStuff; });
+  const auto found =
+      std::ranges::find(childCases, Ref(item), [](const Ref<BagBanCase>& each) { return each->tarStuff; });
   return found != childCases.end() ? *found : nullptr;
 }
 
@@ -130,8 +131,9 @@ void BagBanContentVessel_Case::InsertChild(Goods& item) {
 }
 
 bool BagBanContentVessel_Case::StackStuffs(Goods& item) {
-  const auto found = std::ranges::find_if(
-      childStuffs, [&](const Ref<Goods>& other) { return other && DataOf(*other).id.baseId == DataOf(item).id.baseId; });
+  const auto found = std::ranges::find_if(childStuffs, [&](const Ref<Goods>& other) {
+    return other && DataOf(*other).id.baseId == DataOf(item).id.baseId;
+  });
   if (found == childStuffs.end()) return false;
   const Ref<Goods> pile = *found;
   DataOf(*pile).count += DataOf(item).count;

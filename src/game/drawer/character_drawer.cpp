@@ -29,11 +29,16 @@ constexpr float kHiddenY = -180, kParkedDepth = 2000;
 
 std::string_view ClickEventOf(Title tab) {
   switch (tab) {
-    case Title::chara: return "人物板式成人类按钮的点击次数";
-    case Title::child: return "人物板式儿童类按钮的点击次数";
-    case Title::baby: return "人物板式宝宝类按钮的点击次数";
-    case Title::make: return "人物板式捏人分类按钮的点击次数";
-    default: return {};
+    case Title::chara:
+      return "人物板式成人类按钮的点击次数";
+    case Title::child:
+      return "人物板式儿童类按钮的点击次数";
+    case Title::baby:
+      return "人物板式宝宝类按钮的点击次数";
+    case Title::make:
+      return "人物板式捏人分类按钮的点击次数";
+    default:
+      return {};
   }
 }
 
@@ -152,7 +157,9 @@ void BanShi::SetUpButtons() {
   renBanOpenBtnDefY = openBtnPicture->AnchoredPosition().y;
   StartPosX = RectOf(*open_Btn).AnchoredPosition().x;
   open_Btn->onClick.Add(this, [this] { OnButton("人物按钮的点击次数", !isBanShiOpen); });
-  node().FindDeep("Close_Btn")->Require<Button>().onClick.Add(this, [this] { OnButton("人物板式关闭按钮的点击次数", false); });
+  node().FindDeep("Close_Btn")->Require<Button>().onClick.Add(this, [this] {
+    OnButton("人物板式关闭按钮的点击次数", false);
+  });
 
   constexpr float kWiggleGap = 5, kWiggleSeconds = 2, kWiggleDegrees = 20;
   openBtnRotateSeq = Sequence(*this)
@@ -246,7 +253,8 @@ void BanShi::OnToggleFurnPanel(const Args& args) {
   ShowOpenButtonIfAllowed();
   open_Btn->interactable = !isDecorating;
   openBtnSlide.Kill();
-  openBtnSlide = Tweens::AnchorMoveY(*openBtnPicture, renBanOpenBtnDefY - (isDecorating ? kSunkDepth : 0), kSinkSeconds);
+  openBtnSlide =
+      Tweens::AnchorMoveY(*openBtnPicture, renBanOpenBtnDefY - (isDecorating ? kSunkDepth : 0), kSinkSeconds);
 }
 
 void BanShi::SetOpenBtnCanUse(bool canUse) {

@@ -120,7 +120,8 @@ void BagBanContentVessel::Init() {
 
 void BagBanContentVessel::ShowSmoke() {
   for (const Ref<Goods>& item : childStuffs) {
-    if (item && item->node().ActiveSelf()) SpawnManager::CreatEffect(EffectBaseIdType::smoke_Chara, node(), item->pos());
+    if (item && item->node().ActiveSelf())
+      SpawnManager::CreatEffect(EffectBaseIdType::smoke_Chara, node(), item->pos());
   }
 }
 
@@ -203,7 +204,8 @@ Ref<Goods> Bag_ContentGoods_Vessel::FindNearCrystalBall(const Goods& goods) cons
 void Bag_ContentGoods_Vessel::LayOut() {
   constexpr size_t kFewestSorted = 3;
   if (childStuffs.size() >= kFewestSorted) {
-    std::ranges::stable_sort(childStuffs, {}, [](const Ref<Goods>& item) { return item.As<ICrystalBall>()->BallIndex(); });
+    std::ranges::stable_sort(childStuffs, {},
+                             [](const Ref<Goods>& item) { return item.As<ICrystalBall>()->BallIndex(); });
   }
   Stuffs shown = childStuffs;
   std::erase_if(shown, [](const Ref<Goods>& item) { return !item->node().ActiveSelf(); });
