@@ -65,7 +65,7 @@ struct CharacterMakeData {
   /// An empty name counts as no entry.
   using Parts = OrderedMap<CharacterPartType, std::string>;
 
-  /// The look that character starts with: the kitten, the puppy, the rabbit and, for any other id, the bear.
+  /// The look that character starts with: the kitten, the puppy, the bear and, for any other id, the rabbit.
   static const CharacterMakeData& Role(int id);
   /// Empty for those who start without one.
   static std::string GetDefaultTail(int id) { return Role(id).skinDict.GetOr(CharacterPartType::Tail); }
