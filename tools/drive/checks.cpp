@@ -148,6 +148,15 @@ Verdict Wears(Driver&, Node& node, Words& words) {
 }
 DRIVE_CHECK("wears", Wears);
 
+Verdict Tint(Driver&, Node& node, Words& words) {
+  const std::string slot = words.Next("a slot"), wanted = words.Next("a colour");
+  const Ref<Skeleton> skeleton = node.GetBelow<Skeleton>(Search::All);
+  if (!skeleton) throw Error("{} has no skeleton", node.Path());
+  const Color tint = skeleton->GetSlot(slot).TintTop();
+  return {Color::FromHex(wanted) == tint, fmt::format("it is {:.2f}, {:.2f}, {:.2f}", tint.r, tint.g, tint.b)};
+}
+DRIVE_CHECK("tint", Tint);
+
 Verdict Count(Driver& driver, Words& words) {
   const std::vector<Ref<Node>> found = MatchTargets(driver, words.Next("a target"));
   return Compare(std::ranges::count_if(found, [](const Ref<Node>& node) { return node->ActiveInHierarchy(); }), words);

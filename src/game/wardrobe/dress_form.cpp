@@ -70,7 +70,7 @@ void yijiaVessel_Mote::Start() {
 void yijiaVessel_Mote::Init() {
   using enum ClothesPartType;
   CurMakeData = MakeCharaData(skAnim, Figure::kAdult);
-  for (const ClothesPartType part : {jacket, pants, mouth, eye, hair_front, hair_back, eyebrow, ears})
+  for (const ClothesPartType part : {jacket, pants, mouth, eye, hair_front, hair_back, eyebrow, ears, shoe, socks})
     CurMakeData.SkinDict[part].clear();
   MakeCharaDontDestroy::UpdateCharacterSkinMote(CurMakeData);
   MakeCharaDontDestroy::UpdateCombinedSkin(CurMakeData);

@@ -18,6 +18,7 @@ struct FloorClothesSaveData : GoodsSaveData {
 class FloorClothes : public FloorWear, public IInteractionTrigger {
  public:
   COMPONENT(FloorClothes, FloorWear, interType)
+  METHODS(SetClothes)
   SAVED_AS(FloorClothes, FloorClothesSaveData)
   void SaveTo(FloorClothesSaveData& data) const { data.clothesName = skinName; }
   void LoadFrom(const FloorClothesSaveData& data) { skinName = data.clothesName; }
