@@ -4,6 +4,7 @@
 
 #include "drive/checks.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/audio_source_item.h"
@@ -17,6 +18,12 @@ Verdict Wet(Driver&, Node& node, Words&) {
   return {isWet, isWet ? "it is drawn under water" : "it is drawn dry"};
 }
 DRIVE_CHECK("wet", Wet);
+
+Verdict Emitting(Driver&, Node& node, Words&) {
+  const bool isEmitting = node.Require<ParticleSystem>().IsEmitting();
+  return {isEmitting, isEmitting ? "it is making particles" : "it is making no particles"};
+}
+DRIVE_CHECK("emitting", Emitting);
 
 Verdict Loops(Driver&, Words& words) {
   const auto isLooping = [](const Ref<AudioSourceItem>& player) {

@@ -32,7 +32,7 @@ void Qob_KaoXiang::InitAll() {
 void Qob_KaoXiang::OnCollect() {
   Base::OnCollect();
   timeTween.Kill();
-  StopSound(runningId);
+  whirr.Stop();
 }
 
 void Qob_KaoXiang::ChangeState(bool open, bool isInit) {
@@ -55,7 +55,7 @@ void Qob_KaoXiang::DoTimerFun() {
   isRunning = true;
   canUse = false;
   heatLight->SetActive(true);
-  runningId = PlaySound_3D(SoundType::myhome_oven_run, Vec2(node().Position()), true);
+  whirr.Start(SoundType::myhome_oven_run, Vec2(node().Position()));
   timeTween =
       Tweens::Between(*this, kCountFrom, 0, kBakeSeconds, [this](float left) { ShowTime(static_cast<int>(left)); });
   timeTween.SetEase(Ease::Linear).OnComplete(this, [this] {
@@ -66,7 +66,7 @@ void Qob_KaoXiang::DoTimerFun() {
 
 void Qob_KaoXiang::StopBaking() {
   timeTween.Kill();
-  StopSound(std::exchange(runningId, kNoSound));
+  whirr.Stop();
   isRunning = false;
   canUse = true;
   heatLight->SetActive(false);
@@ -91,6 +91,7 @@ void Qob_YouYanJi::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, [this] {
     isOpen = !isOpen;
+    if (!isOpen) PlaySound(SoundType::youyanjiClose);
     SwitchFun();
   });
 }
@@ -108,15 +109,14 @@ void Qob_YouYanJi::OnCollect() {
 void Qob_YouYanJi::SwitchFun() {
   if (openObj) openObj->SetActive(isOpen);
   if (closeObj) closeObj->SetActive(!isOpen);
-  if (!isOpen && audioId != kNoSound) PlaySound(SoundType::youyanjiClose);
   Stop();
   if (!isOpen) return;
-  if (soundType != SoundType::none) audioId = PlaySound_3D(soundType, Vec2(node().Position()), true);
+  hum.Start(soundType, Vec2(node().Position()));
   curAnim = Tweens::Scale(node(), kHoodThrob, kHoodThrobSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void Qob_YouYanJi::Stop() {
-  StopSound(std::exchange(audioId, kNoSound));
+  hum.Stop();
   curAnim.Kill();
   node().SetLocalScale(Vec3(1));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/props/home/running_sound.h"
 #include "game/props/open_close.h"
 #include "game/touch/my_coll_button.h"
 
@@ -17,6 +18,8 @@ class Qob_KaoXiang : public OpenCloseShelf_Coll {
 
   void InitAll() override;
   void OnCollect() override;
+  void OnEnable() override { whirr.Resume(); }
+  void OnDisable() override { whirr.Suspend(); }
   void ChangeState(bool open, bool isInit) override;
   void State_Complete(TrackEntry&) override {}
 
@@ -34,7 +37,7 @@ class Qob_KaoXiang : public OpenCloseShelf_Coll {
 
   Ref<Node> heatLight;
   Tween timeTween;
-  int runningId = kNoSound;
+  RunningSound whirr;
 };
 
 struct Qob_YouYanJiSaveData : BasicSaveData {
@@ -53,6 +56,8 @@ class Qob_YouYanJi : public MyCollButton {
   void InitAll() override;
   void Init_DoneData() override;
   void OnCollect() override;
+  void OnEnable() override { hum.Resume(); }
+  void OnDisable() override { hum.Suspend(); }
 
  private:
   void SwitchFun();
@@ -64,7 +69,7 @@ class Qob_YouYanJi : public MyCollButton {
   Ref<Node> openObj, closeObj;
 
   Tween curAnim;
-  int audioId = kNoSound;
+  RunningSound hum;
 };
 
 }  // namespace tt
