@@ -1,6 +1,7 @@
 #include "drive/places.h"
 #include "drive/targets.h"
 #include "engine/core/time.h"
+#include "engine/device/mouse.h"
 #include "engine/device/screen.h"
 #include "engine/device/touches.h"
 #include "engine/render/camera.h"
@@ -179,6 +180,13 @@ void Down(Driver& driver, Words& words) {
   Press(driver, finger, ReadSpot(driver, words));
 }
 DRIVE_COMMAND("down", Acts, Down);
+
+void RightClick(Driver& driver, Words& words) {
+  Mouse::rightPress = ReadSpot(driver, words).OnScreen();
+  driver.Step();
+  Mouse::rightPress.reset();
+}
+DRIVE_COMMAND("rightclick", Acts, RightClick);
 
 void Move(Driver& driver, Words& words) {
   const int finger = words.Whole("a finger");

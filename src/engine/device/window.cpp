@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/device/app.h"
 #include "engine/device/keyboard.h"
+#include "engine/device/mouse.h"
 #include "engine/device/quiet_libraries.h"
 #include "engine/device/screen.h"
 #include "engine/device/touches.h"
@@ -150,6 +151,7 @@ void ReportWindowEvent(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
     fingers.fill(std::nullopt);
     Touches::CancelAll();
+    Mouse::rightPress.reset();
     App::OnFocus()(false);
   }
 }
@@ -162,10 +164,15 @@ void Report(const SDL_Event& event) {
       return ReportWindowEvent(event.window);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_RIGHT) {
+        Mouse::rightPress.reset();
+        if (event.button.state == SDL_PRESSED) Mouse::rightPress = ToScreen(MouseShare(event.button.x, event.button.y));
+      }
       if (event.button.button != SDL_BUTTON_LEFT) return;
       return ReportPointer(kMouse, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                            MouseShare(event.button.x, event.button.y));
     case SDL_MOUSEMOTION:
+      if (Mouse::rightPress) Mouse::rightPress = ToScreen(MouseShare(event.motion.x, event.motion.y));
       return ReportPointer(kMouse, TouchPhase::Moved, MouseShare(event.motion.x, event.motion.y));
     case SDL_FINGERDOWN:
       return ReportFinger(event.tfinger, TouchPhase::Began);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/device/locale.h"
@@ -32,6 +33,8 @@ constexpr auto kSources = std::to_array<Source>({
     {kCjk, 3},
 });
 enum : FontId { kRound, kWide, kArabic, kSymbols, kJapanese, kKorean, kSimplified, kTraditional };
+
+std::string NameOf(const Source& source) { return std::filesystem::path(source.path).stem().string(); }
 
 /// FreeType measures in 64ths of a pixel.
 constexpr int kSubpixels = 64;
@@ -105,8 +108,23 @@ FontId HanFont() {
 
 }  // namespace
 
-FontId FontFor(char32_t character) {
-  const std::array<FontId, 5> order = {kRound, kWide, kArabic, HanFont(), kSymbols};
+std::vector<std::string> Installed() {
+  std::vector<std::string> names;
+  for (const Source& source : kSources) {
+    if (source.index == 0 && std::filesystem::exists(source.path)) names.push_back(NameOf(source));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+FontId Named(std::string_view name) {
+  if (name.empty()) return kRound;
+  const auto* found = std::ranges::find(kSources, name, NameOf);
+  return found != kSources.end() ? static_cast<FontId>(found - kSources.begin()) : FontId{kRound};
+}
+
+FontId FontFor(char32_t character, FontId first) {
+  const std::array<FontId, 6> order = {first, kRound, kWide, kArabic, HanFont(), kSymbols};
   const auto* found = std::ranges::find_if(order, [&](FontId font) { return Covers(font, character); });
   return found != order.end() ? *found : FontId{kRound};
 }

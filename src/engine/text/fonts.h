@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct hb_font_t;
@@ -22,7 +24,11 @@ struct GlyphBitmap {
 };
 
 /// The first font that has the character, or the first font when none does.
-FontId FontFor(char32_t character);
+FontId FontFor(char32_t character, FontId first = 0);
+/// The names of the files of those that this device has.
+std::vector<std::string> Installed();
+/// By such a name; the game's own for one that is unknown.
+FontId Named(std::string_view name);
 bool Covers(FontId font, char32_t character);
 
 /// The font as the shaper sees it, kShapingUnits to the em; null when its file is missing.

@@ -51,10 +51,10 @@ std::vector<FriBidiLevel> EmbeddingLevels(const std::u32string& text, bool right
 }
 
 /// Spaces, punctuation and accents belong to no script, and stay in the run before them when its font has them.
-RunKind KindOf(char32_t c, FriBidiLevel level, const RunKind& previous) {
+RunKind KindOf(char32_t c, FriBidiLevel level, const RunKind& previous, fonts::FontId first) {
   const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
-  if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED) return {fonts::FontFor(c), script, level};
-  return {fonts::Covers(previous.font, c) ? previous.font : fonts::FontFor(c), previous.script, level};
+  if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED) return {fonts::FontFor(c, first), script, level};
+  return {fonts::Covers(previous.font, c) ? previous.font : fonts::FontFor(c, first), previous.script, level};
 }
 
 void ShapeRun(const std::u32string& text, size_t begin, size_t end, RunKind kind, std::vector<ShapedGlyph>& glyphs) {
@@ -90,14 +90,14 @@ void ShapeRun(const std::u32string& text, size_t begin, size_t end, RunKind kind
 
 }  // namespace
 
-std::vector<ShapedGlyph> ShapeParagraph(const std::u32string& text, bool rightToLeft) {
+std::vector<ShapedGlyph> ShapeParagraph(const std::u32string& text, bool rightToLeft, fonts::FontId first) {
   std::vector<ShapedGlyph> glyphs;
   if (text.empty()) return glyphs;
   const std::vector<FriBidiLevel> levels = EmbeddingLevels(text, rightToLeft);
-  RunKind run;
+  RunKind run{.font = first};
   size_t begin = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    const RunKind kind = KindOf(text[i], levels[i], run);
+    const RunKind kind = KindOf(text[i], levels[i], run, first);
     if (kind == run) continue;
     ShapeRun(text, begin, i, run, glyphs);
     run = kind;

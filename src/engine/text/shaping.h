@@ -23,6 +23,6 @@ struct ShapedGlyph {
 };
 
 /// Shapes a text without line feeds. The glyphs come in reading order, whatever their direction.
-std::vector<ShapedGlyph> ShapeParagraph(const std::u32string& text, bool rightToLeft);
+std::vector<ShapedGlyph> ShapeParagraph(const std::u32string& text, bool rightToLeft, fonts::FontId first = 0);
 
 }  // namespace tt

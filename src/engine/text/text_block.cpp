@@ -15,7 +15,7 @@ void TextBlock::SetText(std::string_view text) {
 
 TextStyle TextBlock::Style() const {
   const int cell = static_cast<int>(align);
-  return {fontSize, minFontSize, lineSpacing, Vec2(cell % 3, cell / 3) / 2.f, wrap, rightToLeft};
+  return {fontSize, minFontSize, lineSpacing, Vec2(cell % 3, cell / 3) / 2.f, wrap, rightToLeft, font};
 }
 
 const TextLayout& TextBlock::LayoutIn(Vec2 box) {

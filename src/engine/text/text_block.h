@@ -38,6 +38,8 @@ class TextBlock {
   /// A rim round the letters, for text that stands on a picture.
   float outline = 0;
   Color outlineColor;
+  /// Tried before the game's own fonts.
+  fonts::FontId font = 0;
 
  protected:
   ~TextBlock() = default;

@@ -26,11 +26,11 @@ struct Lines {
   bool splitsWord = false;
 };
 
-std::vector<Paragraph> Shape(std::string_view text, bool rightToLeft) {
+std::vector<Paragraph> Shape(std::string_view text, const TextStyle& style) {
   std::vector<Paragraph> paragraphs;
   for (size_t begin = 0; begin <= text.size();) {
     const size_t end = std::min(text.find('\n', begin), text.size());
-    paragraphs.push_back(ShapeParagraph(DecodeUtf8(text.substr(begin, end - begin)), rightToLeft));
+    paragraphs.push_back(ShapeParagraph(DecodeUtf8(text.substr(begin, end - begin)), style.rightToLeft, style.font));
     begin = end + 1;
   }
   return paragraphs;
@@ -97,7 +97,7 @@ bool Fits(const Lines& lines, float size, Vec2 box) {
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
-  const std::vector<Paragraph> paragraphs = Shape(text, style.rightToLeft);
+  const std::vector<Paragraph> paragraphs = Shape(text, style);
   const auto breakAt = [&](float size) {
     return Break(paragraphs, style.wrap && box.x > 0 ? box.x * kSlack / size : INFINITY, style.lineSpacing);
   };

@@ -18,6 +18,8 @@ struct TextStyle {
   Vec2 align{0.5f, 0.5f};
   bool wrap = true;
   bool rightToLeft = false;
+  /// The font that is tried first.
+  fonts::FontId font = 0;
 
   bool operator==(const TextStyle&) const = default;
 };

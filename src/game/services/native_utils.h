@@ -22,6 +22,8 @@ class LumoUtilsClient {
   /// A desktop has no apps to ask about.
   virtual bool IsAppInstalled(const std::string& /*packageName*/) { return false; }
   virtual bool OpenLink(const std::string& link);
+  /// Only a phone has a host that waits to be told.
+  virtual void OnGameReady() {}
 
  private:
   Ref<Node> spinner;
