@@ -39,7 +39,7 @@ bool KeyValueFile::Load(std::string_view key, const std::function<void(const Val
 
 bool KeyValueFile::Recover(const std::string& key, const std::function<void(const Value&)>& decode) {
   try {
-    const std::string text = Decode(DataFolder::Get().ReadBackup(name).value()).at(key);
+    const std::string text = Decode(spare.empty() ? DataFolder::Get().ReadBackup(name).value() : spare).at(key);
     decode(ParseJson(text));
     entries[key] = text;
   } catch (const std::exception&) {
@@ -71,7 +71,12 @@ KeyValueFile::Texts& KeyValueFile::Entries() {
   DataFolder& folder = DataFolder::Get();
   if (epoch != folder.Epoch()) {
     entries.clear();
-    folder.Load(name, [&](std::string_view bytes) { entries = Decode(bytes); });
+    spare.clear();
+    folder.Load(name, [&](std::string_view bytes) {
+      entries = Decode(bytes);
+      const std::string backup = folder.ReadBackup(name).value_or("");
+      if (backup != bytes) spare = backup;
+    });
     epoch = folder.Epoch();
   }
   return entries;

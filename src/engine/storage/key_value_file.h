@@ -55,6 +55,9 @@ class KeyValueFile {
 
   std::string name;
   Texts entries;
+  /// The backup as it was found, if it differed from the file. A bad value may be met only after the next write has
+  /// copied it over the backup.
+  std::string spare;
   uint64_t epoch = 0;
 };
 

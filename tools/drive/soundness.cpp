@@ -1,0 +1,117 @@
+// What must be true of any place after any play, and ways to break the disk under it.
+
+#include <unistd.h>
+
+#include <map>
+
+#include "drive/checks.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/event_system.h"
+#include "game/core/active_place.h"
+#include "game/core/save/save_store.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/goods/goods.h"
+#include "game/touch/my_global.h"
+#include "game/vessels/vessel.h"
+
+namespace tt {
+namespace {
+
+bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool IsOutOfReach(const Goods& goods) {
+  // A place is a screen or so tall, and things hang a little over its edges.
+  constexpr float kSlack = 1.5f, kTallest = 30;
+  const std::optional<PlaceEnds> ends = MyGlobal::Ends();
+  if (!ends || !goods.node().IsInside(*ActivePlace::Get().root)) return false;
+  const Vec3 at = goods.pos();
+  return at.x < ends->left - kSlack || at.x > ends->right + kSlack || at.y < ends->lowestGround - kSlack || at.y > ends->lowestGround + kTallest;
+}
+
+/// The empty text when nothing is.
+std::string_view WhatIsWrongWith(Goods& goods) {
+  constexpr float kSmallestSeen = 0.05f;
+  if (!IsFinite(goods.pos()) || !IsFinite(goods.localScale()) || !IsFinite(goods.endlocalPos)) return "is nowhere";
+  if (!goods.node().ActiveInHierarchy()) return {};
+  if (goods.allowMove) return "is still being carried";
+  if (goods.parentVessel && !Contains(goods.parentVessel->childGoodss, Ref(goods))) return "is unknown to its vessel";
+  // A vessel may keep what it holds out of reach or out of sight, as a shut cupboard does. Nothing else may.
+  if (goods.node().Parent()->GetAbove<Vessel>()) return {};
+  if (!goods.canTouch && (goods.canMove || goods.canClick)) return "cannot be touched";
+  if (std::abs(goods.endlocalScale.x) < kSmallestSeen) return "has shrunk away";
+  return IsOutOfReach(goods) ? "is outside the place" : "";
+}
+
+Verdict IsPlayable(Driver&, Words&) {
+  if (!EventSystem::Instance().Enabled()) return {false, "the panels take no touches"};
+  for (const Ref<Goods>& goods : SpawnManager::GetAllUsingEntity<Goods>()) {
+    const std::string_view fault = WhatIsWrongWith(*goods);
+    if (!fault.empty()) return {false, fmt::format("{} at {} {}", goods->node().Path(), ToJson(ToValue(goods->pos())), fault)};
+  }
+  return {true, "all is well"};
+}
+DRIVE_CHECK("playable", IsPlayable);
+
+/// Takes the disk away at the given step of what is written from now on, as a power cut or a full disk does.
+void BreakDisk(Driver&, Words& words) {
+  const bool kills = words.Accept("kill");
+  if (!kills && !words.Accept("full")) throw Error("expected kill or full");
+  SetStorageFaultHook([kills, stepsLeft = words.Whole("a step")](std::string_view, const std::filesystem::path&) mutable {
+    if (--stepsLeft >= 0) return;
+    fmt::print("the disk broke\n");
+    std::fflush(nullptr);
+    kills ? _exit(EXIT_FAILURE) : throw StorageError("No space left on device");
+  });
+}
+DRIVE_COMMAND("disk", Acts, BreakDisk);
+
+constexpr std::string_view kKeptSave = "kept-save.json";
+
+Value SavedRecords() { return ParseJson(DataFolder::Get().Read(SaveStore::kMainFile).value())["values"]; }
+
+void KeepSave(Driver&, Words&) { WriteFileAtomically(DataFolder::Get().PathOf(kKeptSave), ToJson(SavedRecords())); }
+DRIVE_COMMAND("keep-save", Watches, KeepSave);
+
+/// Some places choose where to look when they are entered, and a character with no motion chosen takes its first.
+bool IsChosenOnEntry(std::string_view field) { return field.starts_with("cam") || field == "nowTriggerIndex"; }
+
+/// Throws at the first difference. Numbers may differ by the rounding of a change of parent.
+void RequireSame(const Value& was, const Value& is, const std::string& path) {
+  constexpr double kRounding = 2e-3;
+  if (was.IsMap() && is.IsMap() && was.AsMap().size() == is.AsMap().size()) {
+    for (const auto& [field, value] : was.AsMap()) {
+      if (!IsChosenOnEntry(field)) RequireSame(value, is[field], path + "/" + field);
+    }
+  } else if (was.IsList() && is.IsList() && was.AsList().size() == is.AsList().size()) {
+    for (size_t i = 0; i < was.AsList().size(); ++i) RequireSame(was.AsList()[i], is.AsList()[i], fmt::format("{}/{}", path, i));
+  } else if (was.IsNumber() && is.IsNumber() ? std::abs(was.AsDouble() - is.AsDouble()) > kRounding : was != is) {
+    throw Error("{} was {:.300} and is {:.300}", path, ToJson(was), ToJson(is));
+  }
+}
+
+std::map<std::string, Value> RecordsById(const Value& bucket) {
+  std::map<std::string, Value> records;
+  for (const auto& [kind, list] : bucket.AsMap()) {
+    for (const Value& record : list.AsList()) {
+      if (!records.emplace(ToJson(record["_id"]), record).second) throw Error("{} is saved twice", ToJson(record["_id"]));
+    }
+  }
+  return records;
+}
+
+Verdict IsSavedAsKept(Driver&, Words& words) {
+  const std::string key = words.Next("a key of the save file");
+  const bool mayHaveMore = words.Accept("or-more");
+  const auto was = RecordsById(ParseJson(ReadFile(DataFolder::Get().PathOf(kKeptSave)).value())[key]);
+  auto is = RecordsById(SavedRecords()[key]);
+  for (const auto& [id, record] : was) {
+    RequireSame(record, is[id], record["parPath"].AsString());
+    is.erase(id);
+  }
+  return {mayHaveMore || is.empty(), is.empty() ? "they are the same" : "this is new: " + ToJson(is.begin()->second)};
+}
+DRIVE_CHECK("same-records", IsSavedAsKept);
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,64 @@
+// Feeds made-up bytes to the readers of saves and of zip archives. They may refuse them, and nothing worse.
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/key_value_file.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_store.h"
+#include "game/core/util/zip_helper.h"
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Emptied for each input.
+fs::path FreshFolder() {
+  static const fs::path folder = [] {
+    std::string pattern = fs::temp_directory_path() / "tidetown-fuzz-XXXXXX";
+    return fs::path(mkdtemp(pattern.data()));
+  }();
+  fs::remove_all(folder);
+  fs::create_directories(folder / "data");
+  return folder;
+}
+
+void Put(const fs::path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+void ReadSave(std::string_view bytes) {
+  const fs::path data = FreshFolder() / "data";
+  Put(data / SaveStore::kMainFile, bytes);
+  Put(data / "room.data", bytes);
+  DataFolder::Open(data);
+  KeyValueFile& file = KeyValueFile::Open(SaveStore::kMainFile);
+  file.Get<MyDataInfo>(SaveStore::dataKey);
+  for (const std::string& key : file.Keys()) {
+    SaveStore::ReadIdsOfKey(key);
+    SaveStore::ReadKey(key);
+  }
+  SaveStore::ReadRecordFile("room.data");
+  DataFolder::Close();
+}
+
+void ReadZip(std::string_view bytes) {
+  const fs::path folder = FreshFolder();
+  Put(folder / "archive", bytes);
+  try {
+    ZipHelper2::UnZip(folder / "archive", folder / "data");
+  } catch (const StorageError&) {
+    // Refused.
+  }
+  const bool hasEscaped = std::distance(fs::directory_iterator(folder), {}) != 2;
+  if (hasEscaped) std::abort();
+}
+
+}  // namespace
+}  // namespace tt
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  bytes.starts_with("PK") ? tt::ReadZip(bytes) : tt::ReadSave(bytes);
+  return 0;
+}
