@@ -99,7 +99,8 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     const std::string bytes = *ReadFile(entry.path());
     // Logs are only ever added to, and a backup is not read while its file is good.
     const bool isLog = name.extension() == ".log", isRead = !isLog && *name.begin() != "backup";
-    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()), isLog ? "[]" : WithWrongTypes(bytes)}) {
+    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
+                                       isLog ? "[]" : WithWrongTypes(bytes)}) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);

@@ -26,7 +26,8 @@ bool IsOutOfReach(const Goods& goods) {
   const std::optional<PlaceEnds> ends = MyGlobal::Ends();
   if (!ends || !goods.node().IsInside(*ActivePlace::Get().root)) return false;
   const Vec3 at = goods.pos();
-  return at.x < ends->left - kSlack || at.x > ends->right + kSlack || at.y < ends->lowestGround - kSlack || at.y > ends->lowestGround + kTallest;
+  return at.x < ends->left - kSlack || at.x > ends->right + kSlack || at.y < ends->lowestGround - kSlack ||
+         at.y > ends->lowestGround + kTallest;
 }
 
 /// The empty text when nothing is.
@@ -47,7 +48,8 @@ Verdict IsPlayable(Driver&, Words&) {
   if (!EventSystem::Instance().Enabled()) return {false, "the panels take no touches"};
   for (const Ref<Goods>& goods : SpawnManager::GetAllUsingEntity<Goods>()) {
     const std::string_view fault = WhatIsWrongWith(*goods);
-    if (!fault.empty()) return {false, fmt::format("{} at {} {}", goods->node().Path(), ToJson(ToValue(goods->pos())), fault)};
+    if (!fault.empty())
+      return {false, fmt::format("{} at {} {}", goods->node().Path(), ToJson(ToValue(goods->pos())), fault)};
   }
   return {true, "all is well"};
 }
@@ -57,12 +59,13 @@ DRIVE_CHECK("playable", IsPlayable);
 void BreakDisk(Driver&, Words& words) {
   const bool kills = words.Accept("kill");
   if (!kills && !words.Accept("full")) throw Error("expected kill or full");
-  SetStorageFaultHook([kills, stepsLeft = words.Whole("a step")](std::string_view, const std::filesystem::path&) mutable {
-    if (--stepsLeft >= 0) return;
-    fmt::print("the disk broke\n");
-    std::fflush(nullptr);
-    kills ? _exit(EXIT_FAILURE) : throw StorageError("No space left on device");
-  });
+  SetStorageFaultHook(
+      [kills, stepsLeft = words.Whole("a step")](std::string_view, const std::filesystem::path&) mutable {
+        if (--stepsLeft >= 0) return;
+        fmt::print("the disk broke\n");
+        std::fflush(nullptr);
+        kills ? _exit(EXIT_FAILURE) : throw StorageError("No space left on device");
+      });
 }
 DRIVE_COMMAND("disk", Acts, BreakDisk);
 
@@ -84,7 +87,8 @@ void RequireSame(const Value& was, const Value& is, const std::string& path) {
       if (!IsChosenOnEntry(field)) RequireSame(value, is[field], path + "/" + field);
     }
   } else if (was.IsList() && is.IsList() && was.AsList().size() == is.AsList().size()) {
-    for (size_t i = 0; i < was.AsList().size(); ++i) RequireSame(was.AsList()[i], is.AsList()[i], fmt::format("{}/{}", path, i));
+    for (size_t i = 0; i < was.AsList().size(); ++i)
+      RequireSame(was.AsList()[i], is.AsList()[i], fmt::format("{}/{}", path, i));
   } else if (was.IsNumber() && is.IsNumber() ? std::abs(was.AsDouble() - is.AsDouble()) > kRounding : was != is) {
     throw Error("{} was {:.300} and is {:.300}", path, ToJson(was), ToJson(is));
   }
@@ -93,8 +97,11 @@ void RequireSame(const Value& was, const Value& is, const std::string& path) {
 std::map<std::string, Value> RecordsById(const Value& bucket) {
   std::map<std::string, Value> records;
   for (const auto& [kind, list] : bucket.AsMap()) {
-    for (const Value& record : list.AsList()) {
-      if (!records.emplace(ToJson(record["_id"]), record).second) throw Error("{} is saved twice", ToJson(record["_id"]));
+    for (Value record : list.AsList()) {
+      // The point that stands for somebody from the drawer is made anew, under a new number, at every save.
+      const std::string id = ToJson(record.Find("charaName") ? record["charaName"] : record["_id"]);
+      record.Erase("_id");
+      if (!records.emplace(id, std::move(record)).second) throw Error("{} is saved twice", id);
     }
   }
   return records;
