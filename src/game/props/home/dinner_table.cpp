@@ -264,7 +264,7 @@ void DinnerTable::ClearAwayForSave() {
 
 void DinnerTable::CloseFridge() {
   fridge->SetCanUse(true);
-  fridge->ChangeState(false, false);
+  if (fridge->isOpened) fridge->ChangeState(false, false);
 }
 
 // The diners
