@@ -91,6 +91,8 @@ void SmallFishBusPos::BusLeaveFun() {
   global.busPara = theBus->para;
 
   TouchFrame::ForceUpAllFinger();
+  constexpr float kClosingSeconds = 0.7f, kClosingDelay = 0.1f;
+  if (const Ref<IDrawer> drawer = IDrawer::Main()) drawer->CloseBanShi(kClosingSeconds, kClosingDelay);
   PlaySound(SoundType::honk);
   StartRoutine(DriveOut());
 }
