@@ -15,8 +15,10 @@ void BedLightSwitcher::InitAll() {
 
 void BedLightSwitcher::Init_DoneData() {
   Base::Init_DoneData();
-  Show(SaveManager::DataInfo_Room().isDay);
+  Show(IsLighting());
 }
+
+bool BedLightSwitcher::IsLighting() const { return SaveManager::DataInfo_Room().isDay; }
 
 void BedLightSwitcher::OnClicked() {
   const bool isLit = !state;

@@ -16,7 +16,8 @@ class BedLightSwitcher : public MyCollButton, public ILightObj {
 
   void InitAll() override;
   void Init_DoneData() override;
-  bool IsLighting() const override { return state; }
+  /// As the next visit will find it, whatever the player has done with it on this one.
+  bool IsLighting() const override;
   void SetIsLighting(bool) override {}
 
  private:
