@@ -21,6 +21,11 @@ constexpr float kHoodThrobSeconds = 0.12f;
 
 }  // namespace
 
+void Qob_KaoXiang::SaveTo(OpenCloseShelf_CollSaveData& data) const {
+  data.isOpened = isOpened || HoldsFood();
+  data.canUse = true;
+}
+
 void Qob_KaoXiang::InitAll() {
   Base::InitAll();
   heatLight = node().Find("red");
@@ -37,8 +42,7 @@ void Qob_KaoXiang::OnCollect() {
 
 void Qob_KaoXiang::ChangeState(bool open, bool isInit) {
   if (!isInit && !canUse) return;
-  // Food that was left in the closed oven is done by the next visit.
-  isOpened = open || (isInit && HoldsFood());
+  isOpened = open;
   StopBaking();
   if (isInit) {
     anim->Loop(isOpened ? openedAnimName : closedAnimName);
@@ -48,7 +52,13 @@ void Qob_KaoXiang::ChangeState(bool open, bool isInit) {
   }
   Show(isOpened);
   UpdateContents();
-  if (isInit ? !open : open) GoodsAddSteamFun();
+  if (isOpened) return GoodsAddSteamFun();
+  if (!HoldsFood()) return;
+  // Out of reach for this visit only.
+  for (const Ref<Goods>& goods : stuffPar->GetAllBelow<Goods>()) {
+    goods->SetCanTouch(true);
+    goods->LockTouch();
+  }
 }
 
 void Qob_KaoXiang::DoTimerFun() {

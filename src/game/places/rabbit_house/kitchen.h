@@ -15,6 +15,10 @@ class Qob_KaoXiang : public OpenCloseShelf_Coll {
  public:
   COMPONENT(Qob_KaoXiang, OpenCloseShelf_Coll, anim, closedAnimName, openedAnimName, openAnimName, closeAnimName,
             timeText, isRunning)
+  SAVED_AS(OpenCloseShelf_Coll, OpenCloseShelf_CollSaveData)
+  /// Food that is left in the closed oven is done by the next visit, which finds the door open.
+  void SaveTo(OpenCloseShelf_CollSaveData& data) const;
+  void LoadFrom(const OpenCloseShelf_CollSaveData&) {}
 
   void InitAll() override;
   void OnCollect() override;
