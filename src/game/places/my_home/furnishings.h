@@ -94,7 +94,7 @@ class SingleLayerChairBox : public OpenCloseShelf_Coll {
   void Toggle() override;
 };
 
-/// A low shelf.
+/// A wall shelf.
 class LimitYVessel : public Vessel {
  public:
   COMPONENT(LimitYVessel, Vessel)

@@ -16,7 +16,11 @@ void Mirror::Start() {
   const float aspect = Camera::Main()->Aspect();
   node().SetLocalScale({kViewHeight * aspect, kViewHeight, 1});
   cam->target = Texture::CreateTarget(static_cast<int>(kPixelsHigh * aspect), kPixelsHigh);
+  // Only the part of the picture that the glass shows is worth drawing.
   glass = node().GetAbove<SpriteMask>();
+  const Vec2 shown = glass->Bounds().Size();
+  cam->viewport = Rect::FromCenter(Vec2(0.5f), shown / Vec2(node().LocalScale()));
+  cam->size = shown.y / 2;
 
   auto& picture = node().Add<SpriteRenderer>();
   picture.sprite = Sprite::Create(cam->target);
@@ -25,7 +29,7 @@ void Mirror::Start() {
   picture.maskInteraction = MaskInteraction::VisibleInsideMask;
 }
 
-// Drawing the room a second time is dear, so the camera rests while nobody can see the glass.
+// The camera rests while nobody can see the glass.
 void Mirror::LateUpdate() { cam->SetEnabled(Camera::Main()->View().Overlaps(glass->Bounds())); }
 
 }  // namespace tt

@@ -7,8 +7,8 @@ namespace tt {
 class Camera;
 class SpriteMask;
 
-/// A mirror that shows what its camera sees, a screenful in size, inside the nearest SpriteMask above it. Put it on a
-/// layer which that camera leaves out.
+/// A mirror that shows what its camera sees, a screenful in size, inside the nearest SpriteMask above it. Stand it in
+/// the middle of that mask, on a layer which the camera leaves out.
 class Mirror : public Component {
  public:
   COMPONENT(Mirror, Component, cam)

@@ -8,7 +8,7 @@ namespace tt {
 class TrafficLight : public Component {
  public:
   COMPONENT(TrafficLight, Component, red, yellow, green)
-  void Start() override { StartRoutine(Run()); }
+  void Start() override { Routines::StartLasting(*this, Run()); }
 
   Ref<Node> red, yellow, green;
 
