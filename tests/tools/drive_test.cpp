@@ -55,7 +55,7 @@ TEST_F(DriveTest, ASettleThatNeverEndsFails) {
 }
 
 TEST_F(DriveTest, TheSameSeedAndScriptGiveTheSameGame) {
-  const std::string script = "allow error \"\"\ngoto SCRoomTest\nmonkey 15\nwait 2\ndump";
+  const std::string script = "goto SCRoomTest\nmonkey 15\nwait 2\ndump";
   const ToolResult first = Drive(script, "--seed 7");
   ASSERT_TRUE(first.succeeded) << first.output;
   EXPECT_TRUE(Drive(script, "--seed 7").output == first.output);

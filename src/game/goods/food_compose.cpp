@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "game/core/entity/effect.h"
 #include "game/core/spawn/spawn_manager.h"
-#include "game/props/effect.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hit_sth.h"
 #include "game/vessels/pile_vessels.h"

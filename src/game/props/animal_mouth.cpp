@@ -2,10 +2,10 @@
 
 #include "game/characters/baby.h"
 #include "game/characters/baby_slots.h"
+#include "game/core/entity/effect.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/cup.h"
 #include "game/goods/food.h"
-#include "game/props/effect.h"
 #include "game/props/milk.h"
 
 namespace tt {

@@ -4,6 +4,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/goods/goods.h"
+#include "game/props/sparkles.h"
 
 namespace tt {
 namespace {

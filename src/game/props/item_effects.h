@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/props/effect.h"
+#include "game/core/entity/effect.h"
 
 namespace tt {
 

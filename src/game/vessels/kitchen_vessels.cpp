@@ -3,10 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/core/entity/effect.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/goods/food.h"
-#include "game/props/effect.h"
 #include "game/vessels/hit_sth.h"
 
 namespace tt {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/bag_ban_goods.h"
-#include "game/props/effect.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hit_sth.h"
 #include "game/vessels/slot_owner.h"

@@ -42,6 +42,22 @@ TEST(Http, CarriesRawBytesAndTellsFailureFromSuccess) {
   }
 }
 
+TEST(Http, AServerWithASelfSignedCertificateIsRefused) {
+  const TempFolder folder;
+  const std::string serveOnce =
+      "cd '" + folder.Path().string() +
+      "' && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out cert 2>log"
+      " && timeout 60 openssl s_server -key key -cert cert -accept 127.0.0.1:0 -naccept 1 -www 2>log";
+  const std::unique_ptr<FILE, decltype(&pclose)> server(popen(serveOnce.c_str(), "r"), pclose);
+  int port = 0;
+  for (char line[200]; port == 0 && fgets(line, sizeof line, server.get());) sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+  ASSERT_NE(port, 0) << ReadFile(folder.Path() / "log").value_or("");
+
+  const HttpResponse refused = Fetch({"https://127.0.0.1:" + std::to_string(port)});
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_THAT(refused.error, HasSubstr("certificate"));
+}
+
 TEST(Http, ASilentServerHoldsUpNoFrameAndAGoneOwnerIsNotCalled) {
   std::promise<void> release;
   const LoopbackServer server([released = release.get_future().share()](const std::string&) {

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/props/item_effects.h"
+#include "game/props/sparkles.h"
 #include "support/play_stage.h"
 
 namespace tt {

@@ -212,7 +212,7 @@ AudioClipPtr AudioManager::GetAudioClip(SoundType sound) {
 AudioClipPtr AudioManager::ClipOrWarn(SoundType sound) {
   AudioClipPtr clip = GetAudioClip(sound);
   if (!clip)
-    Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Warning, SoundName(sound) + "声音不存在");
+    Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Error, SoundName(sound) + "声音不存在");
   return clip;
 }
 

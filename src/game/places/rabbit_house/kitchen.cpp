@@ -4,9 +4,9 @@
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/text_renderer.h"
+#include "game/core/entity/effect.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/food.h"
-#include "game/props/effect.h"
 
 namespace tt {
 namespace {

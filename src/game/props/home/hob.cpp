@@ -2,10 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
+#include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
-#include "game/props/effect.h"
 
 namespace tt {
 namespace {

@@ -191,7 +191,7 @@ TEST_F(AudioManagerTest, FindsClipsByLanguageAndByRecipeNameAndTriesAMissingTabl
   Device::SetLanguage(SystemLanguage::ChineseTraditional);
   Assets::SetRoot(content.Path() / "nowhere");
   {
-    const ExpectedError missing("声音路径数据没初始化");
+    const ExpectedError missing("声音路径数据没初始化"), named("click1");
     EXPECT_EQ(PlaySound(click1), kNoSound);
   }
   Assets::SetRoot(content.Path());

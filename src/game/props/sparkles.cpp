@@ -1,8 +1,5 @@
-#include "game/props/effect.h"
+#include "game/props/sparkles.h"
 
-#include "engine/core/time.h"
-#include "game/core/spawn/spawn_manager.h"
-#include "game/core/util/delay.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_item.h"
@@ -11,54 +8,10 @@ namespace tt {
 namespace {
 
 constexpr float kCircleQuarterSeconds = 0.4f;
-constexpr float kCrumbsSeconds = 2;
 /// How much larger than the screen the field of twinkling stars is.
 const Vec2 kScreenOverlap{6, 2};
 
 }  // namespace
-
-void Effect::InitAll() {
-  Base::InitAll();
-  ps = node().Get<ParticleSystem>();
-  sortingGroup = node().Get<SortingGroup>();
-}
-
-void Effect::InitCycle() {
-  Base::InitCycle();
-  DelayDestroy(destroyType, delayTime);
-}
-
-void Effect::DelayDestroy(DestroyType type, float seconds) {
-  hide_Coro.Stop();
-  pendingType = type;
-  if (seconds >= 0) hide_Coro = DelayCall(this, std::max(seconds, Time::kStep), [this, type] { Expire(type); });
-}
-
-void Effect::Expire(DestroyType type) {
-  SetLocalAngle(Vec3(0));
-  SetLocalScale(Vec3(1));
-  if (type == DestroyType::destroy) onCollect.Clear();
-  SpawnManager::MyDestory(node(), type == DestroyType::destroy);
-}
-
-void Effect::OnCollect() {
-  Base::OnCollect();
-  std::exchange(onCollect, {})();
-  if (pendingType != DestroyType::destroy) hide_Coro.Stop();
-}
-
-void Effect::OnDele() {
-  Base::OnDele();
-  hide_Coro.Stop();
-  onCollect.Clear();
-}
-
-Sortable& Effect::Sorting() const { return sortingGroup ? static_cast<Sortable&>(*sortingGroup) : *ps; }
-
-void WaterDropEffect::OnCollect() {
-  Base::OnCollect();
-  SetSortingOrder(0);
-}
 
 Tween SpinByQuarters(Node& node, float quarterDuration) {
   return Tweens::LocalRotate(node, {0, 0, 90}, quarterDuration, Turn::Exact)
@@ -85,21 +38,6 @@ void Effect_star_flicker_fullScreen::InitCycle() {
   Base::InitCycle();
   ps->box =
       2.f * Vec2(SceneProperty::HalfScreenWidth_World(), SceneProperty::HalfScreenHeight_World()) + kScreenOverlap;
-}
-
-void Qob_Effect::PlayEffectFun(Color theColor, float durationTime) {
-  SetLocalScale(Vec3(1));
-  auto& theEffect = node().Require<ParticleSystem>();
-  theEffect.startColor = theColor;
-  theEffect.duration = durationTime;
-  theEffect.Play();
-  theCor.Stop();
-  theCor = DelayCall(this, kCrumbsSeconds, [this] { SpawnManager::MyDestory(node(), false); });
-}
-
-void Qob_Effect::OnCollect() {
-  Base::OnCollect();
-  theCor.Stop();
 }
 
 void DownPlayEffect::Start() {
