@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "game/core/entity/effect.h"
 
 namespace tt {
