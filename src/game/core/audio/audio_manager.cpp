@@ -48,7 +48,7 @@ void AudioManager::ApplyMuteSettings() {
 void AudioManager::PlayMusic(SoundType music, bool loop) {
   nowMusicType = music;
   CompleteMusicFade();
-  nextMusic = NextMusic{ClipOrWarn(music), music, loop};
+  nextMusic = NextMusic{ClipOrError(music), music, loop};
   musicFade = StartRoutine(SwitchMusic());
 }
 
@@ -107,7 +107,7 @@ int AudioManager::PlaySound(SoundType sound, float delay, bool loop) {
 }
 
 Ref<AudioSourceItem> AudioManager::PlaySound(SoundType sound, float delay, bool autoKill, bool loop) {
-  return Play({ClipOrWarn(sound), SoundName(sound), delay, autoKill, loop, std::nullopt});
+  return Play({ClipOrError(sound), SoundName(sound), delay, autoKill, loop, std::nullopt});
 }
 
 int AudioManager::PlaySound(AudioClipPtr clip, bool autoKill, bool loop) {
@@ -135,7 +135,7 @@ int AudioManager::PlayVoice_limitTimes(SoundType voice, const Object* owner, Act
 }
 
 int AudioManager::PlaySound_3D(SoundType sound, Vec2 point, float delay, bool loop) {
-  return IdOf(Play({ClipOrWarn(sound), SoundName(sound), delay, !loop, loop, point}));
+  return IdOf(Play({ClipOrError(sound), SoundName(sound), delay, !loop, loop, point}));
 }
 
 int AudioManager::PlaySound_3D(AudioClipPtr clip, Vec2 point, bool loop) {
@@ -209,7 +209,7 @@ AudioClipPtr AudioManager::GetAudioClip(SoundType sound) {
   return clip;
 }
 
-AudioClipPtr AudioManager::ClipOrWarn(SoundType sound) {
+AudioClipPtr AudioManager::ClipOrError(SoundType sound) {
   AudioClipPtr clip = GetAudioClip(sound);
   if (!clip)
     Log::Write(sound == SoundType::none ? Log::Level::Debug : Log::Level::Error, SoundName(sound) + "声音不存在");

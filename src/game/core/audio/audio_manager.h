@@ -84,7 +84,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
   static int GetAudioId();
   void ReadJson();
-  AudioClipPtr ClipOrWarn(SoundType sound);
+  AudioClipPtr ClipOrError(SoundType sound);
   Ref<AudioSourceItem> Play(const AudioSourceItem::Request& request);
   AudioSourceItem& UnusedToUsed();
   Task SweepIdlePlayers();
