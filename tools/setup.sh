@@ -8,7 +8,7 @@ declare -A PACKAGES=(
   ["files and the network"]="nlohmann-json3-dev zlib1g-dev libzstd-dev libzip-dev libpng-dev libcurl4-openssl-dev"
   ["writing in thirteen languages"]="libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-quicksand fonts-noto-core fonts-noto-cjk"
   ["baking pictures and music"]="librsvg2-dev libxml2-dev libyaml-cpp-dev libfluidsynth-dev timgm6mb-soundfont"
-  ["the tests"]="libgtest-dev libgmock-dev openssl"
+  ["the tests"]="libgtest-dev libgmock-dev"
 )
 
 STOCK_PACKAGE=@iconify-json/fluent-emoji-flat@1.2.6

@@ -109,7 +109,8 @@ TEST_F(AudioManagerTest, MusicFadesThroughSilenceAndSurvivesAReleaseMidFade) {
   StepSeconds(1.1);
   EXPECT_THAT(Heard(), ElementsAre("MyHome_bg"));
 
-  Audio().PlayMusic(CatHouse_bg);  // Not in this content.
+  const ExpectedError notInThisContent("CatHouse_bg");
+  Audio().PlayMusic(CatHouse_bg);
   StepSeconds(0.6);
   EXPECT_EQ(Audio().GetNowMusicClipName(), "");
   EXPECT_EQ(Audio().nowMusicType, CatHouse_bg);
