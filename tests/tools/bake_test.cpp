@@ -175,6 +175,10 @@ TEST_F(BakeTest, TheGuidesLockerBakesAsWritten) {
   BakeAndUse();
   Node& locker = Instantiate("a/Locker.prefab");
   EXPECT_EQ(locker.Require<OpenCloseShelf_Coll>().openShifSound, FromValue<SoundType>("openShelf"));
+  // A tap anywhere on the closed door opens it.
+  const Rect door = locker.Child("Closed").Require<Collider>().Bounds();
+  EXPECT_THAT(door.min, IsAt(-1.2, 0.3));
+  EXPECT_THAT(door.max, IsAt(1.2, 3.2));
   // The door turns about its left edge, halfway down, and opens to a narrow strip.
   Skeleton& skeleton = locker.Require<Skeleton>();
   skeleton.Play("moren2");
