@@ -34,6 +34,7 @@ TEST_F(DriveTest, FailsAtTheLineThatIsWrong) {
       {"expect throughout 2 unicorn visible", "not so after"},
       {"expect sound nothing", "the sounds played"},
       {"expect error nothing", "the errors were"},
+      {"set class:SpriteRenderer[0] sprite nowhere.png", "there is no Sprite \"nowhere.png\""},
   };
   for (const auto& [line, reason] : cases) {
     const ToolResult result = Drive(fmt::format("# A comment.\nsettle\n{}\necho reached", line));
