@@ -68,6 +68,7 @@ void ShowPreview(Goods& goods, Node& stage) {
   copy->SetLocalPos({0, -goods.size.y * scale / 2, 0});
   // It is only a picture: no finger may lift it, and nothing may land in it.
   copy->SetCanTouch(false);
+  copy->canMove = copy->canClick = false;
   for (const auto& collider : copy->node().GetAllBelow<Collider>(Search::All)) collider->SetEnabled(false);
 }
 

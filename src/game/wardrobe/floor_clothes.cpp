@@ -33,6 +33,8 @@ void FloorClothes::InitAll() {
 }
 
 void FloorClothes::InitInVessel() {
+  // Its size decides how a hand grips it, so the saved garment must be shown before it is put back.
+  ShowSkin(partType, skinName);
   Base::InitInVessel();
   UnfoldIfHeld();
 }
