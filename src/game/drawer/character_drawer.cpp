@@ -156,9 +156,15 @@ void BanShi::SetUpButtons() {
   openBtnPicture = open_Btn->node().Child("image").Require<UiRect>();
   renBanOpenBtnDefY = openBtnPicture->AnchoredPosition().y;
   StartPosX = RectOf(*open_Btn).AnchoredPosition().x;
-  open_Btn->onClick.Add(this, [this] { OnButton("人物按钮的点击次数", !isBanShiOpen); });
+  open_Btn->onClick.Add(this, [this] {
+    OnButton("人物按钮的点击次数");
+    Platform::PressOpenButton([drawer = Ref(this)] {
+      if (drawer) drawer->Toggle();
+    });
+  });
   node().FindDeep("Close_Btn")->Require<Button>().onClick.Add(this, [this] {
-    OnButton("人物板式关闭按钮的点击次数", false);
+    OnButton("人物板式关闭按钮的点击次数");
+    CloseBanShi(kSlideSeconds, kCloseDelay);
   });
 
   constexpr float kWiggleGap = 5, kWiggleSeconds = 2, kWiggleDegrees = 20;
@@ -168,11 +174,12 @@ void BanShi::SetUpButtons() {
                          .SetLoops(-1);
 }
 
-void BanShi::OnButton(std::string_view eventName, bool opens) {
+void BanShi::OnButton(std::string_view eventName) {
   Platform::LogEvent(eventName);
   PlaySound(SoundType::openRenBanshi);
-  opens ? OpenBanshi(kSlideSeconds) : CloseBanShi(kSlideSeconds, kCloseDelay);
 }
+
+void BanShi::Toggle() { isBanShiOpen ? CloseBanShi(kSlideSeconds, kCloseDelay) : OpenBanshi(kSlideSeconds); }
 
 // Opening and closing
 

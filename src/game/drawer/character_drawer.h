@@ -90,7 +90,9 @@ class BanShi : public MulEntity, public IDrawer {
 
  private:
   void SetUpButtons();
-  void OnButton(std::string_view eventName, bool opens);
+  /// What either of its buttons does first: it is counted, and heard.
+  void OnButton(std::string_view eventName);
+  void Toggle();
   void OnDoneLoading();
   void OnToggleFurnPanel(const Args& args);
   void ShowOpenButtonIfAllowed();

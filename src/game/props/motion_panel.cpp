@@ -226,9 +226,7 @@ void InterAnimBan::SetTitlePreImg(const IA_TitleItem& tab, Image& image) const {
 // Opening and closing
 
 void InterAnimBan::OnOpenButton() {
-  if (++clickOpenBtnCount < MyConst::banshiBtnTimesShowAd) return Toggle();
-  Platform::ShowAds([panel = Ref(this)](bool) {
-    clickOpenBtnCount = 0;
+  Platform::PressOpenButton([panel = Ref(this)] {
     if (panel) panel->Toggle();
   });
 }

@@ -129,7 +129,6 @@ class InterAnimBan : public Component {
   void SetTitlePreImg(const IA_TitleItem& tab, Image& image) const;
 
   /// Presses of this panel's button and of the drawer's since the last advertisement.
-  static inline int clickOpenBtnCount = 0;
 
   std::optional<InterEventArgs> interEventArgs;
   std::vector<Ref<IA_TitleItem>> titleList;

@@ -2,6 +2,7 @@
 
 #include "engine/device/locale.h"
 #include "engine/scene/template.h"
+#include "game/core/util/my_const.h"
 #include "game/menus/noob_guide.h"
 #include "game/services/ads.h"
 #include "game/services/age_rules.h"
@@ -47,6 +48,14 @@ void Platform::StartServices() {
 void Platform::ShowAds(std::function<void(bool)> onClosed) {
   AdMobInterstitialAds::Instance().ShowAds(std::move(onClosed));
 }
+void Platform::PressOpenButton(std::function<void()> then) {
+  if (++clickOpenBtnCount < MyConst::banshiBtnTimesShowAd) return then();
+  ShowAds([then = std::move(then)](bool) {
+    clickOpenBtnCount = 0;
+    then();
+  });
+}
+
 float Platform::BannerHeight() { return 0; }
 void Platform::LogEvent(std::string_view eventName) { MyFlurry::LogEvent(eventName); }
 void Platform::OpenReviewPage() { LumoUtils::Jump2Rate(); }

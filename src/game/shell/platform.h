@@ -10,6 +10,11 @@ namespace tt::Platform {
 void StartServices();
 /// Calls `onClosed` exactly once, with whether an advertisement was shown; at once when there is none.
 void ShowAds(std::function<void(bool wasShown)> onClosed);
+/// Presses of the open buttons of the character drawer and the motion panel, counted together for the whole run.
+inline int clickOpenBtnCount = 0;
+/// One press of either open button: every fifth calls `then` only once an advertisement has had its turn, and starts
+/// the count again; the others call it at once.
+void PressOpenButton(std::function<void()> then);
 /// In screen pixels; zero while no banner is up.
 float BannerHeight();
 void LogEvent(std::string_view eventName);
