@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/storage/files.h"
 #include "support/picture.h"
 #include "tools/workshop.h"
 
@@ -66,6 +67,26 @@ Piece:
   whole.SetActive(false);
   Instantiate(content.PathOf("Piece"));
   EXPECT_EQ(Row(), "RGGG....");
+}
+
+TEST(BakeSkeleton, AContactSheetShowsFramesOfEachAnimationOrOneCellForEachSkin) {
+  Workshop workshop;
+  workshop.Write("crab.svg", kCrab);
+  workshop.Write("crab.skeleton.yaml",
+                 "animations: {wave: {left_claw: {rotate: {1: 40}}}, nod: {right_claw: {y: 20}}}");
+  ASSERT_TRUE(workshop.Bake().succeeded);
+  const auto sheet = [&](const std::string& options) {
+    const ToolResult result = workshop.RunTool("tidetown-sheet --content baked crab sheet.png --cell 100 " + options);
+    EXPECT_TRUE(result.succeeded) << result.output;
+    return DecodePng(ReadFile(workshop.Folder() / "sheet.png").value_or("")).value_or(Pixels());
+  };
+  const Pixels animations = sheet("--frames 3"), skins = sheet("--skins '*'");
+  // Two animations of three frames each, a row apiece; the one skin alone.
+  EXPECT_GT(animations.width, 2 * skins.width) << animations.width << " " << skins.width;
+  EXPECT_GT(animations.height, 3 * skins.height / 2) << animations.height << " " << skins.height;
+  const ToolResult none = workshop.RunTool("tidetown-sheet --content baked crab sheet.png --animations dance");
+  EXPECT_FALSE(none.succeeded);
+  EXPECT_THAT(none.output, testing::HasSubstr("nothing has such a name"));
 }
 
 TEST(BakeSkeleton, MistakesAreRefusedWithFileAndLine) {

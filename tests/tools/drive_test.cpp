@@ -34,6 +34,7 @@ TEST_F(DriveTest, FailsAtTheLineThatIsWrong) {
       {"expect throughout 2 unicorn visible", "not so after"},
       {"expect sound nothing", "the sounds played"},
       {"expect error nothing", "the errors were"},
+      {"quit", "a script ends at quit"},
       {"set class:SpriteRenderer[0] sprite nowhere.png", "there is no Sprite \"nowhere.png\""},
   };
   for (const auto& [line, reason] : cases) {

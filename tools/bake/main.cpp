@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
 #include "bake/step.h"
 #include "bake/stock.h"
@@ -8,6 +11,12 @@
 
 int main(int argc, char** argv) {
   using namespace tt;
+  // The sampler loads its instruments with OpenMP, whose idle threads spin: a team the size of the machine on each of
+  // the bake's own threads made the music take twice as long. The library reads this only as it is loaded.
+  if (!std::getenv("OMP_NUM_THREADS")) {
+    setenv("OMP_NUM_THREADS", "1", 1);
+    execv("/proc/self/exe", argv);
+  }
   const std::filesystem::path build = std::filesystem::path(Assets::Root()).parent_path();
   BakeOptions options{"content", Assets::Root(), build / "bake-cache", build / "stock/icons.json"};
   std::optional<std::string> stockWord;

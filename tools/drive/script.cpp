@@ -93,6 +93,8 @@ void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Pro
       isKilled = words.Accept("killed");
       if (words.Accept("in")) progress.language = FromValue<SystemLanguage>(words.Next("a language"));
       words.RequireDone();
+      // What followed would never run, and the script would pass without it.
+      if (!restarts && progress.line + 1 < lines.size()) throw Error("a script ends at quit; restart goes on");
       progress.isOver = !restarts;
       break;
     }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/assets/assets.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -198,7 +199,10 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Cells for each animation")->check(CLI::Range(1, 60));
   app.add_option("--cell", options.cell, "A cell's longer side in pixels")->check(CLI::Range(32, 2048));
   app.add_flag("--bones", options.bones, "Marks the joints");
+  std::string content;
+  app.add_option("--content", content, "The baked content; by default the build's");
   CLI11_PARSE(app, argc, argv);
+  if (!content.empty()) tt::Assets::SetRoot(content);
 
   try {
     tt::WriteFileAtomically(options.output, tt::EncodePng(tt::ContactSheet(options).Draw()));

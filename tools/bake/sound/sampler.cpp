@@ -46,21 +46,13 @@ std::optional<int> Find(const Named (&table)[Count], std::string_view name) {
 class Player {
  public:
   explicit Player(Instrument instrument) {
-    static std::mutex setUp;  // FluidSynth fills shared tables and its sample cache on first use.
-    const std::lock_guard lock(setUp);
-    for (const int level : {FLUID_ERR, FLUID_WARN}) fluid_set_log_function(level, nullptr, nullptr);
-    settings.reset(new_fluid_settings());
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
-    for (const char* off : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
-      fluid_settings_setint(settings.get(), off, 0);
-    }
-    synth.reset(new_fluid_synth(settings.get()));
-    const int font = fluid_synth_sfload(synth.get(), SoundFontPath().c_str(), 0);
-    if (font == FLUID_FAILED) {
-      throw std::runtime_error("cannot load " + SoundFontPath().string() + " (package timgm6mb-soundfont)");
-    }
-    const bool isDrums = instrument == kDrums;
-    fluid_synth_program_select(synth.get(), 0, font, isDrums ? kDrumBank : 0, isDrums ? 0 : instrument);
+    // FluidSynth fills shared tables on first use; after that, players on many threads load the font at once.
+    static std::once_flag setUp;
+    std::call_once(setUp, [] {
+      for (const int level : {FLUID_ERR, FLUID_WARN}) fluid_set_log_function(level, nullptr, nullptr);
+      Player warmUp;
+    });
+    Load(instrument);
   }
 
   /// A velocity of 0 lets the key go.
@@ -76,6 +68,23 @@ class Player {
   }
 
  private:
+  Player() { Load(0); }
+
+  void Load(Instrument instrument) {
+    settings.reset(new_fluid_settings());
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
+    for (const char* off : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
+      fluid_settings_setint(settings.get(), off, 0);
+    }
+    synth.reset(new_fluid_synth(settings.get()));
+    const int font = fluid_synth_sfload(synth.get(), SoundFontPath().c_str(), 0);
+    if (font == FLUID_FAILED) {
+      throw std::runtime_error("cannot load " + SoundFontPath().string() + " (package timgm6mb-soundfont)");
+    }
+    const bool isDrums = instrument == kDrums;
+    fluid_synth_program_select(synth.get(), 0, font, isDrums ? kDrumBank : 0, isDrums ? 0 : instrument);
+  }
+
   std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{nullptr, delete_fluid_settings};
   std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth{nullptr, delete_fluid_synth};
 };

@@ -47,6 +47,13 @@ class Cookbook {
     return names;
   }
 
+  /// Tunes first: each takes many times as long as a sound, and the short ones then fill the cores while they play.
+  std::vector<std::string> LongestFirst() const {
+    std::vector<std::string> names = Names();
+    std::ranges::stable_partition(names, [&](const std::string& name) { return synth::IsTune(recipes.at(name)); });
+    return names;
+  }
+
   /// Covers the recipe and all that it builds on. Refuses an unknown sound, and one that builds on itself.
   Fingerprint FingerprintOf(const std::string& name, std::vector<std::string> users = {}) const {
     const Value& recipe = recipes.at(name);
@@ -99,7 +106,7 @@ void BakeSounds(Bake& bake) {
     if (!isRead) return;
   }
 
-  const bool isBaked = bake.ForEach(cookbook.Names(), [&](const std::string& name) {
+  const bool isBaked = bake.ForEach(cookbook.LongestFirst(), [&](const std::string& name) {
     const Fingerprint fingerprint = cookbook.FingerprintOf(name);
     if (cookbook.Original(name) != name) return;
     bake.Produce("sound " + name, fingerprint, [&](const OutputWriter& write) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <vector>
 
 #include "bake/sound/notation.h"
 #include "bake/sound/recipe.h"
@@ -177,8 +179,15 @@ Sound RenderTune(std::string_view name, const Value& tune) {
   for (const Value& part : parts) passes = std::max(passes, OneOrMore(part["on"]).size());
   const size_t passLength = SampleCount(score.PassSeconds()) / 2 * 2;
 
+  // The notes are chosen in order, for the dice; the instruments play them at once, each on a thread of its own, since
+  // the longest tune is what a full bake waits for.
   Dice dice(name);
-  Sound sound{Channels(2), kSampleRate / 2, true};
+  struct Pass {
+    const Value* part;
+    size_t offset;
+    std::future<Signal> played;
+  };
+  std::vector<Pass> performed;
   for (const Value& part : parts) {
     RequireKeysAmong(part, {"on", "notes", "pattern", "around", "gain", "pan", "ring"});
     if (!part.Find("on")) part.Fail("a part needs an instrument to be played \"on\"");
@@ -186,9 +195,13 @@ Sound RenderTune(std::string_view name, const Value& tune) {
     for (size_t pass = 0; pass < passes; ++pass) {
       const Value& instrument = instruments[pass % instruments.size()];
       if (instrument.AsString() == "rest") continue;
-      AddPass(sound.channels, part, Perform(ReadInstrument(instrument), score.Notes(part, dice)), pass * passLength);
+      performed.push_back(
+          {&part, pass * passLength,
+           std::async(std::launch::async, Perform, ReadInstrument(instrument), score.Notes(part, dice))});
     }
   }
+  Sound sound{Channels(2), kSampleRate / 2, true};
+  for (Pass& pass : performed) AddPass(sound.channels, *pass.part, pass.played.get(), pass.offset);
   for (Signal& channel : sound.channels) {
     AddRoom(channel, Number(tune, "room", 0.35f, 0, 1));
     WrapAround(channel, passes * passLength);
