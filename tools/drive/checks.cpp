@@ -11,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/widget.h"
-#include "game/core/events/event_id.h"
 
 namespace tt {
 namespace {
@@ -181,15 +180,19 @@ DRIVE_CHECK("log", Logged);
 
 /// The named events were each sent once, in this order, whatever else came between them.
 Verdict EventsSent(Driver& driver, Words& words) {
-  std::vector<std::string> wanted;
+  std::vector<EventID> wanted;
   while (!words.IsDone()) {
-    wanted.push_back(words.Next("an event"));
-    if (!ParseEnum<EventID>(wanted.back())) throw Error("there is no event '{}'", wanted.back());
+    const std::string name = words.Next("an event");
+    const std::optional<EventID> event = ParseEnum<EventID>(name);
+    if (!event) throw Error("there is no event '{}'", name);
+    wanted.push_back(*event);
   }
-  std::vector<std::string> named;
+  std::vector<EventID> named;
   std::ranges::copy_if(driver.sent, std::back_inserter(named),
-                       [&](const std::string& event) { return std::ranges::count(wanted, event) > 0; });
-  return {named == wanted, fmt::format("they were sent as [{}]", fmt::join(named, ", "))};
+                       [&](EventID event) { return std::ranges::count(wanted, event) > 0; });
+  std::vector<std::string> names;
+  for (const EventID event : named) names.push_back(EnumName(event));
+  return {named == wanted, fmt::format("they were sent as [{}]", fmt::join(names, ", "))};
 }
 DRIVE_CHECK("events", EventsSent);
 

@@ -41,7 +41,7 @@ Driver::Driver(uint64_t seed)
       }) {
   // Registered before the game's own handlers, so an event is noted before anything that it sends in turn.
   for (const EventID event : EnumValues<EventID>()) {
-    EventManager::Register(event, &eventRecorder, [this, event] { sent.emplace_back(EnumName(event)); });
+    EventManager::Register(event, &eventRecorder, [this, event] { sent.push_back(event); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "drive/words.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "game/core/events/event_id.h"
 
 // A command is a function in any file of this folder. It reads its words, acts, and throws to fail the script:
 //
@@ -33,8 +34,8 @@ class Driver {
 
   /// What has been logged since the latest command that acts began.
   std::vector<std::string> logged;
-  /// The names of the events sent on the game's bus since then, in the order in which they were sent.
-  std::vector<std::string> sent;
+  /// The events sent on the game's bus since then, in the order in which they were sent.
+  std::vector<EventID> sent;
   /// Errors that nothing has expected yet.
   std::vector<std::string> errors;
   /// Errors that contain one of these are passed over.
