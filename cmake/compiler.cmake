@@ -8,9 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Without the sloppiness, ccache gives up on any file that uses a precompiled header.
+  # Without the sloppiness, ccache gives up on any file that uses a precompiled header. The header is compiled from
+  # standard input, which ccache's preprocessor cannot find again, so it takes the includes from the compiler's .d file.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_PCH_EXTSUM=1 ${CCACHE})
+      CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
 set(common_flags -O1 -gline-tables-only -DGLM_FORCE_CTOR_INIT -D_GLIBCXX_ASSERTIONS -pthread)

@@ -3,7 +3,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/storage/files.h"
 #include "game/core/config/food_config.h"
+#include "game/props/open_close.h"
+#include "game/vessels/vessel.h"
 #include "tools/workshop.h"
 
 namespace tt {
@@ -122,6 +126,9 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
       {"t.yaml", "A:\n  sprite: chest/hinge", "no picture 'chest/hinge'"},
       {"t.yaml", "A:\n  sprite: stock:blue-apple", "red-apple"},
       {"t.yaml", "A:\n  {art: chest, /x: {at: hinge}}", "no mark or group 'hinge'"},
+      {"t.yaml", "A:\n  OpenCloseShelf_Coll: {openShifSound: creak}", "creak"},
+      {"t.yaml", "A:\n  {art: chest, Skeleton: {animation: dance, animations: {moren: {}}}}", "no animation \"dance\""},
+      {"t.yaml", "A:\n  {art: chest, Skeleton: {skin: velvet, animations: {moren: {}}}}", "no skin \"velvet\""},
       {"t.yaml", "A:\n  extend: B", "no template 'B'"},
       {"t.yaml", "\nA: {/again: {extend: A}}", "contains itself"},
       {"t.yaml", "A:\n  sprite: $pic", "$pic has no value"},
@@ -152,6 +159,36 @@ TEST_F(BakeTest, BlamesTheFileInWhichAnInheritedMistakeWasWritten) {
   Write("base.yaml", "_base:\n  BoxCollider:\n    size: wide");
   Write("user.yaml", "A: {extend: _base, BoxCollider: {offset: 1}}");
   EXPECT_THAT(Bake().output, HasSubstr("content/base.yaml:3: "));
+}
+
+/// The text of the fenced block of a guide that begins with `start`.
+std::string BlockOfGuide(const std::string& guide, std::string_view start) {
+  const size_t begin = guide.find(start);
+  EXPECT_NE(begin, std::string::npos) << start;
+  return begin == std::string::npos ? "" : guide.substr(begin, guide.find("\n```", begin) - begin);
+}
+
+TEST_F(BakeTest, TheGuidesLockerBakesAsWritten) {
+  const std::string guide = ReadFile(std::filesystem::path(TIDETOWN_SOURCE_DIR) / "docs/content.md").value();
+  Write("a/locker.svg", BlockOfGuide(guide, "<svg viewBox=\"0 0 300 420\""));
+  Write("a/locker.yaml", BlockOfGuide(guide, "# locker.yaml"));
+  BakeAndUse();
+  Node& locker = Instantiate("a/Locker.prefab");
+  EXPECT_EQ(locker.Require<OpenCloseShelf_Coll>().openShifSound, FromValue<SoundType>("openShelf"));
+  // A tap anywhere on the closed door opens it.
+  const Rect door = locker.Child("Closed").Require<Collider>().Bounds();
+  EXPECT_THAT(door.min, IsAt(-1.2, 0.3));
+  EXPECT_THAT(door.max, IsAt(1.2, 3.2));
+  // The door turns about its left edge, halfway down, and opens to a narrow strip.
+  Skeleton& skeleton = locker.Require<Skeleton>();
+  skeleton.Play("moren2");
+  EXPECT_THAT(skeleton.GetBone("door").WorldPosition(), IsAt(-1.2, 1.75));
+  EXPECT_NEAR(skeleton.GetBone("door").Placement().x.x, -0.6, 0.01);
+  // The shelf stands on its mark, inside the cupboard.
+  const Node& shelf = locker.Child("Stuff/shelf");
+  EXPECT_TRUE(shelf.Get<Vessel>());
+  EXPECT_THAT(shelf.Child(0).Position(), IsAt(-1.1, 1.6));
+  EXPECT_THAT(shelf.Child(1).Position(), IsAt(1.1, 1.6));
 }
 
 }  // namespace

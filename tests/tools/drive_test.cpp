@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/render/pixels.h"
 #include "engine/storage/files.h"
+#include "game/core/enums/room_name_type.h"
 #include "tools/workshop.h"
 
 namespace tt {
@@ -31,6 +34,7 @@ TEST_F(DriveTest, FailsAtTheLineThatIsWrong) {
       {"expect throughout 2 unicorn visible", "not so after"},
       {"expect sound nothing", "the sounds played"},
       {"expect error nothing", "the errors were"},
+      {"set class:SpriteRenderer[0] sprite nowhere.png", "there is no Sprite \"nowhere.png\""},
   };
   for (const auto& [line, reason] : cases) {
     const ToolResult result = Drive(fmt::format("# A comment.\nsettle\n{}\necho reached", line));
@@ -72,6 +76,32 @@ expect teddy inside EastTable2
 expect teddy inside Table)");
   EXPECT_FALSE(result.succeeded);
   EXPECT_THAT(result.output, HasSubstr("script:7: "));
+}
+
+TEST_F(DriveTest, QuitSavesForTheNextRunOnTheSameData) {
+  const std::string data = (Folder() / "data").string();
+  const ToolResult first = Drive(R"(goto SCRoomTest
+drag teddy to EastTable2/top
+expect eventually teddy inside EastTable2
+quit)",
+                                 "--data-dir " + data);
+  ASSERT_TRUE(first.succeeded) << first.output;
+  const ToolResult second = Drive("goto SCRoomTest\nexpect teddy inside EastTable2", "--data-dir " + data);
+  EXPECT_TRUE(second.succeeded) << second.output;
+}
+
+TEST_F(DriveTest, ListsThePlacesAndReadsAScriptFromStandardInput) {
+  const ToolResult places = RunTool("tidetown-drive --list-places");
+  ASSERT_TRUE(places.succeeded) << places.output;
+  const std::vector<std::string_view> names = Split(Trimmed(places.output), '\n');
+  EXPECT_THAT(names, testing::IsSupersetOf({"SCRoomTest", "CatHouse", "StartRoom"}));
+  for (const std::string_view name : names) EXPECT_NO_THROW(FromValue<RoomNameType>(std::string(name))) << name;
+
+  WriteFileAtomically(Folder() / "piped",
+                      "settle\nrestart\ngoto SCRoomTest\nexpect place SCRoomTest\nexpect place CatHouse");
+  const ToolResult piped = RunTool("tidetown-drive - <piped");
+  EXPECT_FALSE(piped.succeeded);
+  EXPECT_THAT(piped.output, AllOf(HasSubstr("-:5: "), HasSubstr("CatHouse")));
 }
 
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {

@@ -17,14 +17,14 @@ void Workshop::Write(const std::string& path, std::string_view text) const {
 
 void Workshop::Remove(const std::string& path) const { RemovePath(Folder() / "content" / path); }
 
-ToolResult Workshop::Bake() const { return Run("tidetown-bake content baked --cache cache"); }
+ToolResult Workshop::Bake() const { return RunTool("tidetown-bake content baked --cache cache"); }
 
 ToolResult Workshop::Drive(std::string_view script, const std::string& options) const {
   WriteFileAtomically(Folder() / "script", script);
-  return Run(fmt::format("tidetown-drive {} script", options));
+  return RunTool(fmt::format("tidetown-drive {} script", options));
 }
 
-ToolResult Workshop::Run(const std::string& command) const {
+ToolResult Workshop::RunTool(const std::string& command) const {
   const std::string line =
       fmt::format("cd '{}' && '{}'/{} >output 2>&1", Folder().string(), programs.string(), command);
   const bool succeeded = std::system(line.c_str()) == 0;

@@ -20,13 +20,13 @@ class Workshop {
   ToolResult Bake() const;
   /// Plays a script on the game's own content.
   ToolResult Drive(std::string_view script, const std::string& options = "") const;
+  /// Runs a command line in the folder, whose first word is one of the programs built beside the tests.
+  ToolResult RunTool(const std::string& command) const;
 
   std::filesystem::path Folder() const { return folder.Path(); }
   std::filesystem::path Baked() const { return Folder() / "baked"; }
 
  private:
-  ToolResult Run(const std::string& command) const;
-
   TempFolder folder;
   std::filesystem::path programs = ProgramFolder();
   static std::filesystem::path ProgramFolder();

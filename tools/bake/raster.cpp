@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cstring>
+#include <exception>
 #include <glm/glm.hpp>
 
 #include "engine/render/atlas_file.h"
@@ -14,6 +15,7 @@ constexpr int kLongestSide = 16384;
 // Room round the shapes' computed extent for smoothed edges, and for a blur, which that extent leaves out.
 constexpr float kEdgeMargin = 12;
 constexpr float kFilterMargin = 100;
+constexpr int kBandWidth = 1024;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -56,15 +58,11 @@ Box Extent(const Artwork& artwork) {
           glm::ceil(glm::min(max + margin, all.max) * artwork.density) / artwork.density};
 }
 
-Pixels Paint(const Artwork& artwork, const Box& window) {
-  const glm::ivec2 size(glm::round(window.Size() * artwork.density));
-  if (size.x > kLongestSide || size.y > kLongestSide) {
-    throw ContentError(artwork.where, "a picture may be at most {} pixels long", kLongestSide);
-  }
-  Pixels pixels(size.x, size.y);
+// Paints `window` into the columns of `pixels` from `left` on, whose rows are `stride` pixels apart.
+void PaintBand(const Artwork& artwork, const Box& window, Rgba* left, glm::ivec2 size, int stride) {
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(&pixels.data[0].r, CAIRO_FORMAT_ARGB32, size.x, size.y,
-                                          size.x * sizeof(Rgba)),
+      cairo_image_surface_create_for_data(&left->r, CAIRO_FORMAT_ARGB32, size.x, size.y,
+                                          stride * static_cast<int>(sizeof(Rgba))),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
   const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
@@ -72,13 +70,41 @@ Pixels Paint(const Artwork& artwork, const Box& window) {
   rsvg_handle_render_document(Open(artwork, window).get(), canvas.get(), &viewport, &error);
   Check(error, artwork);
   cairo_surface_flush(surface.get());
+}
+
+// A wide backdrop is painted in bands on several cores at once, so that changing it costs little more than a prop.
+// Bands start on whole pixels and so meet without a seam; a blur could reach across their edges, so a drawing with a
+// filter is painted in one piece.
+Pixels Paint(Bake& bake, const Artwork& artwork, const Box& window) {
+  const glm::ivec2 size(glm::round(window.Size() * artwork.density));
+  if (size.x > kLongestSide || size.y > kLongestSide) {
+    throw ContentError(artwork.where, "a picture may be at most {} pixels long", kLongestSide);
+  }
+  Pixels pixels(size.x, size.y);
+  const bool mayBeBanded = artwork.shapes.find("<filter") == std::string::npos;
+  const int bandWidth = mayBeBanded ? kBandWidth : std::max(size.x, 1);
+  const int bands = (size.x + bandWidth - 1) / bandWidth;
+  std::vector<std::exception_ptr> failures(bands);
+  bake.ForEachIndex(bands, [&](size_t band) {
+    const int left = static_cast<int>(band) * bandWidth, width = std::min(bandWidth, size.x - left);
+    const float from = window.min.x + static_cast<float>(left) / artwork.density;
+    const Box part{{from, window.min.y}, {from + static_cast<float>(width) / artwork.density, window.max.y}};
+    try {
+      PaintBand(artwork, part, &pixels.At(left, 0), {width, size.y}, size.x);
+    } catch (...) {
+      failures[band] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
   for (Rgba& pixel : pixels.data) std::swap(pixel.r, pixel.b);
   return pixels;
 }
 
-Raster Draw(const Artwork& artwork) {
+Raster Draw(Bake& bake, const Artwork& artwork) {
   const Box window = Extent(artwork);
-  return window.IsEmpty() ? Raster{} : Trimmed({Paint(artwork, window), window});
+  return window.IsEmpty() ? Raster{} : Trimmed({Paint(bake, artwork, window), window});
 }
 
 std::string BytesOf(const Box& box) { return {reinterpret_cast<const char*>(&box), sizeof box}; }
@@ -92,7 +118,7 @@ Box BoxIn(std::string_view bytes) {
 }  // namespace
 
 Fingerprint Artwork::Key() const {
-  return Fingerprint("raster, full-size extent").Add(shapes).Add(BytesOf(viewBox)).Add(density);
+  return Fingerprint("raster in bands, full-size extent").Add(shapes).Add(BytesOf(viewBox)).Add(density);
 }
 
 Raster Trimmed(Raster raster) {
@@ -121,14 +147,14 @@ Raster Trimmed(Raster raster) {
 Raster Rasterize(Bake& bake, const Artwork& artwork) {
   std::optional<Raster> fresh;
   const std::string bytes = bake.Cached(artwork.Key(), [&] {
-    fresh = Draw(artwork);
+    fresh = Draw(bake, artwork);
     return BytesOf(fresh->box) + (fresh->box.IsEmpty() ? "" : EncodePage(fresh->pixels));
   });
   if (fresh) return std::move(*fresh);
   const Box box = BoxIn(bytes);
   if (box.IsEmpty()) return {};
   std::optional<Pixels> pixels = DecodePage(std::string_view(bytes).substr(sizeof box));
-  return pixels ? Raster{std::move(*pixels), box} : Draw(artwork);
+  return pixels ? Raster{std::move(*pixels), box} : Draw(bake, artwork);
 }
 
 Box Measure(Bake& bake, const Artwork& artwork) {

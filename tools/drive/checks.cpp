@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/widget.h"
+#include "game/core/events/event_id.h"
 
 namespace tt {
 namespace {
@@ -177,6 +178,20 @@ Verdict Logged(Driver& driver, Words& words) {
   return {std::ranges::any_of(driver.logged, has), fmt::format("the log has [{}]", fmt::join(driver.logged, "; "))};
 }
 DRIVE_CHECK("log", Logged);
+
+/// The named events were each sent once, in this order, whatever else came between them.
+Verdict EventsSent(Driver& driver, Words& words) {
+  std::vector<std::string> wanted;
+  while (!words.IsDone()) {
+    wanted.push_back(words.Next("an event"));
+    if (!ParseEnum<EventID>(wanted.back())) throw Error("there is no event '{}'", wanted.back());
+  }
+  std::vector<std::string> named;
+  std::ranges::copy_if(driver.sent, std::back_inserter(named),
+                       [&](const std::string& event) { return std::ranges::count(wanted, event) > 0; });
+  return {named == wanted, fmt::format("they were sent as [{}]", fmt::join(named, ", "))};
+}
+DRIVE_CHECK("events", EventsSent);
 
 Verdict LoggedError(Driver& driver, Words& words) {
   const std::string part = words.Rest("a part of the error");

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "game/core/events/event_manager.h"
 
 namespace tt {
 namespace {
@@ -37,7 +38,12 @@ Driver::Driver(uint64_t seed)
         logged.emplace_back(text);
         const auto excuses = [&](const std::string& part) { return text.find(part) != std::string_view::npos; };
         if (level == Log::Level::Error && std::ranges::none_of(allowedErrors, excuses)) errors.emplace_back(text);
-      }) {}
+      }) {
+  // Registered before the game's own handlers, so an event is noted before anything that it sends in turn.
+  for (const EventID event : EnumValues<EventID>()) {
+    EventManager::Register(event, &eventRecorder, [this, event] { sent.emplace_back(EnumName(event)); });
+  }
+}
 
 void Driver::Run(Words words) {
   const std::string name = words.Next("a command");
@@ -46,6 +52,7 @@ void Driver::Run(Words words) {
   if (command->second.kind == CommandKind::Acts) {
     AudioOutput::Played().clear();
     logged.clear();
+    sent.clear();
   }
   command->second.function(*this, words);
   words.RequireDone();

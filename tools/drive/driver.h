@@ -33,6 +33,8 @@ class Driver {
 
   /// What has been logged since the latest command that acts began.
   std::vector<std::string> logged;
+  /// The names of the events sent on the game's bus since then, in the order in which they were sent.
+  std::vector<std::string> sent;
   /// Errors that nothing has expected yet.
   std::vector<std::string> errors;
   /// Errors that contain one of these are passed over.
@@ -43,6 +45,8 @@ class Driver {
 
  private:
   Log::Listener listener;
+  /// Owns the handlers that fill `sent`.
+  Object eventRecorder;
 };
 
 /// `expect` looks back over sounds and log lines as far as the latest command that acts.

@@ -72,7 +72,15 @@ Event<const std::string&, bool>& OnToast() {
   return event;
 }
 
-bool Vibrate(Haptic /*pattern*/) { return false; }
+bool Vibrate(Haptic pattern) {
+  OnVibrate()(pattern);
+  return static_cast<bool>(OnVibrate());
+}
+
+Event<Haptic>& OnVibrate() {
+  static Event<Haptic> event;
+  return event;
+}
 
 void CancelVibration() {}
 

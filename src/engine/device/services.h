@@ -26,8 +26,9 @@ bool ShowToast(const std::string& text, bool isLong = false);
 Event<const std::string&, bool>& OnToast();
 
 enum class Haptic { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Plain };
-/// A desktop has nothing to vibrate.
+/// A desktop has nothing to vibrate: the request goes to whoever listens, and the answer is whether anybody did.
 bool Vibrate(Haptic pattern = Haptic::Plain);
+Event<Haptic>& OnVibrate();
 void CancelVibration();
 
 /// A desktop has no share sheet: a toast says where the file is, and the answer is false.

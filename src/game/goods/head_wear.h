@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/enums/shared_enums.h"
 #include "game/goods/interaction.h"
 #include "game/goods/toys.h"
 #include "game/goods/worn_item.h"
@@ -10,11 +11,6 @@ class BoxCollider;
 class CharaHandVessel;
 class CharaTouVessel;
 class SpriteRenderer;
-
-/// Where on a head a thing sits.
-ENUM(TouShiBaseEnum, TopHead, Eyes, Jaw);
-/// A head wears one of each.
-ENUM(TouShiEnum, hat, glasses, eyeMask, faceMask, hoods, mouthMask);
 
 /// A toy that shows one of the accessories' pictures on its child "Head". A second box collider, if it has one, takes
 /// the touches while it is on a head.

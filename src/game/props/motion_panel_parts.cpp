@@ -108,8 +108,10 @@ void IA_MotionItem::OnClick() {
   const IA_ContentPar& page = *node().GetAbove<IA_ContentPar>();
   // The page is about to be replaced: this motion may belong to the tab before.
   if (FindMotion(page.interType, motionData->animName) != motionData) return;
-  Platform::LogEvent(fmt::format("点击{}的{}的次数", EnumName(page.interType), motionData->sprName));
-  Platform::LogEvent(kUsedMotions);
+  if (!motionData->sprName.empty()) {
+    Platform::LogEvent(fmt::format("点击{}的{}的次数", EnumName(page.interType), motionData->sprName));
+    Platform::LogEvent(kUsedMotions);
+  }
   PlaySound(SoundType::switchMotionItem);
   if (motionData->soundType != SoundType::none) PlaySound(motionData->soundType);
 

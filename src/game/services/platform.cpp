@@ -50,6 +50,7 @@ void Platform::ShowAds(std::function<void(bool)> onClosed) {
 float Platform::BannerHeight() { return 0; }
 void Platform::LogEvent(std::string_view eventName) { MyFlurry::LogEvent(eventName); }
 void Platform::OpenReviewPage() { LumoUtils::Jump2Rate(); }
+bool Platform::HasReviewPage() { return !Settings::Get().reviewLink.empty(); }
 std::string_view Platform::RequestReview() { return "Unavailable"; }
 void Platform::ShareLog() { MyLogSave::ShareLog(); }
 

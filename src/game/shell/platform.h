@@ -14,6 +14,8 @@ void ShowAds(std::function<void(bool wasShown)> onClosed);
 float BannerHeight();
 void LogEvent(std::string_view eventName);
 void OpenReviewPage();
+/// Whether there is a review page to open: only when the settings name one.
+bool HasReviewPage();
 /// Asks for the store's own review dialog. Gives the name of the error, or the empty text.
 std::string_view RequestReview();
 void ShareLog();

@@ -8,6 +8,8 @@
 namespace tt {
 
 void HighPraiseBtn::Start() {
+  // A heart that leads nowhere would only puzzle the child who taps it.
+  if (!Platform::HasReviewPage()) return node().SetActive(false);
   if (const Ref<Button> button = node().Get<Button>()) {
     button->onClick.Add(this, Platform::OpenReviewPage);
   } else if (node().Get<Collider>()) {

@@ -39,9 +39,13 @@ Ref<Qob_SmallFishBus> SmallFishBusPos::FindParkedBus() const {
 
 Ref<Qob_SmallFishBus> SmallFishBusPos::TakeBusBack() const {
   const std::vector<Ref<Goods>> waiting = ModuleManager::Get<MovingVesselModule>().Get(EnumName(busType));
-  if (!waiting.empty()) return waiting.front().As<Qob_SmallFishBus>();
-  Log::Info("小鱼巴士列表为空{}", EnumName(busType));
-  return {};
+  if (waiting.empty()) {
+    Log::Info("小鱼巴士列表为空{}", EnumName(busType));
+    return {};
+  }
+  const auto bus = waiting.front().As<Qob_SmallFishBus>();
+  if (!bus) Log::Warning("小鱼巴士为空{}", EnumName(busType));
+  return bus;
 }
 
 void SmallFishBusPos::InitFishBusFun() {

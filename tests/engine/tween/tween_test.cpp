@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "support/support.h"
 
@@ -58,6 +59,21 @@ TEST(Tween, RotationGoesTheShortWayUnlessExact) {
   StepSeconds(0.5);
   EXPECT_NEAR(shortWay.LocalAngles().z, -10, 0.01f);
   EXPECT_NEAR(longWay.LocalAngles().z, 350, 0.01f);
+}
+
+TEST(Tween, PauseHoldsSeekJumpsAndRealTimeIgnoresTheScale) {
+  Node &held = Node::Create("held"), &real = Node::Create("real");
+  const Tween paused = Tweens::MoveX(held, 4, 1).SetEase(Ease::Linear).Pause();
+  Tweens::MoveX(real, 4, 1).SetEase(Ease::Linear).SetRealTime();
+  Time::SetScale(0.5f);
+  StepSeconds(0.5);
+  EXPECT_EQ(held.Position().x, 0);
+  EXPECT_NEAR(real.Position().x, 2, kClose);
+  paused.Seek(0.75f);
+  EXPECT_NEAR(held.Position().x, 3, kClose);
+  paused.Play();
+  StepSeconds(0.25);  // an eighth of a second of game time
+  EXPECT_NEAR(held.Position().x, 3.5f, kClose);
 }
 
 TEST(Tween, KillStopsWhereItIsAndCompleteFinishes) {

@@ -2,6 +2,7 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "game/core/config/look_configs.h"
 #include "game/core/util/anim_names.h"
+#include "game/maker/make_chara_data.h"
 #include "support/support.h"
 
 namespace tt {
@@ -38,6 +39,50 @@ TEST(RigContent, EverythingOfferedOrWornByTheTownsfolkExists) {
       EXPECT_TRUE(skin.empty() || part == ClothesPartType::figure || CanBeWorn(*rig, skin)) << skin;
     }
   }
+}
+
+TEST(RigContent, AFreshlyMadeCharacterOfEveryFigureIsDressedInSkinsOfTheRig) {
+  const SkeletonDataPtr rig = Rig();
+  for (const std::string_view figure : {Figure::kAdult, Figure::kElder, Figure::kChild}) {
+    const MakeCharaData blank({}, figure);
+    for (const auto& [part, skin] : blank.SkinDict) {
+      EXPECT_TRUE(skin.empty() || part == ClothesPartType::figure || CanBeWorn(*rig, skin)) << figure << " " << skin;
+    }
+  }
+}
+
+TEST(RigContent, HasEveryMotionThatTheCodeAsksForByName) {
+  using namespace CharaAnimType;
+  const SkeletonDataPtr rig = Rig();
+  std::vector<std::string_view> named = {moren,
+                                         moren2,
+                                         draged,
+                                         sitdown,
+                                         prepare4Eat,
+                                         eat,
+                                         drink,
+                                         happyAfterEat,
+                                         sleep,
+                                         legSitdown,
+                                         walk_ren,
+                                         zoulu_tuiche,
+                                         Dressup_Foot,
+                                         Dressup_Head,
+                                         Request_Eat,
+                                         Request_Sleep,
+                                         Request_Shower,
+                                         Request_Toilet,
+                                         Request_Hospital,
+                                         Request_Sick_Cold,
+                                         Request_Sick_RedEye,
+                                         Request_Sick_Wound,
+                                         Request_Idle_Cold,
+                                         Request_Idle_RedEye,
+                                         Request_Idle_Wound};
+  named.insert(named.end(), sitAnims.begin(), sitAnims.end());
+  named.insert(named.end(), defaultAnims.begin(), defaultAnims.end());
+  named.insert(named.end(), Dressup_Body.begin(), Dressup_Body.end());
+  for (const std::string_view name : named) EXPECT_TRUE(rig->FindAnimation(name)) << name;
 }
 
 TEST(RigContent, EveryGarmentHasItsLoosePictures) {

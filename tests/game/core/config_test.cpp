@@ -37,6 +37,13 @@ TEST_F(ConfigTest, RowsAreFoundByIdWhateverItsSignAndTheFirstWins) {
   EXPECT_TRUE(ConfigManager::GetConfigModels<CharaConfigModel>().empty());
 }
 
+TEST_F(ConfigTest, TheCheckoutKnowsListedGoodsAndChargesALittleForOthers) {
+  WriteTable("SupermarketPanelConfig", R"({"Name": "milk", "Price": 2.5}, {"Name": "milk", "Price": 9})");
+  EXPECT_EQ(SupermarketPanelConfigModel::PriceOf("milk"), 2.5f);
+  const ExpectedError unlisted("商品价格没找到:kelp");
+  EXPECT_EQ(SupermarketPanelConfigModel::PriceOf("kelp"), 1.23f);
+}
+
 TEST_F(ConfigTest, AReadyMadeLookIsOneColumn) {
   WriteTable("DefCharaConfig", R"({"partType": "hair_front", "npc_c2": "qianfa/qianfa3,Color_7"},
       {"partType": "eyeshadow", "npc_c2": {"skinName": "yanying1"}}, {"partType": "hat", "npc_c3": "hat"})");

@@ -66,5 +66,14 @@ TEST_F(BagBanGoodsTest, ItGoesHomeForASaveAndComesBackToItsSpot) {
   EXPECT_TRUE(SpawnManager::GetAllUsingEntity<ReturnGoodsPoint>().empty());
 }
 
+TEST_F(BagBanGoodsTest, APlaceWithoutADrawerSavesItWhereItStands) {
+  ActivePlace::Get().drawer = nullptr;
+  BagBanGoods_Back& doll = AddDoll({3, 0});
+  EventManager::Send(EventID::SaveRoomData_Before);
+  EXPECT_FALSE(doll.IsInDrawer());
+  EXPECT_EQ(Vec2(doll.pos()), Vec2(3, 0));
+  EXPECT_TRUE(SpawnManager::GetAllUsingEntity<ReturnGoodsPoint>().empty());
+}
+
 }  // namespace
 }  // namespace tt

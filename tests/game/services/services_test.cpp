@@ -96,6 +96,26 @@ struct SlowProvider : AdProvider {
   int starts = 0;
 };
 
+// Even on a device in China, with nothing in the settings the game asks nobody anything and shows nothing.
+TEST_F(Services, OutOfTheBoxNothingIsSentOrShown) {
+  Device::SetCountry("CN");
+  IdVerifyHelper rules;
+  rules.DoInit();
+  UI_HintNewVersion::CheckVersion();
+  EXPECT_FALSE(Http::IsBusy());
+  EXPECT_EQ(rules.User().state, UserState::Grownup);
+  EXPECT_EQ(rules.State(), GameState::Allowed);
+  EXPECT_TRUE(DataFolder::Get().List("tpdata").empty());
+
+  std::vector<bool> answers;
+  AdMobInterstitialAds::InitAdmobUMP();
+  AdMobInterstitialAds::Instance().InitInterstitialAds(1);
+  AdMobInterstitialAds::Instance().ShowAds([&](bool wasShown) { answers.push_back(wasShown); });
+  EXPECT_THAT(answers, ElementsAre(false)) << "at once";
+  EXPECT_FALSE(LumoUtils::Jump2Rate());
+  EXPECT_FALSE(LumoUtils::Jump2Update());
+}
+
 TEST_F(Services, TheProviderStartsOnceAndOnlyWithConsent) {
   SlowProvider& provider = SlowProvider::Install();
   AdMobInterstitialAds::InitAdmobUMP();

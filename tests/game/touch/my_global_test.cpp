@@ -64,5 +64,17 @@ TEST_F(MyGlobalTest, ThingsLookSmallerUpTheFloorAsFarAsTheGroundLine) {
   }
 }
 
+TEST_F(MyGlobalTest, ADropIsKeptInsideThePlaceAndAboveTheScreensBottom) {
+  Goods& toy = AddGoods({0, 0});
+  // The screen's bottom, 5.4 under the camera, lies below the right end's marker.
+  constexpr float bottom = -5.4f;
+  for (const auto& [drop, kept] :
+       {std::pair(Vec2(-25, -9), Vec2(-19.5f, bottom)), {{30, 2}, {19.5f, 2}}, {{3, 1}, {3, 1}}}) {
+    const Vec2 fitted = MyGlobal::Fit_InScene(toy, drop);
+    EXPECT_NEAR(fitted.x, kept.x, 1e-4) << drop.x;
+    EXPECT_NEAR(fitted.y, kept.y, 1e-4) << drop.x;
+  }
+}
+
 }  // namespace
 }  // namespace tt

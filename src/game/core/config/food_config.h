@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/core/config/config_manager.h"
 #include "game/core/enums/food_enums.h"
@@ -36,6 +37,9 @@ struct SupermarketPanelConfigModel : IConfigModel {
   std::string Name;
   float Price = 0;
   std::string GoodsName;
+
+  /// The price of goods by their GoodsPrefabName. Goods that the table lacks are logged and cost a little.
+  static float PriceOf(std::string_view goodsName);
 };
 
 }  // namespace tt

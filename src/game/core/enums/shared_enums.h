@@ -4,7 +4,7 @@
 
 namespace tt {
 
-// Head-wear: its kind, where on the head it sits, and whether it is worn or held.
+// Head-wear: its kind, of which a head wears one of each; where on the head it sits; whether it is worn or held.
 ENUM(TouShiEnum, hat, glasses, eyeMask, faceMask, hoods, mouthMask);
 ENUM(TouShiBaseEnum, TopHead, Eyes, Jaw);
 ENUM(HatTypeEnum, Nothing, InTou, Hold);

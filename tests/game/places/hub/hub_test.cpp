@@ -92,6 +92,22 @@ TEST_F(Hub, OnAMapABuildingAnnouncesItselfOnceAndLoadsNothing) {
   EXPECT_EQ(DontDestory::Instance().nextRoomName, RoomNameType::None);
 }
 
+// The hub has no map of its own: with nobody to fly there, a building that waited for one would lock the game.
+TEST_F(Hub, OnTheHubWithoutAMapABuildingLoadsAtOnce) {
+  MyGlobal::SetActiveRoomType(RoomNameType::SelectRoom);
+  place->Add<SelectRoom_new>();
+  auto& door = AddBox("door", {0, 0}, Vec2(1)).Add<SceneRoomBtn>();
+  door.goRoomType = RoomNameType::CatHouse;
+  door.InitAll();
+  int located = 0;
+  EventManager::Register(EventID::LocateBuilding, &door, [&] { ++located; });
+
+  door.DoClick();
+
+  EXPECT_EQ(located, 0);
+  EXPECT_EQ(DontDestory::Instance().nextRoomName, RoomNameType::CatHouse);
+}
+
 TEST_F(Hub, TheFridgeOpensOnceAfterShoppingAndOnlyInAnAnimalHome) {
   auto& entrance = AddBox("entrance", {0, 0}, Vec2(1)).Add<SupermarketEntrance>();
   entrance.InitAll();
