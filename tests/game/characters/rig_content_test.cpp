@@ -1,9 +1,11 @@
 #include "engine/render/sprite.h"
+#include "engine/scene/world.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "game/characters/emojis.h"
 #include "game/core/config/look_configs.h"
 #include "game/core/util/anim_names.h"
 #include "game/maker/make_chara_data.h"
-#include "support/support.h"
+#include "support/whole_game.h"
 
 namespace tt {
 namespace {
@@ -83,6 +85,24 @@ TEST(RigContent, HasEveryMotionThatTheCodeAsksForByName) {
   named.insert(named.end(), defaultAnims.begin(), defaultAnims.end());
   named.insert(named.end(), Dressup_Body.begin(), Dressup_Body.end());
   for (const std::string_view name : named) EXPECT_TRUE(rig->FindAnimation(name)) << name;
+}
+
+using EmojiList = WholeGame;
+
+TEST_F(EmojiList, EveryIconIsAFaceOfTheGrownAndOfTheBabies) {
+  const SkeletonDataPtr rigs[] = {Rig(), SkeletonData::Load("general/characters/baby")};
+  const Ref<Emojis> list = World::FindComponent<Emojis>(Search::All);
+  ASSERT_TRUE(list);
+  int icons = 0;
+  for (const char* row : {"mask/list/row1", "mask/list/row2"}) {
+    for (const Node* icon : list->node().Child(row).Children()) {
+      ++icons;
+      for (const SkeletonDataPtr& rig : rigs) {
+        EXPECT_TRUE(rig->FindAnimation("biaoqing/" + icon->Name())) << rig->path << " " << icon->Name();
+      }
+    }
+  }
+  EXPECT_GT(icons, 0);
 }
 
 TEST(RigContent, EveryGarmentHasItsLoosePictures) {
