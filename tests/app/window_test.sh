@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program in a real window: the mouse starts a game, SIGTERM saves it, and mistakes get one clear line.
+# The real program in a real window: it follows a resize, the mouse starts a game, SIGTERM saves it, and mistakes get
+# one clear line.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -26,17 +27,20 @@ refuses() {
 
 counted() { grep -qs "$1" "$work/data/analytics.log"; }
 
+# The window is first made far taller than 4:3, so that the picture keeps its shape between bars. The click lands on
+# the top of the start button only if the game followed the new size: a stretched picture would put it lower.
 press_start() {
   local window
   window=$(xdotool search --onlyvisible --name Tidetown) || return 1
-  xdotool mousemove --window "$window" 320 270 click 1
+  xdotool windowsize "$window" 640 1600 windowmove "$window" 0 0
+  xdotool mousemove --window "$window" 320 887 click 1
   counted 开始按钮
 }
 
 refuses "$game" --size huge
 refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data-dir "$work/unused"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 800x1700x24 3>"$work/display" 2>/dev/null &
 eventually test -s "$work/display"
 export DISPLAY=":$(<"$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 
