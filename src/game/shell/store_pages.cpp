@@ -9,8 +9,8 @@ namespace {
 constexpr std::string_view kPackageSlot = "{id}";
 constexpr std::string_view kHuaweiMarket = "com.huawei.appmarket";
 
-/// A package name is letters, digits, dots and underscores. Anything else is escaped, so that it cannot end the query
-/// or add to it.
+/// A package name is letters, digits, dots and underscores. Anything else is escaped, so that it stays one value
+/// wherever the page puts it.
 std::string EscapedForQuery(std::string_view text) {
   constexpr std::string_view kUnreserved = "-._~";
   const auto isKept = [&](char c) {
