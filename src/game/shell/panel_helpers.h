@@ -12,7 +12,7 @@ class UiRect;
 
 /// A copy of the pixels as they are now, of a camera's target or of any other texture.
 inline TexturePtr Texture2Texture2D(const Texture& texture) { return Texture::Create(texture.Read()); }
-/// The same for a camera's target. Reading it leaves whatever is being drawn into alone.
+/// The same for a camera's target. Each drawing names its own target, so reading one between them disturbs none.
 inline TexturePtr RenderTexture2Texture2D(const Texture& target) { return Texture2Texture2D(target); }
 inline SpritePtr Texture2D2Sprite(TexturePtr texture, Vec2 pivot = Vec2(0.5f)) {
   return Sprite::Create(std::move(texture), pivot);
