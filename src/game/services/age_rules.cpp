@@ -92,7 +92,7 @@ void IdVerifyHelper::DoInit() {
   data.Load(kBirthdayFile, [&](std::string_view text) { ApplyBirthday(ParseBirthday(text)); });
   if (user.state == UserState::UnVerified) return;
   lastCheckDate = data.Read(kUpdatedFile).value_or("");
-  if (lastCheckDate != Today()) GetDateSetting();
+  UpdateCalendarDaily();
 }
 
 void IdVerifyHelper::DoVerify(const std::string& id, const std::string& name) {
@@ -172,8 +172,18 @@ void IdVerifyHelper::CheckDate() {
 }
 
 void IdVerifyHelper::DoTick() {
-  // The day is judged again with the hour, so that it does not go stale at midnight.
-  if (std::exchange(tickedSecond, Calendar::UnixSeconds()) != Calendar::UnixSeconds()) CheckDate();
+  if (std::exchange(tickedSecond, Calendar::UnixSeconds()) == Calendar::UnixSeconds()) return;
+  // A run that passes midnight asks for the calendar as a start on the new day would, and the day is judged again
+  // with the hour, so that none of the day's state goes stale.
+  if (user.state != UserState::UnVerified && Applies()) UpdateCalendarDaily();
+  CheckDate();
+}
+
+void IdVerifyHelper::UpdateCalendarDaily() {
+  // Once a date in a run: after a failure the stored calendar stays, and the next start or midnight tries again.
+  const std::string today = Today();
+  if (lastCheckDate == today || std::exchange(askedDate, today) == today) return;
+  GetDateSetting();
 }
 
 void IdVerifyHelper::SetGameState(GameState state) {

@@ -65,12 +65,15 @@ class IdVerifyHelper : public Object {
   void StoreCalendar(const std::string& text);
   void ApplyBirthday(const DateTime& birthday);
   void SetGameState(GameState state);
+  /// Asks for the calendar once on each date that it has not been brought up to date on.
+  void UpdateCalendarDaily();
 
   UserData user;
   DateSettings setting;
   std::string lastCheckDate;
   GameState gameState = GameState::Allowed;
   int64_t tickedSecond = 0;
+  std::string askedDate;  ///< "yyyyMMdd" of the last update asked for in this run
 };
 
 }  // namespace tt

@@ -22,6 +22,8 @@ class LumoUtilsClient {
   /// A desktop has no apps to ask about.
   virtual bool IsAppInstalled(const std::string& /*packageName*/) { return false; }
   virtual bool OpenLink(const std::string& link);
+  /// In that app and in no other. A desktop has no store apps to hand a page to.
+  virtual bool OpenLinkIn(const std::string& /*link*/, const std::string& /*app*/) { return false; }
   /// Only a phone has a host that waits to be told.
   virtual void OnGameReady() {}
 

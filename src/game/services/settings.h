@@ -25,7 +25,8 @@ struct SocialPage {
 /// What whoever hands out the game may set in "settings.json" (docs/settings.md). With all of it empty, as it starts,
 /// the game sends nothing anywhere.
 struct Settings {
-  FIELDS(packageId, country, verifyAddress, versionAddress, storeLink, reviewLink, ads, facebook, youtube, tiktok)
+  FIELDS(packageId, country, verifyAddress, versionAddress, storeLink, reviewLink, storePage, ads, facebook, youtube,
+         tiktok)
 
   /// Read from the data folder on first use.
   static Settings& Get();
@@ -38,6 +39,7 @@ struct Settings {
   std::string versionAddress;
   std::string storeLink;
   std::string reviewLink;
+  std::string storePage;  ///< any app's page in the store, with "{id}" where its package goes
   MyID ads;
   SocialPage facebook, youtube, tiktok;
 };

@@ -1,6 +1,7 @@
 #include "game/shell/panel_helpers.h"
 
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 
 namespace tt {
 
@@ -13,6 +14,13 @@ Vec2 ScrollRectNevigate(ScrollView& list, UiRect& item) {
     if (hidden[axis] > 0) position[axis] = Clamp01(position[axis] + offCentre[axis] / hidden[axis]);
   }
   return position;
+}
+
+Vec3 ConvertLocalPosToWorldPos(UiRect& target) {
+  const Node& node = target.node();
+  // Measured in the parent's space, as the rectangle's position is.
+  const Vec3 middle = node.LocalPosition() + Vec3((Vec2(0.5f) - target.Pivot()) * target.Size(), 0);
+  return node.Parent() ? node.Parent()->ToWorld(middle) : middle;
 }
 
 }  // namespace tt

@@ -211,8 +211,14 @@ class AgeRules : public Services {
     Device::SetCountry("CN");
     Settings::Get().verifyAddress = server.Url();
   }
-  static void SetClock(int day, int hour) {
-    std::tm local{.tm_hour = hour, .tm_mday = day, .tm_mon = 2, .tm_year = 126, .tm_isdst = -1};
+  static void SetClock(int day, int hour, int minute = 0, int second = 0) {
+    std::tm local{.tm_sec = second,
+                  .tm_min = minute,
+                  .tm_hour = hour,
+                  .tm_mday = day,
+                  .tm_mon = 2,
+                  .tm_year = 126,
+                  .tm_isdst = -1};
     Calendar::Pin(std::mktime(&local));
   }
   void Answer(std::string body) {
@@ -220,10 +226,17 @@ class AgeRules : public Services {
     reply = std::move(body);
   }
 
+  int Requests() {
+    const std::lock_guard guard(lock);
+    return requests;
+  }
+
   std::mutex lock;
   std::string reply;
+  int requests = 0;
   LoopbackServer server{[this](const std::string&) {
     const std::lock_guard guard(lock);
+    ++requests;
     return HttpResponse{200, reply};
   }};
 };
@@ -248,6 +261,44 @@ TEST_F(AgeRules, TheCalendarOverridesTheWeekAndSurvivesAnUnreadableUpdate) {
     rules.DoTick();
     EXPECT_EQ(rules.State() == GameState::Allowed, mayPlay) << "day " << day << " at " << hour;
   }
+}
+
+TEST_F(AgeRules, ARunThatPassesMidnightTakesUpTheNewDaysCalendarOnce) {
+  DataFolder::Get().Write("tpdata/d", "03/10/2012");
+  DataFolder::Get().Write("tpdata/cpt_date", R"({"allowed": [], "dis": []})");
+  DataFolder::Get().Write("tpdata/update", "20260303");
+  SetClock(3, 23, 59, 58);  // a Tuesday
+  IdVerifyHelper rules;
+  int allowChanges = 0;
+  rules.OnAllowChanged.Add(Forever(), [&] { ++allowChanges; });
+  rules.DoInit();
+  SetClock(3, 23, 59, 59);
+  rules.DoTick();
+  EXPECT_EQ(Requests(), 0) << "the calendar is up to date";
+
+  // The Wednesday that follows is a play day only in the calendar that the new day brings.
+  const std::string calendar = R"({"allowed": ["0304"], "dis": []})";
+  Answer(calendar);
+  SetClock(4, 0);
+  rules.DoTick();
+  StepUntilHttpIsIdle();
+  EXPECT_EQ(Stored("tpdata/cpt_date"), calendar);
+  EXPECT_EQ(Stored("tpdata/update"), "20260304");
+  SetClock(4, 20);
+  rules.DoTick();
+  EXPECT_EQ(rules.State(), GameState::Allowed);
+  EXPECT_EQ(allowChanges, 1);
+
+  // An update that fails is not asked for again until the next date.
+  Answer("[oops");
+  const ExpectedError error("calendar");
+  for (const auto& [day, hour] : {std::pair{5, 0}, {5, 1}, {5, 20}, {6, 0}}) {
+    SetClock(day, hour);
+    rules.DoTick();
+    StepUntilHttpIsIdle();
+  }
+  EXPECT_EQ(Requests(), 3);
+  EXPECT_EQ(Stored("tpdata/update"), "20260304");
 }
 
 TEST_F(AgeRules, ARefusalOrABadBirthdayVerifiesNobodyAndStoresNothing) {
