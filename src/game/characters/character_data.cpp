@@ -1,8 +1,11 @@
 #include "game/characters/character_data.h"
 
+#include "engine/assets/assets.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/key_value_file.h"
 #include "game/core/active_place.h"
 #include "game/core/config/look_configs.h"
+#include "game/core/util/zip_helper.h"
 
 namespace tt {
 namespace {
@@ -10,6 +13,8 @@ namespace {
 using Characters = std::map<int, CharacterData>;
 
 constexpr std::string_view kFile = "orcs.es3", kKey = "orcs";
+/// In the content, and copied as it is into the data folder; unpacked beside it.
+constexpr std::string_view kPackedMakeup = "makeup.zip", kMakeupFolder = "makeup";
 
 /// Empty until it has been read.
 Characters& Loaded() {
@@ -38,6 +43,7 @@ bool CheckUpdate(CharacterData& data) {
 void Load() {
   Characters& characters = Loaded();
   characters = KeyValueFile::Open(kFile).Get<Characters>(kKey).value_or(Characters());
+  if (characters.empty()) CharacterData::CheckForFirst();
   bool hasChanged = false;
   for (int id = 1; id <= CharacterData::kCount; ++id) hasChanged |= characters.try_emplace(id, Newcomer(id)).second;
   for (auto& [id, data] : characters) {
@@ -69,6 +75,28 @@ void CharacterData::Save() {
 void CharacterData::Unload() {
   Loaded().clear();
   currentId = 0;
+}
+
+void CharacterData::CheckForFirst() {
+  namespace fs = std::filesystem;
+  const DataFolder& folder = DataFolder::Get();
+  const fs::path unpacked = folder.PathOf(kMakeupFolder), archive = folder.PathOf(kPackedMakeup);
+  if (fs::is_directory(unpacked)) return;
+  const std::optional<std::string> packed = Assets::ReadFile(kPackedMakeup);
+  if (!packed) return;
+  try {
+    // A copy of the game's own, which needs none of the player's data's care.
+    WriteFileAtomically(archive, *packed);
+    Log::Info("File copyed to {} {}", archive.string(), packed->size());
+    Log::Info("file size {}", fs::file_size(archive));
+    fs::create_directories(unpacked);
+    ZipHelper2::UnZip(archive, unpacked);
+  } catch (const std::exception& error) {
+    // Half a folder would stop every later try.
+    Log::Error("the painted make-up could not be unpacked: {}", error.what());
+    std::error_code ignored;
+    fs::remove_all(unpacked, ignored);
+  }
 }
 
 bool CharacterData::IsHere() const { return room == ActivePlace::Get().roomType; }

@@ -27,6 +27,9 @@ struct CharacterData {
   static void Save();
   /// Makes the next use read the file again. No actor may be alive.
   static void Unload();
+  /// Unpacks the make-up pictures that come painted with the game, unless the data folder has a "makeup" folder
+  /// already. A fresh list calls it.
+  static void CheckForFirst();
 
   /// The character that the player has chosen; 0 for none.
   static inline int currentId = 0;

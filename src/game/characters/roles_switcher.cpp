@@ -19,8 +19,10 @@ namespace {
 constexpr float kSlideSeconds = 0.15f;
 /// Above the camera, and so just out of sight.
 constexpr float kDropHeight = 6;
-/// How far from the middle of the view one lands alone; and the nearest and furthest for each of a group.
-constexpr float kLoneSpread = 1.5f, kGroupNearest = 1, kGroupFurthest = 2;
+/// The nearest and furthest from the middle of the view that one lands alone, on either side; and for each of a group.
+/// One alone keeps her body (1.6 wide) off the very middle, since that is where the view comes to rest on a door when
+/// the player comes back, as on the hub's gate, and a tap there must still open it.
+constexpr float kLoneNearest = 1.2f, kLoneFurthest = 1.5f, kGroupNearest = 1, kGroupFurthest = 2;
 /// The puff in which a character leaves is centred on its body.
 constexpr Vec3 kPuffOffset{0, 1.8f, 0};
 
@@ -113,12 +115,13 @@ void RolesSwitcher::SendAway(Orc& orc) {
 
 void RolesSwitcher::DropOrc(const std::vector<int>& ids) {
   const bool isGroup = ids.size() > 1;
-  int side = -1;
+  const float nearest = isGroup ? kGroupNearest : kLoneNearest, furthest = isGroup ? kGroupFurthest : kLoneFurthest;
+  // A group stands on both sides, facing each other; one alone on either.
+  int side = !isGroup && Random::Chance(0.5f) ? 1 : -1;
   for (const int id : ids) {
     const Ref<Orc> orc = OrcRoster::GetOrSpawn(id);
     if (!orc) continue;
-    const float offset =
-        isGroup ? side * Random::Range(kGroupNearest, kGroupFurthest) : Random::Range(-kLoneSpread, kLoneSpread);
+    const float offset = side * Random::Range(nearest, furthest);
     if (isGroup) orc->SwitchToward(-side);
     orc->DropAt({Vec2(SceneProperty::camPos()) + Vec2(offset, kDropHeight), -1});
     const Ref<TrackEntry> chat = isGroup ? orc->PlayAnim("shuohua", true) : nullptr;

@@ -10,7 +10,10 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_const.h"
 #include "game/goods/goods.h"
+#include "game/touch/my_global.h"
+#include "game/touch/touch_frame.h"
 #include "game/touch/ui_hit.h"
+#include "game/wardrobe/floor_clothes.h"
 
 namespace tt {
 namespace {
@@ -166,6 +169,47 @@ void BagBanContentVessel_Case::LayOut() {
     stand.MoveTo({x, casePosLY});
     x += xSpacing;
   }
+}
+
+// Outfits
+
+void BagBanContentVessel_Case_Clothes::InitAll() {
+  Base::InitAll();
+  if (!node().GetAbove<IDrawer>()) Init();
+}
+
+bool BagBanContentVessel_Case_Clothes::CanInVessel(Goods& goods) {
+  return Ref(goods).Is<WardrobeClothes_Drag>() && Base::CanInVessel(goods);
+}
+
+void BagBanContentVessel_Case_Clothes::RemoveChildStuffs(const Stuffs& items) {
+  std::vector<Ref<WardrobeClothes_Drag>> leaving;
+  for (const Ref<Goods>& item : items) {
+    if (item && ContainStuff(*item)) leaving.push_back(item.As<WardrobeClothes_Drag>());
+  }
+  Base::RemoveChildStuffs(items);
+  for (const Ref<WardrobeClothes_Drag>& outfit : leaving) {
+    if (outfit) TurnIntoFloorClothes(*outfit);
+  }
+}
+
+void BagBanContentVessel_Case_Clothes::TurnIntoFloorClothes(WardrobeClothes_Drag& outfit) {
+  if (!FindHangUpClothes(outfit.ClothesName())) return;
+  const Ref<FloorClothes> garment =
+      SpawnManager::CreateObject(MyConst::floorClothesId, MyGlobal::activeRoom_Tf(), outfit.pos()).Get<FloorClothes>();
+  if (!garment) return;
+  garment->SetClothes(outfit.ClothesName());
+  if (garment->skinName.empty()) return SpawnManager::MyDestory(garment.As<IEntityBase>(), false);
+  const int finger = outfit.fingerId;
+  if (finger >= 0) {
+    // The finger goes on dragging, now with the garment.
+    garment->GiveToFinger(finger);
+    TouchFrame::RemoveTouchItem_Up(outfit, true);
+  } else {
+    garment->HitVessel();
+  }
+  // Not at once: it is still on its way out of the row.
+  SpawnManager::MyDestory(Ref(outfit).As<IEntityBase>(), 0.0f);
 }
 
 }  // namespace tt

@@ -11,6 +11,7 @@ namespace tt {
 
 class BagBanContentVessel_Case;
 class SpriteRenderer;
+class WardrobeClothes_Drag;
 
 /// A button in the drawer: only a panel that lies over the drawer keeps a finger from it.
 class DrawerButton : public MyCollButton {
@@ -102,6 +103,22 @@ class BagBanContentVessel_Case_Chara : public BagBanContentVessel_Case, public I
  public:
   COMPONENT(BagBanContentVessel_Case_Chara, BagBanContentVessel_Case)
   Ref<Character> GetTarChara(std::string_view charaName) override { return FindAmong(childStuffs, charaName); }
+};
+
+/// A row of cases for outfits on their boards. An outfit is kept as it comes, and is pulled out as the garment itself,
+/// folded, so that it goes straight onto a character.
+class BagBanContentVessel_Case_Clothes : public BagBanContentVessel_Case {
+ public:
+  COMPONENT(BagBanContentVessel_Case_Clothes, BagBanContentVessel_Case)
+  /// One that stands in a place has no tab to set it up.
+  void InitAll() override;
+  /// Outfits only.
+  bool CanInVessel(Goods& goods) override;
+  void RemoveChildStuffs(const Stuffs& items) override;
+
+ private:
+  /// An outfit that no garment shows stays as it is.
+  static void TurnIntoFloorClothes(WardrobeClothes_Drag& outfit);
 };
 
 }  // namespace tt

@@ -38,7 +38,7 @@ class DrawerRow : public Vessel, public IBagBanContentVessel {
 
   using Stuffs = std::vector<Ref<Goods>>;
   void AddChildStuffs(const Stuffs& items);
-  void RemoveChildStuffs(const Stuffs& items);
+  virtual void RemoveChildStuffs(const Stuffs& items);
   bool ContainStuff(Goods& item) const;
   std::vector<Ref<IInBagBanStuff>> GetChildStuff() override;
   /// Sizes the row, and sends everything to its spot.

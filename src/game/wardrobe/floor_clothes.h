@@ -67,16 +67,17 @@ struct WardrobeClothesDrag_SaveData : BagBanGoodsSaveData {
   std::string clothesName;
 };
 
-/// A whole outfit, laid out piece by piece, that can be carried about.
-class WardrobeClothes_Drag : public Goods_F {
+/// A whole outfit, laid out piece by piece, that can be carried about and kept in a row of cases.
+class WardrobeClothes_Drag : public BagBanGoods {
  public:
-  COMPONENT(WardrobeClothes_Drag, Goods_F, clothesName)
+  COMPONENT(WardrobeClothes_Drag, BagBanGoods, clothesName)
   SAVED_AS(WardrobeClothesDrag, WardrobeClothesDrag_SaveData)
   void SaveTo(WardrobeClothesDrag_SaveData& data) const { data.clothesName = clothesName; }
   void LoadFrom(const WardrobeClothesDrag_SaveData& data) { clothesName = data.clothesName; }
 
   void Init_DoneData() override;
   void ChangeClothes(std::string name);
+  const std::string& ClothesName() const { return clothesName; }
 
  private:
   std::string clothesName;

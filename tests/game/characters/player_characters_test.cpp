@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/storage/data_folder.h"
@@ -9,6 +10,7 @@
 #include "game/characters/clothes_data_config.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
+#include "game/core/util/zip_helper.h"
 #include "support/support.h"
 
 namespace tt {
@@ -70,6 +72,56 @@ TEST_F(CharacterList, TheFirstThreePatientsDifferAndNoneWishesForWhatIsNotThere)
   EXPECT_EQ(sicknesses, std::set({Request::Sick_Wound, Request::Sick_Cold, Request::Sick_RedEye}));
   CharacterData::Get(4).propData.sick = Request::Hospital_Toy2;
   EXPECT_TRUE(IsSickness(CharacterData::Get(4).propData.GetSick()));
+}
+
+/// A game that comes with painted make-up, in a content folder of its own.
+class PackedMakeup : public CharacterList {
+ protected:
+  PackedMakeup() { Assets::SetRoot(content.Path().string()); }
+  ~PackedMakeup() override { Assets::SetRoot(usualRoot); }
+
+  void Pack(std::string_view blush) {
+    WriteFileAtomically(painted.Path() / "1/saihong.png", blush);
+    ZipHelper2::ZipFileDirectory(painted.Path(), content.Path() / "makeup.zip");
+  }
+  static bool IsUnpacked() { return std::filesystem::exists(DataFolder::Get().PathOf("makeup")); }
+  static std::optional<std::string> Blush() { return DataFolder::Get().Read("makeup/1/saihong.png"); }
+
+  const std::string usualRoot = Assets::Root();
+  TempFolder content, painted;
+};
+
+TEST_F(PackedMakeup, AFreshListUnpacksThePicturesButNeverOverThePlayersOwn) {
+  Pack("blush");
+  CharacterData::Get(1);
+  EXPECT_EQ(Blush(), "blush");
+  EXPECT_TRUE(DataFolder::Get().Exists("makeup.zip"));
+
+  DataFolder::Get().Write("makeup/1/saihong.png", "mine");
+  Pack("newer");
+  CharacterData::CheckForFirst();
+  EXPECT_EQ(Blush(), "mine");
+
+  // A list that is there already means the game has run before.
+  std::filesystem::remove_all(DataFolder::Get().PathOf("makeup"));
+  CharacterData::Unload();
+  CharacterData::Get(1);
+  EXPECT_FALSE(IsUnpacked());
+}
+
+TEST_F(PackedMakeup, WithoutAGoodArchiveNoFolderIsLeftToStopTheNextTry) {
+  CharacterData::CheckForFirst();
+  EXPECT_FALSE(IsUnpacked());
+
+  WriteFileAtomically(content.Path() / "makeup.zip", "no archive");
+  {
+    const ExpectedError broken("could not be unpacked");
+    CharacterData::CheckForFirst();
+  }
+  EXPECT_FALSE(IsUnpacked());
+  Pack("blush");
+  CharacterData::CheckForFirst();
+  EXPECT_EQ(Blush(), "blush");
 }
 
 TEST(CharacterMakeData, MergingKeepsTheNailsAndDropsLipstickFromAnotherMouth) {
