@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "drive/allocations.h"
 #include "drive/targets.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
@@ -135,17 +136,20 @@ void PrintStats(Driver&, Words& words) {
   };
   std::vector<double> logic, whole;
   std::vector<int> drawCalls;
+  std::vector<size_t> allocations;
   for (int i = 0; i < frames; ++i) {
     double drawing = 0;
+    const size_t allocatedBefore = DriverAllocations();
     whole.push_back(MillisecondsOf([&] { World::Step([&] { drawing = MillisecondsOf(draw); }); }));
+    allocations.push_back(DriverAllocations() - allocatedBefore);
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "peak_mb": {:.1f}}})"
+  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}}})"
              "\n",
-             Median(logic), Median(whole), Median(drawCalls), usage.ru_maxrss / 1024.0);
+             Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
 

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 
 #include "drive/checks.h"
+#include "drive/fields.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/event_system.h"
+#include "game/characters/character_point.h"
 #include "game/core/active_place.h"
 #include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -44,12 +47,82 @@ std::string_view WhatIsWrongWith(Goods& goods) {
   return IsOutOfReach(goods) ? "is outside the place" : "";
 }
 
+constexpr std::string_view kKeptSave = "kept-save.json";
+
+Value SavedRecords() { return ParseJson(DataFolder::Get().Read(SaveStore::kMainFile).value())["values"]; }
+
+/// Who is somewhere in the game now: the characters in the place, the drawer and among the travellers, by number.
+std::vector<Ref<Goods>> LiveCharacters() {
+  std::vector<Ref<Goods>> characters;
+  for (const Ref<Goods>& goods : SpawnManager::GetAllUsingEntity<Goods>()) {
+    // A likeness on a panel has no number of its own.
+    if (goods->IsCharacter() && goods->saveEntity().id().baseId > 0) characters.push_back(goods);
+  }
+  return characters;
+}
+
+std::string NumberOf(const Goods& character) { return ToJson(ToValue(character.saveEntity().id())); }
+
+/// The empty text when every character is there once, and at most one mark in the place waits for each.
+std::string DoubledCharacter() {
+  std::set<std::string> seen;
+  for (const Ref<Goods>& character : LiveCharacters()) {
+    if (!seen.insert(NumberOf(*character)).second) return character->node().Path() + " is there twice";
+  }
+  std::set<std::string> awaited;
+  for (const Ref<CharacterPoint>& point : SpawnManager::GetAllUsingEntity<CharacterPoint>()) {
+    const std::string name = ReadField(point->node(), "charaName").AsString();
+    if (!awaited.insert(name).second) return "two marks wait for " + name;
+  }
+  return {};
+}
+
+constexpr std::string_view kKeptCharacters = "kept-characters.json";
+
+/// Remembers who is in the place, so that `playable` can tell when one of them is gone. The drawer is left out: it
+/// is built only when it is first wanted, and so may come and go.
+void KeepCharacters(Driver&, Words&) {
+  Value::List numbers;
+  for (const Ref<Goods>& character : LiveCharacters()) {
+    if (character->node().IsInside(*ActivePlace::Get().root)) numbers.push_back(ToValue(character->saveEntity().id()));
+  }
+  WriteFileAtomically(DataFolder::Get().PathOf(kKeptCharacters), ToJson(Value(std::move(numbers))));
+}
+DRIVE_COMMAND("keep-characters", Watches, KeepCharacters);
+
+/// The numbers of all that the save file holds.
+void AddSavedNumbers(const Value& records, std::set<std::string>& numbers) {
+  if (records.IsMap()) {
+    if (const Value* id = records.Find("_id")) numbers.insert(ToJson(*id));
+    for (const auto& [field, value] : records.AsMap()) AddSavedNumbers(value, numbers);
+  } else if (records.IsList()) {
+    for (const Value& each : records.AsList()) AddSavedNumbers(each, numbers);
+  }
+}
+
+/// The empty text when everybody that `keep-characters` saw is still somewhere: alive, or saved in another place.
+std::string LostCharacter() {
+  const std::optional<std::string> kept = ReadFile(DataFolder::Get().PathOf(kKeptCharacters));
+  if (!kept) return {};
+  std::set<std::string> present;
+  for (const Ref<Goods>& character : LiveCharacters()) present.insert(NumberOf(*character));
+  if (DataFolder::Get().Exists(SaveStore::kMainFile)) AddSavedNumbers(SavedRecords(), present);
+  const Value numbers = ParseJson(*kept);
+  for (const Value& number : numbers.AsList()) {
+    if (!present.contains(ToJson(number))) return "the character " + ToJson(number) + " is gone";
+  }
+  return {};
+}
+
 Verdict IsPlayable(Driver&, Words&) {
   if (!EventSystem::Instance().Enabled()) return {false, "the panels take no touches"};
   for (const Ref<Goods>& goods : SpawnManager::GetAllUsingEntity<Goods>()) {
     const std::string_view fault = WhatIsWrongWith(*goods);
     if (!fault.empty())
       return {false, fmt::format("{} at {} {}", goods->node().Path(), ToJson(ToValue(goods->pos())), fault)};
+  }
+  for (const std::string& fault : {DoubledCharacter(), LostCharacter()}) {
+    if (!fault.empty()) return {false, fault};
   }
   return {true, "all is well"};
 }
@@ -68,10 +141,6 @@ void BreakDisk(Driver&, Words& words) {
       });
 }
 DRIVE_COMMAND("disk", Acts, BreakDisk);
-
-constexpr std::string_view kKeptSave = "kept-save.json";
-
-Value SavedRecords() { return ParseJson(DataFolder::Get().Read(SaveStore::kMainFile).value())["values"]; }
 
 void KeepSave(Driver&, Words&) { WriteFileAtomically(DataFolder::Get().PathOf(kKeptSave), ToJson(SavedRecords())); }
 DRIVE_COMMAND("keep-save", Watches, KeepSave);

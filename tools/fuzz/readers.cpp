@@ -58,7 +58,9 @@ void ReadZip(std::string_view bytes) {
 }  // namespace tt
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Left to choose, the fuzzer soon loses the "PK" that leads into archives: the save reader has more to find.
+  static const bool onlyArchives = std::getenv("TIDETOWN_FUZZ_ZIP") != nullptr;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  bytes.starts_with("PK") ? tt::ReadZip(bytes) : tt::ReadSave(bytes);
+  onlyArchives || bytes.starts_with("PK") ? tt::ReadZip(bytes) : tt::ReadSave(bytes);
   return 0;
 }

@@ -65,7 +65,10 @@ void Accessory::EnableColl(bool isInTou) {
   tou_Coll->SetEnabled(isInTou);
 }
 
-void Accessory::OnInterBanPreviewTar(Goods& copy) { dynamic_cast<Accessory&>(copy).ChangeClothes(PictureName()); }
+void Accessory::OnInterBanPreviewTar(Goods& copy) {
+  // One drawn by its template alone, as a beauty mask, has no picture to pass on: the copy already looks like it.
+  if (!PictureName().empty()) dynamic_cast<Accessory&>(copy).ChangeClothes(PictureName());
+}
 
 bool Accessory::FitTo(std::string_view pictureName, float share) {
   const SpritePtr picture = MyGlobal::peishi_sprAtlas()->Find(pictureName);
