@@ -13,9 +13,6 @@ inline constexpr int kHeight = 1080;
 /// whatever else the machine is doing weighs on all alike.
 std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& frames);
 
-/// How many times `new` has been called on this thread.
-size_t Allocations();
-
 /// A backdrop and that many moving sprites, through the engine and through bare GL.
 void CompareSprites(int count);
 

@@ -1,23 +1,11 @@
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "bench.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/graphics.h"
-
-namespace {
-thread_local size_t allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
 
 namespace tt::Bench {
 
@@ -41,8 +29,6 @@ std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& fram
   }
   return medians;
 }
-
-size_t Allocations() { return allocations; }
 
 }  // namespace tt::Bench
 

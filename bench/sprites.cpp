@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "allocations/allocation_count.h"
 #include "bench.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -171,9 +172,9 @@ void CompareSprites(int count) {
   const std::vector<double> ms = MedianFrameMs({[&] { engine.Draw(++frame); }, [&] { bare.Draw(frame); }});
   fmt::print("sprites {}: engine {:.2f} ms, bare {:.2f} ms, ratio {:.2f}\n", count, ms[0], ms[1], ms[0] / ms[1]);
 
-  const size_t allocationsBefore = Allocations();
+  const size_t allocationsBefore = AllocationCount();
   engine.Draw(frame);
-  const size_t allocations = Allocations() - allocationsBefore;
+  const size_t allocations = AllocationCount() - allocationsBefore;
   fmt::print("  draw calls {}, sorting and batching {:.2f} ms, allocations {}\n", Graphics::LastStats().drawCalls,
              Graphics::LastStats().prepareMs, allocations);
 }

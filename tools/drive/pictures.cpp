@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "drive/allocations.h"
+#include "allocations/allocation_count.h"
 #include "drive/targets.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
@@ -139,9 +139,9 @@ void PrintStats(Driver&, Words& words) {
   std::vector<size_t> allocations;
   for (int i = 0; i < frames; ++i) {
     double drawing = 0;
-    const size_t allocatedBefore = DriverAllocations();
+    const size_t allocatedBefore = AllocationCount();
     whole.push_back(MillisecondsOf([&] { World::Step([&] { drawing = MillisecondsOf(draw); }); }));
-    allocations.push_back(DriverAllocations() - allocatedBefore);
+    allocations.push_back(AllocationCount() - allocatedBefore);
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
   }

@@ -1,9 +1,9 @@
 #include "engine/skeleton/skeleton.h"
 
+#include "allocations/allocation_count.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/bone_follower.h"
-#include "support/allocations.h"
 #include "support/picture.h"
 #include "tools/workshop.h"
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "allocations/allocation_count.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "support/allocations.h"
 #include "support/panel_stage.h"
 
 namespace tt {

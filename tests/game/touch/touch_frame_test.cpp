@@ -1,9 +1,9 @@
 #include "game/touch/touch_frame.h"
 
+#include "allocations/allocation_count.h"
 #include "engine/device/touches.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
-#include "support/allocations.h"
 #include "support/play_stage.h"
 
 namespace tt {

@@ -1,4 +1,6 @@
-#include "support/allocations.h"
+// Counts `new` on each thread, for the tests, the driver and the benchmark to see what a frame allocates.
+
+#include "allocations/allocation_count.h"
 
 #include <cstdlib>
 #include <new>
