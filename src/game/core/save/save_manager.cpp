@@ -296,6 +296,15 @@ void SaveManager::DestroyTravellers() {
       for (const GoData& each : kind) SpawnManager::CollDeleGoData(each);
     }
   }
+  // The drawer comes back with its first stock. Whoever of that stock stands in the place at this moment goes with
+  // the old drawer, or the place would keep it under the same number and save it a second time.
+  const std::vector<Id> stock = IdsOf(GetInitData(renBanDataKey));
+  for (const auto& [baseId, kind] : buckets.room) {
+    for (const GoData& each : kind) {
+      if (each && std::ranges::find(stock, each.entityBase->saveEntity().id()) != stock.end())
+        SpawnManager::CollDeleGoData(each);
+    }
+  }
 }
 
 // Reading

@@ -112,6 +112,7 @@ class SaveManager : public MonoSingleton<SaveManager> {
   std::vector<CrEntity> ListEntities(const std::vector<SavePathType>& buckets, RoomNameType place,
                                      std::string_view extraName);
   void EraseBucket(std::string_view key);
+  /// Takes the drawers and the travellers away, and whatever of the drawers' first stock is out in the place.
   void DestroyTravellers();
 
   std::unique_ptr<MyDataInfo> dataInfo;
