@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace tt {
@@ -38,6 +39,13 @@ bool Take(std::string_view& bytes, std::string& text) {
   text = bytes.substr(0, size);
   bytes.remove_prefix(size);
   return true;
+}
+
+/// Takes the header off a page's bytes, which leaves the compressed pixels.
+bool TakePageHeader(std::string_view& bytes, int& width, int& height) {
+  uint32_t magic = 0;
+  if (!Take(bytes, magic) || magic != kPageMagic || !Take(bytes, width) || !Take(bytes, height)) return false;
+  return width > 0 && height > 0 && width <= kMaxPageSide && height <= kMaxPageSide;
 }
 
 }  // namespace
@@ -91,14 +99,30 @@ std::string EncodePage(const Pixels& pixels) {
 }
 
 std::optional<Pixels> DecodePage(std::string_view bytes) {
-  uint32_t magic = 0;
   int width = 0, height = 0;
-  if (!Take(bytes, magic) || magic != kPageMagic || !Take(bytes, width) || !Take(bytes, height)) return {};
-  if (width <= 0 || height <= 0 || width > kMaxPageSide || height > kMaxPageSide) return {};
+  if (!TakePageHeader(bytes, width, height)) return {};
   Pixels pixels(width, height);
   const size_t rawSize = pixels.data.size() * sizeof(Rgba);
   if (ZSTD_decompress(pixels.data.data(), rawSize, bytes.data(), bytes.size()) != rawSize) return {};
   return pixels;
+}
+
+bool DecodePageInBands(std::string_view bytes, int width, int height, int bandRows,
+                       const std::function<void(int top, const Pixels& band)>& take) {
+  int pageWidth = 0, pageHeight = 0;
+  if (!TakePageHeader(bytes, pageWidth, pageHeight) || pageWidth != width || pageHeight != height) return false;
+  const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
+  ZSTD_inBuffer input{bytes.data(), bytes.size(), 0};
+  for (int top = 0; top < height; top += bandRows) {
+    Pixels band(width, std::min(bandRows, height - top));
+    ZSTD_outBuffer output{band.data.data(), band.data.size() * sizeof(Rgba), 0};
+    while (output.pos < output.size) {
+      const size_t hint = ZSTD_decompressStream(stream.get(), &output, &input);
+      if (ZSTD_isError(hint) || (output.pos < output.size && (hint == 0 || input.pos == input.size))) return false;
+    }
+    take(top, band);
+  }
+  return true;
 }
 
 }  // namespace tt

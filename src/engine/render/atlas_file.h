@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +52,9 @@ std::optional<AtlasFile> DecodeAtlas(std::string_view bytes);
 
 std::string EncodePage(const Pixels& pixels);
 std::optional<Pixels> DecodePage(std::string_view bytes);
+/// Decodes a page of the given size a band of `bandRows` rows at a time, top first, so that the whole page never lies
+/// in memory at once. False when the bytes are damaged or of another size; the bands before the damage were taken.
+bool DecodePageInBands(std::string_view bytes, int width, int height, int bandRows,
+                       const std::function<void(int top, const Pixels& band)>& take);
 
 }  // namespace tt

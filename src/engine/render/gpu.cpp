@@ -4,9 +4,11 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/window.h"
+#include "engine/render/atlas_file.h"
 #include "engine/render/shaders.h"
 
 namespace tt {
@@ -16,6 +18,8 @@ namespace {
 constexpr size_t kPageBudget = size_t{56} << 20;
 /// A page that has not been drawn for this many frames is dropped in any case.
 constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
+/// The rows of a page decoded at a time on its way to GL.
+constexpr int kUploadBandRows = 64;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
 constexpr double kShaderTimePeriod = 200 * std::numbers::pi;
 
@@ -109,6 +113,30 @@ void Clear(const std::optional<Color>& color, bool stencil) {
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
+/// Replaces rows of the bound texture, from `top` down.
+void SendRows(int top, const Pixels& rows, int count) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
+}
+
+void SendTransparentRows(int width, int top, int bottom) {
+  const Pixels band(width, std::min(kUploadBandRows, bottom - top));
+  for (; top < bottom; top += band.height) SendRows(top, band, std::min(band.height, bottom - top));
+}
+
+/// Decodes a baked page straight into the bound texture. The driver keeps its own copy of every texture, and a
+/// decoded page beside it would double the largest pages for the time of the upload.
+void SendPage(const Texture& page) {
+  int sent = 0;
+  const auto send = [&](int top, const Pixels& band) {
+    SendRows(top, band, band.height);
+    sent = top + band.height;
+  };
+  const std::optional<std::string> bytes = Assets::ReadFile(page.path);
+  if (bytes && DecodePageInBands(*bytes, page.Width(), page.Height(), kUploadBandRows, send)) return;
+  Log::Error("The picture page {} is missing or damaged", page.path);
+  SendTransparentRows(page.Width(), sent, page.Height());
+}
+
 size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
 
 }  // namespace
@@ -164,6 +192,10 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   const bool usesStencil = std::ranges::any_of(
       list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
   BindTarget(pass.target, usesStencil);
+  // A page that the list draws small gets room for its mipmaps when it is first sent.
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.state.mipLevel > 0 && batch.state.textures[0]) batch.state.textures[0]->drawnSmaller = true;
+  }
 
   // A texture's first row is its top, but GL's first row is the bottom: draw into textures upside down.
   Mat4 worldToClip = pass.worldToClip;
@@ -265,15 +297,27 @@ void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
 
 void Gpu::Upload(const Texture& texture) {
   const bool inMemory = texture.source == Texture::Source::Memory;
-  const Pixels fetched = inMemory ? Pixels() : texture.Read();
   texture.resident = {};
   glGenTextures(1, &texture.resident.name);
   glBindTexture(GL_TEXTURE_2D, texture.resident.name);
   // Tells the driver not to set room aside for mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (texture.IsPage() && texture.drawnSmaller) return UploadWithMipmaps(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               (inMemory ? texture.pixels : fetched).data.data());
-  if (texture.IsPage()) residentPages.push_back(&texture);
+               inMemory ? texture.pixels.data.data() : nullptr);
+  if (inMemory) return;
+  if (!texture.IsPage()) return SendTransparentRows(texture.width, 0, texture.height);
+  SendPage(texture);
+  residentPages.push_back(&texture);
+}
+
+void Gpu::UploadWithMipmaps(const Texture& page) {
+  // Room for every level from the start, so that making them needs no second copy of the page.
+  glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, page.width, page.height);
+  SendPage(page);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  page.resident.hasMipmaps = true;
+  residentPages.push_back(&page);
 }
 
 void Gpu::BindTarget(Texture* target, bool withStencil) {

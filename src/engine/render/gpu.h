@@ -43,6 +43,7 @@ class Gpu {
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
   void Upload(const Texture& texture);
+  void UploadWithMipmaps(const Texture& page);
   void Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip);
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();

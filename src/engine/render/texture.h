@@ -67,6 +67,9 @@ class Texture : public Asset {
   int height;
   Pixels pixels;  ///< Of a Memory texture.
   mutable Resident resident;
+  /// Whether it has been drawn small enough to need mipmaps. It outlasts the upload, so that a page sent again after
+  /// it was let go gets room for them at once.
+  mutable bool drawnSmaller = false;
 };
 
 }  // namespace tt

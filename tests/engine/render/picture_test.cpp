@@ -131,6 +131,27 @@ TEST_F(BakedSprites, ADamagedPageIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(logged.Count(), 1);
 }
 
+TEST(PageFiles, DecodeInBandsThatMakeUpTheWholePage) {
+  Pixels page(3, 150);
+  for (int y = 0; y < page.height; ++y) page.At(y % 3, y) = {static_cast<uint8_t>(y), 0, 0, 255};
+  const std::string bytes = EncodePage(page);
+
+  Pixels joined(page.width, page.height);
+  std::vector<std::pair<int, int>> bands;
+  const auto take = [&](int top, const Pixels& band) {
+    bands.emplace_back(top, band.height);
+    std::copy(band.data.begin(), band.data.end(), joined.data.begin() + top * page.width);
+  };
+  EXPECT_TRUE(DecodePageInBands(bytes, 3, 150, 64, take));
+  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 64}, {64, 64}, {128, 22}}));
+  EXPECT_TRUE(joined.data == page.data);
+
+  bands.clear();
+  EXPECT_FALSE(DecodePageInBands(bytes, 3, 151, 64, take)) << "of another size";
+  EXPECT_FALSE(DecodePageInBands(bytes.substr(0, bytes.size() - 1), 3, 150, 64, take)) << "cut short";
+  EXPECT_LT(bands.size(), 3u) << "the band that was cut short is not given";
+}
+
 TEST_F(BakedSprites, ThinLinesSurviveBeingDrawnSmall) {
   Pixels stripes(80, 80, Premultiplied(Color::Black()));
   for (size_t n = 0; n < stripes.data.size(); n += 4) stripes.data[n] = Premultiplied(Color::White());
