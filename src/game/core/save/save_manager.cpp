@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/device/app.h"
+#include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/key_value_file.h"
 #include "game/core/active_place.h"
@@ -286,7 +287,34 @@ void SaveManager::EraseBucket(std::string_view key) {
   MainFile().Erase(key);
 }
 
+namespace {
+
+/// Whatever the place on show numbered and has sent away, to the drawer or on the road, comes back to it. That place
+/// is not rebuilt by a reset, so whoever of its own went with the old drawer or the travellers would never return.
+void BringHomeToPlaceOnShow(const SpawnManager::Buckets& away) {
+  const ActivePlace& place = ActivePlace::Get();
+  const Ref<Camera> view = Camera::Main();
+  if (!place.root || !view) return;
+  for (const SpawnManager::GoDataDic* bucket : {&away.renBan, &away.common}) {
+    for (const auto& [baseId, kind] : *bucket) {
+      for (const GoData& each : kind) {
+        const Ref<IGoodsEntity> goods = each.Get<IGoodsEntity>();
+        // What is held or worn comes along with whoever holds it.
+        const bool isHeld = each.obj->Parent() && each.obj->Parent()->GetAbove<IGoodsEntity>();
+        const Id id = each.entityBase->saveEntity().id();
+        if (!goods || isHeld || id.insId / kSlotsPerPlace != static_cast<int>(place.roomType)) continue;
+        each.obj->SetActive(true);
+        each.obj->SetPosition({Vec2(view->node().Position()), 0});
+        goods->HitVessel();
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void SaveManager::DestroyTravellers() {
+  BringHomeToPlaceOnShow(SpawnManager::GetRoomData());
   for (const Ref<Node>& drawer : {ActivePlace::Get().drawer, ActivePlace::Get().bagDrawer}) {
     if (drawer) SpawnManager::CollDeleGoData({drawer, drawer->Get<IEntityBase>()});
   }
