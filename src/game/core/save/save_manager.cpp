@@ -289,20 +289,38 @@ void SaveManager::EraseBucket(std::string_view key) {
 
 namespace {
 
-/// Whatever the place on show numbered and has sent away, to the drawer or on the road, comes back to it. That place
-/// is not rebuilt by a reset, so whoever of its own went with the old drawer or the travellers would never return.
-void BringHomeToPlaceOnShow(const SpawnManager::Buckets& away) {
-  const ActivePlace& place = ActivePlace::Get();
+bool IsOwnOfPlaceOnShow(const IEntityBase& entity) {
+  return entity.saveEntity().id().insId / kSlotsPerPlace == static_cast<int>(ActivePlace::Get().roomType);
+}
+
+/// Whether a reset takes it away: it is in the drawer or on the road, or held by one of the drawer's first stock.
+/// Something held by one of the place's own stays with her.
+bool GoesAtReset(const Node& node, const std::vector<Id>& stock) {
+  if (SpawnManager::GetSavePathType(node) == SavePathType::renBan ||
+      SpawnManager::GetSavePathType(node) == SavePathType::common)
+    return true;
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    const Ref<IEntityBase> holder = above->Get<IEntityBase>();
+    if (holder && std::ranges::find(stock, holder->saveEntity().id()) != stock.end()) return true;
+  }
+  return false;
+}
+
+/// The place on show is not rebuilt by a reset, so whatever of its own a reset takes away would never come back to
+/// it: that is dropped in the middle of the view instead.
+void BringHomeToPlaceOnShow(const std::vector<Id>& stock) {
   const Ref<Camera> view = Camera::Main();
-  if (!place.root || !view) return;
-  for (const SpawnManager::GoDataDic* bucket : {&away.renBan, &away.common}) {
+  if (!ActivePlace::Get().root || !view) return;
+  const SpawnManager::Buckets buckets = SpawnManager::GetRoomData();
+  for (const SpawnManager::GoDataDic* bucket : {&buckets.room, &buckets.renBan, &buckets.common}) {
     for (const auto& [baseId, kind] : *bucket) {
       for (const GoData& each : kind) {
         const Ref<IGoodsEntity> goods = each.Get<IGoodsEntity>();
-        // What is held or worn comes along with whoever holds it.
-        const bool isHeld = each.obj->Parent() && each.obj->Parent()->GetAbove<IGoodsEntity>();
-        const Id id = each.entityBase->saveEntity().id();
-        if (!goods || isHeld || id.insId / kSlotsPerPlace != static_cast<int>(place.roomType)) continue;
+        const Ref<Node> above = each.obj->Parent();
+        // What one of the place's own holds or wears comes along with her.
+        const Ref<IEntityBase> holder = above ? above->GetAbove<IGoodsEntity>().As<IEntityBase>() : nullptr;
+        const bool isHeldByOwn = holder && IsOwnOfPlaceOnShow(*holder);
+        if (!goods || isHeldByOwn || !IsOwnOfPlaceOnShow(*each.entityBase) || !GoesAtReset(*each.obj, stock)) continue;
         each.obj->SetActive(true);
         each.obj->SetPosition({Vec2(view->node().Position()), 0});
         goods->HitVessel();
@@ -314,7 +332,8 @@ void BringHomeToPlaceOnShow(const SpawnManager::Buckets& away) {
 }  // namespace
 
 void SaveManager::DestroyTravellers() {
-  BringHomeToPlaceOnShow(SpawnManager::GetRoomData());
+  const std::vector<Id> stock = IdsOf(GetInitData(renBanDataKey));
+  BringHomeToPlaceOnShow(stock);
   for (const Ref<Node>& drawer : {ActivePlace::Get().drawer, ActivePlace::Get().bagDrawer}) {
     if (drawer) SpawnManager::CollDeleGoData({drawer, drawer->Get<IEntityBase>()});
   }
@@ -326,7 +345,6 @@ void SaveManager::DestroyTravellers() {
   }
   // The drawer comes back with its first stock. Whoever of that stock stands in the place at this moment goes with
   // the old drawer, or the place would keep it under the same number and save it a second time.
-  const std::vector<Id> stock = IdsOf(GetInitData(renBanDataKey));
   for (const auto& [baseId, kind] : buckets.room) {
     for (const GoData& each : kind) {
       if (each && std::ranges::find(stock, each.entityBase->saveEntity().id()) != stock.end())
