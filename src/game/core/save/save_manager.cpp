@@ -296,9 +296,8 @@ bool IsOwnOfPlaceOnShow(const IEntityBase& entity) {
 /// Whether a reset takes it away: it is in the drawer or on the road, or held by one of the drawer's first stock.
 /// Something held by one of the place's own stays with her.
 bool GoesAtReset(const Node& node, const std::vector<Id>& stock) {
-  if (SpawnManager::GetSavePathType(node) == SavePathType::renBan ||
-      SpawnManager::GetSavePathType(node) == SavePathType::common)
-    return true;
+  const SavePathType bucket = SpawnManager::GetSavePathType(node);
+  if (bucket == SavePathType::renBan || bucket == SavePathType::common) return true;
   for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
     const Ref<IEntityBase> holder = above->Get<IEntityBase>();
     if (holder && std::ranges::find(stock, holder->saveEntity().id()) != stock.end()) return true;
