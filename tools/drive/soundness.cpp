@@ -40,8 +40,10 @@ std::string_view WhatIsWrongWith(Goods& goods) {
   if (!goods.node().ActiveInHierarchy()) return {};
   if (goods.allowMove) return "is still being carried";
   if (goods.parentVessel && !Contains(goods.parentVessel->childGoodss, Ref(goods))) return "is unknown to its vessel";
+  const Ref<Node> parent = goods.node().Parent();
+  if (!parent) return "stands in no place";
   // A vessel may keep what it holds out of reach or out of sight, as a shut cupboard does. Nothing else may.
-  if (goods.node().Parent()->GetAbove<Vessel>()) return {};
+  if (parent->GetAbove<Vessel>()) return {};
   if (!goods.canTouch && (goods.canMove || goods.canClick)) return "cannot be touched";
   if (std::abs(goods.endlocalScale.x) < kSmallestSeen) return "has shrunk away";
   return IsOutOfReach(goods) ? "is outside the place" : "";
