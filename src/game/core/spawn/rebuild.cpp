@@ -92,7 +92,7 @@ void HandRecordsToParts(Entities entities) {
 
 void DisposeOfOrphans(Entities orphans, bool canDrop) {
   ForEach(orphans, [&](const CrEntity& each) {
-    Log::Info("aaa{}", each.goData.obj->Describe());
+    Log::Info("找不到父物体：{}", each.goData.obj->Describe());
     const Ref<IGoodsEntity> goods = each.goData.Get<IGoodsEntity>();
     if (!goods) return SpawnManager::MyDestory(each.goData.entityBase, false);
     canDrop ? goods->HitVessel() : goods->InTrash();
