@@ -61,6 +61,8 @@ class Guides : public Renderer {
   Ref<Skeleton> jointsOf;
 };
 
+DEFINE_TYPE(Guides);
+
 class ContactSheet {
  public:
   explicit ContactSheet(Options chosen) : options(std::move(chosen)) {

@@ -9,6 +9,10 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(AudioListener);
+DEFINE_TYPE(AudioSource);
+
 namespace {
 
 Ref<AudioListener> listener;

@@ -77,6 +77,23 @@ const TypeInfo& Reflected::StaticType() {
   return root;
 }
 
+namespace {
+
+/// Calls `list` for `type`'s own members after its bases', so that a derived class's field comes last and wins.
+template <class List>
+void ListOwnMembers(const TypeInfo* type, Reflected& object, List& members,
+                    void (*TypeInfo::*list)(Reflected&, List&)) {
+  if (!type) return;
+  ListOwnMembers(type->base, object, members, list);
+  if (type->*list) (type->*list)(object, members);
+}
+
+}  // namespace
+
+void Reflected::ListFields(FieldList& fields) { ListOwnMembers(&Type(), *this, fields, &TypeInfo::listOwnFields); }
+
+void Reflected::ListMethods(MethodList& methods) { ListOwnMembers(&Type(), *this, methods, &TypeInfo::listOwnMethods); }
+
 FieldList Reflected::Fields() const {
   constexpr size_t kUsualCount = 24;
   FieldList fields;

@@ -8,7 +8,15 @@
 //     std::string name;                     bool isOn = false;
 //   };                                    };
 //
+//                                         // lamp.cpp
+//                                         DEFINE_TYPE(LampSaveData)
+//
 // Components use COMPONENT (engine/scene/component.h). A field's stored name is its own, less a trailing underscore.
+//
+// The header only declares: the field and method lists are templates that DEFINE_TYPE instantiates, once, in the
+// class's own source file, where it also registers the class. Were they ordinary inline functions, every file that
+// includes the header would compile the codec of every field of every class it sees, which made a change to one file
+// cost many seconds to rebuild. A class without its DEFINE_TYPE does not link.
 
 #include <array>
 #include <functional>
@@ -17,6 +25,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,26 +43,37 @@
 #define RECORD(Class, BaseClass, ...) TT_REFLECT(Class, BaseClass, __VA_ARGS__)
 
 /// Lists the methods that a template may bind an event to and that a script may call. Goes after COMPONENT.
-#define METHODS(...)                                        \
-  void ListMethods(::tt::MethodList& tt_methods) override { \
-    Base::ListMethods(tt_methods);                          \
-    TT_EXPAND(TT_ADD_METHODS(__VA_ARGS__))                  \
+#define METHODS(...)                                                     \
+  using TtMethodsOf = Self;                                              \
+  template <class TtSelf>                                                \
+  void TtListOwnMethods(::tt::MethodList& tt_methods) {                  \
+    [[maybe_unused]] TtSelf* const tt_self = static_cast<TtSelf*>(this); \
+    TT_EXPAND(TT_ADD_METHODS(__VA_ARGS__))                               \
   }
 
-#define TT_REFLECT(Class, BaseClass, ...)                                             \
-  using Self = Class;                                                                 \
-  using Base = BaseClass;                                                             \
-  static const ::tt::TypeInfo& StaticType() { return ::tt::detail::TypeOf<Class>(); } \
-  const ::tt::TypeInfo& Type() const override { return StaticType(); }                \
-  void ListFields(::tt::FieldList& tt_fields) override {                              \
-    Base::ListFields(tt_fields);                                                      \
-    __VA_OPT__(::tt::detail::AddFields(tt_fields, #__VA_ARGS__, __VA_ARGS__);)        \
-  }                                                                                   \
-  [[maybe_unused]] static inline const ::tt::TypeInfo& tt_registered = StaticType();
+/// Registers the class that COMPONENT or RECORD declared, and compiles its field and method lists. Goes in the
+/// class's own source file, in the class's namespace.
+#define DEFINE_TYPE(Class)                                                            \
+  const ::tt::TypeInfo& Class::StaticType() { return ::tt::detail::TypeOf<Class>(); } \
+  [[maybe_unused]] static const ::tt::TypeInfo& TT_JOIN(tt_registered_, __COUNTER__) = Class::StaticType()
+
+// The field list is a template so that its codecs are compiled where DEFINE_TYPE instantiates it, and nowhere else.
+#define TT_REFLECT(Class, BaseClass, ...)                                              \
+  using Self = Class;                                                                  \
+  using Base = BaseClass;                                                              \
+  static const ::tt::TypeInfo& StaticType();                                           \
+  const ::tt::TypeInfo& Type() const override { return StaticType(); }                 \
+  template <class TtSelf>                                                              \
+  void TtListOwnFields([[maybe_unused]] ::tt::FieldList& tt_fields) {                  \
+    __VA_OPT__(::tt::detail::AddFields<TtSelf>(tt_fields, #__VA_ARGS__, __VA_ARGS__);) \
+  }
+
+#define TT_JOIN(a, b) TT_JOIN_AGAIN(a, b)
+#define TT_JOIN_AGAIN(a, b) a##b
 
 // Each rescan by TT_EXPAND lets TT_ADD_METHODS take one more name, up to 20 or so.
-#define TT_ADD_METHODS(name, ...)                                     \
-  tt_methods.push_back(::tt::detail::Bind(#name, this, &Self::name)); \
+#define TT_ADD_METHODS(name, ...)                                          \
+  tt_methods.push_back(::tt::detail::Bind(#name, tt_self, &TtSelf::name)); \
   __VA_OPT__(TT_ADD_MORE_METHODS TT_PARENS(__VA_ARGS__))
 #define TT_ADD_MORE_METHODS() TT_ADD_METHODS
 #define TT_PARENS ()
@@ -64,6 +84,10 @@
 namespace tt {
 
 class Reflected;
+struct Field;
+struct Method;
+using FieldList = std::vector<Field>;
+using MethodList = std::vector<Method>;
 
 /// The key under which a polymorphic record stores its class name.
 inline constexpr std::string_view kTypeKey = "$type";
@@ -74,6 +98,9 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   Reflected* (*create)() = nullptr;  ///< null for an abstract class
   unsigned traits = 0;               ///< whatever the family's root class wants to know of each member
+  /// The fields and methods that the class adds to its base's; null where it adds none.
+  void (*listOwnFields)(Reflected& object, FieldList& fields) = nullptr;
+  void (*listOwnMethods)(Reflected& object, MethodList& methods) = nullptr;
 
   /// True for the class itself and for anything that it derives from.
   bool IsA(const TypeInfo& ancestor) const {
@@ -118,14 +145,12 @@ struct Field {
   Value Write() const { return codec->write(address); }
   void Read(const Value& value, ReadContext& context) const { codec->read(value, address, context); }
 };
-using FieldList = std::vector<Field>;
 
 /// One method of one object. Its arguments come as a list; too few or too many is a DataError.
 struct Method {
   std::string_view name;
   std::function<void(const Value::List&)> call;
 };
-using MethodList = std::vector<Method>;
 
 /// An object that knows its class and fields by name.
 class Reflected {
@@ -137,8 +162,9 @@ class Reflected {
     return 0;
   }
   virtual const TypeInfo& Type() const { return StaticType(); }
-  virtual void ListFields(FieldList& /*fields*/) {}
-  virtual void ListMethods(MethodList& /*methods*/) {}
+  /// Appends the fields of the object's class, its bases' first.
+  void ListFields(FieldList& fields);
+  void ListMethods(MethodList& methods);
 
   FieldList Fields() const;
   std::optional<Field> FindField(std::string_view name) const;
@@ -184,6 +210,15 @@ const TypeInfo& TypeOf() {
   static const TypeInfo& type = []() -> const TypeInfo& {
     TypeInfo info{TypeName<T>(), &T::Base::StaticType(), nullptr, T::template TraitsOf<T>()};
     if constexpr (requires { new T(); }) info.create = []() -> Reflected* { return new T(); };
+    info.listOwnFields = [](Reflected& object, FieldList& fields) {
+      static_cast<T&>(object).template TtListOwnFields<T>(fields);
+    };
+    // A class without METHODS of its own sees its base's TtMethodsOf.
+    if constexpr (requires { requires std::is_same_v<typename T::TtMethodsOf, T>; }) {
+      info.listOwnMethods = [](Reflected& object, MethodList& methods) {
+        static_cast<T&>(object).template TtListOwnMethods<T>(methods);
+      };
+    }
     return Register(info);
   }();
   return type;
@@ -197,7 +232,8 @@ inline constexpr FieldCodec kCodec{
 /// Appends `added`, naming them from the comma-separated `names`.
 void AppendNamed(FieldList& fields, std::string_view names, std::initializer_list<Field> added);
 
-template <class... T>
+/// `Owner` only puts off compiling the call until the owner's DEFINE_TYPE.
+template <class Owner = void, class... T>
 void AddFields(FieldList& fields, std::string_view names, T&... members) {
   AppendNamed(fields, names, {Field{{}, std::addressof(members), &kCodec<T>}...});
 }

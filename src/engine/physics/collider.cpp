@@ -3,6 +3,13 @@
 #include "engine/physics/geometry.h"
 
 namespace tt {
+
+DEFINE_TYPE(Collider);
+DEFINE_TYPE(BoxCollider);
+DEFINE_TYPE(CircleCollider);
+DEFINE_TYPE(PolygonCollider);
+DEFINE_TYPE(EdgeCollider);
+
 namespace {
 
 std::vector<Collider*>& activeColliders() {

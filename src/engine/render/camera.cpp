@@ -6,6 +6,9 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(Camera);
+
 namespace {
 
 std::vector<Ref<Camera>>& ActiveCameras() {

@@ -3,6 +3,10 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(MeshRenderer);
+DEFINE_TYPE(LineRenderer);
+
 namespace {
 
 /// How far a sharp corner of a line may stick out, in half widths.

@@ -6,6 +6,9 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(ParticleSystem);
+
 namespace {
 
 /// Radians of the side-to-side wander a second.

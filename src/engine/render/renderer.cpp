@@ -3,6 +3,11 @@
 #include "engine/render/draw_order.h"
 
 namespace tt {
+
+DEFINE_TYPE(Sortable);
+DEFINE_TYPE(SortingGroup);
+DEFINE_TYPE(Renderer);
+
 namespace {
 
 struct Turn {

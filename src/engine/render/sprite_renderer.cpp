@@ -5,6 +5,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(SpriteRenderer);
+DEFINE_TYPE(SpriteMask);
+
 void SpriteRenderer::OnLoaded() {
   if (sprite && size == Vec2(0)) size = sprite->Size();
 }

@@ -4,6 +4,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(Component);
+
 std::string Component::Describe() const { return fmt::format("{}:{}", host ? host->Path() : "", Type().name); }
 
 void Component::SetEnabled(bool enabled) {

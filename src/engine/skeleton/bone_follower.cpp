@@ -5,6 +5,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(BoneFollower);
+
 void BoneFollower::OnLoaded() {
   if (!skeleton) skeleton = node().GetAbove<Skeleton>();
 }

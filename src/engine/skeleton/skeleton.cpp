@@ -7,6 +7,10 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(Skeleton);
+DEFINE_TYPE(SkeletonPart);
+
 namespace {
 
 /// Animations that play on several tracks at once can reach a little further than any does alone.

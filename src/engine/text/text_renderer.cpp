@@ -4,6 +4,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(TextRenderer);
+
 Mat4 TextRenderer::PixelMatrix() const {
   Mat4 matrix = node().WorldMatrix();
   matrix[0] /= kPixelsPerUnit;

@@ -3,6 +3,9 @@
 #include "engine/core/time.h"
 
 namespace tt {
+
+DEFINE_TYPE(Button);
+
 namespace {
 
 // Per second.

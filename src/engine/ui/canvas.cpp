@@ -10,6 +10,10 @@
 #include "engine/ui/layout.h"
 
 namespace tt {
+
+DEFINE_TYPE(Canvas);
+DEFINE_TYPE(Inlay);
+
 namespace {
 
 /// Elements may stand anywhere, so a canvas is never out of view. Each element is tested when it is drawn.

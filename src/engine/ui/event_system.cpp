@@ -9,6 +9,10 @@
 #include "engine/ui/canvas.h"
 
 namespace tt {
+
+DEFINE_TYPE(EventSystem);
+DEFINE_TYPE(PointerTrigger);
+
 namespace {
 
 /// How far a finger may wander, in screen pixels, before it drags.

@@ -5,6 +5,10 @@
 #include "engine/render/draw_list.h"
 
 namespace tt {
+
+DEFINE_TYPE(Image);
+DEFINE_TYPE(RawImage);
+
 namespace {
 
 bool HasBorder(const Sprite& sprite) {

@@ -2,6 +2,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(Label);
+
 Label::Label() {
   color = kInk;
   raycastTarget = false;

@@ -3,6 +3,14 @@
 #include <functional>
 
 namespace tt {
+
+DEFINE_TYPE(Arranger);
+DEFINE_TYPE(LayoutGroup);
+DEFINE_TYPE(RowLayout);
+DEFINE_TYPE(ColumnLayout);
+DEFINE_TYPE(GridLayout);
+DEFINE_TYPE(SizeFitter);
+
 namespace {
 
 /// One layout's result feeds another's. Real panels settle in two or three rounds.

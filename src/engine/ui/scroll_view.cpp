@@ -5,6 +5,9 @@
 #include "engine/ui/layout.h"
 
 namespace tt {
+
+DEFINE_TYPE(ScrollView);
+
 namespace {
 
 /// Slower than this, in units a second, it stops; nearer than this, in units, it has arrived.

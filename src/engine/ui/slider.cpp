@@ -4,6 +4,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(Slider);
+
 void Slider::SetValue(float value) {
   const float before = value_;
   SetValueWithoutNotify(value);

@@ -8,6 +8,9 @@
 #include "engine/ui/label.h"
 
 namespace tt {
+
+DEFINE_TYPE(TextInput);
+
 namespace {
 
 constexpr double kBlinkSeconds = 1;

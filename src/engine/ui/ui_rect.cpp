@@ -1,6 +1,9 @@
 #include "engine/ui/ui_rect.h"
 
 namespace tt {
+
+DEFINE_TYPE(UiRect);
+
 namespace {
 
 uint64_t layoutVersion = 0;

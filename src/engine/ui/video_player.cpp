@@ -7,6 +7,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(VideoPlayer);
+
 void VideoPlayer::Prepare() {
   if (node().Get<Skeleton>()) prepared = true;
   if (prepared) return;

@@ -6,6 +6,11 @@
 
 namespace tt {
 
+DEFINE_TYPE(Widget);
+DEFINE_TYPE(Graphic);
+DEFINE_TYPE(Mask);
+DEFINE_TYPE(CanvasGroup);
+
 Mat4 Look::MatrixOf(const Node& node) const {
   Mat4 matrix = node.WorldMatrix();
   for (int column = 0; column < 4; ++column) matrix[column] *= Vec4(scale, 1, 1);

@@ -11,6 +11,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(Actor);
+DEFINE_TYPE(ActorShadow);
+
 void Actor::InitAll() {
   Base::InitAll();
   InitPerformer();

@@ -6,6 +6,10 @@
 #include "game/props/animal_mouth.h"
 
 namespace tt {
+
+DEFINE_TYPE(Chara_AnimalSaveData);
+DEFINE_TYPE(Chara_Animal);
+
 namespace {
 
 constexpr float kShortestWhile = 2, kLongestWhile = 4;

@@ -15,6 +15,10 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(BabySaveData);
+DEFINE_TYPE(Ho_Baby);
+
 namespace {
 
 using enum ClothesPartType;

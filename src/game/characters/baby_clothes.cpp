@@ -8,6 +8,13 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(BabyClothSaveData);
+DEFINE_TYPE(BabyCloth);
+DEFINE_TYPE(BabyTouShiSaveData);
+DEFINE_TYPE(BabyTouShi);
+DEFINE_TYPE(BabyClothVessel);
+
 namespace {
 
 constexpr std::string_view kPictures = "general/characters/baby_wear";

@@ -10,6 +10,10 @@
 #include "game/props/milk.h"
 
 namespace tt {
+
+DEFINE_TYPE(BabyTouVessel);
+DEFINE_TYPE(Ho_Vessel_BabyToy);
+
 namespace {
 
 constexpr Vec2 kLargestOnHead{1.38f, 3.1f}, kLargestInHand{1.66f, 3.1f};

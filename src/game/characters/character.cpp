@@ -15,6 +15,10 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(CharaSaveData);
+DEFINE_TYPE(Character);
+
 namespace {
 
 constexpr float kMiniPlayScale = 0.5f;

@@ -9,6 +9,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(CharaPointSaveData);
+DEFINE_TYPE(CharacterPoint);
+
 Ref<Character> ICharaBagBanContent::FindAmong(const std::vector<Ref<Goods>>& items, std::string_view charaName) {
   for (const Ref<Goods>& item : items) {
     const Ref<Character> chara = item.As<Character>();

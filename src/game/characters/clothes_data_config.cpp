@@ -6,6 +6,9 @@
 #include "game/core/util/my_const.h"
 
 namespace tt {
+
+DEFINE_TYPE(ClothesDataConfig);
+
 namespace {
 
 template <class T>

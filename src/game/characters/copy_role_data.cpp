@@ -42,4 +42,6 @@ class CopyRoleData : public Component {
   }
 };
 
+DEFINE_TYPE(CopyRoleData);
+
 }  // namespace tt

@@ -15,6 +15,9 @@
 #include "game/shell/platform.h"
 
 namespace tt {
+
+DEFINE_TYPE(Emojis);
+
 namespace {
 
 constexpr Vec2 kFullSize{942.7f, 255};

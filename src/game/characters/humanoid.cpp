@@ -14,6 +14,10 @@
 #include "game/vessels/body_slots.h"
 
 namespace tt {
+
+DEFINE_TYPE(HumanoidSaveData);
+DEFINE_TYPE(Humanoid);
+
 namespace {
 
 using enum _MyTitleEnum;

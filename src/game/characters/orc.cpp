@@ -18,6 +18,10 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(OrcSaveData);
+DEFINE_TYPE(Orc);
+
 namespace {
 
 constexpr std::string_view kNamePrefix = "chara_";

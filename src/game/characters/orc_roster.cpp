@@ -8,6 +8,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(OrcRoster);
+
 void OrcRoster::OnCreate() {
   if (!backstage) backstage = Node::Create("backstage", node(), false);
   SaveManager::OnWriting().Add(this, &CharacterData::Save);

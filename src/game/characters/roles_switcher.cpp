@@ -14,6 +14,9 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(RolesSwitcher);
+
 namespace {
 
 constexpr float kSlideSeconds = 0.15f;

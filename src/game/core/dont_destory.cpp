@@ -4,6 +4,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(DontDestory);
+
 void DontDestory::OnCreate() { node().KeepAcrossScenes(); }
 
 int DontDestory::GetCurUpdateVersion(RoomNameType roomName) const {

@@ -58,4 +58,6 @@ class AvatarHome : public Component, public IAvatarHome {
   }
 };
 
+DEFINE_TYPE(AvatarHome);
+
 }  // namespace tt

@@ -16,6 +16,16 @@
 #include "game/wardrobe/floor_clothes.h"
 
 namespace tt {
+
+DEFINE_TYPE(DrawerButton);
+DEFINE_TYPE(BagBanCase_LikeBtn);
+DEFINE_TYPE(CaseCountPanel);
+DEFINE_TYPE(BagBanCase);
+DEFINE_TYPE(BagBanContentVessel_CaseSaveData);
+DEFINE_TYPE(BagBanContentVessel_Case);
+DEFINE_TYPE(BagBanContentVessel_Case_Chara);
+DEFINE_TYPE(BagBanContentVessel_Case_Clothes);
+
 namespace {
 
 constexpr float kHeartSwell = 1.3f, kHeartSeconds = 0.15f;

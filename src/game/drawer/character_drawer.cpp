@@ -15,6 +15,11 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(BagBanTitleItem);
+DEFINE_TYPE(BagBanVessel);
+DEFINE_TYPE(BanShi);
+
 namespace {
 
 using Title = BagBanTitleType;

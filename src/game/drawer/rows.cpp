@@ -11,6 +11,15 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(BagBanContentVesselSaveData);
+DEFINE_TYPE(DrawerRow);
+DEFINE_TYPE(BagBanContentVessel);
+DEFINE_TYPE(BagBanContentVessel_Chara);
+DEFINE_TYPE(BagBanContentVessel_Make);
+DEFINE_TYPE(Bag_ContentGoods_VesselSaveData);
+DEFINE_TYPE(Bag_ContentGoods_Vessel);
+
 namespace {
 
 constexpr float kResizeSeconds = 0.3f;

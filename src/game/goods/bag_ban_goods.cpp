@@ -9,6 +9,12 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(BagBanGoodsSaveData);
+DEFINE_TYPE(BagBanGoods);
+DEFINE_TYPE(BagBanGoods_BackSaveData);
+DEFINE_TYPE(BagBanGoods_Back);
+
 namespace {
 
 /// How far a finger must rise to pull a thing out of the drawer.

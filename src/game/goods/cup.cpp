@@ -10,6 +10,12 @@
 #include "game/vessels/holding_vessels.h"
 
 namespace tt {
+
+DEFINE_TYPE(CupSaveData);
+DEFINE_TYPE(Cup);
+DEFINE_TYPE(Bowl);
+DEFINE_TYPE(DrinkTap);
+
 namespace {
 
 constexpr std::string_view kDrinkPrefix = "cup";

@@ -8,6 +8,10 @@
 #include "game/vessels/holding_vessels.h"
 
 namespace tt {
+
+DEFINE_TYPE(Dish);
+DEFINE_TYPE(DishCorver);
+
 namespace {
 
 /// An emptied plate is put down this far in front of the eater's feet.

@@ -4,6 +4,10 @@
 #include "engine/physics/geometry.h"
 
 namespace tt {
+
+DEFINE_TYPE(FishMoveRange);
+DEFINE_TYPE(FishMove);
+
 namespace {
 
 /// An outline that its box all but misses must not hang the game.

@@ -17,6 +17,13 @@
 #include "game/vessels/pile_vessels.h"
 
 namespace tt {
+
+DEFINE_TYPE(FoodSaveData);
+DEFINE_TYPE(Food);
+DEFINE_TYPE(Food_Cut);
+DEFINE_TYPE(DragRotateFood);
+DEFINE_TYPE(Egg);
+
 namespace {
 
 constexpr std::string_view kPackageName = "food_package";

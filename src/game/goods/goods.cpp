@@ -14,6 +14,10 @@
 #include "game/vessels/vessel_choice.h"
 
 namespace tt {
+
+DEFINE_TYPE(GoodsSaveData);
+DEFINE_TYPE(Goods);
+
 namespace {
 
 // A finger that has gone further than either of these is dragging.

@@ -6,6 +6,9 @@
 #include "game/vessels/vessel_choice.h"
 
 namespace tt {
+
+DEFINE_TYPE(Goods_F);
+
 namespace {
 
 constexpr float kDelToolReach = 2;

@@ -12,6 +12,19 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(Accessory);
+DEFINE_TYPE(TouShiSaveData);
+DEFINE_TYPE(TouShi);
+DEFINE_TYPE(FloorMask);
+DEFINE_TYPE(FloorFaceMask);
+DEFINE_TYPE(TouShi_MianMo);
+DEFINE_TYPE(TouShi_WithBackHair);
+DEFINE_TYPE(BagSaveData);
+DEFINE_TYPE(FloorBag);
+DEFINE_TYPE(FloorHeadMask);
+DEFINE_TYPE(FloorJew);
+
 namespace {
 
 /// On a head, a smaller area takes the touches, so that the character can still be lifted.

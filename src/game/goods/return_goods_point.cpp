@@ -7,6 +7,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(ReturnGoodsPointSaveData);
+DEFINE_TYPE(ReturnGoodsPoint);
+
 void StandIn(ITransform& point, const Goods& goods) {
   point.node().SetParent(goods.node().Parent());
   point.SetLocalPos(goods.endlocalPos);

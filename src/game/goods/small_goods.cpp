@@ -7,6 +7,11 @@
 #include "game/vessels/vessel_choice.h"
 
 namespace tt {
+
+DEFINE_TYPE(BookToy);
+DEFINE_TYPE(CharaWing);
+DEFINE_TYPE(Toy_CustomPointHitSpecial);
+
 namespace {
 
 bool IsOfKind(Ref<Vessel> vessel, _MyTitleEnum kind) { return vessel && vessel->Mytitle == kind; }

@@ -8,6 +8,10 @@
 #include "game/vessels/pile_vessels.h"
 
 namespace tt {
+
+DEFINE_TYPE(StackFood_FoodItem);
+DEFINE_TYPE(StackFood_StackTarget);
+
 namespace {
 
 constexpr int kLayersOrder = 5;

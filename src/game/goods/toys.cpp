@@ -6,6 +6,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(Toys);
+DEFINE_TYPE(Toys_F);
+
 Toys::Toys() {
   using enum _MyTitleEnum;
   hitTitles = {ground, groundVessel, rock, trash, chair, shelf};

@@ -8,6 +8,9 @@
 #include "game/maker/make_chara_general.h"
 
 namespace tt {
+
+DEFINE_TYPE(MakeCharaDontDestroy);
+
 namespace {
 
 using enum ClothesPartType;

@@ -7,6 +7,9 @@
 #include "game/shell/localization.h"
 
 namespace tt {
+
+DEFINE_TYPE(UI_AlertPanel);
+
 namespace {
 
 std::string TextOf(const Args& args, size_t index) {

@@ -9,6 +9,16 @@
 #include "game/shell/platform.h"
 
 namespace tt {
+
+DEFINE_TYPE(UI_ActivityIndicator);
+DEFINE_TYPE(UI_DisplayPhoto);
+DEFINE_TYPE(UI_LangHuaPanel);
+DEFINE_TYPE(UI_Halloween);
+DEFINE_TYPE(UIBack2SchoolPanel);
+DEFINE_TYPE(EmailBtn);
+DEFINE_TYPE(InvitationRewardsItem);
+DEFINE_TYPE(ChristmasStoreNewReviewTool);
+
 namespace {
 
 /// About the size of the print that the booth hands out.

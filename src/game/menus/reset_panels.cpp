@@ -6,6 +6,10 @@
 #include "game/shell/platform.h"
 
 namespace tt {
+
+DEFINE_TYPE(UI_ResetRoom);
+DEFINE_TYPE(UI_ConfirmDelAccPanel);
+
 namespace {
 
 constexpr int kCode[] = {1, 1, 2, 1, 2, 2, 1};

@@ -7,6 +7,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(UISettingAudio);
+
 void UISettingAudio::InitAll() {
   Base::InitAll();
   const auto connect = [this](std::string_view name, bool MyDataInfo::*isMute) {

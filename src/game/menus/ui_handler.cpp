@@ -6,6 +6,9 @@
 #include "engine/ui/scroll_view.h"
 
 namespace tt {
+
+DEFINE_TYPE(UIHandler);
+
 namespace {
 
 constexpr double kLongestTapSeconds = 1;

@@ -6,6 +6,13 @@
 #include "game/core/util/my_extension.h"
 
 namespace tt {
+
+DEFINE_TYPE(MB_SwitchSRSprTime);
+DEFINE_TYPE(SwitchObjTime);
+DEFINE_TYPE(EyeBlink);
+DEFINE_TYPE(Ho_DolphinSwim);
+DEFINE_TYPE(Move_Star);
+
 namespace {
 
 constexpr float kBlinkSeconds = 0.2f;

@@ -9,6 +9,9 @@
 #include "game/props/milk.h"
 
 namespace tt {
+
+DEFINE_TYPE(AnimalMouth);
+
 namespace {
 
 constexpr float kBiteSeconds = 0.2f, kCrumbSeconds = 2;

@@ -4,6 +4,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(BabyRoom_Vessel_onlyBaby);
+DEFINE_TYPE(BabyCot);
+
 bool BabyRoom_Vessel_onlyBaby::CanInVessel(Goods& goods) { return Ref(goods).Is<Ho_Baby>(); }
 
 bool BabyCot::CanInVessel(Goods& goods) { return Ref(goods).Is<Ho_Baby>(); }

@@ -7,6 +7,11 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(WaterPool);
+DEFINE_TYPE(BathTub);
+DEFINE_TYPE(ToiletPaper);
+
 namespace {
 
 constexpr float kFallSeconds = 0.5f, kFillSeconds = 2;

@@ -13,6 +13,9 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(HuaZhuang);
+
 namespace {
 
 constexpr float kSearchSeconds = 0.2f;

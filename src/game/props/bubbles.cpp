@@ -10,6 +10,11 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(TopClickbubble);
+DEFINE_TYPE(Ho_PinkBubble);
+DEFINE_TYPE(DragPlayEffect);
+
 namespace {
 
 constexpr std::string_view kPopAndSwell = "animation";

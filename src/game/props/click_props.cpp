@@ -14,6 +14,10 @@
 
 namespace tt {
 
+DEFINE_TYPE(ClickPlayEffect);
+DEFINE_TYPE(ClickPlayVoice);
+DEFINE_TYPE(ClickToCreateEffect);
+
 void ClickPlayEffect::Start() {
   Base::Start();
   onTouchClick.Add(this, &ClickPlayEffect::OnClick);

@@ -10,6 +10,15 @@
 
 namespace tt {
 
+DEFINE_TYPE(SteppingScreen);
+DEFINE_TYPE(SwitchScreenSaveData);
+DEFINE_TYPE(SwitchScreen);
+DEFINE_TYPE(SwitchScreen_ObjSaveData);
+DEFINE_TYPE(SwitchScreen_Obj);
+DEFINE_TYPE(OpenLightOrder);
+DEFINE_TYPE(ClickPlaySound);
+DEFINE_TYPE(MyUIBtn);
+
 void SteppingScreen::OnLoaded() {
   Base::OnLoaded();
   if (EntryCount() == 0) throw Error("a screen needs something to show");

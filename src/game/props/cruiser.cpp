@@ -5,6 +5,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(Cruiser);
+
 void Cruiser::Update() {
   constexpr float kTurnsASecond = 1.5f;
   const float x = node().LocalPosition().x;

@@ -11,6 +11,12 @@
 #include "game/touch/my_global_light.h"
 
 namespace tt {
+
+DEFINE_TYPE(ChangeWeather);
+DEFINE_TYPE(Sun_Btn);
+DEFINE_TYPE(DayNightCloudEff);
+DEFINE_TYPE(SceneWeather);
+
 namespace {
 
 constexpr float kFadeSeconds = 1;

@@ -4,6 +4,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(DoorAnim);
+DEFINE_TYPE(DoorSpineAnim);
+
 void DoorAnim::ChangeState(bool open, bool isInit) {
   if (!isInit && !canUse) return;
   isOpened = open;

@@ -10,6 +10,11 @@
 #include "game/props/kettle.h"
 
 namespace tt {
+
+DEFINE_TYPE(WaterMechine);
+DEFINE_TYPE(JuiceFruit);
+DEFINE_TYPE(JuiceMachine);
+
 namespace {
 
 const Vec3 kNoStream{1, 0, 1};

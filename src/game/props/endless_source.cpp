@@ -8,6 +8,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(DragToCreateSthSaveData);
+DEFINE_TYPE(DragToCreateSth);
+
 bool PullOutNew(ITouchItem& source, int baseId) {
   const GoData made = SpawnManager::CreateObject(baseId, MyGlobal::activeRoom_Tf(), source.startTouchPos_W);
   if (!made) return false;

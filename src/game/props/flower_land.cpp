@@ -5,6 +5,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(FlowerLand);
+
 void FlowerLand::GrownFun() {
   constexpr float kSecondsOpening = 3;
   const Ref<Skeleton> anim = node().GetBelow<Skeleton>();

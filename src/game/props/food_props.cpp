@@ -4,6 +4,11 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace tt {
+
+DEFINE_TYPE(InterFood);
+DEFINE_TYPE(Food_CustomGrow);
+DEFINE_TYPE(GoodsInSand);
+
 namespace {
 
 constexpr float kGrowSeconds = 0.5f;

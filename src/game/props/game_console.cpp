@@ -3,6 +3,10 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace tt {
+
+DEFINE_TYPE(DBA_GameCard);
+DEFINE_TYPE(DBA_GameCardVessel);
+
 namespace {
 
 // What the names of the two cards contain.

@@ -6,6 +6,12 @@
 #include "game/services/analytics.h"
 
 namespace tt {
+
+DEFINE_TYPE(Qob_HuaSaHu);
+DEFINE_TYPE(Qob_FlowerHitTarSaveData);
+DEFINE_TYPE(Qob_FlowerHitTar);
+DEFINE_TYPE(Qob_FlowerEffectHitTar);
+
 namespace {
 
 constexpr float kSparkleSeconds = 6;

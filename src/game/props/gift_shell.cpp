@@ -9,6 +9,9 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(BeiKeOpenCloseShelf);
+
 namespace {
 
 constexpr const char* kSmoke = "general/Effect/Smoke_Cartoon/Smoke.prefab";

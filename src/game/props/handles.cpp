@@ -4,6 +4,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(DragRotate);
+DEFINE_TYPE(KuangChe);
+
 void DragRotate::Start() {
   Base::Start();
   onTouchDown.Add(this, &DragRotate::TouchDown);

@@ -5,6 +5,10 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(RopeBridge);
+DEFINE_TYPE(ShuiguanM);
+
 namespace {
 
 constexpr int kConstraintPasses = 50;

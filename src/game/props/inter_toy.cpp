@@ -2,6 +2,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(InterToy);
+
 InterToy::InterToy() { interType = InterType::commonToy; }
 
 }  // namespace tt

@@ -6,6 +6,11 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(Vessel_WithInter);
+DEFINE_TYPE(Ho_PianoStageVessel);
+DEFINE_TYPE(Ho_BedVesselTest);
+
 namespace {
 
 constexpr float kLieDownSeconds = 0.3f;

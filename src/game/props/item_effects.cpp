@@ -7,6 +7,10 @@
 #include "game/props/sparkles.h"
 
 namespace tt {
+
+DEFINE_TYPE(SwitchShapeEffect);
+DEFINE_TYPE(LumoEffect::ShowSpecial);
+
 namespace {
 
 constexpr float kInFrontOfGoods = 0.1f;

@@ -5,6 +5,9 @@
 #include "game/goods/cup.h"
 
 namespace tt {
+
+DEFINE_TYPE(Kettle);
+
 namespace {
 
 constexpr float kFillSeconds = 0.5f;

@@ -9,6 +9,13 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(Bb_NaiFenStateCheck);
+DEFINE_TYPE(BottleFiller);
+DEFINE_TYPE(Bb_AddWater);
+DEFINE_TYPE(Bb_NaiFenGai);
+DEFINE_TYPE(Bb_NaiFenNew);
+
 namespace {
 
 constexpr Color kWater{0.5f, 1, 1, 1};

@@ -22,6 +22,13 @@
 #include "game/touch/ui_hit.h"
 
 namespace tt {
+
+DEFINE_TYPE(IA_TitleItem);
+DEFINE_TYPE(IA_MotionItem);
+DEFINE_TYPE(IA_FootDotPar);
+DEFINE_TYPE(IA_ContentPar);
+DEFINE_TYPE(InterAnimBan);
+
 namespace {
 
 constexpr std::string_view kTemplate = "general/motions/InterAnimBan.prefab";

@@ -7,6 +7,14 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(OpenCloseProp);
+DEFINE_TYPE(OpenCloseShelfSaveData);
+DEFINE_TYPE(OpenCloseShelf);
+DEFINE_TYPE(OpenCloseShelf_CollSaveData);
+DEFINE_TYPE(OpenCloseShelf_Coll);
+DEFINE_TYPE(OpenCloseDrawer);
+
 namespace {
 
 constexpr std::string_view kOpening = "kai", kClosing = "guan", kRestOpen = "moren2", kRestClosed = "moren";

@@ -5,6 +5,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(OpenLightSaveData);
+DEFINE_TYPE(OpenLight);
+
 void OpenLightSaveData::Capture(IEntityBase& entity) {
   Base::Capture(entity);
   isLighting = dynamic_cast<ILightObj&>(entity).IsLighting();

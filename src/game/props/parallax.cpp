@@ -6,6 +6,10 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(MoveBg);
+DEFINE_TYPE(SunTfMove);
+
 namespace {
 
 /// A camera with less room than this has nowhere to go.

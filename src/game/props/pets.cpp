@@ -6,6 +6,13 @@
 #include "game/props/animal_mouth.h"
 
 namespace tt {
+
+DEFINE_TYPE(Pet);
+DEFINE_TYPE(Ho_Pet);
+DEFINE_TYPE(Ho_Pet_Furn);
+DEFINE_TYPE(Pet_ToyTitle);
+DEFINE_TYPE(PetPlayToyVessel);
+
 namespace {
 
 // What a character does with a pet in its hand.

@@ -6,6 +6,13 @@
 #include "game/core/util/delay.h"
 
 namespace tt {
+
+DEFINE_TYPE(TapAnimation);
+DEFINE_TYPE(PlayAnimRandom_Click);
+DEFINE_TYPE(PlayAnimRandomReturn_Click);
+DEFINE_TYPE(PlayAnimRandomTime);
+DEFINE_TYPE(GuihuoMove);
+
 namespace {
 
 constexpr float kBobHeight = 0.5f;

@@ -6,6 +6,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(Chair_RideHorse);
+DEFINE_TYPE(SkeletonLimb);
+
 void Chair_RideHorse::Start() {
   Base::Start();
   onChildAddedFin.Add(this, [this](Goods& rider) { ShowLeg(rider, false); });

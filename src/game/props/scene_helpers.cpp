@@ -5,6 +5,11 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(FitLeftRightPoint);
+DEFINE_TYPE(ScreenShot);
+DEFINE_TYPE(SceneLoaded);
+
 namespace {
 
 constexpr float kUsualGive = 1, kNarrowGive = 0.1f;

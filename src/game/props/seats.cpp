@@ -7,6 +7,14 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(Chair);
+DEFINE_TYPE(Chair_Wide);
+DEFINE_TYPE(InterChair);
+DEFINE_TYPE(Ho_ChairSingle);
+DEFINE_TYPE(Ho_Chair);
+DEFINE_TYPE(MySingleChair);
+
 namespace {
 
 constexpr std::string_view kPoint = "charaPoint";

@@ -5,6 +5,12 @@
 #include "game/touch/touch_item.h"
 
 namespace tt {
+
+DEFINE_TYPE(CircleStar);
+DEFINE_TYPE(Effect_star_flicker_fullScreen);
+DEFINE_TYPE(DownPlayEffect);
+DEFINE_TYPE(WorldSized);
+
 namespace {
 
 constexpr float kCircleQuarterSeconds = 0.4f;

@@ -9,6 +9,11 @@
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
+
+DEFINE_TYPE(Toys_SpineClick);
+DEFINE_TYPE(Toy_ClickCreateItem);
+DEFINE_TYPE(Toy_Laptop);
+
 namespace {
 
 constexpr std::string_view kOpening = "kai", kShutting = "guan", kOpen = "moren", kShut = "moren2", kTapped = "dian";

@@ -8,6 +8,9 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(Topple);
+
 namespace {
 
 constexpr float kTiltSeconds = 0.2f;

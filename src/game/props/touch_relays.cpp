@@ -13,6 +13,11 @@
 
 namespace tt {
 
+DEFINE_TYPE(TarTouchItem);
+DEFINE_TYPE(TarTouchItem_BanGoods);
+DEFINE_TYPE(FirebaseAreaClick);
+DEFINE_TYPE(MakeMermaidEnterBtn);
+
 void TarTouchItem::Start() {
   Base::Start();
   onTouchDown.Add(this, &TarTouchItem::TouchDown);

@@ -10,6 +10,11 @@
 #include "game/vessels/hand_slot.h"
 
 namespace tt {
+
+DEFINE_TYPE(MermaidChara);
+DEFINE_TYPE(Test_AnimMermain);
+DEFINE_TYPE(Test_BP_OpenBtn);
+
 namespace {
 
 constexpr std::string_view kIdle = "moren", kKettle = "kettle";

@@ -10,6 +10,9 @@
 #include "game/touch/touch_frame.h"
 
 namespace tt {
+
+DEFINE_TYPE(AdMobInterstitialAds);
+
 namespace {
 
 void SetInput(bool isOn) {

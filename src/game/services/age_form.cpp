@@ -72,4 +72,6 @@ class IdVerify : public Component {
   Ref<Button> ok;
 };
 
+DEFINE_TYPE(IdVerify);
+
 }  // namespace tt

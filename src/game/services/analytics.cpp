@@ -8,6 +8,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(MyFlurry);
+
 void AnalyticsFile::Send(std::string_view name, std::optional<double> time) {
   Value event = Value::Map{{"at", Calendar::UnixSeconds()}, {"event", name}};
   if (time) event.Set("time", static_cast<float>(*time));

@@ -5,6 +5,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(UMPController);
+
 void UMPController::Start(const std::string& deviceId) {
   if (!deviceId.empty()) Log::Info("set debug ump");
   AdProvider::Current()->UpdateConsent({.testDeviceId = deviceId}, [self = Ref(*this)](const std::string& error) {

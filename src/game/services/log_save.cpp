@@ -10,6 +10,9 @@
 #include "game/menus/dates.h"
 
 namespace tt {
+
+DEFINE_TYPE(MyLogSave);
+
 namespace {
 
 constexpr std::string_view kLogFolder = "logs";

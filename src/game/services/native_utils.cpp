@@ -8,6 +8,9 @@
 #include "game/shell/game_ui.h"
 
 namespace tt {
+
+DEFINE_TYPE(HaoPingBtn);
+
 namespace {
 
 struct AlertData {

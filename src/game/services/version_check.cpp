@@ -12,6 +12,9 @@
 #include "game/shell/game_ui.h"
 
 namespace tt {
+
+DEFINE_TYPE(UI_HintNewVersion);
+
 namespace {
 
 constexpr std::string_view kPlatform = "linux";

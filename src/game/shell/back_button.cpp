@@ -9,6 +9,10 @@
 #include "game/core/util/delay.h"
 
 namespace tt {
+
+DEFINE_TYPE(BackScene);
+DEFINE_TYPE(Back_Btn);
+
 namespace {
 
 constexpr int kDeafFrames = 5;

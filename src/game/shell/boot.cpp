@@ -12,6 +12,11 @@
 #include "game/shell/start_room.h"
 
 namespace tt {
+
+DEFINE_TYPE(St_Load01Game);
+DEFINE_TYPE(Start_Anim);
+DEFINE_TYPE(Qob_StartAnim);
+
 namespace {
 
 constexpr std::string_view kGameScene = "scenes/01_Game";

@@ -6,6 +6,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(GameTicker);
+
 void GameTicker::OnCreate() {
   EventManager::Register(EventID::CloseLoading, this,
                          [this] { tickPause = ActivePlace::Get().roomType == RoomNameType::Supermarket; });

@@ -11,6 +11,9 @@
 #include "game/core/spawn/spawn_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(GameUI);
+
 namespace {
 
 constexpr int kUiLayer = 5;

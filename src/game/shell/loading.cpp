@@ -6,6 +6,10 @@
 #include "game/core/util/my_extension.h"
 
 namespace tt {
+
+DEFINE_TYPE(FillLoad);
+DEFINE_TYPE(Loading);
+
 namespace {
 
 constexpr int kOverlayId = 4003;

@@ -6,6 +6,9 @@
 #include "engine/text/text_block.h"
 
 namespace tt {
+
+DEFINE_TYPE(LocalizedText);
+
 namespace {
 
 constexpr std::string_view kSupportedLangs[] = {

@@ -11,6 +11,10 @@
 #include "game/shell/localization.h"
 
 namespace tt {
+
+DEFINE_TYPE(NoticeItem);
+DEFINE_TYPE(NoticeUIManager);
+
 namespace {
 
 constexpr Color kPurple{94 / 255.f, 32 / 255.f, 181 / 255.f, 1};

@@ -7,6 +7,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(HighPraiseBtn);
+DEFINE_TYPE(InAppReview);
+
 void HighPraiseBtn::Start() {
   // A heart that leads nowhere would only puzzle the child who taps it.
   if (!Platform::HasReviewPage()) return node().SetActive(false);

@@ -16,6 +16,10 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(RoomBaseSaveData);
+DEFINE_TYPE(RoomBase);
+
 namespace {
 
 /// The size asked for, or just under the one at which the view would reach beyond the place's ends.

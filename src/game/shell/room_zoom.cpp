@@ -11,6 +11,9 @@
 #include "game/touch/touch_frame.h"
 
 namespace tt {
+
+DEFINE_TYPE(RoomDoubleFingerScale);
+
 namespace {
 
 constexpr float kGuideGoal = 0.5f;

@@ -6,6 +6,11 @@
 #include "game/core/util/my_extension.h"
 
 namespace tt {
+
+DEFINE_TYPE(Ticklish);
+DEFINE_TYPE(Swimmer);
+DEFINE_TYPE(Costume);
+
 namespace {
 
 constexpr int kAnswerTrack = 1;

@@ -10,6 +10,12 @@
 
 namespace tt {
 
+DEFINE_TYPE(NotchScreen);
+DEFINE_TYPE(NotchScreen_Cam);
+DEFINE_TYPE(CamMatchWidth);
+DEFINE_TYPE(CameraUtil);
+DEFINE_TYPE(ScreenShotToPng);
+
 // A window is never turned; a device that can be calls TurnTo as well.
 void NotchScreen::Start() {
   if (screenOrientation == ScreenOrientation::Unknown) TurnTo(ScreenOrientation::LandscapeLeft, Screen::SafeArea());

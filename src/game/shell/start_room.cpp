@@ -19,6 +19,10 @@
 #include "game/touch/touch_frame.h"
 
 namespace tt {
+
+DEFINE_TYPE(StartRoomSaveData);
+DEFINE_TYPE(StartRoom);
+
 namespace {
 
 constexpr int kSkinBuilderId = 4015;

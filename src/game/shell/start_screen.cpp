@@ -15,6 +15,11 @@
 #include "game/shell/platform.h"
 
 namespace tt {
+
+DEFINE_TYPE(St_StartVideo);
+DEFINE_TYPE(St_ResetBtn);
+DEFINE_TYPE(ST_LeanPinchScaleClamp);
+
 namespace {
 
 constexpr float kSecondsToFill = 3;

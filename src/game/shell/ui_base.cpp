@@ -5,6 +5,9 @@
 #include "game/shell/game_ui.h"
 
 namespace tt {
+
+DEFINE_TYPE(UIBase);
+
 namespace {
 
 constexpr float kPopFromScale = 0.5f;

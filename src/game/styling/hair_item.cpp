@@ -5,6 +5,9 @@
 #include "game/maker/hair_colors.h"
 
 namespace tt {
+
+DEFINE_TYPE(HairItem);
+
 namespace {
 
 constexpr float kHalfHitWidth = 0.3f;

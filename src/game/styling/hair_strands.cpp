@@ -4,6 +4,9 @@
 #include "game/styling/hair_item.h"
 
 namespace tt {
+
+DEFINE_TYPE(HairStrands);
+
 namespace {
 
 void ShowLayer(Node& layer, const std::vector<HairStrandData>& strands) {

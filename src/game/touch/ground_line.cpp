@@ -8,6 +8,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(MyGroundLine);
+
 std::optional<float> LineHeightBelow(Vec2 worldPos, std::string_view nodeName) {
   for (const RayHit& hit : Physics::RaycastAll(worldPos, Physics::kDown)) {
     if (hit.node().Name() == nodeName) return hit.point.y;

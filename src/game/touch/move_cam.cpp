@@ -15,6 +15,9 @@
 #include "game/touch/ui_hit.h"
 
 namespace tt {
+
+DEFINE_TYPE(MoveCam);
+
 namespace {
 
 using SceneProperty::camPos;

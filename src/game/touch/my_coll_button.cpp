@@ -7,6 +7,10 @@
 #include "game/touch/touch_item.h"
 
 namespace tt {
+
+DEFINE_TYPE(MyCollButton);
+DEFINE_TYPE(MyCollButton_Pol);
+
 namespace {
 
 /// How far a finger goes before it is taken to mean what lies behind the button.

@@ -21,6 +21,9 @@
 #include "game/vessels/chara_inside_vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(MyGlobal);
+
 namespace {
 
 constexpr int kAccessoriesAtlasId = 4013;

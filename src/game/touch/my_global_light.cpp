@@ -9,6 +9,9 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(MyGlobalLight);
+
 namespace {
 
 constexpr float kStep = 0.07f;

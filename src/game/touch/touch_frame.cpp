@@ -12,6 +12,9 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(TouchFrame);
+
 namespace {
 
 Vec3 WorldPointAtDepthOf(ITouchItem& item, Vec2 screenPos) {

@@ -2,6 +2,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(TouchItem);
+
 void TouchItem::Start() {
   onTouchDown.Add(this, &TouchItem::TouchDownPlaySound);
   onTouchDrag.Add(this, &TouchItem::OnTouchDrag);

@@ -10,6 +10,11 @@
 
 namespace tt {
 
+DEFINE_TYPE(SceneRoomBtn);
+DEFINE_TYPE(Main_LoadScene);
+DEFINE_TYPE(DoorType);
+DEFINE_TYPE(Main_NextSceneName);
+
 void SceneRoomBtn::InitAll() {
   Base::InitAll();
   if (isSpine) defaultAnimName = anim->CurrentName();

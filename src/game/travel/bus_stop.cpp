@@ -14,6 +14,9 @@
 #include "game/vessels/moving_vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(SmallFishBusPos);
+
 namespace {
 
 constexpr std::string_view kRootPos = "RootPos", kInPos = "InPos", kOutPos = "OutPos";

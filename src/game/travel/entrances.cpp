@@ -15,6 +15,10 @@
 
 namespace tt {
 
+DEFINE_TYPE(EnterRoomVessel);
+DEFINE_TYPE(SupermarketEntrance);
+DEFINE_TYPE(EnterMakeMermaidBtn);
+
 EnterRoomVessel::EnterRoomVessel() {
   Mytitle = _MyTitleEnum::door;
   maxCount = 1;

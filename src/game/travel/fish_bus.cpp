@@ -10,6 +10,12 @@
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
+
+DEFINE_TYPE(Qob_SmallFishBus);
+DEFINE_TYPE(Qob_WaterSmallFishBus);
+DEFINE_TYPE(Qob_SmallFishBusVessel);
+DEFINE_TYPE(Qob_SmallFishBusChairVessel);
+
 namespace {
 
 constexpr std::string_view kBody = "root/SpineAnima";

@@ -9,6 +9,11 @@
 #include "game/core/util/my_extension.h"
 
 namespace tt {
+
+DEFINE_TYPE(MapBuilding);
+DEFINE_TYPE(ExOpenLight);
+DEFINE_TYPE(Subway);
+
 namespace {
 
 void SetIntensity(const std::vector<Ref<Light>>& lights, float intensity) {

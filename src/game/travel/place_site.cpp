@@ -6,6 +6,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(PlaceSite);
+
 void PlaceSite::OnLoaded() {
   const std::string& place = node().Name();
   const std::string path = fmt::format("room/{}/{}.prefab", place, entrance);

@@ -16,6 +16,14 @@
 
 namespace tt {
 
+DEFINE_TYPE(Se_RoomBtn);
+DEFINE_TYPE(Se_RoomBtn_Preference);
+DEFINE_TYPE(Se_RoomBtnTest);
+DEFINE_TYPE(Qob_RoomBtn);
+DEFINE_TYPE(Qob_JianTouRoomBtn);
+DEFINE_TYPE(Qob_WaterJianTouRoomBtn);
+DEFINE_TYPE(Qob_HaiDiWuGuiBtn);
+
 void Se_RoomBtn::Start() {
   Base::Start();
   if (isComingSoon) ShowComingSoon();

@@ -5,6 +5,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(Qob_LoadingChuanBG);
+
 Task Qob_LoadingChuanBG::Scroll() {
   constexpr float kWidth = 2600, kSecondsAWidth = 3;
   for (float gone = 0;; gone = std::fmod(gone + kWidth * Time::Delta() / kSecondsAWidth, 2 * kWidth)) {

@@ -7,6 +7,9 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(Bed_Vessel);
+
 namespace {
 
 constexpr float kQuiltSeconds = 0.5f;

@@ -6,6 +6,11 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(CharaBodyVessel);
+DEFINE_TYPE(CharaWingVessel);
+DEFINE_TYPE(CharaPetFairyVessel);
+
 namespace {
 
 /// Shoes are offered to a point this far above the feet, and a bag spills as far below them.

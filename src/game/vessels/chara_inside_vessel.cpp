@@ -6,6 +6,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(CharaInsideVessel);
+
 void ICharaInsideVesselPar::ListSlots() {
   childCharaVesselDic.clear();
   for (const Ref<CharaInsideVessel>& slot : OwnerNode().GetAllBelow<CharaInsideVessel>(Search::All)) {

@@ -7,6 +7,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(DressingVessel);
+
 DressingVessel::DressingVessel() {
   onlyInclude = true;
   maxCount = 1;

@@ -15,6 +15,9 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(CharaHandVessel);
+
 namespace {
 
 constexpr int kHeldOrder = 50;

@@ -10,6 +10,9 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(CharaTouVessel);
+
 namespace {
 
 constexpr Vec3 kNecklaceSpot{0, -0.75f, -0.2f};

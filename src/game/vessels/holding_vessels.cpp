@@ -8,6 +8,12 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(DishVessel);
+DEFINE_TYPE(BowlVessel);
+DEFINE_TYPE(LittleShelfVessel);
+DEFINE_TYPE(CustomPointSpecialVessel);
+
 namespace {
 
 constexpr int kCoverOrder = 10000;

@@ -10,6 +10,11 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(ColorSoupVessel);
+DEFINE_TYPE(FireplaceVessel);
+DEFINE_TYPE(BarbecueVessel);
+
 namespace {
 
 constexpr float kConsumeSeconds = 1;

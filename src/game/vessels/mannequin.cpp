@@ -4,6 +4,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(RenModel);
+DEFINE_TYPE(ModelTouVessel);
+
 void RenModel::InitAll() {
   Base::InitAll();
   ListSlots();

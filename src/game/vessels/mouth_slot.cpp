@@ -11,6 +11,11 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(MouthVessel);
+DEFINE_TYPE(CharaMouthVessel);
+DEFINE_TYPE(CharaMiniMouthVessel);
+
 namespace {
 
 const std::string kBite = "chi";

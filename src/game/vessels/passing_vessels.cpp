@@ -7,6 +7,12 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(MiniPlayVessel);
+DEFINE_TYPE(EndToTargetVessel);
+DEFINE_TYPE(EndToTargetMiniPlayVessel);
+DEFINE_TYPE(ConveyorVessel);
+
 namespace {
 
 constexpr float kOntoBeltSeconds = 0.3f;

@@ -5,6 +5,10 @@
 #include "game/goods/food_compose.h"
 
 namespace tt {
+
+DEFINE_TYPE(FoodCutPileVessel);
+DEFINE_TYPE(PileVessel_Ham);
+
 namespace {
 
 constexpr float kFootReach = 0.5f;

@@ -4,6 +4,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(SurfaceCollider);
+
 void SurfaceCollider::OnLoaded() {
   const std::vector<Vec2> points = Surface::Of(node().Require<MyTitle>()).points;
   if (points.empty()) throw Error("a surface needs points");

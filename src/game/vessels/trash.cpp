@@ -3,6 +3,9 @@
 #include "game/goods/goods.h"
 
 namespace tt {
+
+DEFINE_TYPE(Trash);
+
 namespace {
 
 constexpr float kLidLift = 0.3f;

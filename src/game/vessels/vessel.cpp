@@ -11,6 +11,11 @@
 #include "game/vessels/vessel_choice.h"
 
 namespace tt {
+
+DEFINE_TYPE(VesselSaveData);
+DEFINE_TYPE(Vessel);
+DEFINE_TYPE(Vessel_PRS);
+
 namespace {
 
 constexpr float kHoverLinger = 0.5f;

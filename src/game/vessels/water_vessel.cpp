@@ -12,6 +12,10 @@
 #include "game/vessels/slot_owner.h"
 
 namespace tt {
+
+DEFINE_TYPE(WaterVessel);
+DEFINE_TYPE(CanInWater_Vessel);
+
 namespace {
 
 constexpr float kLongestSideways = 0.2f;

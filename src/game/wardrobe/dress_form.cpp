@@ -8,6 +8,10 @@
 #include "game/wardrobe/floor_clothes.h"
 
 namespace tt {
+
+DEFINE_TYPE(ClothingVes);
+DEFINE_TYPE(yijiaVessel_Mote);
+
 namespace {
 
 using Part = CharacterPartType;

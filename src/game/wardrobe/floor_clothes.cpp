@@ -10,6 +10,13 @@
 #include "game/vessels/hand_slot.h"
 
 namespace tt {
+
+DEFINE_TYPE(FloorClothesSaveData);
+DEFINE_TYPE(FloorClothes);
+DEFINE_TYPE(StackClothesVessel);
+DEFINE_TYPE(WardrobeClothesDrag_SaveData);
+DEFINE_TYPE(WardrobeClothes_Drag);
+
 namespace {
 
 constexpr int kStripWidth = 116, kStripHeight = 132;

@@ -9,6 +9,18 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(FloorWearSaveData);
+DEFINE_TYPE(FloorWear);
+DEFINE_TYPE(FloorShoesSaveData);
+DEFINE_TYPE(FloorShoes);
+DEFINE_TYPE(FloorLimbSaveData);
+DEFINE_TYPE(FloorLimb);
+DEFINE_TYPE(FloorNecklaceSaveData);
+DEFINE_TYPE(FloorNecklace);
+DEFINE_TYPE(FloorEarringSaveData);
+DEFINE_TYPE(FloorEarring);
+
 namespace {
 
 /// A small finger must be able to find it.

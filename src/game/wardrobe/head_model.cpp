@@ -7,6 +7,10 @@
 #include "game/wardrobe/floor_wear.h"
 
 namespace tt {
+
+DEFINE_TYPE(CharaTouModelSaveData);
+DEFINE_TYPE(CharaTouModel);
+
 namespace {
 
 /// Where the middle of a thing has to be, seen from "HitTouPoint".

@@ -13,6 +13,9 @@
 #include "game/vessels/hand_slot.h"
 
 namespace tt {
+
+DEFINE_TYPE(Ho_Makeup);
+
 namespace {
 
 struct Tool {

@@ -16,6 +16,13 @@
 #include "game/wardrobe/floor_clothes.h"
 
 namespace tt {
+
+DEFINE_TYPE(WardrobeClothesChara_SaveData);
+DEFINE_TYPE(WardrobeClothes_CharaLike);
+DEFINE_TYPE(WardrobeClothes_CharaLike_WithHand);
+DEFINE_TYPE(YijiaVessel);
+DEFINE_TYPE(YijiaBodyVesel);
+
 namespace {
 
 // A finger that has gone further than either of these is pulling.

@@ -48,6 +48,8 @@ class Workbench : public Component {
   }
 };
 
+DEFINE_TYPE(Workbench);
+
 /// Saves, destroys and reads the place by hand, and does whatever else has needed trying.
 class ESTest : public Component {
  public:
@@ -157,5 +159,7 @@ class ESTest : public Component {
   /// From the folder in which the game was started.
   std::string hangUpTable = "content/general/characters/clothes.yaml";
 };
+
+DEFINE_TYPE(ESTest);
 
 }  // namespace tt

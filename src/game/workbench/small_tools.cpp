@@ -33,6 +33,8 @@ class EaseTest : public Component {
   std::string font;
 };
 
+DEFINE_TYPE(EaseTest);
+
 /// Shows the label on its node in the first font that the device has.
 class FontTest : public Component {
  public:
@@ -48,6 +50,8 @@ class FontTest : public Component {
  private:
   std::string fontName;
 };
+
+DEFINE_TYPE(FontTest);
 
 /// Helps with laying things out.
 class PrefabsPosTest : public Component {
@@ -92,6 +96,8 @@ class PrefabsPosTest : public Component {
   std::vector<std::string> prefabs;
 };
 
+DEFINE_TYPE(PrefabsPosTest);
+
 /// Dyes one slot of the skeleton on its node, or runs it through the rainbow.
 class SpineColorTest : public Component {
  public:
@@ -126,6 +132,8 @@ class SpineColorTest : public Component {
   Tween colorTween;
 };
 
+DEFINE_TYPE(SpineColorTest);
+
 /// Pours out one entity a frame under the pointer, for as long as the right mouse button is held.
 class TestCreate : public Component {
  public:
@@ -144,6 +152,8 @@ class TestCreate : public Component {
  private:
   int baseId = 1;
 };
+
+DEFINE_TYPE(TestCreate);
 
 /// Two buttons that choose whether a new player is given the tutorial.
 class Test_ABTest : public Component {
@@ -178,6 +188,8 @@ class Test_ABTest : public Component {
 
   Ref<Button> haveNoobGuideBtn, noNoobGuideBtn;
 };
+
+DEFINE_TYPE(Test_ABTest);
 
 /// Tries out a map seen from above: tiles on a grid, and buildings of which the lower is drawn in front. As everywhere
 /// in the game, that is done by taking the depth from the height.
@@ -224,6 +236,8 @@ class Test_CamSort : public Component {
   std::map<std::pair<int, int>, Ref<SpriteRenderer>> tiles;
 };
 
+DEFINE_TYPE(Test_CamSort);
+
 /// Three buttons that try the links to the game's social pages.
 class SocialTest : public Component {
  public:
@@ -236,5 +250,7 @@ class SocialTest : public Component {
     FindChild<Button>(node(), "tiktok")->onClick.Add(this, SocialUtil::OpenTikTok);
   }
 };
+
+DEFINE_TYPE(SocialTest);
 
 }  // namespace tt

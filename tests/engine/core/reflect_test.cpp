@@ -15,11 +15,15 @@ class ShellRecord : public Record {
   Tide tide = Tide::low;
 };
 
+DEFINE_TYPE(ShellRecord);
+
 class PearlShellRecord : public ShellRecord {
  public:
   RECORD(PearlShellRecord, ShellRecord, pearls)
   int pearls = 0;
 };
+
+DEFINE_TYPE(PearlShellRecord);
 
 /// Shares `colour` with the shells, and has a `tide` of another type.
 class FishRecord : public Record {
@@ -29,6 +33,8 @@ class FishRecord : public Record {
   float tide = 0.5f;
   int fins = 2;
 };
+
+DEFINE_TYPE(FishRecord);
 
 struct Beach {
   FIELDS(shells, counts)

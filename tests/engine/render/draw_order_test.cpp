@@ -20,6 +20,8 @@ class Sketch : public Renderer {
   std::function<void(DrawList&)> draw;
 };
 
+DEFINE_TYPE(Sketch);
+
 SortingGroup& Group(int order, Ref<Node> parent = {}) {
   SortingGroup& group = Node::Create("group", parent).Add<SortingGroup>();
   group.sortingOrder = order;

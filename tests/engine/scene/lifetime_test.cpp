@@ -33,6 +33,8 @@ class Diarist : public Component, public Chatty {
   Action onUpdate;
 };
 
+DEFINE_TYPE(Diarist);
+
 class Lifetime : public testing::Test {
  protected:
   void SetUp() override { Diarist::diary.clear(); }

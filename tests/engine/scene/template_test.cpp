@@ -31,6 +31,8 @@ class SampleBell : public Component {
   bool sawClapperWhenCreated = false;
 };
 
+DEFINE_TYPE(SampleBell);
+
 Node& Make(std::string_view json) { return Template::FromValue(ParseJson(json))->Instantiate(); }
 
 constexpr std::string_view kTower = R"json({"name": "tower", "pos": [1, 2], "children": [

@@ -21,10 +21,14 @@ class Bench : public Vessel, public IInteractionTrigger {
   COMPONENT(Bench, Vessel)
 };
 
+DEFINE_TYPE(Bench);
+
 class DollHouse : public Vessel, public IMiniPlayVessel {
  public:
   COMPONENT(DollHouse, Vessel)
 };
+
+DEFINE_TYPE(DollHouse);
 
 /// A drawer of one tab.
 class OneTabDrawer : public Vessel, public IDrawer, public IBagBanContentVessel, public ICharaBagBanContent {
@@ -38,6 +42,8 @@ class OneTabDrawer : public Vessel, public IDrawer, public IBagBanContentVessel,
   void CloseBanshi_Coro() override {}
   void InterruptScroll() override {}
 };
+
+DEFINE_TYPE(OneTabDrawer);
 
 class Townsperson : public PlayStage {
  protected:

@@ -170,6 +170,8 @@ struct Shirt : Toys, IWearable {
   void ShowSkin(ClothesPartType, std::string_view) override {}
 };
 
+DEFINE_TYPE(Shirt);
+
 TEST_F(OwnCharacter, AGarmentThatItCannotWearIsNotTakenFromTheChild) {
   const Ref<CharaBodyVessel> body = kitten->node().GetBelow<CharaBodyVessel>();
   Node& node = Node::Create("shirt");

@@ -72,6 +72,8 @@ class OnlyOne : public MonoSingleton<OnlyOne> {
   int inits = 0;
 };
 
+DEFINE_TYPE(OnlyOne);
+
 TEST(MonoSingletonTest, IsFoundOrMadeAndInitialisedOnce) {
   OnlyOne& placed = Node::Create("placed").Add<OnlyOne>();
   EXPECT_EQ(placed.inits, 0);

@@ -9,6 +9,11 @@
 #include "game/core/save/save_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(ProbeSaveData);
+DEFINE_TYPE(Probe);
+DEFINE_TYPE(ProbeHost);
+
 namespace {
 
 std::string ProbeRecord(Id id, std::string_view path, int charge) {

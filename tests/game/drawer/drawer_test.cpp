@@ -113,6 +113,8 @@ class Ball : public BagBanGoods, public ICrystalBall {
   int index = 0;
 };
 
+DEFINE_TYPE(Ball);
+
 TEST_F(Drawer, TheBagsRowSortsThreeBallsAndPassesOverHiddenOnes) {
   auto& row = Node::Create("row", MyGlobal::activeRoom_Tf()).Add<Bag_ContentGoods_Vessel>();
   row.Init();

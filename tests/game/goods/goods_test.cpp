@@ -107,6 +107,8 @@ class TestBoard : public Component, public IFurnishedRoom, public IDecorator {
   bool isToolShown = false;
 };
 
+DEFINE_TYPE(TestBoard);
+
 TEST_F(GoodsTest, WhileDecoratingOnlyAReleaseOnTheToolDeletesIt) {
   Node& tool = Node::Create("tool", place);
   tool.SetPosition({5, 0, 0});

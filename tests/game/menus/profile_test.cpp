@@ -37,6 +37,8 @@ class TrayDrawer : public Component, public IAvatarHome {
   CharaLook latestLook;
 };
 
+DEFINE_TYPE(TrayDrawer);
+
 namespace {
 
 constexpr std::string_view kPlayFile = UploadDataModule::kPlayFile;

@@ -58,6 +58,8 @@ class TestFurniture : public Component, public IFurniture {
   COMPONENT(TestFurniture, Component)
 };
 
+DEFINE_TYPE(TestFurniture);
+
 TEST_F(OpenCloseTest, DeletedFurnitureGivesBackTheLightThatItsLampTook) {
   auto& furniture = Node::Create("furniture", place).Add<TestFurniture>();
   MyGlobalLight& light = MyGlobalLight::Instance();

@@ -35,6 +35,8 @@ class DiaryPanel : public UIBase {
   static inline std::string diary;
 };
 
+DEFINE_TYPE(DiaryPanel);
+
 class PanelsOnCanvas : public PanelStage {
  protected:
   void SetUp() override {

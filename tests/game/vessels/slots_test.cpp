@@ -25,6 +25,8 @@ class ToughFood : public Toys, public IEdible, public IInteractionTrigger {
   FoodEatType eaters = FoodEatType::both;
 };
 
+DEFINE_TYPE(ToughFood);
+
 class TestGarment : public Toys, public IWearable {
  public:
   COMPONENT(TestGarment, Toys)
@@ -33,6 +35,8 @@ class TestGarment : public Toys, public IWearable {
 
   WornAs kind = WornAs::kClothes;
 };
+
+DEFINE_TYPE(TestGarment);
 
 class TestSticker : public Toys, public IFaceSticker {
  public:
@@ -43,11 +47,15 @@ class TestSticker : public Toys, public IFaceSticker {
   bool isUsedUp = false;
 };
 
+DEFINE_TYPE(TestSticker);
+
 class TestLens : public Toys, public IContactLens {
  public:
   COMPONENT(TestLens, Toys)
   void SetDate() override {}
 };
+
+DEFINE_TYPE(TestLens);
 
 class Slots : public PlayStage {
  protected:

@@ -20,6 +20,8 @@ class TestFloor : public Vessel {
   }
 };
 
+DEFINE_TYPE(TestFloor);
+
 class VesselChoice : public PlayStage {
  protected:
   Vessel* Choice(Vec2 point) { return ChooseVessel(TakersUnder(toy, point)).get(); }
@@ -94,10 +96,14 @@ class TestSlot : public CharaInsideVessel {
   bool CanInVessel(Goods&) override { return canUseVessel; }
 };
 
+DEFINE_TYPE(TestSlot);
+
 class TestDoll : public Goods, public ICharaInsideVesselPar {
  public:
   COMPONENT(TestDoll, Goods)
 };
+
+DEFINE_TYPE(TestDoll);
 
 TEST_F(VesselChoice, TheFrontCharacterIsAskedFirstButNeverToHoldItself) {
   const auto addDoll = [&](float z, _MyTitleEnum kind) -> TestDoll& {

@@ -12,6 +12,10 @@
 #include "game/core/util/my_const.h"
 
 namespace tt {
+
+DEFINE_TYPE(AudioListenerCtrl);
+DEFINE_TYPE(AudioManager);
+
 namespace {
 
 constexpr float kMusicFadeSeconds = 0.5f;

@@ -3,6 +3,9 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(AudioSourceItem);
+
 namespace {
 
 constexpr int kFramesUntilFree = 3;

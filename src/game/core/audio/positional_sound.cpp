@@ -5,6 +5,8 @@
 
 namespace tt {
 
+DEFINE_TYPE(St_3DSound);
+
 void St_3DSound::OnCreate() {
   if (!childTemp) childTemp = Node::Create("temp", node());
 }

@@ -7,6 +7,9 @@
 #include "game/core/events/event_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(RoomMusicGlobal);
+
 namespace {
 
 Ref<RoomMusicGlobal> instance;

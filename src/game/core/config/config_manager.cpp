@@ -14,6 +14,10 @@
 #include "game/core/config/template_configs.h"
 
 namespace tt {
+
+DEFINE_TYPE(IConfigModel);
+DEFINE_TYPE(ConfigModel);
+
 namespace {
 
 using T = ConfigTableType;

@@ -4,6 +4,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(FoodConfigModel);
+DEFINE_TYPE(SupermarketPanelConfigModel);
+
 float SupermarketPanelConfigModel::PriceOf(std::string_view goodsName) {
   constexpr float kUnlistedPrice = 1.23f;
   const auto rows = ConfigManager::GetConfigModels<SupermarketPanelConfigModel>();

@@ -6,6 +6,13 @@
 #include "game/core/save/save_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(SpineClothesConfigModel);
+DEFINE_TYPE(DefCharaConfigModel);
+DEFINE_TYPE(SuitCharaConfigModel);
+DEFINE_TYPE(HangUpClothesConfigModel);
+DEFINE_TYPE(CharaAttachConfigModel);
+
 namespace {
 
 /// The piece of that index, counting from 0; empty when there are too few.

@@ -5,6 +5,14 @@
 #include "engine/render/sprite.h"
 
 namespace tt {
+
+DEFINE_TYPE(DressupPanelConfigModel);
+DEFINE_TYPE(MakeupPanelConfigModel);
+DEFINE_TYPE(BeautyPanelConfigModel);
+DEFINE_TYPE(HairPanelConfigModel);
+DEFINE_TYPE(NailPanelConfigModel);
+DEFINE_TYPE(DiyClothesConfigModel);
+
 namespace {
 
 constexpr std::string_view kNailImages = "room/nailstore/images/";

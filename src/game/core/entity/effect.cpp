@@ -5,6 +5,12 @@
 #include "game/core/util/delay.h"
 
 namespace tt {
+
+DEFINE_TYPE(Effect);
+DEFINE_TYPE(Qob_FoodHotSteamEffect);
+DEFINE_TYPE(WaterDropEffect);
+DEFINE_TYPE(Qob_Effect);
+
 namespace {
 
 constexpr float kCrumbsSeconds = 2;

@@ -6,6 +6,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(MulSaveData);
+DEFINE_TYPE(MulEntity);
+
 void MulSaveData::Capture(IEntityBase& entity) {
   Base::Capture(entity);
   const auto& whole = dynamic_cast<MulEntity&>(entity);

@@ -6,6 +6,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(BaseSaveData);
+DEFINE_TYPE(BasicSaveData);
+
 void BaseSaveData::GenerateSaveDataFromEntity(BaseSaveEntity& saveEntity) {
   _id = saveEntity.id();
   parPath = SaveCtrl::GetHierarchyPath(saveEntity);

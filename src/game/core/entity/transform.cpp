@@ -3,6 +3,9 @@
 #include "engine/render/renderer.h"
 
 namespace tt {
+
+DEFINE_TYPE(ITransform);
+
 namespace {
 
 Ref<Sortable> SortableOf(const Node& node) {

@@ -1,6 +1,9 @@
 #include "game/core/modules/module_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(ModuleManager);
+
 namespace {
 
 std::vector<ModuleManager::Factory>& Factories() {

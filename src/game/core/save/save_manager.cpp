@@ -17,6 +17,9 @@
 #include "game/core/spawn/spawn_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(SaveManager);
+
 namespace {
 
 using namespace SaveStore;

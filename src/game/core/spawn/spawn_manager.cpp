@@ -12,6 +12,9 @@
 #include "game/core/save/save_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(SpawnManager);
+
 namespace {
 
 constexpr double kSweepSeconds = 30;

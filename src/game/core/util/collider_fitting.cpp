@@ -5,6 +5,10 @@
 #include "game/core/util/my_extension.h"
 
 namespace tt {
+
+DEFINE_TYPE(A3);
+DEFINE_TYPE(A3Manager);
+
 namespace {
 
 void StandBox(BoxCollider& box, Vec2 size) {

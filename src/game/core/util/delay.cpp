@@ -1,6 +1,9 @@
 #include "game/core/util/delay.h"
 
 namespace tt {
+
+DEFINE_TYPE(CoroutineHelper);
+
 namespace {
 
 Task WaitThenCall(Wait wait, Action action) {

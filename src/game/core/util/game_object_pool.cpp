@@ -3,6 +3,9 @@
 #include "game/core/util/delay.h"
 
 namespace tt {
+
+DEFINE_TYPE(GameObjectPool);
+
 namespace {
 
 constexpr float kSweepSeconds = 30;

@@ -4,6 +4,10 @@
 
 namespace tt {
 
+DEFINE_TYPE(DrawPolyCollider2d);
+DEFINE_TYPE(BezierCurvePointRenderer);
+DEFINE_TYPE(DrawGuides);
+
 void DrawPolyCollider2d::OnCreate() {
   if (!lineRender) lineRender = node().Add<LineRenderer>();
 }

@@ -25,4 +25,6 @@ class SetHintLanguage : public Component {
   std::vector<Ref<Node>> chineses;
 };
 
+DEFINE_TYPE(SetHintLanguage);
+
 }  // namespace tt

@@ -4,6 +4,10 @@
 
 namespace tt {
 
+DEFINE_TYPE(ZBreathe);
+DEFINE_TYPE(ZRotate);
+DEFINE_TYPE(AroundMove);
+
 void ZBreathe::Start() { Tweens::Scale(node(), scale, 1).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopType::Yoyo); }
 
 void ZRotate::Start() {

@@ -4,6 +4,9 @@
 #include "game/goods/goods.h"
 
 namespace tt {
+
+DEFINE_TYPE(CatRoom);
+
 namespace {
 
 constexpr float kWaitSeconds = 0.02f;

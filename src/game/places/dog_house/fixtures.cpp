@@ -4,6 +4,11 @@
 #include "engine/skeleton/skeleton.h"
 
 namespace tt {
+
+DEFINE_TYPE(DoorSpineAnim_2anim);
+DEFINE_TYPE(FridgeEat);
+DEFINE_TYPE(FloatingEyes);
+
 namespace {
 
 constexpr float kFloatSeconds = 1.5f;

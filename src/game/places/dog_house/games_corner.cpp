@@ -6,6 +6,13 @@
 #include "game/goods/head_wear.h"
 
 namespace tt {
+
+DEFINE_TYPE(PegboardVessel);
+DEFINE_TYPE(PegboardToy);
+DEFINE_TYPE(Pegboard2Vessel);
+DEFINE_TYPE(GameControllerToy);
+DEFINE_TYPE(GameControllerVessel);
+
 namespace {
 
 /// A toy let go further below the ledge than this has missed it.

@@ -6,6 +6,11 @@
 #include "game/vessels/hand_slot.h"
 
 namespace tt {
+
+DEFINE_TYPE(DumbbellVessel);
+DEFINE_TYPE(DumbbellToy);
+DEFINE_TYPE(YogaMatVessel);
+
 namespace {
 
 constexpr std::string_view kLiftOne = "yujia/yaling2", kLiftTwo = "yujia/yaling", kYoga = "yujia/yujia";

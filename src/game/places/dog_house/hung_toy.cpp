@@ -5,6 +5,9 @@
 #include "engine/physics/physics.h"
 
 namespace tt {
+
+DEFINE_TYPE(HungToy);
+
 namespace {
 
 constexpr float kProbeLength = 0.01f, kHangSeconds = 0.3f;

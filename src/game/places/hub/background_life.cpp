@@ -8,6 +8,10 @@
 
 namespace tt {
 
+DEFINE_TYPE(Qob_BgSwimFish);
+DEFINE_TYPE(Qob_MapZhangYu);
+DEFINE_TYPE(Se_ScaleY);
+
 void Qob_BgSwimFish::InitAll() {
   Base::InitAll();
   swimBasePos = node().LocalPosition();

@@ -6,6 +6,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(HubSite);
+DEFINE_TYPE(Parallax);
+
 void HubSite::Start() {
   constexpr float kAboveFoot = 2;
   for (const Ref<Se_RoomBtn>& button : node().GetAllBelow<Se_RoomBtn>()) {

@@ -23,6 +23,11 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(SelectRoomSaveData);
+DEFINE_TYPE(SelectRoom);
+DEFINE_TYPE(SelectRoom_new);
+
 namespace {
 
 using SceneProperty::camPos;

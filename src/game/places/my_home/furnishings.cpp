@@ -6,6 +6,18 @@
 #include "game/core/util/my_extension.h"
 
 namespace tt {
+
+DEFINE_TYPE(BedTopVessel);
+DEFINE_TYPE(CupCover);
+DEFINE_TYPE(CupCoverVessel);
+DEFINE_TYPE(CupWithCover);
+DEFINE_TYPE(GameCard);
+DEFINE_TYPE(GameCDMachine);
+DEFINE_TYPE(SingleLayerChairBox);
+DEFINE_TYPE(LimitYVessel);
+DEFINE_TYPE(SoupPot);
+DEFINE_TYPE(TissueBox);
+
 namespace {
 
 constexpr int kOpenBoxOrder = -1, kShutBoxOrder = 200;

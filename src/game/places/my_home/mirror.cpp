@@ -5,6 +5,9 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(Mirror);
+
 namespace {
 
 constexpr float kViewHeight = 10.8f;

@@ -4,6 +4,9 @@
 #include "engine/scene/node.h"
 
 namespace tt {
+
+DEFINE_TYPE(TrafficLight);
+
 namespace {
 
 constexpr int kBlinks = 3;

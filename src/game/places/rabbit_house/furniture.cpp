@@ -6,6 +6,16 @@
 #include "game/vessels/vessel.h"
 
 namespace tt {
+
+DEFINE_TYPE(Qob_LaZhu);
+DEFINE_TYPE(Qob_MeiYouDengSaveData);
+DEFINE_TYPE(Qob_MeiYouDeng);
+DEFINE_TYPE(Qob_SpineChuMen);
+DEFINE_TYPE(Qob_XiangCeRotateTool);
+DEFINE_TYPE(Qob_XiangKuangClick);
+DEFINE_TYPE(Qob_YaoLanChair);
+DEFINE_TYPE(Qob_YaGang);
+
 namespace {
 
 constexpr float kFlameSeconds = 0.5f;

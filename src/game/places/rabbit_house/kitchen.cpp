@@ -9,6 +9,11 @@
 #include "game/goods/food.h"
 
 namespace tt {
+
+DEFINE_TYPE(Qob_KaoXiang);
+DEFINE_TYPE(Qob_YouYanJiSaveData);
+DEFINE_TYPE(Qob_YouYanJi);
+
 namespace {
 
 constexpr float kBakeSeconds = 3, kCountFrom = 15;

@@ -6,6 +6,10 @@
 #include "game/core/save/save_manager.h"
 
 namespace tt {
+
+DEFINE_TYPE(RabbitHouseFirst);
+DEFINE_TYPE(Qob_YingXiang);
+
 namespace {
 
 void ApplyHouseMusic() {

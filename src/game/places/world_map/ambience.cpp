@@ -11,6 +11,11 @@
 #include "game/touch/scene_property.h"
 
 namespace tt {
+
+DEFINE_TYPE(FlowClouds);
+DEFINE_TYPE(RandomLight);
+DEFINE_TYPE(ToggleShow);
+
 namespace {
 
 float AnyCloudSpeed() {

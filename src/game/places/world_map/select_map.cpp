@@ -15,6 +15,10 @@
 #include "game/touch/touch_frame.h"
 
 namespace tt {
+
+DEFINE_TYPE(RoomMapSaveData);
+DEFINE_TYPE(SelectMap);
+
 namespace {
 
 constexpr int kMapLayer = 8, kBackgroundLayer = 9, kLightLayer = 10;

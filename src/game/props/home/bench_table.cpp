@@ -7,6 +7,11 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(BenchTable);
+DEFINE_TYPE(FrontTable);
+DEFINE_TYPE(UTable);
+
 namespace {
 
 /// Where the arms of a curved bench begin.

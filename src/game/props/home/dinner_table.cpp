@@ -29,6 +29,10 @@
 #include "game/vessels/mouth_slot.h"
 
 namespace tt {
+
+DEFINE_TYPE(TableItem);
+DEFINE_TYPE(DinnerTable);
+
 namespace {
 
 constexpr float kHiddenY = -12, kShownY = -6.346f, kSlideSeconds = 0.2f;

@@ -7,6 +7,9 @@
 #include "engine/ui/canvas.h"
 
 namespace tt {
+
+DEFINE_TYPE(EatEffectTool);
+
 namespace {
 
 constexpr std::string_view kScreenTemplate = "general/home/EatEffects.prefab";

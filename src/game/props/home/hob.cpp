@@ -8,6 +8,13 @@
 #include "game/core/util/delay.h"
 
 namespace tt {
+
+DEFINE_TYPE(Guo);
+DEFINE_TYPE(MyHome_ChaoGuo);
+DEFINE_TYPE(VesselGuoSaveData);
+DEFINE_TYPE(VesselGuo);
+DEFINE_TYPE(ToggleFire);
+
 namespace {
 
 constexpr float kCheckDelay = 0.1f;

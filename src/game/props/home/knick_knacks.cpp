@@ -5,6 +5,12 @@
 #include "engine/render/particle_system.h"
 
 namespace tt {
+
+DEFINE_TYPE(AdjustableClock);
+DEFINE_TYPE(CamObj);
+DEFINE_TYPE(ClickToggle);
+DEFINE_TYPE(FrameObj);
+
 namespace {
 
 constexpr float kFirstSwingSeconds = 0.3f, kSwingSeconds = 0.5f;

@@ -10,6 +10,9 @@
 
 namespace tt {
 
+DEFINE_TYPE(DressupPopEntrance);
+DEFINE_TYPE(MiniGameEntrance);
+
 void DressupPopEntrance::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, &DressupPopEntrance::Enter);

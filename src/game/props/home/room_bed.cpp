@@ -8,6 +8,9 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(RoomBedVessel);
+
 namespace {
 
 constexpr float kLieDownSeconds = 0.3f;

@@ -7,6 +7,10 @@
 
 namespace tt {
 
+DEFINE_TYPE(BedLightSwitcher);
+DEFINE_TYPE(LoopLight);
+DEFINE_TYPE(MultiLight);
+
 void BedLightSwitcher::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, &BedLightSwitcher::OnClicked);

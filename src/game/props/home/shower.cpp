@@ -13,6 +13,11 @@
 #include "game/touch/my_global.h"
 
 namespace tt {
+
+DEFINE_TYPE(WaterStainCreator);
+DEFINE_TYPE(ShowerTub);
+DEFINE_TYPE(ShowerSwitcher);
+
 namespace {
 
 constexpr int kStainKinds = 2;

@@ -10,6 +10,11 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(WashVegTub);
+DEFINE_TYPE(JuiceCup);
+DEFINE_TYPE(TeaPot);
+
 namespace {
 
 constexpr float kStreamSeconds = 0.5f, kStreamEndSeconds = 0.3f, kDrainDelay = 1;

@@ -4,6 +4,11 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(FryableBread);
+DEFINE_TYPE(FriedBreadPaper);
+DEFINE_TYPE(FryBreadMachine);
+
 namespace {
 
 const Vec3 kSliceRest{-0.011f, 0.272f, 0};

@@ -11,6 +11,13 @@
 #include "game/touch/touch_frame.h"
 
 namespace tt {
+
+DEFINE_TYPE(CloseStool);
+DEFINE_TYPE(ToiletSwitcher);
+DEFINE_TYPE(TPaperContainer);
+DEFINE_TYPE(TPaper);
+DEFINE_TYPE(AirFresher);
+
 namespace {
 
 constexpr std::string_view kGoing[] = {"cesuo/shangcesuo", "cesuo/shangcesuo2"};

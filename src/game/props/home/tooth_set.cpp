@@ -8,6 +8,12 @@
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
+
+DEFINE_TYPE(ToothSuitToy);
+DEFINE_TYPE(Qob_YaShuaHitTar);
+DEFINE_TYPE(Qob_YaGao);
+DEFINE_TYPE(ToothSuitVessel);
+
 namespace {
 
 /// Lying on its side, the brush has its head just over the finger.

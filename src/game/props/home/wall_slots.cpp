@@ -4,6 +4,14 @@
 
 namespace tt {
 
+DEFINE_TYPE(HangScissors);
+DEFINE_TYPE(PrePhoto);
+DEFINE_TYPE(Note);
+DEFINE_TYPE(WallSlot);
+DEFINE_TYPE(HangVessel);
+DEFINE_TYPE(NailVessel);
+DEFINE_TYPE(NoteVessel);
+
 void HangScissors::InitAll() {
   Base::InitAll();
   hangPoint = Vec2(node().Find("hang")->LocalPosition());

@@ -21,16 +21,22 @@ class ParkedBus : public Toys, public ISmallFishBus {
   bool HasPassengersFor(RoomNameType) const override { return true; }
 };
 
+DEFINE_TYPE(ParkedBus);
+
 class BusRider : public BagBanGoods_Back {
  public:
   COMPONENT(BusRider, BagBanGoods_Back)
   bool IsCharacter() const override { return true; }
 };
 
+DEFINE_TYPE(BusRider);
+
 class ListeningMap : public RoomBase, public IBuildingMap {
  public:
   COMPONENT(ListeningMap, RoomBase)
 };
+
+DEFINE_TYPE(ListeningMap);
 
 using Hub = PlayStage;
 

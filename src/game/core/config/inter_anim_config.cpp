@@ -1,0 +1,7 @@
+#include "game/core/config/inter_anim_config.h"
+
+namespace tt {
+
+DEFINE_TYPE(InterAnimConfigModel);
+
+}  // namespace tt

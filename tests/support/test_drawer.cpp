@@ -1,0 +1,7 @@
+#include "support/test_drawer.h"
+
+namespace tt {
+
+DEFINE_TYPE(TestDrawer);
+
+}  // namespace tt
