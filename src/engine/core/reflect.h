@@ -35,9 +35,12 @@
 #include "engine/core/object.h"
 #include "engine/core/value.h"
 
-/// Lists the fields of a plain struct.
-#define FIELDS(...) \
-  void ListFields(::tt::FieldList& tt_fields) { ::tt::detail::AddFields(tt_fields, #__VA_ARGS__, __VA_ARGS__); }
+/// Lists the fields of a plain struct. A template, so that only the files that read or write the struct compile it.
+#define FIELDS(...)                                                        \
+  template <class TtSelf = void>                                           \
+  void ListFields(::tt::FieldList& tt_fields) {                            \
+    ::tt::detail::AddFields<TtSelf>(tt_fields, #__VA_ARGS__, __VA_ARGS__); \
+  }
 
 /// Registers a class derived from Record under its name, with the fields that it adds to its base.
 #define RECORD(Class, BaseClass, ...) TT_REFLECT(Class, BaseClass, __VA_ARGS__)
