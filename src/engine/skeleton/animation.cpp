@@ -6,10 +6,11 @@
 
 namespace tt {
 
-float SampleKeys(std::span<const Key> keys, float time, bool steps) {
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, Key key) { return t < key.time; });
+float SampleKeys(std::span<const Keyframe> keys, float time, bool steps) {
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, Keyframe key) { return t < key.time; });
   if (next == keys.begin()) return next->value;
-  const Key last = *(next - 1);
+  const Keyframe last = *(next - 1);
   if (steps || next == keys.end()) return last.value;
   return LerpUnclamped(last.value, next->value, (time - last.time) / (next->time - last.time));
 }

@@ -31,12 +31,12 @@ struct Pose {
   std::array<float, kChannelCount> values{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0};
 };
 
-struct Key {
+struct Keyframe {
   float time = 0, value = 0;
 };
 
 /// The value at `time` of keys joined by straight lines, or by steps. The first and last hold beyond the ends.
-float SampleKeys(std::span<const Key> keys, float time, bool steps);
+float SampleKeys(std::span<const Keyframe> keys, float time, bool steps);
 
 /// Something that happens at a moment of an animation: a bite, a footstep.
 struct SkeletonEvent {
@@ -63,7 +63,7 @@ struct Animation {
   /// The curves of bone i run from firstCurve[i] to firstCurve[i + 1]. Empty when nothing is keyed.
   std::vector<uint16_t> firstCurve;
   std::vector<Curve> curves;
-  std::vector<Key> keys;
+  std::vector<Keyframe> keys;
   std::vector<SkeletonEvent> events;  ///< by time
 };
 

@@ -220,8 +220,8 @@ class AnimationBaker {
       }
       Keys& x = clip.curves[{bone, Channel::X}];
       Keys& y = clip.curves[{bone, Channel::Y}] = x;
-      for (Key& key : x) key.value *= amount.AsList()[0].AsFloat() / written;
-      for (Key& key : y) key.value *= amount.AsList()[1].AsFloat() / written;
+      for (Keyframe& key : x) key.value *= amount.AsList()[0].AsFloat() / written;
+      for (Keyframe& key : y) key.value *= amount.AsList()[1].AsFloat() / written;
     } else if (!amount.IsBool()) {
       clip.Weigh((NumberOr(amount, written) - still) / (written - still));
     }
@@ -250,7 +250,7 @@ class AnimationBaker {
     const std::map<Clip::Target, Keys> curves = std::exchange(keyed.clip.curves, {});
     for (const int each : property.IsOfSlot() ? rig.SlotsCoveredBy(bone) : std::vector{bone}) {
       for (auto [target, curve] : curves) {
-        for (Key& key : curve) {
+        for (Keyframe& key : curve) {
           if (isShow && each != bone && key.value >= kShowFirstKey) key.value = kShowRest;
         }
         keyed.clip.curves[{each, target.second}] = std::move(curve);
@@ -294,7 +294,7 @@ class AnimationBaker {
       const auto [bone, channel] = target;
       Keys kept =
           Simplified(curve, IsFactor(channel) ? kToleranceOfFactors : kToleranceInPixelsOrDegrees, IsDiscrete(channel));
-      for (Key& key : kept) {
+      for (Keyframe& key : kept) {
         if (channel == Channel::X || channel == Channel::Y) key.value *= rig.UnitsPerPixel();
         if (channel == Channel::Order) key.value = PlacesToMove(bone, key.value);
       }

@@ -12,7 +12,7 @@ namespace {
 Keys Excerpt(const Keys& keys, Channel channel, float from, float to) {
   const bool steps = IsDiscrete(channel);
   Keys excerpt{{0, SampleKeys(keys, from, steps)}};
-  for (const Key key : keys) {
+  for (const Keyframe key : keys) {
     if (key.time > from && key.time < to) excerpt.push_back({key.time - from, key.value});
   }
   if (to > from) excerpt.push_back({to - from, SampleKeys(keys, to, steps)});
@@ -22,7 +22,7 @@ Keys Excerpt(const Keys& keys, Channel channel, float from, float to) {
 /// `head` until `seam`, then `tail`.
 Keys Joined(const Keys& head, const Keys& tail, Channel channel, float seam) {
   Keys joined = seam > Clip::kInstant ? Excerpt(head, channel, 0, seam - Clip::kInstant) : Keys();
-  for (const Key key : tail) joined.push_back({key.time + seam, key.value});
+  for (const Keyframe key : tail) joined.push_back({key.time + seam, key.value});
   return joined;
 }
 
@@ -36,9 +36,9 @@ bool ChangesSide(Channel channel) {
          channel == Channel::ShearY;
 }
 
-void Simplify(std::span<const Key> keys, float tolerance, Keys& kept) {
+void Simplify(std::span<const Keyframe> keys, float tolerance, Keys& kept) {
   const std::array ends{keys.front(), keys.back()};
-  const auto errorOf = [&](Key key) { return std::abs(key.value - SampleKeys(ends, key.time, false)); };
+  const auto errorOf = [&](Keyframe key) { return std::abs(key.value - SampleKeys(ends, key.time, false)); };
   const size_t worst = std::ranges::max_element(keys, {}, errorOf) - keys.begin();
   if (errorOf(keys[worst]) <= tolerance || worst == 0 || worst + 1 == keys.size()) return kept.push_back(keys.back());
   Simplify(keys.first(worst + 1), tolerance, kept);
@@ -50,7 +50,7 @@ void Simplify(std::span<const Key> keys, float tolerance, Keys& kept) {
 void Clip::Stretch(float newLength) {
   const float factor = length > 0 ? newLength / length : 0;
   for (auto& [target, keys] : curves) {
-    for (Key& key : keys) key.time *= factor;
+    for (Keyframe& key : keys) key.time *= factor;
   }
   for (SkeletonEvent& event : events) event.time *= factor;
   length = newLength;
@@ -73,7 +73,7 @@ void Clip::Reverse() {
   Resize(length);
   for (auto& [target, keys] : curves) {
     std::ranges::reverse(keys);
-    for (Key& key : keys) key.time = length - key.time;
+    for (Keyframe& key : keys) key.time = length - key.time;
   }
   for (SkeletonEvent& event : events) event.time = length - event.time;
 }
@@ -104,7 +104,7 @@ void Clip::Lag(float seconds) {
 void Clip::Weigh(float weight) {
   for (auto& [target, keys] : curves) {
     if (IsDiscrete(target.second)) continue;
-    for (Key& key : keys) key.value = LerpUnclamped(RestValue(target.second), key.value, weight);
+    for (Keyframe& key : keys) key.value = LerpUnclamped(RestValue(target.second), key.value, weight);
   }
 }
 
@@ -118,7 +118,7 @@ void Clip::Mirror(const std::function<int(int)>& twinOf) {
   std::map<Target, Keys> mirrored;
   for (auto& [target, keys] : curves) {
     const auto [bone, channel] = target;
-    for (Key& key : keys) {
+    for (Keyframe& key : keys) {
       if (ChangesSide(channel)) key.value = -key.value;
       if (channel != Channel::Order || key.value == 0) continue;
       key.value = std::copysign(static_cast<float>(twinOf(static_cast<int>(std::abs(key.value)) - 1) + 1), key.value);
@@ -146,8 +146,8 @@ void Clip::Layer(const Clip& other) {
     const Channel channel = target.second;
     const bool steps = IsDiscrete(channel);
     Keys both;
-    std::ranges::set_union(entry->second, over, std::back_inserter(both), {}, &Key::time, &Key::time);
-    for (Key& key : both) {
+    std::ranges::set_union(entry->second, over, std::back_inserter(both), {}, &Keyframe::time, &Keyframe::time);
+    for (Keyframe& key : both) {
       key.value = Combined(channel, SampleKeys(entry->second, key.time, steps), SampleKeys(over, key.time, steps));
     }
     entry->second = std::move(both);
@@ -159,7 +159,7 @@ void Clip::Layer(const Clip& other) {
 Keys Simplified(const Keys& keys, float tolerance, bool steps) {
   Keys kept{keys.front()};
   if (steps) {
-    for (const Key key : keys) {
+    for (const Keyframe key : keys) {
       if (key.value != kept.back().value) kept.push_back(key);
     }
   } else if (keys.size() > 1) {

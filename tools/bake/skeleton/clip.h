@@ -8,7 +8,7 @@
 
 namespace tt {
 
-using Keys = std::vector<Key>;
+using Keys = std::vector<Keyframe>;
 
 /// An animation while it is being put together. Moves are in pixels, and Channel::Order holds the bone to be drawn next
 /// to, counted from 1: positive for above it, negative for below.
