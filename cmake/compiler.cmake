@@ -24,17 +24,20 @@ add_compile_options(${common_flags} -Wall -Wextra -Werror -Wno-unused-parameter 
 add_link_options(-fuse-ld=mold -pthread)
 
 # CMake's own precompiled headers are tied to one set of include paths, and to this checkout's path, which would keep
-# ccache from sharing objects between checkouts. The arguments after `header` are further flags.
+# ccache from sharing objects between checkouts. The arguments after `header` are further flags. ccache knows the
+# header by its `.sum`, a digest of everything that went into it (cmake/pch_sum.cmake).
 function(tidetown_precompile name header)
   set(pch ${CMAKE_BINARY_DIR}/${name}.pch)
-  file(SHA256 ${header} sum)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(CONFIGURE OUTPUT ${pch}.sum CONTENT "${sum} ${common_flags} ${CMAKE_CXX_COMPILER_VERSION}\n")
+  file(CONFIGURE OUTPUT ${pch}.flags CONTENT "${common_flags} ${ARGN} ${CMAKE_CXX_COMPILER_VERSION}\n")
   add_custom_command(
-    OUTPUT ${pch}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common_flags} ${ARGN} -fpch-instantiate-templates
-            -Wno-pragma-once-outside-header -MD -MF ${pch}.d -x c++-header - -o ${pch} < ${header}
-    DEPENDS ${header} ${pch}.sum
+    OUTPUT ${pch} ${pch}.sum
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common_flags} ${ARGN} -I${CMAKE_SOURCE_DIR}/src
+            -fpch-instantiate-templates -Wno-pragma-once-outside-header -MD -MF ${pch}.d -x c++-header - -o ${pch}
+            < ${header}
+    COMMAND ${CMAKE_COMMAND} -DDEPFILE=${pch}.d -DFLAGS=${pch}.flags -DOUT=${pch}.sum
+            -P ${CMAKE_SOURCE_DIR}/cmake/pch_sum.cmake
+    DEPENDS ${header} ${pch}.flags ${CMAKE_SOURCE_DIR}/cmake/pch_sum.cmake
     DEPFILE ${pch}.d
     COMMENT "Precompiling ${name}")
   add_custom_target(precompile-${name} DEPENDS ${pch})

@@ -10,16 +10,16 @@ DEFINE_TYPE(Renderer);
 
 namespace {
 
-struct Turn {
+struct DrawTurn {
   const Node* node;
   const Sortable* sortable;
 };
 
 /// The turns that lead to a node's picture, outermost group first.
-std::vector<Turn> TurnsOf(const Node& node) {
+std::vector<DrawTurn> TurnsOf(const Node& node) {
   const Renderer* renderer = node.GetBelow<Renderer>().get();
   const Node& drawn = renderer ? renderer->node() : node;
-  std::vector<Turn> turns{{&drawn, renderer}};
+  std::vector<DrawTurn> turns{{&drawn, renderer}};
   for (const Node* above = &drawn; above; above = above->Parent().get()) {
     const SortingGroup* group = above->Get<SortingGroup>().get();
     if (group && group->Enabled()) turns.insert(turns.begin(), {above, group});
@@ -39,15 +39,15 @@ std::vector<int> TreePlace(const Node& node) {
 }  // namespace
 
 bool IsDrawnOver(const Node& a, const Node& b) {
-  const std::vector<Turn> turnsOfA = TurnsOf(a);
-  const std::vector<Turn> turnsOfB = TurnsOf(b);
+  const std::vector<DrawTurn> turnsOfA = TurnsOf(a);
+  const std::vector<DrawTurn> turnsOfB = TurnsOf(b);
   size_t level = 0;
   while (level + 1 < std::min(turnsOfA.size(), turnsOfB.size()) &&
          turnsOfA[level].sortable == turnsOfB[level].sortable) {
     ++level;
   }
-  const Turn& first = turnsOfA[level];
-  const Turn& second = turnsOfB[level];
+  const DrawTurn& first = turnsOfA[level];
+  const DrawTurn& second = turnsOfB[level];
   const auto order = SortKey(first.sortable, *first.node) <=> SortKey(second.sortable, *second.node);
   if (order != 0) return order > 0;
   return first.node == second.node ? TreePlace(a) > TreePlace(b) : TreePlace(*first.node) > TreePlace(*second.node);
