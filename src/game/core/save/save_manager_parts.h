@@ -3,6 +3,8 @@
 // What the save manager's three source files share: it is split by concern, saving, reading and the records on disk,
 // so that each compiles quickly.
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,6 +19,13 @@ inline KeyValueFile& MainFile() { return KeyValueFile::Open(SaveStore::kMainFile
 
 /// Every place that can be entered.
 std::vector<RoomNameType> Places();
+
+/// A player-wide record, read from the main file the first time that it is asked for.
+template <class T>
+T& LoadOnce(std::unique_ptr<T>& slot, std::string_view key) {
+  if (!slot) slot = std::make_unique<T>(MainFile().Get<T>(key).value_or(T::GetInitData()));
+  return *slot;
+}
 
 }  // namespace tt::SaveFiles
 

@@ -24,12 +24,6 @@ constexpr PieceSet kFurniturePieces[] = {
     {"IceField", 8},     {"SeaHorse", 6},     {"TreasureCave", 4}, {"SeabedPalace", 6},  {"SeabedRestaurant", 4},
     {"MermaidHouse", 6}, {"WitchHouse", 6},   {"RescueCenter", 6}, {"BeautyShop2", 6},   {"ClothingShop2", 6}};
 
-template <class T>
-T& LoadOnce(std::unique_ptr<T>& slot, std::string_view key) {
-  if (!slot) slot = std::make_unique<T>(MainFile().Get<T>(key).value_or(T::GetInitData()));
-  return *slot;
-}
-
 }  // namespace
 
 // The player-wide records, which the manager owns
@@ -38,7 +32,6 @@ SaveManager::SaveManager() = default;
 SaveManager::~SaveManager() = default;
 
 MyDataInfo& SaveManager::DataInfo() { return LoadOnce(Instance().dataInfo, dataKey); }
-MyDataInfo_Room& SaveManager::DataInfo_Room() { return LoadOnce(Instance().dataInfo_Room, dataKey_Room); }
 
 void SaveManager::SaveMyDataInfo() { MainFile().Set(dataKey, DataInfo()); }
 

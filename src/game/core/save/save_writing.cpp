@@ -33,6 +33,10 @@ SaveDataDic RecordsOf(const SpawnManager::GoDataDic& entities) {
 
 }  // namespace
 
+// The record that is written with each place, here because saving writes it anyway
+
+MyDataInfo_Room& SaveManager::DataInfo_Room() { return LoadOnce(Instance().dataInfo_Room, dataKey_Room); }
+
 // Saving
 
 Task SaveManager::SaveData(bool isDeleRoom) {
