@@ -42,6 +42,9 @@
     ::tt::detail::AddFields<TtSelf>(tt_fields, #__VA_ARGS__, __VA_ARGS__); \
   }
 
+/// Appends the named members to `list`, for a struct that writes its field list by hand.
+#define ADD_FIELDS(list, ...) ::tt::detail::AddFields(list, #__VA_ARGS__, __VA_ARGS__)
+
 /// Registers a class derived from Record under its name, with the fields that it adds to its base.
 #define RECORD(Class, BaseClass, ...) TT_REFLECT(Class, BaseClass, __VA_ARGS__)
 

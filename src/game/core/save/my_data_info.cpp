@@ -14,6 +14,14 @@ void MakeMermaidNewCatesHint::Reset(bool isBaby) {
   (isBaby ? babyNew : adultNew) = false;
 }
 
+void MyDataInfo::ListFirstFields(FieldList& fields) {
+  ADD_FIELDS(fields, dataVersion, appVersionData, firstInGame, openGameTimes, GetInRoom, getInAppReviewList,
+             watchedOPAnim, sendFriendReqCount, becomeFriendCount, enterFriendMapTimes, isFirstCollect, OneAddFrunPanel,
+             SceneCharaCountS, FurnAniPlay, finNoobGuide, makedChraList, furnGuide, Furn1Gift, CreateTicketIndex,
+             lastEnterFurnRoom, floorNameDic, ShowedInviteClothes, makeCharaIndex, wasEnterFurnRoom,
+             MakeCharaStateVersion, MakeCharaItemState);
+}
+
 MyDataInfo MyDataInfo::GetInitData() {
   MyDataInfo info;
   info.dataVersion = 1;

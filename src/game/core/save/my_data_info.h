@@ -65,15 +65,14 @@ struct MakeMermaidNewCatesHint {
 
 /// What is known of the player as a whole. Change it through SaveManager::DataInfo, then ask for a write.
 struct MyDataInfo {
-  FIELDS(dataVersion, appVersionData, firstInGame, openGameTimes, GetInRoom, getInAppReviewList, watchedOPAnim,
-         sendFriendReqCount, becomeFriendCount, enterFriendMapTimes, isFirstCollect, OneAddFrunPanel, SceneCharaCountS,
-         FurnAniPlay, finNoobGuide, makedChraList, furnGuide, Furn1Gift, CreateTicketIndex, lastEnterFurnRoom,
-         floorNameDic, ShowedInviteClothes, makeCharaIndex, wasEnterFurnRoom, MakeCharaStateVersion, MakeCharaItemState,
-         StartMakeCharaItemState, DiyClothesItemState, MakeTypeBtnState, TypeItemBtnState, wasOpenBpList,
-         FurniturePieceInfoDic, roomVersion, PlayAniRoom, selectShowVersion, isMusicMute, isSoundMute, designFurnCount,
-         sharedPlatforms, iceBoxGoodsDic, AddRoomList, AddFurnCount, TicketIndex, SuitCharaCount, miniGameTopScoreDic,
-         needHintMergeCat, isInSelectRoom, hwGiftBoxes, RabbitHouseBGOpen, funrHintItem, makeMermaidItemsHint,
-         makeMermaidCatesHint)
+  // The codecs of its many fields are the slowest code of the game to compile, so they are listed in two source
+  // files, in this order: my_data_info.cpp and my_data_info_fields.cpp.
+  void ListFields(FieldList& fields) {
+    ListFirstFields(fields);
+    ListLastFields(fields);
+  }
+  void ListFirstFields(FieldList& fields);
+  void ListLastFields(FieldList& fields);
 
   /// The record of a new player.
   static MyDataInfo GetInitData();
