@@ -11,6 +11,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/event_system.h"
 #include "game/characters/character_point.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
 #include "game/core/active_place.h"
 #include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -102,6 +104,13 @@ void AddSavedNumbers(const Value& records, std::set<std::string>& numbers) {
   }
 }
 
+/// The player's own characters are made again from what the roster keeps of them whenever they are called, under a new
+/// number if need be.
+bool IsOfTheRoster(const Value& number) {
+  const int kind = number["baseId"].AsInt();
+  return kind > OrcRoster::kBaseId && kind <= OrcRoster::kBaseId + CharacterData::kCount;
+}
+
 /// The empty text when everybody that `keep-characters` saw is still somewhere: alive, or saved in another place.
 std::string LostCharacter() {
   const std::optional<std::string> kept = ReadFile(DataFolder::Get().PathOf(kKeptCharacters));
@@ -111,7 +120,17 @@ std::string LostCharacter() {
   if (DataFolder::Get().Exists(SaveStore::kMainFile)) AddSavedNumbers(SavedRecords(), present);
   const Value numbers = ParseJson(*kept);
   for (const Value& number : numbers.AsList()) {
-    if (!present.contains(ToJson(number))) return "the character " + ToJson(number) + " is gone";
+    if (!present.contains(ToJson(number)) && !IsOfTheRoster(number))
+      return "the character " + ToJson(number) + " is gone";
+  }
+  return {};
+}
+
+/// The empty text when each of the player's characters who stands in the place is kept there, and so is found there
+/// again after a restart.
+std::string MisplacedOrc() {
+  for (const Ref<Orc>& orc : OrcRoster::InPlace()) {
+    if (!orc->dataSource().IsHere()) return orc->node().Path() + " stands in the place, but her character is elsewhere";
   }
   return {};
 }
@@ -123,7 +142,7 @@ Verdict IsPlayable(Driver&, Words&) {
     if (!fault.empty())
       return {false, fmt::format("{} at {} {}", goods->node().Path(), ToJson(ToValue(goods->pos())), fault)};
   }
-  for (const std::string& fault : {DoubledCharacter(), LostCharacter()}) {
+  for (const std::string& fault : {DoubledCharacter(), LostCharacter(), MisplacedOrc()}) {
     if (!fault.empty()) return {false, fault};
   }
   return {true, "all is well"};

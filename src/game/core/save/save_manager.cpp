@@ -319,7 +319,9 @@ void BringHomeToPlaceOnShow(const std::vector<Id>& stock) {
         // What one of the place's own holds or wears comes along with her.
         const Ref<IEntityBase> holder = above ? above->GetAbove<IGoodsEntity>().As<IEntityBase>() : nullptr;
         const bool isHeldByOwn = holder && IsOwnOfPlaceOnShow(*holder);
-        if (!goods || isHeldByOwn || !IsOwnOfPlaceOnShow(*each.entityBase) || !GoesAtReset(*each.obj, stock)) continue;
+        if (!goods || !goods->BelongsToAPlace() || isHeldByOwn || !IsOwnOfPlaceOnShow(*each.entityBase) ||
+            !GoesAtReset(*each.obj, stock))
+          continue;
         each.obj->SetActive(true);
         each.obj->SetPosition({Vec2(view->node().Position()), 0});
         goods->HitVessel();
