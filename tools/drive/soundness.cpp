@@ -94,10 +94,13 @@ void KeepCharacters(Driver&, Words&) {
 }
 DRIVE_COMMAND("keep-characters", Watches, KeepCharacters);
 
-/// The numbers of all that the save file holds.
+/// The numbers of all that the save file holds, and of what waits there to come back to its first spot.
 void AddSavedNumbers(const Value& records, std::set<std::string>& numbers) {
   if (records.IsMap()) {
     if (const Value* id = records.Find("_id")) numbers.insert(ToJson(*id));
+    const Value *kind = records.Find("baseId"), *instance = records.Find("insId");
+    if (kind && instance)
+      numbers.insert(ToJson(ToValue(Id{static_cast<int>(kind->AsInt()), static_cast<int>(instance->AsInt())})));
     for (const auto& [field, value] : records.AsMap()) AddSavedNumbers(value, numbers);
   } else if (records.IsList()) {
     for (const Value& each : records.AsList()) AddSavedNumbers(each, numbers);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "engine/device/app.h"
 #include "engine/render/camera.h"
@@ -264,6 +265,7 @@ void SaveManager::ResetRoomData() {
   self.DestroyTravellers();
   self.hasReadCommon = self.hasReadDrawers = false;
   reDataDic().entries.clear();
+  for (const Id id : MissingFromPlaceOnShow()) reDataDic().AddReData(id, false);
   DataInfo_Room().isDay = true;
   DataInfo().makedChraList.clear();
   DataInfo().floorNameDic.clear();
@@ -276,7 +278,11 @@ void SaveManager::ResetRoomData() {
   }
   self.EraseBucket(commonDataKey);
   self.EraseBucket(renBanDataKey);
-  MainFile().Erase(reDataKey);
+  if (reDataDic().entries.empty()) {
+    MainFile().Erase(reDataKey);
+  } else {
+    MainFile().Set(reDataKey, reDataDic().entries);
+  }
   DataFolder::Get().Remove(kFurnRoomFolder);
   SaveMyDataInfo();
   reset.Commit();
@@ -331,6 +337,23 @@ void BringHomeToPlaceOnShow(const std::vector<Id>& stock) {
 }
 
 }  // namespace
+
+std::vector<Id> SaveManager::MissingFromPlaceOnShow() {
+  const ActivePlace& place = ActivePlace::Get();
+  if (!place.root) return {};
+  std::unordered_set<Id> live;
+  const SpawnManager::Buckets buckets = SpawnManager::GetRoomData();
+  for (const SpawnManager::GoDataDic* bucket : {&buckets.room, &buckets.renBan, &buckets.common}) {
+    for (const auto& [baseId, kind] : *bucket) {
+      for (const GoData& each : kind) live.insert(each.entityBase->saveEntity().id());
+    }
+  }
+  std::vector<Id> missing;
+  for (const Id id : IdsOf(GetInitData(RoomKey(place.roomType)))) {
+    if (!live.contains(id)) missing.push_back(id);
+  }
+  return missing;
+}
 
 void SaveManager::DestroyTravellers() {
   const std::vector<Id> stock = IdsOf(GetInitData(renBanDataKey));
