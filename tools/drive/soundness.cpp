@@ -14,6 +14,7 @@
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/core/active_place.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
@@ -114,17 +115,28 @@ bool IsOfTheRoster(const Value& number) {
   return kind > OrcRoster::kBaseId && kind <= OrcRoster::kBaseId + CharacterData::kCount;
 }
 
-/// The empty text when everybody that `keep-characters` saw is still somewhere: alive, or saved in another place.
+/// Whether a place whose records have been wiped, as a reset does, will bring it back from the records it starts with.
+bool ComesBackWithItsPlace(const Value& number, const Value& saved) {
+  const auto home = static_cast<RoomNameType>(number["insId"].AsInt() / kSlotsPerPlace);
+  const std::string key = SaveStore::RoomKey(home);
+  if (saved.IsMap() && saved.Find(key)) return false;
+  const std::vector<Id> first = SaveStore::IdsOf(SaveManager::GetInitData(key));
+  return std::ranges::any_of(first, [&](const Id& id) { return ToJson(ToValue(id)) == ToJson(number); });
+}
+
+/// The empty text when everybody that `keep-characters` saw is still somewhere: alive, saved in another place, or due
+/// to come back with one.
 std::string LostCharacter() {
   const std::optional<std::string> kept = ReadFile(DataFolder::Get().PathOf(kKeptCharacters));
   if (!kept) return {};
   std::set<std::string> present;
   for (const Ref<Goods>& character : LiveCharacters()) present.insert(NumberOf(*character));
-  if (DataFolder::Get().Exists(SaveStore::kMainFile)) AddSavedNumbers(SavedRecords(), present);
+  const Value saved = DataFolder::Get().Exists(SaveStore::kMainFile) ? SavedRecords() : Value();
+  AddSavedNumbers(saved, present);
   const Value numbers = ParseJson(*kept);
   for (const Value& number : numbers.AsList()) {
-    if (!present.contains(ToJson(number)) && !IsOfTheRoster(number))
-      return "the character " + ToJson(number) + " is gone";
+    if (present.contains(ToJson(number)) || IsOfTheRoster(number) || ComesBackWithItsPlace(number, saved)) continue;
+    return "the character " + ToJson(number) + " is gone";
   }
   return {};
 }
