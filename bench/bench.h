@@ -4,10 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "bare_sprites/bare_sprites.h"
+
 namespace tt::Bench {
 
-inline constexpr int kWidth = 1920;
-inline constexpr int kHeight = 1080;
+inline constexpr int kWidth = SpriteScene::kWidth;
+inline constexpr int kHeight = SpriteScene::kHeight;
 
 /// The median milliseconds of each way of making a frame, GL's work included. They take turns frame by frame, so that
 /// whatever else the machine is doing weighs on all alike.

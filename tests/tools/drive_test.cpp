@@ -106,10 +106,12 @@ TEST_F(DriveTest, ListsThePlacesAndReadsAScriptFromStandardInput) {
 }
 
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {
-  const ToolResult result = Drive("goto SCRoomTest\nshot screen.png\nstats 3", "--size 800x600");
+  const ToolResult result = Drive("goto SCRoomTest\nstats 3 bare\nshot screen.png", "--size 800x600");
   ASSERT_TRUE(result.succeeded) << result.output;
   EXPECT_EQ(DecodePng(ReadFile(Folder() / "screen.png").value())->width, 800);
-  EXPECT_GT(ParseJson(result.output)["draw_calls"].AsInt(), 0);
+  const Value stats = ParseJson(result.output);
+  EXPECT_GT(stats["draw_calls"].AsInt(), 0);
+  EXPECT_GT(stats["frame_ratio"].AsDouble(), 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr float kDragShare = 0.55f;
 constexpr float kAimedShare = 0.85f;
 constexpr float kCancelledShare = 0.02f;
 constexpr int kFramesInOneView = 4 * Time::kStepsPerSecond;
+constexpr float kLongestLoading = 60;
 
 /// A child's hands: the first finger is hardly ever still, and each further one joins in less often.
 class Monkey {
@@ -40,6 +41,11 @@ class Monkey {
       if (gestures[finger].isDown) Touches::Release(kFirstFinger + finger);
     }
     driver.Step(2);
+    // What a script checks afterwards is meant for the place that was played in, not for one that a door led to.
+    if (HasStrayed() && driver.WaitUntil(IsSettled, kLongestLoading)) {
+      DontDestory::LoadScene(home, true);
+      Settle(driver);
+    }
   }
 
  private:
@@ -102,10 +108,11 @@ class Monkey {
     return Vec2(x, Unit()) * Screen::Size();
   }
 
+  bool HasStrayed() const { return !roams && home != RoomNameType::None && ActivePlace::Get().roomType != home; }
+
   // Random swipes alone would seldom reach the far end of a wide place.
   void Wander() {
-    const bool hasStrayed = !roams && home != RoomNameType::None && ActivePlace::Get().roomType != home;
-    if (hasStrayed && IsSettled()) DontDestory::LoadScene(home, true);
+    if (HasStrayed() && IsSettled()) DontDestory::LoadScene(home, true);
     const std::vector<Ref<Node>> nodes = AllThat(IsTouchable);
     if (nodes.empty() || !CanPan()) return driver.Step();
     LookAt(driver, nodes[random() % nodes.size()]->Position().x);

@@ -4,8 +4,10 @@
 #include <chrono>
 
 #include "allocations/allocation_count.h"
+#include "bare_sprites/bare_sprites.h"
 #include "drive/targets.h"
 #include "engine/device/screen.h"
+#include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -126,9 +128,41 @@ T Median(std::vector<T> samples) {
   return samples[samples.size() / 2];
 }
 
+/// The benchmark's bare-GL frame, drawn after each frame of the game, so that the machine's other work weighs on both
+/// alike and the two can be held to each other within one run.
+class BareFrames {
+ public:
+  BareFrames() : drawer(SpriteScene::DrawPage(), SpriteScene::kUsualCount) {}
+
+  void DrawOne() {
+    times.push_back(MillisecondsOf([&] {
+      drawer.Draw(++frame);
+      Graphics::Finish();
+    }));
+    if (frame == 1) RequireDrawn();
+  }
+  double MedianMs() const { return Median(times); }
+
+ private:
+  // A frame that drew nothing would be quick for the wrong reason. Its backdrop covers the whole screen.
+  void RequireDrawn() const {
+    const Pixels picture = drawer.Read();
+    if (picture.At(picture.width / 2, picture.height / 2).a != 255) throw Error("bare GL drew nothing");
+  }
+
+  SpriteScene::BareSprites drawer;
+  int frame = 0;
+  std::vector<double> times;
+};
+
 void PrintStats(Driver&, Words& words) {
   const int frames = words.Whole("a number of frames");
   if (frames < 1) throw Error("expected at least one frame");
+  std::optional<BareFrames> bare;
+  if (words.Accept("bare")) {
+    Window::OpenOffscreen(1, 1);  // GL is there only once the game has drawn.
+    bare.emplace();
+  }
   const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
   const auto draw = [&] {
     Graphics::DrawSceneInto(*screen);
@@ -144,12 +178,18 @@ void PrintStats(Driver&, Words& words) {
     allocations.push_back(AllocationCount() - allocatedBefore);
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
+    if (bare) bare->DrawOne();
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}}})"
+  std::string against;
+  if (bare) {
+    against = fmt::format(R"(, "bare_ms": {:.3f}, "frame_ratio": {:.3f})", bare->MedianMs(),
+                          Median(whole) / bare->MedianMs());
+  }
+  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}{}}})"
              "\n",
-             Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0);
+             Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
 

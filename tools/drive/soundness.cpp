@@ -11,7 +11,10 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/event_system.h"
 #include "game/characters/character_point.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
 #include "game/core/active_place.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
@@ -92,26 +95,57 @@ void KeepCharacters(Driver&, Words&) {
 }
 DRIVE_COMMAND("keep-characters", Watches, KeepCharacters);
 
-/// The numbers of all that the save file holds.
+/// The numbers of all that the save file holds, and of what waits there to come back to its first spot.
 void AddSavedNumbers(const Value& records, std::set<std::string>& numbers) {
   if (records.IsMap()) {
     if (const Value* id = records.Find("_id")) numbers.insert(ToJson(*id));
+    const Value *kind = records.Find("baseId"), *instance = records.Find("insId");
+    if (kind && instance)
+      numbers.insert(ToJson(ToValue(Id{static_cast<int>(kind->AsInt()), static_cast<int>(instance->AsInt())})));
     for (const auto& [field, value] : records.AsMap()) AddSavedNumbers(value, numbers);
   } else if (records.IsList()) {
     for (const Value& each : records.AsList()) AddSavedNumbers(each, numbers);
   }
 }
 
-/// The empty text when everybody that `keep-characters` saw is still somewhere: alive, or saved in another place.
+/// The player's own characters are made again from what the roster keeps of them whenever they are called, under a new
+/// number if need be.
+bool IsOfTheRoster(const Value& number) {
+  const int kind = number["baseId"].AsInt();
+  return kind > OrcRoster::kBaseId && kind <= OrcRoster::kBaseId + CharacterData::kCount;
+}
+
+/// Whether a place whose records have been wiped, as a reset does, will bring it back from the records it starts with.
+bool ComesBackWithItsPlace(const Value& number, const Value& saved) {
+  const auto home = static_cast<RoomNameType>(number["insId"].AsInt() / kSlotsPerPlace);
+  const std::string key = SaveStore::RoomKey(home);
+  if (saved.IsMap() && saved.Find(key)) return false;
+  const std::vector<Id> first = SaveStore::IdsOf(SaveManager::GetInitData(key));
+  return std::ranges::any_of(first, [&](const Id& id) { return ToJson(ToValue(id)) == ToJson(number); });
+}
+
+/// The empty text when everybody that `keep-characters` saw is still somewhere: alive, saved in another place, or due
+/// to come back with one.
 std::string LostCharacter() {
   const std::optional<std::string> kept = ReadFile(DataFolder::Get().PathOf(kKeptCharacters));
   if (!kept) return {};
   std::set<std::string> present;
   for (const Ref<Goods>& character : LiveCharacters()) present.insert(NumberOf(*character));
-  if (DataFolder::Get().Exists(SaveStore::kMainFile)) AddSavedNumbers(SavedRecords(), present);
+  const Value saved = DataFolder::Get().Exists(SaveStore::kMainFile) ? SavedRecords() : Value();
+  AddSavedNumbers(saved, present);
   const Value numbers = ParseJson(*kept);
   for (const Value& number : numbers.AsList()) {
-    if (!present.contains(ToJson(number))) return "the character " + ToJson(number) + " is gone";
+    if (present.contains(ToJson(number)) || IsOfTheRoster(number) || ComesBackWithItsPlace(number, saved)) continue;
+    return "the character " + ToJson(number) + " is gone";
+  }
+  return {};
+}
+
+/// The empty text when each of the player's characters who stands in the place is kept there, and so is found there
+/// again after a restart.
+std::string MisplacedOrc() {
+  for (const Ref<Orc>& orc : OrcRoster::InPlace()) {
+    if (!orc->dataSource().IsHere()) return orc->node().Path() + " stands in the place, but her character is elsewhere";
   }
   return {};
 }
@@ -123,7 +157,7 @@ Verdict IsPlayable(Driver&, Words&) {
     if (!fault.empty())
       return {false, fmt::format("{} at {} {}", goods->node().Path(), ToJson(ToValue(goods->pos())), fault)};
   }
-  for (const std::string& fault : {DoubledCharacter(), LostCharacter()}) {
+  for (const std::string& fault : {DoubledCharacter(), LostCharacter(), MisplacedOrc()}) {
     if (!fault.empty()) return {false, fault};
   }
   return {true, "all is well"};

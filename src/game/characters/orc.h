@@ -46,6 +46,8 @@ class Orc : public Humanoid {
   void InitCycle() override;
   /// A second actor of one character removes itself here.
   void Init_DoneData() override;
+  /// A reset of the places leaves it where the roster has it.
+  bool BelongsToAPlace() const override { return false; }
 
   CharacterData& dataSource() const { return CharacterData::Get(id); }
   /// Lock it while a prop keeps the character busy. Entering any vessel unlocks it, so lock it after that.

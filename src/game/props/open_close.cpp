@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/touch/my_coll_button.h"
+#include "game/touch/touch_frame.h"
 #include "game/touch/touch_item.h"
 #include "game/vessels/vessel.h"
 
@@ -101,8 +102,12 @@ void OpenCloseShelf_Coll::UpdateContents() {
       picture->maskInteraction = isOpened ? MaskInteraction::None : MaskInteraction::VisibleInsideMask;
     }
   }
-  for (const Ref<TouchItem>& item : stuffPar->GetAllBelow<TouchItem>())
-    item->SetCanTouch(isOpened && !IsShutAway(item->node()));
+  for (const Ref<TouchItem>& item : stuffPar->GetAllBelow<TouchItem>()) {
+    const bool isInReach = isOpened && !IsShutAway(item->node());
+    // Shut in with a finger on it, it stays inside. Carried out, it would be out of reach for good wherever it landed.
+    if (!isInReach && item->HasFinger()) TouchFrame::RemoveTouchItem_Up(*item, true);
+    item->SetCanTouch(isInReach);
+  }
   for (const Ref<Vessel>& vessel : stuffPar->GetAllBelow<Vessel>()) {
     if (vessel->node().GetAbove<OpenCloseShelf_Coll>().get() == this) vessel->SetVesselCanUse(isOpened);
   }

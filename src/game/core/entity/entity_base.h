@@ -147,6 +147,9 @@ class IGoodsEntity {
   virtual Ref<Node> ParentVesselNode() const = 0;
   /// While first-visit records are made: takes the height and depth that a drop here would give it, at once.
   virtual void SettleAsAuthored() {}
+  /// Whether it belongs to the place whose number it bears. The player's own characters belong to none, whichever
+  /// place they were first made in: where each of them is, is kept with her.
+  virtual bool BelongsToAPlace() const { return true; }
 };
 
 namespace detail {

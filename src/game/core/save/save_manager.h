@@ -112,8 +112,13 @@ class SaveManager : public MonoSingleton<SaveManager> {
   std::vector<CrEntity> ListEntities(const std::vector<SavePathType>& buckets, RoomNameType place,
                                      std::string_view extraName);
   void EraseBucket(std::string_view key);
-  /// Takes the drawers and the travellers away, and whatever of the drawers' first stock is out in the place.
+  /// Takes the drawers and the travellers away, and whatever of the drawers' first stock or of another place's is out
+  /// in the place.
   void DestroyTravellers();
+  /// What the place on show started with and has no longer: eaten, thrown away, or saved in another place, whose
+  /// records a reset wipes. The place on show is not rebuilt by a reset, so these come back to their first spots the
+  /// next time it is built.
+  static std::vector<Id> MissingFromPlaceOnShow();
 
   std::unique_ptr<MyDataInfo> dataInfo;
   std::unique_ptr<MyDataInfo_Room> dataInfo_Room;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
@@ -127,6 +128,7 @@ void SaveManager::ResetRoomData() {
   self.DestroyTravellers();
   self.hasReadCommon = self.hasReadDrawers = false;
   reDataDic().entries.clear();
+  for (const Id id : MissingFromPlaceOnShow()) reDataDic().AddReData(id, false);
   DataInfo_Room().isDay = true;
   DataInfo().makedChraList.clear();
   DataInfo().floorNameDic.clear();
@@ -139,7 +141,11 @@ void SaveManager::ResetRoomData() {
   }
   self.EraseBucket(commonDataKey);
   self.EraseBucket(renBanDataKey);
-  MainFile().Erase(reDataKey);
+  if (reDataDic().entries.empty()) {
+    MainFile().Erase(reDataKey);
+  } else {
+    MainFile().Set(reDataKey, reDataDic().entries);
+  }
   DataFolder::Get().Remove(kFurnRoomFolder);
   SaveMyDataInfo();
   reset.Commit();
@@ -156,21 +162,43 @@ bool IsOwnOfPlaceOnShow(const IEntityBase& entity) {
   return entity.saveEntity().id().insId / kSlotsPerPlace == static_cast<int>(ActivePlace::Get().roomType);
 }
 
-/// Whether a reset takes it away: it is in the drawer or on the road, or held by one of the drawer's first stock.
-/// Something held by one of the place's own stays with her.
-bool GoesAtReset(const Node& node, const std::vector<Id>& stock) {
+/// What a reset sends home from the place on show: whatever another place started with. That place is built afresh from
+/// its first records, and so it would stand in both.
+class Visitors {
+ public:
+  bool GoHome(const IEntityBase& entity) {
+    const Id id = entity.saveEntity().id();
+    const auto home = static_cast<RoomNameType>(id.insId / kSlotsPerPlace);
+    // The title keeps its records through a reset.
+    if (home == ActivePlace::Get().roomType || home == RoomNameType::StartRoom || home == RoomNameType::None)
+      return false;
+    const auto* goods = dynamic_cast<const IGoodsEntity*>(&entity);
+    if (!goods || !goods->BelongsToAPlace()) return false;
+    auto [first, isNew] = firstRecords.try_emplace(home);
+    if (isNew) first->second = IdsOf(SaveManager::GetInitData(RoomKey(home)));
+    return std::ranges::find(first->second, id) != first->second.end();
+  }
+
+ private:
+  std::map<RoomNameType, std::vector<Id>> firstRecords;
+};
+
+/// Whether a reset takes it away: it is in the drawer or on the road, or held by one of the drawer's first stock or by
+/// one who goes home. Something held by one of the place's own stays with her.
+bool GoesAtReset(const Node& node, const std::vector<Id>& stock, Visitors& visitors) {
   const SavePathType bucket = SpawnManager::GetSavePathType(node);
   if (bucket == SavePathType::renBan || bucket == SavePathType::common) return true;
   for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
     const Ref<IEntityBase> holder = above->Get<IEntityBase>();
-    if (holder && std::ranges::find(stock, holder->saveEntity().id()) != stock.end()) return true;
+    if (holder && (std::ranges::find(stock, holder->saveEntity().id()) != stock.end() || visitors.GoHome(*holder)))
+      return true;
   }
   return false;
 }
 
 /// The place on show is not rebuilt by a reset, so whatever of its own a reset takes away would never come back to
 /// it: that is dropped in the middle of the view instead.
-void BringHomeToPlaceOnShow(const std::vector<Id>& stock) {
+void BringHomeToPlaceOnShow(const std::vector<Id>& stock, Visitors& visitors) {
   const Ref<Camera> view = Camera::Main();
   if (!ActivePlace::Get().root || !view) return;
   const SpawnManager::Buckets buckets = SpawnManager::GetRoomData();
@@ -182,7 +210,9 @@ void BringHomeToPlaceOnShow(const std::vector<Id>& stock) {
         // What one of the place's own holds or wears comes along with her.
         const Ref<IEntityBase> holder = above ? above->GetAbove<IGoodsEntity>().As<IEntityBase>() : nullptr;
         const bool isHeldByOwn = holder && IsOwnOfPlaceOnShow(*holder);
-        if (!goods || isHeldByOwn || !IsOwnOfPlaceOnShow(*each.entityBase) || !GoesAtReset(*each.obj, stock)) continue;
+        if (!goods || !goods->BelongsToAPlace() || isHeldByOwn || !IsOwnOfPlaceOnShow(*each.entityBase) ||
+            !GoesAtReset(*each.obj, stock, visitors))
+          continue;
         each.obj->SetActive(true);
         each.obj->SetPosition({Vec2(view->node().Position()), 0});
         goods->HitVessel();
@@ -193,9 +223,27 @@ void BringHomeToPlaceOnShow(const std::vector<Id>& stock) {
 
 }  // namespace
 
+std::vector<Id> SaveManager::MissingFromPlaceOnShow() {
+  const ActivePlace& place = ActivePlace::Get();
+  if (!place.root) return {};
+  std::unordered_set<Id> live;
+  const SpawnManager::Buckets buckets = SpawnManager::GetRoomData();
+  for (const SpawnManager::GoDataDic* bucket : {&buckets.room, &buckets.renBan, &buckets.common}) {
+    for (const auto& [baseId, kind] : *bucket) {
+      for (const GoData& each : kind) live.insert(each.entityBase->saveEntity().id());
+    }
+  }
+  std::vector<Id> missing;
+  for (const Id id : IdsOf(GetInitData(RoomKey(place.roomType)))) {
+    if (!live.contains(id)) missing.push_back(id);
+  }
+  return missing;
+}
+
 void SaveManager::DestroyTravellers() {
   const std::vector<Id> stock = IdsOf(GetInitData(renBanDataKey));
-  BringHomeToPlaceOnShow(stock);
+  Visitors visitors;
+  BringHomeToPlaceOnShow(stock, visitors);
   for (const Ref<Node>& drawer : {ActivePlace::Get().drawer, ActivePlace::Get().bagDrawer}) {
     if (drawer) SpawnManager::CollDeleGoData({drawer, drawer->Get<IEntityBase>()});
   }
@@ -206,10 +254,12 @@ void SaveManager::DestroyTravellers() {
     }
   }
   // The drawer comes back with its first stock. Whoever of that stock stands in the place at this moment goes with
-  // the old drawer, or the place would keep it under the same number and save it a second time.
+  // the old drawer, or the place would keep it under the same number and save it a second time; and so does whoever
+  // another place started with, which that place's first records bring back.
   for (const auto& [baseId, kind] : buckets.room) {
     for (const GoData& each : kind) {
-      if (each && std::ranges::find(stock, each.entityBase->saveEntity().id()) != stock.end())
+      if (each && (std::ranges::find(stock, each.entityBase->saveEntity().id()) != stock.end() ||
+                   visitors.GoHome(*each.entityBase)))
         SpawnManager::CollDeleGoData(each);
     }
   }
