@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
@@ -81,7 +82,10 @@ void ShowLoading(RoomNameType place, const std::string& extraPara, bool showAd) 
   RunBehindOverlay([=](Run run) { return ChangePlace(run, place, showAd); },
                    [=] { EventManager::Send(EventID::DoneLoading, place, extraPara); },
                    [=] {
+                     // A new place starts with all input on, whatever the old one switched off and meant to switch
+                     // on again at the end of a tween that was killed instead.
                      TouchFrame::SetAllTouchCanUse(true);
+                     GameUI::eventSystem().SetEnabled(true);
                      EventManager::Send(EventID::CloseLoading, place, extraPara);
                      MoveCam::Instance().isShowAddRoomBtn = true;
                    });
