@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr size_t kPageBudget = size_t{56} << 20;
 /// A page that has not been drawn for this many frames is dropped in any case.
 constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
+/// A strip of a page that has not been drawn for this many frames is dropped from GL's copy when the copy is next
+/// made, and makes it be made again once such strips hold a quarter of it.
+constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
+constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
@@ -118,28 +123,83 @@ void SendRows(int top, const Pixels& rows, int count) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
 }
 
+/// Each pixel the mean of four, as the first mipmap has them. The sides must be even.
+Pixels Halved(const Pixels& pixels) {
+  Pixels half(pixels.width / 2, pixels.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const std::array<Rgba, 4> four{pixels.At(2 * x, 2 * y), pixels.At(2 * x + 1, 2 * y), pixels.At(2 * x, 2 * y + 1),
+                                     pixels.At(2 * x + 1, 2 * y + 1)};
+      auto mean = [&](uint8_t Rgba::*channel) {
+        return static_cast<uint8_t>((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) /
+                                    4);
+      };
+      half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+    }
+  }
+  return half;
+}
+
 void SendTransparentRows(int width, int top, int bottom) {
   const Pixels band(width, std::min(kUploadBandRows, bottom - top));
   for (; top < bottom; top += band.height) SendRows(top, band, std::min(band.height, bottom - top));
 }
 
-/// Decodes a baked page straight into the bound texture. The driver keeps its own copy of every texture, and a
-/// decoded page beside it would double the largest pages for the time of the upload.
-void SendPage(const Texture& page) {
-  int sent = 0;
-  const auto send = [&](int top, const Pixels& band) {
-    SendRows(top, band, band.height);
-    sent = top + band.height;
-  };
+}  // namespace
+
+/// Decodes the strips of a baked page that GL holds straight into the bound texture. The driver keeps its own copy of
+/// every texture, and a decoded page beside it would double the largest pages for the time of the upload.
+void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident) {
   const std::optional<std::string> bytes = Assets::ReadFile(page.path);
-  if (bytes && DecodePageInBands(*bytes, page.Width(), page.Height(), kUploadBandRows, send)) return;
-  Log::Error("The picture page {} is missing or damaged", page.path);
-  SendTransparentRows(page.Width(), sent, page.Height());
+  const int scale = resident.halved ? 2 : 1;
+  const int width = page.Width() / scale;
+  bool damaged = false;
+  for (size_t strip = 0; strip < resident.stripRows.size(); ++strip) {
+    const int row = resident.stripRows[strip];
+    if (row < 0) continue;
+    const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
+    const auto send = [&](int bandTop, const Pixels& band) {
+      const int at = (row + bandTop - top) / scale;
+      if (scale == 1) return SendRows(at, band, band.height);
+      const Pixels half = Halved(band);
+      SendRows(at, half, half.height);
+    };
+    const int strips = static_cast<int>(strip);
+    if (bytes && DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) continue;
+    damaged = true;
+    SendTransparentRows(width, row / scale, (row + height) / scale);
+  }
+  if (damaged) Log::Error("The picture page {} is missing or damaged", page.path);
 }
 
-size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
+/// Where each strip of a page starts. A page that cannot be read is one strip, drawn transparent.
+void Gpu::ReadStripTops(const Texture& page) {
+  if (!page.stripTops.empty()) return;
+  const std::optional<std::string> bytes = Assets::ReadFile(page.path);
+  if (bytes) page.stripTops = PageStripTops(*bytes, page.Width(), page.Height());
+  if (page.stripTops.empty()) page.stripTops = {0, page.Height()};
+}
 
-}  // namespace
+/// The strip that holds all three corners of a triangle on a page, or -1 if none does.
+int Gpu::StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners) {
+  const std::vector<int>& tops = page.stripTops;
+  const auto rowOf = [&](uint32_t corner) { return vertices[corner].uv.y * static_cast<float>(page.Height()); };
+  // By the middle, since a corner may lie on the line between two strips.
+  const float middle = (rowOf(corners[0]) + rowOf(corners[1]) + rowOf(corners[2])) / 3;
+  const auto below = std::ranges::upper_bound(tops, middle, {}, [](int top) { return static_cast<float>(top); });
+  if (below == tops.begin() || below == tops.end()) return -1;
+  const auto strip = static_cast<int>(below - tops.begin() - 1);
+  for (const uint32_t corner : corners) {
+    const float row = rowOf(corner);
+    if (row < static_cast<float>(tops[strip]) || row > static_cast<float>(tops[strip + 1])) return -1;
+  }
+  return strip;
+}
+
+size_t Gpu::BytesOf(const Texture& texture) {
+  const size_t bytes = sizeof(Rgba) * texture.Width() * texture.resident.height;
+  return texture.resident.halved ? bytes / 4 : bytes;
+}
 
 Gpu& Gpu::Get() {
   if (!instance) {
@@ -192,10 +252,7 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   const bool usesStencil = std::ranges::any_of(
       list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
   BindTarget(pass.target, usesStencil);
-  // A page that the list draws small gets room for its mipmaps when it is first sent.
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.state.mipLevel > 0 && batch.state.textures[0]) batch.state.textures[0]->drawnSmaller = true;
-  }
+  PreparePages(list);
 
   // A texture's first row is its top, but GL's first row is the bottom: draw into textures upside down.
   Mat4 worldToClip = pass.worldToClip;
@@ -217,7 +274,7 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   const auto upload = [](GLenum buffer, auto data) {
     glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
   };
-  upload(GL_ARRAY_BUFFER, list.Vertices());
+  upload(GL_ARRAY_BUFFER, std::span<const Vertex>(vertices));
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   const DrawList::State* previous = nullptr;
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -229,6 +286,68 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+  }
+}
+
+void Gpu::PreparePages(const DrawList& list) {
+  vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  pagesInList.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* page = batch.state.textures[0];
+    if (!page || !page->IsPage()) continue;
+    // A page that the list draws small gets room for its mipmaps when it is first sent; one that it draws only small
+    // may be sent at half its size.
+    if (batch.state.mipLevel > 0) page->drawnSmaller = true;
+    if (batch.state.mipLevel == 0) page->drawnLarge = frame;
+    MarkStrips(list, batch, *page);
+    if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
+  }
+  for (const Texture* page : pagesInList) {
+    const Texture::Resident& resident = page->resident;
+    bool lacks = resident.halved && page->drawnLarge == frame;
+    for (size_t strip = 0; strip < resident.stripRows.size(); ++strip) {
+      lacks |= resident.stripDrawn[strip] == frame && resident.stripRows[strip] < 0;
+    }
+    if (lacks) UploadPage(*page);
+  }
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* page = batch.state.textures[0];
+    if (page && page->IsPage()) RemapStrips(list, batch, *page);
+  }
+}
+
+void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
+  ReadStripTops(page);
+  Texture::Resident& resident = page.resident;
+  const size_t strips = page.stripTops.size() - 1;
+  if (resident.stripDrawn.size() != strips) {
+    resident.stripDrawn.assign(strips, kNeverDrawn);
+    resident.stripRows.assign(strips, -1);
+  }
+  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
+    const int strip = StripOf(page, list.Vertices(), indices.subspan(corner, 3));
+    // A triangle across strips, which no baked sprite makes, needs the page whole.
+    if (strip < 0) {
+      std::ranges::fill(resident.stripDrawn, frame);
+      return;
+    }
+    resident.stripDrawn[strip] = frame;
+  }
+}
+
+void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
+  const Texture::Resident& resident = page.resident;
+  const float height = static_cast<float>(resident.height);
+  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
+    const std::span<const uint32_t> triangle = indices.subspan(corner, 3);
+    const int strip = StripOf(page, list.Vertices(), triangle);
+    if (strip < 0) continue;  // The page is held whole, in its own order.
+    const float shift = static_cast<float>(resident.stripRows[strip] - page.stripTops[strip]);
+    for (const uint32_t index : triangle) {
+      vertices[index].uv.y = (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / height;
+    }
   }
 }
 
@@ -279,6 +398,8 @@ void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
   Texture::Resident& resident = texture.resident;
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!resident.name) Upload(texture);
+  // A halved page is its own first mipmap.
+  if (resident.halved) mipLevel = std::max(0, mipLevel - 1);
   glBindTexture(GL_TEXTURE_2D, resident.name);
   glBindSampler(unit, samplers[texture.repeats][mipLevel]);
   resident.lastDrawn = frame;
@@ -296,28 +417,69 @@ void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
 }
 
 void Gpu::Upload(const Texture& texture) {
+  // A page bound without going through a list, which draws all of it.
+  if (texture.IsPage()) {
+    ReadStripTops(texture);
+    texture.resident.stripDrawn.assign(texture.stripTops.size() - 1, frame);
+    texture.resident.stripRows.assign(texture.stripTops.size() - 1, -1);
+    return UploadPage(texture);
+  }
   const bool inMemory = texture.source == Texture::Source::Memory;
   texture.resident = {};
+  texture.resident.height = texture.height;
   glGenTextures(1, &texture.resident.name);
   glBindTexture(GL_TEXTURE_2D, texture.resident.name);
   // Tells the driver not to set room aside for mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (texture.IsPage() && texture.drawnSmaller) return UploadWithMipmaps(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                inMemory ? texture.pixels.data.data() : nullptr);
-  if (inMemory) return;
-  if (!texture.IsPage()) return SendTransparentRows(texture.width, 0, texture.height);
-  SendPage(texture);
-  residentPages.push_back(&texture);
+  if (!inMemory) SendTransparentRows(texture.width, 0, texture.height);
 }
 
-void Gpu::UploadWithMipmaps(const Texture& page) {
-  // Room for every level from the start, so that making them needs no second copy of the page.
-  glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, page.width, page.height);
-  SendPage(page);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  page.resident.hasMipmaps = true;
+/// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
+/// the copy is made again, without those that have not been drawn for a while.
+void Gpu::UploadPage(const Texture& page) {
+  std::vector<int64_t> drawn = std::move(page.resident.stripDrawn);
+  const std::vector<int> held = std::move(page.resident.stripRows);
+  // The old copy goes first, so that the two never take room at once.
+  Release(page);
+  DeleteReleased();
+
+  Texture::Resident& resident = page.resident;
+  resident.stripRows.assign(drawn.size(), -1);
+  for (size_t strip = 0; strip < drawn.size(); ++strip) {
+    const bool recent = held[strip] >= 0 && frame - drawn[strip] <= kStripLifetime;
+    if (drawn[strip] != frame && !recent) continue;
+    resident.stripRows[strip] = resident.height;
+    resident.height += page.stripTops[strip + 1] - page.stripTops[strip];
+  }
+  resident.stripDrawn = std::move(drawn);
+  resident.halved = MayBeHalved(page);
+
+  const int scale = resident.halved ? 2 : 1;
+  const glm::ivec2 size(page.width / scale, resident.height / scale);
+  glGenTextures(1, &resident.name);
+  glBindTexture(GL_TEXTURE_2D, resident.name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (page.drawnSmaller) {
+    // Room for every level from the start, so that making them needs no second copy of the page.
+    glTexStorage2D(GL_TEXTURE_2D, kMipLevels - (scale - 1), GL_RGBA8, size.x, size.y);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  SendStrips(page, resident);
+  if (page.drawnSmaller) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    resident.hasMipmaps = true;
+  }
   residentPages.push_back(&page);
+}
+
+/// Whether every frame lately has drawn the page from its mipmaps, so that GL needs nothing finer than the first of
+/// them, and its strips can be halved exactly.
+bool Gpu::MayBeHalved(const Texture& page) const {
+  if (frame - page.drawnLarge <= kStripLifetime || page.width % 2 != 0) return false;
+  return std::ranges::all_of(page.stripTops, [](int top) { return top % 2 == 0; });
 }
 
 void Gpu::BindTarget(Texture* target, bool withStencil) {
@@ -349,6 +511,18 @@ void Gpu::ClearWindow() {
 }
 
 void Gpu::EndFrame() {
+  // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next.
+  for (size_t i = residentPages.size(); i-- > 0;) {
+    const Texture& page = *residentPages[i];
+    int idleRows = 0;
+    for (size_t strip = 0; strip < page.resident.stripRows.size(); ++strip) {
+      const bool idle = page.resident.stripRows[strip] >= 0 && frame - page.resident.stripDrawn[strip] > kStripLifetime;
+      if (idle) idleRows += page.stripTops[strip + 1] - page.stripTops[strip];
+    }
+    const bool halves = !page.resident.halved && MayBeHalved(page);
+    if (halves || (idleRows > 0 && 4 * idleRows >= page.resident.height)) Release(page);
+  }
+
   size_t bytes = 0;
   for (const Texture* page : residentPages) bytes += BytesOf(*page);
   while (!residentPages.empty()) {
@@ -364,6 +538,12 @@ void Gpu::EndFrame() {
 }
 
 void Gpu::Finish() { glFinish(); }
+
+size_t Gpu::PageBytes() const {
+  size_t bytes = 0;
+  for (const Texture* page : residentPages) bytes += BytesOf(*page);
+  return bytes;
+}
 
 Pixels Gpu::Read(const Texture& target) {
   BindTarget(const_cast<Texture*>(&target), false);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/render/pixels.h"
@@ -60,6 +62,11 @@ class Texture : public Asset {
     bool hasMipmaps = false;
     int64_t lastDrawn = 0;
     int staleTop = 0, staleBottom = 0;  ///< The rows written since the upload.
+    int height = 0;                     ///< The page's rows that GL holds: those of the strips that it holds.
+    bool halved = false;  ///< Whether GL holds the page at half its size, which is all that a page drawn small needs.
+    /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
+    std::vector<int> stripRows;
+    std::vector<int64_t> stripDrawn;
   };
 
   Source source;
@@ -70,6 +77,10 @@ class Texture : public Asset {
   /// Whether it has been drawn small enough to need mipmaps. It outlasts the upload, so that a page sent again after
   /// it was let go gets room for them at once.
   mutable bool drawnSmaller = false;
+  /// The frame that last drew it at its full size rather than from a mipmap.
+  mutable int64_t drawnLarge = std::numeric_limits<int64_t>::min() / 2;
+  /// Of a page: where each of its strips starts, then its height. Read from its file when it is first drawn.
+  mutable std::vector<int> stripTops;
 };
 
 }  // namespace tt

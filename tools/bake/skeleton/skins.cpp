@@ -234,7 +234,7 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 2");
+    Fingerprint fingerprint("skeleton pictures 4");
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
       if (IsPlainSprite(picture)) {
@@ -247,6 +247,7 @@ class SkinBaker {
       own.push_back(&picture);
     }
     if (own.empty()) return;
+    const std::vector<int> skins = FirstSkinOfEach();
     bake.Produce(atlas, fingerprint, [&](const OutputWriter& write) {
       std::vector<CutoutSheet> sheets{{atlas, std::vector<Cutout>(own.size())}};
       bake.ForEachIndex(own.size(), [&](size_t i) {
@@ -255,9 +256,20 @@ class SkinBaker {
         cutout.raster = Rasterize(bake, own[i]->artwork);
         cutout.density = own[i]->artwork.density;
         cutout.pivot = cutout.raster.box.Center();
+        cutout.group = skins[own[i] - pictures.data()];
       });
       WriteAtlases(bake, write, atlas, sheets, kSkinPageSide);
     });
+  }
+
+  /// For each picture, the first skin that shows it. A scene draws only the skins worn in it, so the pictures of one
+  /// skin share their strips of the page.
+  std::vector<int> FirstSkinOfEach() const {
+    std::vector<int> skins(pictures.size(), static_cast<int>(file.skins.size()));
+    for (int skin = static_cast<int>(file.skins.size()); skin-- > 0;) {
+      for (const SkinRow::Entry& entry : file.skins[skin].entries) skins[entry.picture] = skin;
+    }
+    return skins;
   }
 
   Rect Place(const SkinPicture& picture) {
