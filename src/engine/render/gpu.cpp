@@ -500,8 +500,9 @@ void Gpu::BindTarget(Texture* target, bool withStencil) {
   if (withStencil && !resident.stencil) {
     glGenRenderbuffers(1, &resident.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, resident.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width, target->height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
+    // Masks need only the stencil: without depth, it takes a quarter of the room.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target->width, target->height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
   }
 }
 
