@@ -127,7 +127,7 @@ class Packer {
     ShelfPage::Spot spot{};
   };
 
-  explicit Packer(int pageSide) : pageSide(pageSide) {}
+  explicit Packer(glm::ivec2 pageSize) : pageSize(pageSize) {}
 
   /// Blocks of one group are drawn together: they are laid side by side, the groups in the order they came.
   const Block& Add(Pixels pixels, int group) {
@@ -168,7 +168,7 @@ class Packer {
   void Place(Block& block) {
     const glm::ivec2 size(Aligned(block.pixels.width), Aligned(block.pixels.height));
     for (block.page = 0;; ++block.page) {
-      if (block.page == std::ssize(pages)) pages.emplace_back(glm::max(size, glm::ivec2(pageSide)));
+      if (block.page == std::ssize(pages)) pages.emplace_back(glm::max(size, pageSize));
       if (const std::optional<ShelfPage::Spot> spot = pages[block.page].Place(size)) {
         block.spot = *spot;
         return;
@@ -176,7 +176,7 @@ class Packer {
     }
   }
 
-  int pageSide;
+  glm::ivec2 pageSize;
   std::deque<Block> blocks;
   std::unordered_map<size_t, std::vector<const Block*>> byHash;
   std::vector<ShelfPage> pages;
@@ -218,7 +218,7 @@ class Groups {
 
 /// The tiles of a large picture are grouped by neighbourhood, a shelf's width of them each, since a view shows them
 /// together.
-void AddPieces(const Cutout& cutout, size_t sheet, int pageSide, Groups& groups, Packer& packer,
+void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups, Packer& packer,
                std::vector<Piece>& pieces) {
   const Pixels& pixels = cutout.raster.pixels;
   const glm::ivec2 whole = glm::max(glm::ivec2(pixels.width, pixels.height), 1);
@@ -238,7 +238,7 @@ void AddPieces(const Cutout& cutout, size_t sheet, int pageSide, Groups& groups,
       layout.opaque = IsOpaque(padded);
       const glm::ivec2 tile = corner / step;
       const int group =
-          groups.Of(sheet, cutout.group, {tile.x / std::max(1, pageSide / (kTileSide + 2 * kPagePadding)), tile.y});
+          groups.Of(sheet, cutout.group, {tile.x / std::max(1, pageWidth / (kTileSide + 2 * kPagePadding)), tile.y});
       pieces.push_back({{cutout.name, layout}, &packer.Add(std::move(padded), group)});
     }
   }
@@ -267,12 +267,12 @@ AtlasFile MakeAtlas(const std::vector<Piece>& pieces, const Packer& packer, cons
 }  // namespace
 
 void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
-                  const std::vector<CutoutSheet>& sheets, int pageSide) {
-  Packer packer(pageSide);
+                  const std::vector<CutoutSheet>& sheets, glm::ivec2 pageSize) {
+  Packer packer(pageSize);
   Groups groups;
   std::vector<std::vector<Piece>> pieces(sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
-    for (const Cutout& cutout : sheets[i].cutouts) AddPieces(cutout, i, pageSide, groups, packer, pieces[i]);
+    for (const Cutout& cutout : sheets[i].cutouts) AddPieces(cutout, i, pageSize.x, groups, packer, pieces[i]);
   }
   packer.Pack();
   bake.ForEachIndex(packer.PageCount(), [&](size_t page) {

@@ -36,6 +36,6 @@ struct CutoutSheet {
 /// Packs all the sprites into shared pages ("<pageStem>-0.page", ...), and writes those and each sheet's atlas file.
 /// Equal pixels are stored once. The sprites of one sheet and group lie together, in strips of the page.
 void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
-                  const std::vector<CutoutSheet>& sheets, int pageSide = kPageSide);
+                  const std::vector<CutoutSheet>& sheets, glm::ivec2 pageSize = glm::ivec2(kPageSide));
 
 }  // namespace tt

@@ -12,7 +12,8 @@ namespace {
 /// The skeleton's own atlas, beside its file.
 constexpr std::string_view kAtlasSuffix = "-skins";
 /// A character's slots overlap, so every change of page among them costs a draw call: its skins should fit on one.
-constexpr int kSkinPageSide = 4096;
+/// It is narrow, so that each of its strips holds few skins, and a scene gives GL only those of the skins it shows.
+constexpr glm::ivec2 kSkinPageSize(2048, 8192);
 
 /// One drawn picture, which several skins may show.
 struct SkinPicture {
@@ -234,7 +235,7 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 4");
+    Fingerprint fingerprint("skeleton pictures 5");
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
       if (IsPlainSprite(picture)) {
@@ -258,7 +259,7 @@ class SkinBaker {
         cutout.pivot = cutout.raster.box.Center();
         cutout.group = skins[own[i] - pictures.data()];
       });
-      WriteAtlases(bake, write, atlas, sheets, kSkinPageSide);
+      WriteAtlases(bake, write, atlas, sheets, kSkinPageSize);
     });
   }
 
