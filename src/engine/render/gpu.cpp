@@ -200,8 +200,19 @@ int Gpu::StripOf(const Texture& page, std::span<const Vertex> vertices, std::spa
 }
 
 size_t Gpu::BytesOf(const Texture& texture) {
-  const size_t bytes = sizeof(Rgba) * texture.Width() * texture.resident.height;
-  return texture.resident.halved ? bytes / 4 : bytes;
+  const size_t row = sizeof(Rgba) * texture.Width();
+  return row * texture.resident.height + row * texture.shrunk.height / 4;
+}
+
+/// A page whose strips all halve exactly keeps what is drawn from its mipmaps in a copy of its own.
+bool Gpu::Halves(const Texture& page) {
+  ReadStripTops(page);
+  return page.width % 2 == 0 && std::ranges::all_of(page.stripTops, [](int top) { return top % 2 == 0; });
+}
+
+Texture::Resident& Gpu::CopyFor(const Texture& page, int mipLevel) {
+  const bool halves = Halves(page);
+  return mipLevel > 0 && halves ? page.shrunk : page.resident;
 }
 
 Gpu& Gpu::Get() {
@@ -240,9 +251,14 @@ Gpu::Gpu() {
 }
 
 void Gpu::Release(const Texture& texture) {
-  if (!texture.resident.name) return;
-  instance->released.push_back(std::exchange(texture.resident, {}));
-  std::erase(instance->residentPages, &texture);
+  if (!texture.resident.name && !texture.shrunk.name) return;
+  instance->ReleaseCopy(texture, texture.resident);
+  instance->ReleaseCopy(texture, texture.shrunk);
+}
+
+void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
+  if (copy.name) released.push_back(std::exchange(copy, {}));
+  if (!page.resident.name && !page.shrunk.name) std::erase(residentPages, &page);
 }
 
 void Gpu::DeleteReleased() {
@@ -302,20 +318,19 @@ void Gpu::PreparePages(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* page = batch.state.textures[0];
     if (!page || !page->IsPage()) continue;
-    // A page that the list draws small gets room for its mipmaps when it is first sent; one that it draws only small
-    // may be sent at half its size.
+    // A page that the list draws small gets room for its mipmaps when it is first sent.
     if (batch.state.mipLevel > 0) page->drawnSmaller = true;
-    if (batch.state.mipLevel == 0) page->drawnLarge = frame;
     MarkStrips(list, batch, *page);
     if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
   }
   for (const Texture* page : pagesInList) {
-    const Texture::Resident& resident = page->resident;
-    bool lacks = resident.halved && page->drawnLarge == frame;
-    for (size_t strip = 0; strip < resident.stripRows.size(); ++strip) {
-      lacks |= resident.stripDrawn[strip] == frame && resident.stripRows[strip] < 0;
+    for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
+      bool lacks = false;
+      for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
+        lacks |= copy->stripDrawn[strip] == frame && copy->stripRows[strip] < 0;
+      }
+      if (lacks) UploadPage(*page, *copy);
     }
-    if (lacks) UploadPage(*page);
   }
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* page = batch.state.textures[0];
@@ -324,8 +339,7 @@ void Gpu::PreparePages(const DrawList& list) {
 }
 
 void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
-  ReadStripTops(page);
-  Texture::Resident& resident = page.resident;
+  Texture::Resident& resident = CopyFor(page, batch.state.mipLevel);
   const size_t strips = page.stripTops.size() - 1;
   if (resident.stripDrawn.size() != strips) {
     resident.stripDrawn.assign(strips, kNeverDrawn);
@@ -344,7 +358,7 @@ void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch, const T
 }
 
 void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
-  const Texture::Resident& resident = page.resident;
+  const Texture::Resident& resident = CopyFor(page, batch.state.mipLevel);
   const float height = static_cast<float>(resident.height);
   const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
   for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
@@ -402,10 +416,10 @@ const Gpu::LinkedProgram& Gpu::Link(const Program& program) {
 }
 
 void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
-  Texture::Resident& resident = texture.resident;
+  Texture::Resident& resident = texture.IsPage() ? CopyFor(texture, mipLevel) : texture.resident;
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!resident.name) Upload(texture);
-  // A halved page is its own first mipmap.
+  if (!resident.name) Upload(texture, resident);
+  // A halved copy is the page's first mipmap.
   if (resident.halved) mipLevel = std::max(0, mipLevel - 1);
   glBindTexture(GL_TEXTURE_2D, resident.name);
   glBindSampler(unit, samplers[texture.repeats][mipLevel]);
@@ -423,13 +437,12 @@ void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
   }
 }
 
-void Gpu::Upload(const Texture& texture) {
+void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
   // A page bound without going through a list, which draws all of it.
   if (texture.IsPage()) {
-    ReadStripTops(texture);
-    texture.resident.stripDrawn.assign(texture.stripTops.size() - 1, frame);
-    texture.resident.stripRows.assign(texture.stripTops.size() - 1, -1);
-    return UploadPage(texture);
+    copy.stripDrawn.assign(texture.stripTops.size() - 1, frame);
+    copy.stripRows.assign(texture.stripTops.size() - 1, -1);
+    return UploadPage(texture, copy);
   }
   const bool inMemory = texture.source == Texture::Source::Memory;
   texture.resident = {};
@@ -445,48 +458,43 @@ void Gpu::Upload(const Texture& texture) {
 
 /// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
 /// the copy is made again, without those that have not been drawn for a while.
-void Gpu::UploadPage(const Texture& page) {
-  std::vector<int64_t> drawn = std::move(page.resident.stripDrawn);
-  const std::vector<int> held = std::move(page.resident.stripRows);
+void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
+  const bool halved = &copy == &page.shrunk;
+  std::vector<int64_t> drawn = std::move(copy.stripDrawn);
+  const std::vector<int> held = std::move(copy.stripRows);
   // The old copy goes first, so that the two never take room at once.
-  Release(page);
+  ReleaseCopy(page, copy);
   DeleteReleased();
 
-  Texture::Resident& resident = page.resident;
-  resident.stripRows.assign(drawn.size(), -1);
+  copy.halved = halved;
+  copy.stripRows.assign(drawn.size(), -1);
   for (size_t strip = 0; strip < drawn.size(); ++strip) {
     const bool recent = held[strip] >= 0 && frame - drawn[strip] <= kStripLifetime;
     if (drawn[strip] != frame && !recent) continue;
-    resident.stripRows[strip] = resident.height;
-    resident.height += page.stripTops[strip + 1] - page.stripTops[strip];
+    copy.stripRows[strip] = copy.height;
+    copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
   }
-  resident.stripDrawn = std::move(drawn);
-  resident.halved = MayBeHalved(page);
+  copy.stripDrawn = std::move(drawn);
 
-  const int scale = resident.halved ? 2 : 1;
-  const glm::ivec2 size(page.width / scale, resident.height / scale);
-  glGenTextures(1, &resident.name);
-  glBindTexture(GL_TEXTURE_2D, resident.name);
+  const int scale = halved ? 2 : 1;
+  const glm::ivec2 size(page.width / scale, copy.height / scale);
+  // A copy at full size is drawn from mipmaps only if its page cannot be halved.
+  const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !Halves(page) ? kMipLevels : 1);
+  glGenTextures(1, &copy.name);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (page.drawnSmaller) {
+  if (levels > 1) {
     // Room for every level from the start, so that making them needs no second copy of the page.
-    glTexStorage2D(GL_TEXTURE_2D, kMipLevels - (scale - 1), GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
-  SendStrips(page, resident);
-  if (page.drawnSmaller) {
+  SendStrips(page, copy);
+  if (levels > 1) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    resident.hasMipmaps = true;
+    copy.hasMipmaps = true;
   }
-  residentPages.push_back(&page);
-}
-
-/// Whether every frame lately has drawn the page from its mipmaps, so that GL needs nothing finer than the first of
-/// them, and its strips can be halved exactly.
-bool Gpu::MayBeHalved(const Texture& page) const {
-  if (frame - page.drawnLarge <= kStripLifetime || page.width % 2 != 0) return false;
-  return std::ranges::all_of(page.stripTops, [](int top) { return top % 2 == 0; });
+  if (std::ranges::find(residentPages, &page) == residentPages.end()) residentPages.push_back(&page);
 }
 
 void Gpu::BindTarget(Texture* target, bool withStencil) {
@@ -522,21 +530,25 @@ void Gpu::EndFrame() {
   // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next.
   for (size_t i = residentPages.size(); i-- > 0;) {
     const Texture& page = *residentPages[i];
-    int idleRows = 0;
-    for (size_t strip = 0; strip < page.resident.stripRows.size(); ++strip) {
-      const bool idle = page.resident.stripRows[strip] >= 0 && frame - page.resident.stripDrawn[strip] > kStripLifetime;
-      if (idle) idleRows += page.stripTops[strip + 1] - page.stripTops[strip];
+    for (Texture::Resident* copy : {&page.resident, &page.shrunk}) {
+      int idleRows = 0;
+      for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
+        const bool idle = copy->stripRows[strip] >= 0 && frame - copy->stripDrawn[strip] > kStripLifetime;
+        if (idle) idleRows += page.stripTops[strip + 1] - page.stripTops[strip];
+      }
+      if (copy->name && idleRows > 0 && 4 * idleRows >= copy->height) ReleaseCopy(page, *copy);
     }
-    const bool halves = !page.resident.halved && MayBeHalved(page);
-    if (halves || (idleRows > 0 && 4 * idleRows >= page.resident.height)) Release(page);
   }
 
   size_t bytes = 0;
   for (const Texture* page : residentPages) bytes += BytesOf(*page);
+  const auto lastDrawn = [](const Texture* page) {
+    return std::max(page->resident.name ? page->resident.lastDrawn : kNeverDrawn,
+                    page->shrunk.name ? page->shrunk.lastDrawn : kNeverDrawn);
+  };
   while (!residentPages.empty()) {
-    const Texture* stalest =
-        std::ranges::min(residentPages, {}, [](const Texture* page) { return page->resident.lastDrawn; });
-    const int64_t idleFrames = frame - stalest->resident.lastDrawn;
+    const Texture* stalest = std::ranges::min(residentPages, {}, lastDrawn);
+    const int64_t idleFrames = frame - lastDrawn(stalest);
     if (idleFrames <= (bytes > kPageBudget ? 0 : kPageLifetime)) break;
     bytes -= BytesOf(*stalest);
     Release(*stalest);

@@ -44,13 +44,15 @@ class Gpu {
   Gpu();
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
-  void Upload(const Texture& texture);
+  void Upload(const Texture& texture, Texture::Resident& copy);
   void PreparePages(const DrawList& list);
   void MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page);
   void RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page);
-  void UploadPage(const Texture& page);
+  void UploadPage(const Texture& page, Texture::Resident& copy);
+  void ReleaseCopy(const Texture& page, Texture::Resident& copy);
+  static bool Halves(const Texture& page);
+  static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
   static void SendStrips(const Texture& page, const Texture::Resident& resident);
-  bool MayBeHalved(const Texture& page) const;
   static void ReadStripTops(const Texture& page);
   static int StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners);
   static size_t BytesOf(const Texture& texture);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +62,7 @@ class Texture : public Asset {
     int64_t lastDrawn = 0;
     int staleTop = 0, staleBottom = 0;  ///< The rows written since the upload.
     int height = 0;                     ///< The page's rows that GL holds: those of the strips that it holds.
-    bool halved = false;  ///< Whether GL holds the page at half its size, which is all that a page drawn small needs.
+    bool halved = false;                ///< Whether this copy is at half the page's size: its first mipmap.
     /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
     std::vector<int> stripRows;
     std::vector<int64_t> stripDrawn;
@@ -74,11 +73,12 @@ class Texture : public Asset {
   int height;
   Pixels pixels;  ///< Of a Memory texture.
   mutable Resident resident;
-  /// Whether it has been drawn small enough to need mipmaps. It outlasts the upload, so that a page sent again after
-  /// it was let go gets room for them at once.
+  /// Of a page: GL's copy, at half its size, of the strips that are drawn from mipmaps. It has mipmaps of its own, so
+  /// that the copy at full size, of what is drawn large, needs none.
+  mutable Resident shrunk;
+  /// Whether it has been drawn small enough to need mipmaps. It outlasts the upload, so that a page that cannot be
+  /// halved, sent again after it was let go, gets room for them at once.
   mutable bool drawnSmaller = false;
-  /// The frame that last drew it at its full size rather than from a mipmap.
-  mutable int64_t drawnLarge = std::numeric_limits<int64_t>::min() / 2;
   /// Of a page: where each of its strips starts, then its height. Read from its file when it is first drawn.
   mutable std::vector<int> stripTops;
 };

@@ -254,7 +254,7 @@ TEST_F(StripedPage, GlHoldsOnlyTheStripsThatAreDrawn) {
   EXPECT_EQ(Row(), "....G...");
 }
 
-TEST_F(StripedPage, APageDrawnOnlySmallIsHeldAtHalfItsSize) {
+TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
   // Eight texels to a pixel: drawn from its second mipmap.
   SpriteRenderer& green = ShowPage("green.page", Pixels(80, 80, Premultiplied(kGreen)), 1);
   green.node().SetPosition({4, 0, 0});
@@ -264,11 +264,13 @@ TEST_F(StripedPage, APageDrawnOnlySmallIsHeldAtHalfItsSize) {
   EXPECT_EQ(held(), kWhole / 4);
   green.node().SetLocalScale(Vec3(8));
   EXPECT_TRUE(IsNear(At({6.5f, 2.5f}), Premultiplied(kGreen)));
-  EXPECT_EQ(held(), kWhole) << "drawn large, it is sent again whole";
+  EXPECT_EQ(held(), kWhole + kWhole / 4) << "drawn large, it is sent whole beside the half";
+  DrawFor(kStripLifetime + 2);
+  EXPECT_EQ(held(), kWhole) << "and the half, no longer drawn, is let go";
   green.node().SetLocalScale(Vec3(1));
   DrawFor(kStripLifetime + 2);
   EXPECT_TRUE(IsNear(At({4.5f, 0.5f}), Premultiplied(kGreen)));
-  EXPECT_EQ(held(), kWhole / 4) << "and halved again once it has long been drawn only small";
+  EXPECT_EQ(held(), kWhole / 4);
 }
 
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
