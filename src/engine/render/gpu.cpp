@@ -23,6 +23,7 @@ constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
 /// A strip of a page that has not been drawn for this many frames is dropped from GL's copy when the copy is next
 /// made, and makes it be made again once such strips hold a quarter of it.
 constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
+/// Far enough back to be idle at any frame, yet safe to subtract from one.
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// A block of memory at least this large is mapped on its own, and goes back to the system when freed.
 constexpr int kOwnMappingBytes = 256 << 10;
