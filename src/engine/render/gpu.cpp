@@ -1,6 +1,6 @@
 #include "engine/render/gpu.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 #include <malloc.h>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -151,10 +151,11 @@ void SendTransparentRows(int width, int top, int bottom) {
 
 }  // namespace
 
-/// Decodes the strips of a baked page that GL holds straight into the bound texture. The driver keeps its own copy of
-/// every texture, and a decoded page beside it would double the largest pages for the time of the upload.
-void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident) {
-  const std::optional<std::string> bytes = Assets::ReadFile(page.path);
+/// Fills the bound texture with the strips of a baked page that it holds: those that the old copy held are copied from
+/// it inside GL, and the others decoded straight into it. The driver keeps its own copy of every texture, and a decoded
+/// page beside it would double the largest pages for the time of the upload.
+void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old) {
+  std::optional<std::string> bytes;
   const int scale = resident.halved ? 2 : 1;
   const int width = page.Width() / scale;
   bool damaged = false;
@@ -162,6 +163,12 @@ void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident) {
     const int row = resident.stripRows[strip];
     if (row < 0) continue;
     const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
+    if (old.name && strip < old.stripRows.size() && old.stripRows[strip] >= 0) {
+      glCopyImageSubData(old.name, GL_TEXTURE_2D, 0, 0, old.stripRows[strip] / scale, 0, resident.name, GL_TEXTURE_2D,
+                         0, 0, row / scale, 0, width, height / scale, 1);
+      continue;
+    }
+    if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
     const auto send = [&](int bandTop, const Pixels& band) {
       const int at = (row + bandTop - top) / scale;
       if (scale == 1) return SendRows(at, band, band.height);
@@ -169,7 +176,7 @@ void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident) {
       SendRows(at, half, half.height);
     };
     const int strips = static_cast<int>(strip);
-    if (bytes && DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) continue;
+    if (DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) continue;
     damaged = true;
     SendTransparentRows(width, row / scale, (row + height) / scale);
   }
@@ -458,24 +465,19 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
 }
 
 /// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
-/// the copy is made again, without those that have not been drawn for a while.
+/// the copy is made again, without those that have not been drawn for a while; what it keeps is copied inside GL.
 void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const bool halved = &copy == &page.shrunk;
-  std::vector<int64_t> drawn = std::move(copy.stripDrawn);
-  const std::vector<int> held = std::move(copy.stripRows);
-  // The old copy goes first, so that the two never take room at once.
-  ReleaseCopy(page, copy);
-  DeleteReleased();
-
+  Texture::Resident old = std::exchange(copy, {});
   copy.halved = halved;
-  copy.stripRows.assign(drawn.size(), -1);
-  for (size_t strip = 0; strip < drawn.size(); ++strip) {
-    const bool recent = held[strip] >= 0 && frame - drawn[strip] <= kStripLifetime;
-    if (drawn[strip] != frame && !recent) continue;
+  copy.stripRows.assign(old.stripDrawn.size(), -1);
+  for (size_t strip = 0; strip < old.stripDrawn.size(); ++strip) {
+    const bool recent = old.stripRows[strip] >= 0 && frame - old.stripDrawn[strip] <= kStripLifetime;
+    if (old.stripDrawn[strip] != frame && !recent) continue;
     copy.stripRows[strip] = copy.height;
     copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
   }
-  copy.stripDrawn = std::move(drawn);
+  copy.stripDrawn = old.stripDrawn;
 
   const int scale = halved ? 2 : 1;
   const glm::ivec2 size(page.width / scale, copy.height / scale);
@@ -490,11 +492,13 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
-  SendStrips(page, copy);
+  SendStrips(page, copy, old);
   if (levels > 1) {
     glGenerateMipmap(GL_TEXTURE_2D);
     copy.hasMipmaps = true;
   }
+  if (old.name) released.push_back(std::move(old));
+  DeleteReleased();
   if (std::ranges::find(residentPages, &page) == residentPages.end()) residentPages.push_back(&page);
 }
 

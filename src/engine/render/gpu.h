@@ -52,7 +52,7 @@ class Gpu {
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);
   static bool Halves(const Texture& page);
   static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
-  static void SendStrips(const Texture& page, const Texture::Resident& resident);
+  static void SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old);
   static void ReadStripTops(const Texture& page);
   static int StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners);
   static size_t BytesOf(const Texture& texture);
