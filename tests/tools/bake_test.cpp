@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "engine/render/atlas_file.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
@@ -89,6 +90,30 @@ TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
   const Pixels pixels = wall->Read();
   EXPECT_EQ(std::ranges::count(pixels.data, Rgba{255, 0, 0, 255}), 6000 * 1080 - 100);
   EXPECT_EQ(pixels.At(4964, 252), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(BakeTest, EverySpriteLiesWithinOneStripOfItsPage) {
+  Write("room/wall.svg", R"svg(<svg viewBox="0 0 3000 700"><defs><linearGradient id="dusk">
+    <stop offset="0" stop-color="#F00"/><stop offset="1" stop-color="#00F"/></linearGradient></defs>
+    <rect width="100%" height="700" fill="url(#dusk)"/></svg>)svg");
+  Write("room/chest.svg", kChest);
+  Write("room/tall.svg", R"(<svg viewBox="0 0 100 900"><rect width="100" height="900" fill="#0F0"/></svg>)");
+  BakeAndUse();
+  std::map<std::string, std::vector<int>> stripTops;
+  for (const char* name : {"room/wall", "room/chest", "room/chest/lid", "room/tall"}) {
+    const SpritePtr sprite = Assets::Load<Sprite>(name);
+    ASSERT_TRUE(sprite) << name;
+    for (const Sprite::Tile& tile : sprite->tiles) {
+      const Texture& page = *tile.texture;
+      std::vector<int>& tops = stripTops[page.path];
+      if (tops.empty()) tops = PageStripTops(Assets::ReadFile(page.path).value_or(""), page.Width(), page.Height());
+      ASSERT_GE(tops.size(), 2u) << page.path;
+      const float top = tile.uv.min.y * page.Height(), bottom = tile.uv.max.y * page.Height();
+      const auto strip = std::ranges::upper_bound(tops, static_cast<int>(top)) - 1;
+      EXPECT_LE(bottom, static_cast<float>(*(strip + 1))) << name << " crosses into the next strip";
+    }
+  }
+  EXPECT_GE(stripTops.begin()->second.size(), 3u) << "the tall picture has a strip of its own";
 }
 
 TEST_F(BakeTest, RedoesWhatChangedAndRemovesWhatHasGone) {

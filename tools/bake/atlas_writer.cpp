@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/math.h"
@@ -35,7 +37,7 @@ Pixels Padded(const Pixels& source, glm::ivec2 corner, glm::ivec2 size, bool rep
   return padded;
 }
 
-/// The outline of what lies on a page so far. Each new block goes where its bottom edge is nearest the top.
+/// The outline of what lies in an area so far. Each new block goes where its bottom edge is nearest the top.
 class Skyline {
  public:
   explicit Skyline(glm::ivec2 limit) : limit(limit), heights(limit.x / kAlignment) {}
@@ -64,41 +66,99 @@ class Skyline {
   std::vector<int> heights;
 };
 
+/// Lays blocks out on a page in shelves: bands across the whole page, each packed on its own. A shelf is a strip of
+/// the page file, and GL is given only the strips that are drawn, so blocks that come one after another (those of one
+/// group) share shelves. A shelf takes only as many rows as its blocks use.
+class ShelfPage {
+ public:
+  struct Spot {
+    int shelf;
+    glm::ivec2 corner;  ///< In the shelf.
+  };
+
+  explicit ShelfPage(glm::ivec2 limit) : limit(limit) {}
+
+  std::optional<Spot> Place(glm::ivec2 size) {
+    if (size.x > limit.x) return {};
+    for (int shelf = std::ssize(shelves); shelf-- > 0;) {
+      if (const std::optional<glm::ivec2> corner = shelves[shelf].Place(size)) return Spot{shelf, *corner};
+    }
+    const int rows = std::max(size.y, kShelfRows);
+    if (rowsSetAside + rows > limit.y) return {};
+    rowsSetAside += rows;
+    return Spot{static_cast<int>(shelves.size()), *shelves.emplace_back(glm::ivec2(limit.x, rows)).Place(size)};
+  }
+
+  /// Where a spot lies on the page, once every block is placed.
+  glm::ivec2 Corner(const Spot& spot) const {
+    int top = 0;
+    for (int shelf = 0; shelf < spot.shelf; ++shelf) top += shelves[shelf].Used().y;
+    return spot.corner + glm::ivec2(0, top);
+  }
+
+  glm::ivec2 Used() const {
+    glm::ivec2 used{};
+    for (const Skyline& shelf : shelves) used = {std::max(used.x, shelf.Used().x), used.y + shelf.Used().y};
+    return used;
+  }
+
+  std::vector<int> StripHeights() const {
+    std::vector<int> heights;
+    for (const Skyline& shelf : shelves) heights.push_back(shelf.Used().y);
+    return heights;
+  }
+
+ private:
+  /// The rows that a shelf may take, unless a block needs more.
+  static constexpr int kShelfRows = 256;
+
+  glm::ivec2 limit;
+  int rowsSetAside = 0;
+  std::vector<Skyline> shelves;
+};
+
 /// Gathers padded blocks of pixels and lays them out on pages.
 class Packer {
  public:
   struct Block {
     Pixels pixels;
+    int group = 0;
     int page = 0;
-    glm::ivec2 corner{};
+    ShelfPage::Spot spot{};
   };
 
-  explicit Packer(int pageSide) : pageSide(pageSide) {}
+  explicit Packer(glm::ivec2 pageSize) : pageSize(pageSize) {}
 
-  const Block& Add(Pixels pixels) {
+  /// Blocks of one group are drawn together: they are laid side by side, the groups in the order they came.
+  const Block& Add(Pixels pixels, int group) {
     const std::string_view bytes(reinterpret_cast<const char*>(pixels.data.data()), pixels.data.size() * sizeof(Rgba));
     std::vector<const Block*>& alike = byHash[std::hash<std::string_view>()(bytes)];
     for (const Block* block : alike) {
       if (block->pixels.width == pixels.width && block->pixels.data == pixels.data) return *block;
     }
-    return *alike.emplace_back(&blocks.emplace_back(Block{std::move(pixels)}));
+    return *alike.emplace_back(&blocks.emplace_back(Block{std::move(pixels), group}));
   }
 
   void Pack() {
-    std::vector<Block*> tallestFirst;
-    for (Block& block : blocks) tallestFirst.push_back(&block);
-    std::ranges::stable_sort(tallestFirst, std::greater(), [](const Block* block) { return block->pixels.height; });
-    for (Block* block : tallestFirst) Place(*block);
+    std::vector<Block*> order;
+    for (Block& block : blocks) order.push_back(&block);
+    std::ranges::stable_sort(order, [](const Block* a, const Block* b) {
+      return a->group != b->group ? a->group < b->group : a->pixels.height > b->pixels.height;
+    });
+    for (Block* block : order) Place(*block);
   }
 
   size_t PageCount() const { return pages.size(); }
   glm::ivec2 PageSize(int page) const { return pages[page].Used(); }
+  glm::ivec2 Corner(const Block& block) const { return pages[block.page].Corner(block.spot); }
+  std::vector<int> StripHeights(int page) const { return pages[page].StripHeights(); }
 
   Pixels PagePixels(int page) const {
     Pixels pixels(PageSize(page).x, PageSize(page).y);
     for (const Block& block : blocks) {
+      const glm::ivec2 corner = Corner(block);
       for (int y = 0; block.page == page && y < block.pixels.height; ++y) {
-        std::copy_n(&block.pixels.At(0, y), block.pixels.width, &pixels.At(block.corner.x, block.corner.y + y));
+        std::copy_n(&block.pixels.At(0, y), block.pixels.width, &pixels.At(corner.x, corner.y + y));
       }
     }
     return pixels;
@@ -108,18 +168,18 @@ class Packer {
   void Place(Block& block) {
     const glm::ivec2 size(Aligned(block.pixels.width), Aligned(block.pixels.height));
     for (block.page = 0;; ++block.page) {
-      if (block.page == std::ssize(pages)) pages.emplace_back(glm::max(size, glm::ivec2(pageSide)));
-      if (const std::optional<glm::ivec2> corner = pages[block.page].Place(size)) {
-        block.corner = *corner;
+      if (block.page == std::ssize(pages)) pages.emplace_back(glm::max(size, pageSize));
+      if (const std::optional<ShelfPage::Spot> spot = pages[block.page].Place(size)) {
+        block.spot = *spot;
         return;
       }
     }
   }
 
-  int pageSide;
+  glm::ivec2 pageSize;
   std::deque<Block> blocks;
   std::unordered_map<size_t, std::vector<const Block*>> byHash;
-  std::vector<Skyline> pages;
+  std::vector<ShelfPage> pages;
 };
 
 struct Piece {
@@ -145,7 +205,21 @@ AtlasFile::Layout WholeLayout(const Cutout& cutout) {
           .pixelsPerUnit = kPixelsPerUnit * cutout.density};
 }
 
-void AddPieces(const Cutout& cutout, Packer& packer, std::vector<Piece>& pieces) {
+/// Numbers the groups in the order they are first met.
+class Groups {
+ public:
+  int Of(size_t sheet, int group, glm::ivec2 chunk) {
+    return numbers.try_emplace({sheet, group, chunk.x, chunk.y}, static_cast<int>(numbers.size())).first->second;
+  }
+
+ private:
+  std::map<std::tuple<size_t, int, int, int>, int> numbers;
+};
+
+/// The tiles of a large picture are grouped by neighbourhood, a shelf's width of them each, since a view shows them
+/// together.
+void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups, Packer& packer,
+               std::vector<Piece>& pieces) {
   const Pixels& pixels = cutout.raster.pixels;
   const glm::ivec2 whole = glm::max(glm::ivec2(pixels.width, pixels.height), 1);
   const bool tiled = cutout.mayBeTiled && std::max(whole.x, whole.y) > kLargestUntiled;
@@ -162,7 +236,10 @@ void AddPieces(const Cutout& cutout, Packer& packer, std::vector<Piece>& pieces)
       layout.trimLeft += corner.x;
       layout.trimTop += corner.y;
       layout.opaque = IsOpaque(padded);
-      pieces.push_back({{cutout.name, layout}, &packer.Add(std::move(padded))});
+      const glm::ivec2 tile = corner / step;
+      const int group =
+          groups.Of(sheet, cutout.group, {tile.x / std::max(1, pageWidth / (kTileSide + 2 * kPagePadding)), tile.y});
+      pieces.push_back({{cutout.name, layout}, &packer.Add(std::move(padded), group)});
     }
   }
 }
@@ -179,8 +256,9 @@ AtlasFile MakeAtlas(const std::vector<Piece>& pieces, const Packer& packer, cons
     const glm::ivec2 size = packer.PageSize(block->page);
     if (isNew) atlas.pages.push_back({PagePath(pageStem, block->page), size.x, size.y});
     entry.layout.page = number->second;
-    entry.layout.x = block->corner.x + kPagePadding;
-    entry.layout.y = block->corner.y + kPagePadding;
+    const glm::ivec2 corner = packer.Corner(*block);
+    entry.layout.x = corner.x + kPagePadding;
+    entry.layout.y = corner.y + kPagePadding;
     atlas.sprites.push_back(std::move(entry));
   }
   return atlas;
@@ -189,15 +267,17 @@ AtlasFile MakeAtlas(const std::vector<Piece>& pieces, const Packer& packer, cons
 }  // namespace
 
 void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
-                  const std::vector<CutoutSheet>& sheets, int pageSide) {
-  Packer packer(pageSide);
+                  const std::vector<CutoutSheet>& sheets, glm::ivec2 pageSize) {
+  Packer packer(pageSize);
+  Groups groups;
   std::vector<std::vector<Piece>> pieces(sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
-    for (const Cutout& cutout : sheets[i].cutouts) AddPieces(cutout, packer, pieces[i]);
+    for (const Cutout& cutout : sheets[i].cutouts) AddPieces(cutout, i, pageSize.x, groups, packer, pieces[i]);
   }
   packer.Pack();
   bake.ForEachIndex(packer.PageCount(), [&](size_t page) {
-    write(PagePath(pageStem, page), EncodePage(packer.PagePixels(static_cast<int>(page))));
+    const int number = static_cast<int>(page);
+    write(PagePath(pageStem, page), EncodePage(packer.PagePixels(number), packer.StripHeights(number)));
   });
   for (size_t i = 0; i < sheets.size(); ++i) {
     write(sheets[i].path + std::string(kAtlasExtension), EncodeAtlas(MakeAtlas(pieces[i], packer, pageStem)));

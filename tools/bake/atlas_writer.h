@@ -22,6 +22,9 @@ struct Cutout {
   std::optional<Box> frame;       ///< Its size to the game, if not that of what is drawn.
   std::array<float, 4> border{};  ///< Left, top, right, bottom.
   bool mayBeTiled = false;        ///< Whether a large one may be cut up.
+  /// Sprites of one sheet and group are drawn together, such as the pictures of one skin: they are packed side by
+  /// side, so that a scene that shows them needs little else of their page.
+  int group = 0;
 };
 
 /// The sprites of one atlas file.
@@ -31,8 +34,8 @@ struct CutoutSheet {
 };
 
 /// Packs all the sprites into shared pages ("<pageStem>-0.page", ...), and writes those and each sheet's atlas file.
-/// Equal pixels are stored once.
+/// Equal pixels are stored once. The sprites of one sheet and group lie together, in strips of the page.
 void WriteAtlases(Bake& bake, const OutputWriter& write, const std::string& pageStem,
-                  const std::vector<CutoutSheet>& sheets, int pageSide = kPageSide);
+                  const std::vector<CutoutSheet>& sheets, glm::ivec2 pageSize = glm::ivec2(kPageSide));
 
 }  // namespace tt

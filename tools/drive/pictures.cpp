@@ -187,9 +187,12 @@ void PrintStats(Driver&, Words& words) {
     against = fmt::format(R"(, "bare_ms": {:.3f}, "frame_ratio": {:.3f})", bare->MedianMs(),
                           Median(whole) / bare->MedianMs());
   }
-  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}{}}})"
+  constexpr double kMegabyte = 1 << 20;
+  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}, )"
+             R"("pages_mb": {:.1f}{}}})"
              "\n",
-             Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0, against);
+             Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0,
+             static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
 

@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -10,7 +11,7 @@ namespace tt {
 namespace {
 
 constexpr uint32_t kAtlasMagic = 0x31415454;  // "TTA1"
-constexpr uint32_t kPageMagic = 0x31505454;   // "TTP1"
+constexpr uint32_t kPageMagic = 0x32505454;   // "TTP2"
 constexpr int kMaxPageSide = 16384;
 constexpr int kCompressionLevel = 1;
 
@@ -41,11 +42,45 @@ bool Take(std::string_view& bytes, std::string& text) {
   return true;
 }
 
-/// Takes the header off a page's bytes, which leaves the compressed pixels.
-bool TakePageHeader(std::string_view& bytes, int& width, int& height) {
-  uint32_t magic = 0;
-  if (!Take(bytes, magic) || magic != kPageMagic || !Take(bytes, width) || !Take(bytes, height)) return false;
-  return width > 0 && height > 0 && width <= kMaxPageSide && height <= kMaxPageSide;
+/// A page's size, where its strips start, and each strip's compressed pixels.
+struct PageLayout {
+  int width = 0, height = 0;
+  std::vector<int> tops;  ///< One more than there are strips: the height comes last.
+  std::vector<std::string_view> strips;
+};
+
+std::optional<PageLayout> ReadPageLayout(std::string_view bytes) {
+  PageLayout page;
+  uint32_t magic = 0, stripCount = 0;
+  if (!Take(bytes, magic) || magic != kPageMagic || !Take(bytes, page.width) || !Take(bytes, page.height) ||
+      !Take(bytes, stripCount)) {
+    return {};
+  }
+  const bool sized = page.width > 0 && page.height > 0 && page.width <= kMaxPageSide && page.height <= kMaxPageSide;
+  if (!sized || stripCount == 0 || stripCount > static_cast<uint32_t>(page.height)) return {};
+  std::vector<uint32_t> sizes(stripCount);
+  page.tops.push_back(0);
+  for (uint32_t& size : sizes) {
+    int height = 0;
+    if (!Take(bytes, height) || !Take(bytes, size) || height <= 0) return {};
+    page.tops.push_back(page.tops.back() + height);
+    if (page.tops.back() > page.height) return {};
+  }
+  if (page.tops.back() != page.height) return {};
+  for (const uint32_t size : sizes) {
+    if (bytes.size() < size) return {};
+    page.strips.push_back(bytes.substr(0, size));
+    bytes.remove_prefix(size);
+  }
+  return page;
+}
+
+std::string Compressed(const Rgba* pixels, size_t count) {
+  std::string bytes(ZSTD_compressBound(count * sizeof(Rgba)), '\0');
+  const size_t size = ZSTD_compress(bytes.data(), bytes.size(), pixels, count * sizeof(Rgba), kCompressionLevel);
+  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace
@@ -83,38 +118,61 @@ std::optional<AtlasFile> DecodeAtlas(std::string_view bytes) {
   return atlas;
 }
 
-std::string EncodePage(const Pixels& pixels) {
+std::string EncodePage(const Pixels& pixels, std::span<const int> stripHeights) {
+  const std::array<int, 1> whole{pixels.height};
+  if (stripHeights.empty()) stripHeights = whole;
   std::string bytes;
   Put(bytes, kPageMagic);
   Put(bytes, pixels.width);
   Put(bytes, pixels.height);
-  const size_t header = bytes.size();
-  const size_t rawSize = pixels.data.size() * sizeof(Rgba);
-  bytes.resize(header + ZSTD_compressBound(rawSize));
-  const size_t size =
-      ZSTD_compress(bytes.data() + header, bytes.size() - header, pixels.data.data(), rawSize, kCompressionLevel);
-  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
-  bytes.resize(header + size);
-  return bytes;
+  Put(bytes, static_cast<uint32_t>(stripHeights.size()));
+  std::string strips;
+  int top = 0;
+  for (const int height : stripHeights) {
+    if (height <= 0 || top + height > pixels.height) throw std::invalid_argument("the strips do not fit the page");
+    const std::string strip =
+        Compressed(&pixels.data[static_cast<size_t>(top) * pixels.width], static_cast<size_t>(height) * pixels.width);
+    Put(bytes, height);
+    Put(bytes, static_cast<uint32_t>(strip.size()));
+    strips += strip;
+    top += height;
+  }
+  if (top != pixels.height) throw std::invalid_argument("the strips do not make up the page");
+  return bytes + strips;
 }
 
 std::optional<Pixels> DecodePage(std::string_view bytes) {
-  int width = 0, height = 0;
-  if (!TakePageHeader(bytes, width, height)) return {};
-  Pixels pixels(width, height);
-  const size_t rawSize = pixels.data.size() * sizeof(Rgba);
-  if (ZSTD_decompress(pixels.data.data(), rawSize, bytes.data(), bytes.size()) != rawSize) return {};
+  const std::optional<PageLayout> layout = ReadPageLayout(bytes);
+  if (!layout) return {};
+  Pixels pixels(layout->width, layout->height);
+  const auto take = [&](int top, const Pixels& band) {
+    std::ranges::copy(band.data, pixels.data.begin() + static_cast<ptrdiff_t>(top) * pixels.width);
+  };
+  for (size_t strip = 0; strip < layout->strips.size(); ++strip) {
+    if (!DecodeStripInBands(bytes, pixels.width, pixels.height, static_cast<int>(strip), pixels.height, take))
+      return {};
+  }
   return pixels;
 }
 
-bool DecodePageInBands(std::string_view bytes, int width, int height, int bandRows,
-                       const std::function<void(int top, const Pixels& band)>& take) {
-  int pageWidth = 0, pageHeight = 0;
-  if (!TakePageHeader(bytes, pageWidth, pageHeight) || pageWidth != width || pageHeight != height) return false;
+std::vector<int> PageStripTops(std::string_view bytes, int width, int height) {
+  std::optional<PageLayout> layout = ReadPageLayout(bytes);
+  if (!layout || layout->width != width || layout->height != height) return {};
+  return std::move(layout->tops);
+}
+
+bool DecodeStripInBands(std::string_view bytes, int width, int height, int strip, int bandRows,
+                        const std::function<void(int top, const Pixels& band)>& take) {
+  const std::optional<PageLayout> layout = ReadPageLayout(bytes);
+  if (!layout || layout->width != width || layout->height != height || strip < 0 ||
+      strip >= std::ssize(layout->strips)) {
+    return false;
+  }
   const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
-  ZSTD_inBuffer input{bytes.data(), bytes.size(), 0};
-  for (int top = 0; top < height; top += bandRows) {
-    Pixels band(width, std::min(bandRows, height - top));
+  ZSTD_inBuffer input{layout->strips[strip].data(), layout->strips[strip].size(), 0};
+  const int bottom = layout->tops[strip + 1];
+  for (int top = layout->tops[strip]; top < bottom; top += bandRows) {
+    Pixels band(width, std::min(bandRows, bottom - top));
     ZSTD_outBuffer output{band.data.data(), band.data.size() * sizeof(Rgba), 0};
     while (output.pos < output.size) {
       const size_t hint = ZSTD_decompressStream(stream.get(), &output, &input);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,11 +51,18 @@ struct AtlasFile {
 std::string EncodeAtlas(const AtlasFile& atlas);
 std::optional<AtlasFile> DecodeAtlas(std::string_view bytes);
 
-std::string EncodePage(const Pixels& pixels);
+/// A page is cut across its whole width into strips, each compressed on its own, so that GL can be given only the
+/// strips that a picture draws from. No sprite crosses from one strip into the next. Without `stripHeights`, which
+/// must add up to the page's height, the page is one strip.
+std::string EncodePage(const Pixels& pixels, std::span<const int> stripHeights = {});
 std::optional<Pixels> DecodePage(std::string_view bytes);
-/// Decodes a page of the given size a band of `bandRows` rows at a time, top first, so that the whole page never lies
-/// in memory at once. False when the bytes are damaged or of another size; the bands before the damage were taken.
-bool DecodePageInBands(std::string_view bytes, int width, int height, int bandRows,
-                       const std::function<void(int top, const Pixels& band)>& take);
+/// The top row of each strip of a page of the given size, then the page's height. Empty when the bytes are damaged
+/// or of another size.
+std::vector<int> PageStripTops(std::string_view bytes, int width, int height);
+/// Decodes one strip of a page of the given size a band of at most `bandRows` rows at a time, top first, so that the
+/// strip never lies in memory whole; `top` is the band's row on the page. False when the bytes are damaged or of
+/// another size; the bands before the damage were taken.
+bool DecodeStripInBands(std::string_view bytes, int width, int height, int strip, int bandRows,
+                        const std::function<void(int top, const Pixels& band)>& take);
 
 }  // namespace tt

@@ -1,8 +1,10 @@
 #include "engine/render/gpu.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
+#include <malloc.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -18,6 +20,13 @@ namespace {
 constexpr size_t kPageBudget = size_t{56} << 20;
 /// A page that has not been drawn for this many frames is dropped in any case.
 constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
+/// A strip of a page that has not been drawn for this many frames is dropped from GL's copy when the copy is next
+/// made, and makes it be made again once such strips hold a quarter of it.
+constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
+/// Far enough back to be idle at any frame, yet safe to subtract from one.
+constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
+/// A block of memory at least this large is mapped on its own, and goes back to the system when freed.
+constexpr int kOwnMappingBytes = 256 << 10;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
@@ -118,28 +127,101 @@ void SendRows(int top, const Pixels& rows, int count) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
 }
 
+/// Each pixel the mean of four, as the first mipmap has them. The sides must be even.
+Pixels Halved(const Pixels& pixels) {
+  Pixels half(pixels.width / 2, pixels.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const std::array<Rgba, 4> four{pixels.At(2 * x, 2 * y), pixels.At(2 * x + 1, 2 * y), pixels.At(2 * x, 2 * y + 1),
+                                     pixels.At(2 * x + 1, 2 * y + 1)};
+      auto mean = [&](uint8_t Rgba::*channel) {
+        return static_cast<uint8_t>((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) /
+                                    4);
+      };
+      half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+    }
+  }
+  return half;
+}
+
 void SendTransparentRows(int width, int top, int bottom) {
   const Pixels band(width, std::min(kUploadBandRows, bottom - top));
   for (; top < bottom; top += band.height) SendRows(top, band, std::min(band.height, bottom - top));
 }
 
-/// Decodes a baked page straight into the bound texture. The driver keeps its own copy of every texture, and a
-/// decoded page beside it would double the largest pages for the time of the upload.
-void SendPage(const Texture& page) {
-  int sent = 0;
-  const auto send = [&](int top, const Pixels& band) {
-    SendRows(top, band, band.height);
-    sent = top + band.height;
-  };
-  const std::optional<std::string> bytes = Assets::ReadFile(page.path);
-  if (bytes && DecodePageInBands(*bytes, page.Width(), page.Height(), kUploadBandRows, send)) return;
-  Log::Error("The picture page {} is missing or damaged", page.path);
-  SendTransparentRows(page.Width(), sent, page.Height());
+}  // namespace
+
+/// Fills the bound texture with the strips of a baked page that it holds: those that the old copy held are copied from
+/// it inside GL, and the others decoded straight into it. The driver keeps its own copy of every texture, and a decoded
+/// page beside it would double the largest pages for the time of the upload.
+void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old) {
+  std::optional<std::string> bytes;
+  const int scale = resident.halved ? 2 : 1;
+  const int width = page.Width() / scale;
+  bool damaged = false;
+  for (size_t strip = 0; strip < resident.stripRows.size(); ++strip) {
+    const int row = resident.stripRows[strip];
+    if (row < 0) continue;
+    const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
+    if (old.name && strip < old.stripRows.size() && old.stripRows[strip] >= 0) {
+      glCopyImageSubData(old.name, GL_TEXTURE_2D, 0, 0, old.stripRows[strip] / scale, 0, resident.name, GL_TEXTURE_2D,
+                         0, 0, row / scale, 0, width, height / scale, 1);
+      continue;
+    }
+    if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
+    const auto send = [&](int bandTop, const Pixels& band) {
+      const int at = (row + bandTop - top) / scale;
+      if (scale == 1) return SendRows(at, band, band.height);
+      const Pixels half = Halved(band);
+      SendRows(at, half, half.height);
+    };
+    const int strips = static_cast<int>(strip);
+    if (DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) continue;
+    damaged = true;
+    SendTransparentRows(width, row / scale, (row + height) / scale);
+  }
+  if (damaged) Log::Error("The picture page {} is missing or damaged", page.path);
 }
 
-size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
+/// Where each strip of a page starts. A page that cannot be read is one strip, drawn transparent.
+void Gpu::ReadStripTops(const Texture& page) {
+  if (!page.stripTops.empty()) return;
+  const std::optional<std::string> bytes = Assets::ReadFile(page.path);
+  if (bytes) page.stripTops = PageStripTops(*bytes, page.Width(), page.Height());
+  if (page.stripTops.empty()) page.stripTops = {0, page.Height()};
+}
 
-}  // namespace
+/// The strip that holds all three corners of a triangle on a page, or -1 if none does.
+int Gpu::StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners) {
+  const std::vector<int>& tops = page.stripTops;
+  const auto rowOf = [&](uint32_t corner) { return vertices[corner].uv.y * static_cast<float>(page.Height()); };
+  // By the middle, since a corner may lie on the line between two strips.
+  const float middle = (rowOf(corners[0]) + rowOf(corners[1]) + rowOf(corners[2])) / 3;
+  const auto below = std::ranges::upper_bound(tops, middle, {}, [](int top) { return static_cast<float>(top); });
+  if (below == tops.begin() || below == tops.end()) return -1;
+  const auto strip = static_cast<int>(below - tops.begin() - 1);
+  for (const uint32_t corner : corners) {
+    const float row = rowOf(corner);
+    if (row < static_cast<float>(tops[strip]) || row > static_cast<float>(tops[strip + 1])) return -1;
+  }
+  return strip;
+}
+
+size_t Gpu::BytesOf(const Texture& texture) {
+  const size_t row = sizeof(Rgba) * texture.Width();
+  return row * texture.resident.height + row * texture.shrunk.height / 4;
+}
+
+/// A page whose strips all halve exactly keeps what is drawn from its mipmaps in a copy of its own.
+bool Gpu::Halves(const Texture& page) {
+  ReadStripTops(page);
+  return page.width % 2 == 0 && std::ranges::all_of(page.stripTops, [](int top) { return top % 2 == 0; });
+}
+
+Texture::Resident& Gpu::CopyFor(const Texture& page, int mipLevel) {
+  const bool halves = Halves(page);
+  return mipLevel > 0 && halves ? page.shrunk : page.resident;
+}
 
 Gpu& Gpu::Get() {
   if (!instance) {
@@ -150,6 +232,10 @@ Gpu& Gpu::Get() {
 }
 
 Gpu::Gpu() {
+  // Software GL keeps each texture in memory from malloc. After the first large block is freed, malloc would by
+  // default take such blocks from its heap rather than from the system, where textures of ever-changing sizes leave
+  // holes that the heap never gives back: a fixed threshold keeps every large block apart, and freed at once.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(buffers.size(), buffers.data());
@@ -173,9 +259,14 @@ Gpu::Gpu() {
 }
 
 void Gpu::Release(const Texture& texture) {
-  if (!texture.resident.name) return;
-  instance->released.push_back(std::exchange(texture.resident, {}));
-  std::erase(instance->residentPages, &texture);
+  if (!texture.resident.name && !texture.shrunk.name) return;
+  instance->ReleaseCopy(texture, texture.resident);
+  instance->ReleaseCopy(texture, texture.shrunk);
+}
+
+void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
+  if (copy.name) released.push_back(std::exchange(copy, {}));
+  if (!page.resident.name && !page.shrunk.name) std::erase(residentPages, &page);
 }
 
 void Gpu::DeleteReleased() {
@@ -192,10 +283,7 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   const bool usesStencil = std::ranges::any_of(
       list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
   BindTarget(pass.target, usesStencil);
-  // A page that the list draws small gets room for its mipmaps when it is first sent.
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.state.mipLevel > 0 && batch.state.textures[0]) batch.state.textures[0]->drawnSmaller = true;
-  }
+  PreparePages(list);
 
   // A texture's first row is its top, but GL's first row is the bottom: draw into textures upside down.
   Mat4 worldToClip = pass.worldToClip;
@@ -217,7 +305,7 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   const auto upload = [](GLenum buffer, auto data) {
     glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
   };
-  upload(GL_ARRAY_BUFFER, list.Vertices());
+  upload(GL_ARRAY_BUFFER, std::span<const Vertex>(vertices));
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   const DrawList::State* previous = nullptr;
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -229,6 +317,66 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+  }
+}
+
+void Gpu::PreparePages(const DrawList& list) {
+  vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  pagesInList.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* page = batch.state.textures[0];
+    if (!page || !page->IsPage()) continue;
+    // A page that the list draws small gets room for its mipmaps when it is first sent.
+    if (batch.state.mipLevel > 0) page->drawnSmaller = true;
+    MarkStrips(list, batch, *page);
+    if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
+  }
+  for (const Texture* page : pagesInList) {
+    for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
+      bool lacks = false;
+      for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
+        lacks |= copy->stripDrawn[strip] == frame && copy->stripRows[strip] < 0;
+      }
+      if (lacks) UploadPage(*page, *copy);
+    }
+  }
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* page = batch.state.textures[0];
+    if (page && page->IsPage()) RemapStrips(list, batch, *page);
+  }
+}
+
+void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
+  Texture::Resident& resident = CopyFor(page, batch.state.mipLevel);
+  const size_t strips = page.stripTops.size() - 1;
+  if (resident.stripDrawn.size() != strips) {
+    resident.stripDrawn.assign(strips, kNeverDrawn);
+    resident.stripRows.assign(strips, -1);
+  }
+  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
+    const int strip = StripOf(page, list.Vertices(), indices.subspan(corner, 3));
+    // A triangle across strips, which no baked sprite makes, needs the page whole.
+    if (strip < 0) {
+      std::ranges::fill(resident.stripDrawn, frame);
+      return;
+    }
+    resident.stripDrawn[strip] = frame;
+  }
+}
+
+void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
+  const Texture::Resident& resident = CopyFor(page, batch.state.mipLevel);
+  const float height = static_cast<float>(resident.height);
+  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
+    const std::span<const uint32_t> triangle = indices.subspan(corner, 3);
+    const int strip = StripOf(page, list.Vertices(), triangle);
+    if (strip < 0) continue;  // The page is held whole, in its own order.
+    const float shift = static_cast<float>(resident.stripRows[strip] - page.stripTops[strip]);
+    for (const uint32_t index : triangle) {
+      vertices[index].uv.y = (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / height;
+    }
   }
 }
 
@@ -276,9 +424,11 @@ const Gpu::LinkedProgram& Gpu::Link(const Program& program) {
 }
 
 void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
-  Texture::Resident& resident = texture.resident;
+  Texture::Resident& resident = texture.IsPage() ? CopyFor(texture, mipLevel) : texture.resident;
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!resident.name) Upload(texture);
+  if (!resident.name) Upload(texture, resident);
+  // A halved copy is the page's first mipmap.
+  if (resident.halved) mipLevel = std::max(0, mipLevel - 1);
   glBindTexture(GL_TEXTURE_2D, resident.name);
   glBindSampler(unit, samplers[texture.repeats][mipLevel]);
   resident.lastDrawn = frame;
@@ -295,29 +445,61 @@ void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
   }
 }
 
-void Gpu::Upload(const Texture& texture) {
+void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
+  // A page bound without going through a list, which draws all of it.
+  if (texture.IsPage()) {
+    copy.stripDrawn.assign(texture.stripTops.size() - 1, frame);
+    copy.stripRows.assign(texture.stripTops.size() - 1, -1);
+    return UploadPage(texture, copy);
+  }
   const bool inMemory = texture.source == Texture::Source::Memory;
   texture.resident = {};
+  texture.resident.height = texture.height;
   glGenTextures(1, &texture.resident.name);
   glBindTexture(GL_TEXTURE_2D, texture.resident.name);
   // Tells the driver not to set room aside for mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (texture.IsPage() && texture.drawnSmaller) return UploadWithMipmaps(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                inMemory ? texture.pixels.data.data() : nullptr);
-  if (inMemory) return;
-  if (!texture.IsPage()) return SendTransparentRows(texture.width, 0, texture.height);
-  SendPage(texture);
-  residentPages.push_back(&texture);
+  if (!inMemory) SendTransparentRows(texture.width, 0, texture.height);
 }
 
-void Gpu::UploadWithMipmaps(const Texture& page) {
-  // Room for every level from the start, so that making them needs no second copy of the page.
-  glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, page.width, page.height);
-  SendPage(page);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  page.resident.hasMipmaps = true;
-  residentPages.push_back(&page);
+/// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
+/// the copy is made again, without those that have not been drawn for a while; what it keeps is copied inside GL.
+void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
+  const bool halved = &copy == &page.shrunk;
+  Texture::Resident old = std::exchange(copy, {});
+  copy.halved = halved;
+  copy.stripRows.assign(old.stripDrawn.size(), -1);
+  for (size_t strip = 0; strip < old.stripDrawn.size(); ++strip) {
+    const bool recent = old.stripRows[strip] >= 0 && frame - old.stripDrawn[strip] <= kStripLifetime;
+    if (old.stripDrawn[strip] != frame && !recent) continue;
+    copy.stripRows[strip] = copy.height;
+    copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
+  }
+  copy.stripDrawn = old.stripDrawn;
+
+  const int scale = halved ? 2 : 1;
+  const glm::ivec2 size(page.width / scale, copy.height / scale);
+  // A copy at full size is drawn from mipmaps only if its page cannot be halved.
+  const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !Halves(page) ? kMipLevels : 1);
+  glGenTextures(1, &copy.name);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (levels > 1) {
+    // Room for every level from the start, so that making them needs no second copy of the page.
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  SendStrips(page, copy, old);
+  if (levels > 1) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    copy.hasMipmaps = true;
+  }
+  if (old.name) released.push_back(std::move(old));
+  DeleteReleased();
+  if (std::ranges::find(residentPages, &page) == residentPages.end()) residentPages.push_back(&page);
 }
 
 void Gpu::BindTarget(Texture* target, bool withStencil) {
@@ -338,8 +520,9 @@ void Gpu::BindTarget(Texture* target, bool withStencil) {
   if (withStencil && !resident.stencil) {
     glGenRenderbuffers(1, &resident.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, resident.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target->width, target->height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
+    // Masks need only the stencil: without depth, it takes a quarter of the room.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target->width, target->height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resident.stencil);
   }
 }
 
@@ -349,12 +532,28 @@ void Gpu::ClearWindow() {
 }
 
 void Gpu::EndFrame() {
+  // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next.
+  for (size_t i = residentPages.size(); i-- > 0;) {
+    const Texture& page = *residentPages[i];
+    for (Texture::Resident* copy : {&page.resident, &page.shrunk}) {
+      int idleRows = 0;
+      for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
+        const bool idle = copy->stripRows[strip] >= 0 && frame - copy->stripDrawn[strip] > kStripLifetime;
+        if (idle) idleRows += page.stripTops[strip + 1] - page.stripTops[strip];
+      }
+      if (copy->name && idleRows > 0 && 4 * idleRows >= copy->height) ReleaseCopy(page, *copy);
+    }
+  }
+
   size_t bytes = 0;
   for (const Texture* page : residentPages) bytes += BytesOf(*page);
+  const auto lastDrawn = [](const Texture* page) {
+    return std::max(page->resident.name ? page->resident.lastDrawn : kNeverDrawn,
+                    page->shrunk.name ? page->shrunk.lastDrawn : kNeverDrawn);
+  };
   while (!residentPages.empty()) {
-    const Texture* stalest =
-        std::ranges::min(residentPages, {}, [](const Texture* page) { return page->resident.lastDrawn; });
-    const int64_t idleFrames = frame - stalest->resident.lastDrawn;
+    const Texture* stalest = std::ranges::min(residentPages, {}, lastDrawn);
+    const int64_t idleFrames = frame - lastDrawn(stalest);
     if (idleFrames <= (bytes > kPageBudget ? 0 : kPageLifetime)) break;
     bytes -= BytesOf(*stalest);
     Release(*stalest);
@@ -364,6 +563,12 @@ void Gpu::EndFrame() {
 }
 
 void Gpu::Finish() { glFinish(); }
+
+size_t Gpu::PageBytes() const {
+  size_t bytes = 0;
+  for (const Texture* page : residentPages) bytes += BytesOf(*page);
+  return bytes;
+}
 
 Pixels Gpu::Read(const Texture& target) {
   BindTarget(const_cast<Texture*>(&target), false);

@@ -30,6 +30,8 @@ class Gpu {
   void Finish();
   Pixels Read(const Texture& target);
   void Write(Texture& target, int x, int y, const Pixels& patch);
+  /// What GL holds of pages, in bytes, mipmaps aside.
+  size_t PageBytes() const;
 
  private:
   struct LinkedProgram {
@@ -42,8 +44,18 @@ class Gpu {
   Gpu();
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
-  void Upload(const Texture& texture);
-  void UploadWithMipmaps(const Texture& page);
+  void Upload(const Texture& texture, Texture::Resident& copy);
+  void PreparePages(const DrawList& list);
+  void MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page);
+  void RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page);
+  void UploadPage(const Texture& page, Texture::Resident& copy);
+  void ReleaseCopy(const Texture& page, Texture::Resident& copy);
+  static bool Halves(const Texture& page);
+  static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
+  static void SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old);
+  static void ReadStripTops(const Texture& page);
+  static int StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners);
+  static size_t BytesOf(const Texture& texture);
   void Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip);
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
@@ -56,6 +68,8 @@ class Gpu {
   std::array<std::array<unsigned, kMipLevels>, 2> samplers{};  ///< By whether they repeat, and by mip level.
   std::vector<const Texture*> residentPages;
   std::vector<Texture::Resident> released;
+  std::vector<const Texture*> pagesInList;  ///< Those that the list being drawn draws from.
+  std::vector<Vertex> vertices;             ///< The list's, with their places on pages moved to GL's copies.
   int64_t frame = 0;
 };
 

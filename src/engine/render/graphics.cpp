@@ -53,6 +53,7 @@ void DrawCameras(Texture* screen, Vec2 origin) {
     }
   }
   Gpu::Get().EndFrame();
+  stats.pageBytes = Gpu::Get().PageBytes();
 }
 
 /// Starts a pass over all of a texture, whose pixels are then the units.

@@ -14,6 +14,7 @@ struct Stats {
   int drawCalls = 0;
   int triangles = 0;
   double prepareMs = 0;  ///< Culling, sorting and batching: everything but GL's own work.
+  size_t pageBytes = 0;  ///< What GL holds of the pictures' pages afterwards, mipmaps aside.
 };
 
 /// Draws every active camera to the window, or to its own target.

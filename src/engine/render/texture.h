@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/render/pixels.h"
@@ -60,6 +61,11 @@ class Texture : public Asset {
     bool hasMipmaps = false;
     int64_t lastDrawn = 0;
     int staleTop = 0, staleBottom = 0;  ///< The rows written since the upload.
+    int height = 0;                     ///< The page's rows that GL holds: those of the strips that it holds.
+    bool halved = false;                ///< Whether this copy is at half the page's size: its first mipmap.
+    /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
+    std::vector<int> stripRows;
+    std::vector<int64_t> stripDrawn;
   };
 
   Source source;
@@ -67,9 +73,14 @@ class Texture : public Asset {
   int height;
   Pixels pixels;  ///< Of a Memory texture.
   mutable Resident resident;
-  /// Whether it has been drawn small enough to need mipmaps. It outlasts the upload, so that a page sent again after
-  /// it was let go gets room for them at once.
+  /// Of a page: GL's copy, at half its size, of the strips that are drawn from mipmaps. It has mipmaps of its own, so
+  /// that the copy at full size, of what is drawn large, needs none.
+  mutable Resident shrunk;
+  /// Whether it has been drawn small enough to need mipmaps. It outlasts the upload, so that a page that cannot be
+  /// halved, sent again after it was let go, gets room for them at once.
   mutable bool drawnSmaller = false;
+  /// Of a page: where each of its strips starts, then its height. Read from its file when it is first drawn.
+  mutable std::vector<int> stripTops;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/time.h"
 #include "engine/device/window.h"
 #include "engine/render/atlas_file.h"
 #include "engine/render/draw_list.h"
@@ -131,10 +132,13 @@ TEST_F(BakedSprites, ADamagedPageIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(logged.Count(), 1);
 }
 
-TEST(PageFiles, DecodeInBandsThatMakeUpTheWholePage) {
+TEST(PageFiles, StripsDecodeAloneInBandsAndMakeUpThePage) {
   Pixels page(3, 150);
   for (int y = 0; y < page.height; ++y) page.At(y % 3, y) = {static_cast<uint8_t>(y), 0, 0, 255};
-  const std::string bytes = EncodePage(page);
+  const std::string bytes = EncodePage(page, std::array{100, 50});
+  EXPECT_EQ(PageStripTops(bytes, 3, 150), (std::vector<int>{0, 100, 150}));
+  ASSERT_TRUE(DecodePage(bytes));
+  EXPECT_TRUE(DecodePage(bytes)->data == page.data);
 
   Pixels joined(page.width, page.height);
   std::vector<std::pair<int, int>> bands;
@@ -142,14 +146,20 @@ TEST(PageFiles, DecodeInBandsThatMakeUpTheWholePage) {
     bands.emplace_back(top, band.height);
     std::copy(band.data.begin(), band.data.end(), joined.data.begin() + top * page.width);
   };
-  EXPECT_TRUE(DecodePageInBands(bytes, 3, 150, 64, take));
-  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 64}, {64, 64}, {128, 22}}));
+  EXPECT_TRUE(DecodeStripInBands(bytes, 3, 150, 1, 32, take));
+  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{100, 32}, {132, 18}})) << "the second strip alone";
+  EXPECT_TRUE(DecodeStripInBands(bytes, 3, 150, 0, 64, take));
+  EXPECT_EQ(bands.size(), 4u);
   EXPECT_TRUE(joined.data == page.data);
 
   bands.clear();
-  EXPECT_FALSE(DecodePageInBands(bytes, 3, 151, 64, take)) << "of another size";
-  EXPECT_FALSE(DecodePageInBands(bytes.substr(0, bytes.size() - 1), 3, 150, 64, take)) << "cut short";
-  EXPECT_LT(bands.size(), 3u) << "the band that was cut short is not given";
+  EXPECT_FALSE(DecodeStripInBands(bytes, 3, 151, 0, 64, take)) << "of another size";
+  EXPECT_FALSE(DecodeStripInBands(bytes, 3, 150, 2, 64, take)) << "no such strip";
+  EXPECT_FALSE(DecodeStripInBands(bytes.substr(0, bytes.size() - 1), 3, 150, 1, 64, take)) << "cut short";
+  EXPECT_TRUE(bands.empty());
+  EXPECT_TRUE(PageStripTops(bytes.substr(0, 20), 3, 150).empty());
+  EXPECT_FALSE(DecodePage(bytes.substr(0, bytes.size() - 1)));
+  EXPECT_THROW(EncodePage(page, std::array{100, 40}), std::invalid_argument) << "strips that leave rows out";
 }
 
 TEST_F(BakedSprites, ThinLinesSurviveBeingDrawnSmall) {
@@ -173,6 +183,94 @@ TEST_F(BakedSprites, APageOutOfSightMakesRoomAndIsReadAgainWhenNeeded) {
   EXPECT_EQ(Row(), "........");
   old.SetEnabled(true);
   EXPECT_EQ(Row(), "G.......");
+}
+
+/// A page of three strips, four rows each: red, green and blue. Each of its sprites is two by two texels of one strip,
+/// and a unit across.
+class StripedPage : public BakedSprites {
+ protected:
+  StripedPage() {
+    Pixels page(4, 12);
+    for (int y = 0; y < page.height; ++y) {
+      for (int x = 1; x < 3 && y % 4 != 0 && y % 4 != 3; ++x) {
+        page.At(x, y) = Premultiplied(y < 4 ? kRed : y < 8 ? kGreen : kBlue);
+      }
+    }
+    Write("strips.page", EncodePage(page, std::array{4, 4, 4}));
+    AtlasFile atlas;
+    atlas.pages = {{"strips.page", page.width, page.height}};
+    for (const auto& [name, top] : {std::pair{"red", 0}, {"green", 4}, {"blue", 8}}) {
+      atlas.sprites.push_back({name,
+                               {.x = 1,
+                                .y = top + 1,
+                                .width = 2,
+                                .height = 2,
+                                .fullWidth = 2,
+                                .fullHeight = 2,
+                                .pivotX = 1,
+                                .pivotY = 1,
+                                .pixelsPerUnit = 2}});
+    }
+    Write("strips.atlas", EncodeAtlas(atlas));
+  }
+
+  static SpriteRenderer& ShowSprite(const std::string& name, float x) {
+    SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Load("strips#" + name);
+    renderer.node().SetPosition({x, 0.5f, 0});
+    return renderer;
+  }
+
+  /// What GL holds of the page after a frame, in its strips' worth.
+  static float StripsHeld() {
+    Graphics::Screenshot();
+    return static_cast<float>(Graphics::LastStats().pageBytes) / kStripBytes;
+  }
+
+  static void DrawFor(int64_t frames) {
+    for (int64_t i = 0; i < frames; ++i) Graphics::Screenshot();
+  }
+
+  static constexpr float kStripBytes = 4 * 4 * sizeof(Rgba);
+  static constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
+};
+
+TEST_F(StripedPage, GlHoldsOnlyTheStripsThatAreDrawn) {
+  SpriteRenderer& blue = ShowSprite("blue", 2.5f);
+  EXPECT_EQ(Row(), "..B.....");
+  EXPECT_EQ(StripsHeld(), 1) << "nothing of the page that is not drawn";
+  SpriteRenderer& red = ShowSprite("red", 0.5f);
+  EXPECT_EQ(Row(), "R.B.....") << "each sprite still finds its own pixels in GL's copy";
+  EXPECT_EQ(StripsHeld(), 2);
+
+  red.SetEnabled(false);
+  DrawFor(kStripLifetime / 2);
+  EXPECT_EQ(StripsHeld(), 2) << "a strip drawn lately is kept";
+  DrawFor(kStripLifetime);
+  EXPECT_EQ(StripsHeld(), 1) << "a copy half of which is no longer drawn is made again from what is";
+  EXPECT_EQ(Row(), "..B.....");
+  blue.SetEnabled(false);
+  ShowSprite("green", 4.5f);
+  EXPECT_EQ(Row(), "....G...");
+}
+
+TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
+  // Eight texels to a pixel: drawn from its second mipmap.
+  SpriteRenderer& green = ShowPage("green.page", Pixels(80, 80, Premultiplied(kGreen)), 1);
+  green.node().SetPosition({4, 0, 0});
+  EXPECT_TRUE(IsNear(At({4.5f, 0.5f}), Premultiplied(kGreen)));
+  const auto held = [] { return Graphics::LastStats().pageBytes; };
+  constexpr size_t kWhole = 80 * 80 * sizeof(Rgba);
+  EXPECT_EQ(held(), kWhole / 4);
+  green.node().SetLocalScale(Vec3(8));
+  EXPECT_TRUE(IsNear(At({6.5f, 2.5f}), Premultiplied(kGreen)));
+  EXPECT_EQ(held(), kWhole + kWhole / 4) << "drawn large, it is sent whole beside the half";
+  DrawFor(kStripLifetime + 2);
+  EXPECT_EQ(held(), kWhole) << "and the half, no longer drawn, is let go";
+  green.node().SetLocalScale(Vec3(1));
+  DrawFor(kStripLifetime + 2);
+  EXPECT_TRUE(IsNear(At({4.5f, 0.5f}), Premultiplied(kGreen)));
+  EXPECT_EQ(held(), kWhole / 4);
 }
 
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {

@@ -12,7 +12,8 @@ namespace {
 /// The skeleton's own atlas, beside its file.
 constexpr std::string_view kAtlasSuffix = "-skins";
 /// A character's slots overlap, so every change of page among them costs a draw call: its skins should fit on one.
-constexpr int kSkinPageSide = 4096;
+/// It is narrow, so that each of its strips holds few skins, and a scene gives GL only those of the skins it shows.
+constexpr glm::ivec2 kSkinPageSize(2048, 8192);
 
 /// One drawn picture, which several skins may show.
 struct SkinPicture {
@@ -234,7 +235,7 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 2");
+    Fingerprint fingerprint("skeleton pictures 5");
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
       if (IsPlainSprite(picture)) {
@@ -247,6 +248,7 @@ class SkinBaker {
       own.push_back(&picture);
     }
     if (own.empty()) return;
+    const std::vector<int> skins = FirstSkinOfEach();
     bake.Produce(atlas, fingerprint, [&](const OutputWriter& write) {
       std::vector<CutoutSheet> sheets{{atlas, std::vector<Cutout>(own.size())}};
       bake.ForEachIndex(own.size(), [&](size_t i) {
@@ -255,9 +257,20 @@ class SkinBaker {
         cutout.raster = Rasterize(bake, own[i]->artwork);
         cutout.density = own[i]->artwork.density;
         cutout.pivot = cutout.raster.box.Center();
+        cutout.group = skins[own[i] - pictures.data()];
       });
-      WriteAtlases(bake, write, atlas, sheets, kSkinPageSide);
+      WriteAtlases(bake, write, atlas, sheets, kSkinPageSize);
     });
+  }
+
+  /// For each picture, the first skin that shows it. A scene draws only the skins worn in it, so the pictures of one
+  /// skin share their strips of the page.
+  std::vector<int> FirstSkinOfEach() const {
+    std::vector<int> skins(pictures.size(), static_cast<int>(file.skins.size()));
+    for (int skin = static_cast<int>(file.skins.size()); skin-- > 0;) {
+      for (const SkinRow::Entry& entry : file.skins[skin].entries) skins[entry.picture] = skin;
+    }
+    return skins;
   }
 
   Rect Place(const SkinPicture& picture) {

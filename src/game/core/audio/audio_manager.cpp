@@ -83,6 +83,10 @@ Task AudioManager::FadeMusicTo(float volume) {
 
 void AudioManager::StartNextMusic() {
   const NextMusic next = *std::exchange(nextMusic, std::nullopt);
+  // Music that has given way is not kept for later: a piece of it is as large as all the sounds together.
+  if (const AudioClipPtr over = musicAudioSource->Clip(); over && over != next.clip) {
+    std::erase_if(myAudioClips, [&](const auto& cached) { return cached.second == over; });
+  }
   musicAudioSource->SetClip(next.clip, SoundName(next.type));
   musicAudioSource->loop = next.loop;
   musicAudioSource->volume = next.clip ? 0 : musicVolume;

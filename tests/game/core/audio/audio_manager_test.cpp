@@ -116,6 +116,19 @@ TEST_F(AudioManagerTest, MusicFadesThroughSilenceAndSurvivesAReleaseMidFade) {
   EXPECT_EQ(Audio().nowMusicType, CatHouse_bg);
 }
 
+TEST_F(AudioManagerTest, MusicThatHasGivenWayIsLetGoAndLoadedAgainWhenAsked) {
+  Audio().PlayMusic(StartRoom);
+  StepSeconds(1.1);
+  const std::weak_ptr<AudioClip> first = Audio().GetAudioClip(StartRoom);
+  Audio().PlayMusic(MyHome_bg);
+  StepSeconds(2);
+  EXPECT_TRUE(first.expired()) << "without waiting for a place change";
+  Audio().PlayMusic(StartRoom);
+  StepSeconds(2);
+  EXPECT_EQ(Audio().GetNowMusicClipName(), "StartRoom");
+  EXPECT_TRUE(Audio().musicAudioSource->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, MutingHoldsForWhatIsFadingOrWaiting) {
   Audio().PlayMusic(StartRoom);
   Audio().PlaySound(click1, 1.f, false);
