@@ -12,8 +12,10 @@ constexpr std::array<uint16_t, 6> kQuadOrder{0, 1, 2, 0, 2, 3};
 constexpr size_t kLookBack = 24;
 /// An opaque tile smaller than this, in pixels, is cheaper blended with its neighbours than in a call of its own.
 constexpr float kMinUnblendedArea = 160 * 160;
-/// Texels to a pixel, along one side, that bilinear filtering still shows cleanly.
-constexpr float kMaxTexelsPerPixel = 2.3f;
+/// Texels to a pixel, along one side, above which a page is drawn from its copy at half the size. Bilinear filtering
+/// from the copy at full size skips texels beyond this, and thin lines sparkle as they move; the sharpened half shows
+/// them as they are, in a quarter of the memory. Characters are drawn at about 1.9 at 1920 by 1080.
+constexpr float kMaxTexelsPerPixel = 1.8f;
 constexpr int kMaxTilesAcross = 256;
 
 constexpr float kFar = std::numeric_limits<float>::max();

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/device/window.h"
 #include "engine/render/atlas_file.h"
+#include "engine/render/halving.h"
 #include "engine/render/shaders.h"
 
 namespace tt {
@@ -127,23 +128,6 @@ void SendRows(int top, const Pixels& rows, int count) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
 }
 
-/// Each pixel the mean of four, as the first mipmap has them. The sides must be even.
-Pixels Halved(const Pixels& pixels) {
-  Pixels half(pixels.width / 2, pixels.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const std::array<Rgba, 4> four{pixels.At(2 * x, 2 * y), pixels.At(2 * x + 1, 2 * y), pixels.At(2 * x, 2 * y + 1),
-                                     pixels.At(2 * x + 1, 2 * y + 1)};
-      auto mean = [&](uint8_t Rgba::*channel) {
-        return static_cast<uint8_t>((four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) /
-                                    4);
-      };
-      half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-    }
-  }
-  return half;
-}
-
 void SendTransparentRows(int width, int top, int bottom) {
   const Pixels band(width, std::min(kUploadBandRows, bottom - top));
   for (; top < bottom; top += band.height) SendRows(top, band, std::min(band.height, bottom - top));
@@ -169,14 +153,16 @@ void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident, con
       continue;
     }
     if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
+    Halver halver([&](int halvedRow, const Pixels& rows) { SendRows(row / scale + halvedRow, rows, rows.height); });
     const auto send = [&](int bandTop, const Pixels& band) {
-      const int at = (row + bandTop - top) / scale;
-      if (scale == 1) return SendRows(at, band, band.height);
-      const Pixels half = Halved(band);
-      SendRows(at, half, half.height);
+      if (scale == 1) return SendRows(row + bandTop - top, band, band.height);
+      halver.Add(band);
     };
     const int strips = static_cast<int>(strip);
-    if (DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) continue;
+    if (DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) {
+      halver.Finish();
+      continue;
+    }
     damaged = true;
     SendTransparentRows(width, row / scale, (row + height) / scale);
   }
