@@ -12,6 +12,12 @@ constexpr float kLimiterCeiling = 0.95f;
 constexpr float kLimiterRecovery = 1.0f / (0.25f * Mixer::kSampleRate);
 constexpr float kFullScale = 32768;
 constexpr StereoGain kSilent{0, 0};
+/// A clip that is read as it plays is held from a little before where it plays to well after: the game reads on in it
+/// between its frames, and a frame that takes longer than what is held ahead leaves a gap of silence.
+constexpr double kHeldBehindSeconds = 0.25;
+constexpr double kHeldAheadSeconds = 3;
+/// How far a voice plays on before what it holds is moved along.
+constexpr double kWindowStepSeconds = 0.5;
 
 float Glide(float gain, float target) { return std::clamp(target, gain - kGainStep, gain + kGainStep); }
 
@@ -19,10 +25,21 @@ float Glide(float gain, float target) { return std::clamp(target, gain - kGainSt
 
 Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, bool loop, StereoGain gain) {
   if (!clip || clip->FrameCount() == 0) return 0;
+  std::unique_ptr<AudioWindow> window;
+  if (clip->IsReadAsPlayed()) {
+    const auto held = static_cast<size_t>((kHeldBehindSeconds + kHeldAheadSeconds) * clip->sampleRate);
+    window = std::make_unique<AudioWindow>(held, clip->channels);
+    window->Hold(*clip, 0, held, loop);
+  }
   const std::lock_guard lock(mutex);
   Voice* voice = Find(0);
   if (!voice) return 0;
-  *voice = {.id = ++lastId, .clip = std::move(clip), .gain = gain, .targetGain = gain, .loop = loop};
+  *voice = {.id = ++lastId,
+            .clip = std::move(clip),
+            .gain = gain,
+            .targetGain = gain,
+            .loop = loop,
+            .window = std::move(window)};
   return voice->id;
 }
 
@@ -43,7 +60,11 @@ void Mixer::Stop(VoiceId id) {
 void Mixer::ReleaseEnded() {
   const std::lock_guard lock(mutex);
   for (Voice& voice : voices) {
-    if (voice.id == 0) voice.clip.reset();
+    if (voice.id == 0) {
+      voice.clip.reset();
+      voice.window.reset();
+    }
+    if (voice.window) voice.MoveWindow();
   }
 }
 
@@ -76,7 +97,7 @@ float Mixer::Voice::Sample(int channel) const {
   const auto at = [&](int64_t frame) -> float {
     if (frame < 0 || frame >= frames)
       frame = loop ? (frame + frames) % frames : std::clamp<int64_t>(frame, 0, frames - 1);
-    return clip->samples[frame * clip->channels + channel];
+    return window ? window->At(frame, channel, frames) : clip->samples[frame * clip->channels + channel];
   };
   const auto t = static_cast<float>(position - static_cast<double>(whole));
   if (t == 0) return at(whole) / kFullScale;
@@ -97,6 +118,19 @@ void Mixer::Voice::AddTo(std::span<float> output) {
     if (loop && position >= frames) position = std::fmod(position, frames);
     if (position >= frames || (isStopping && gain == kSilent)) id = 0;
   }
+}
+
+/// Reading the file happens under the mixer's lock, but it is a short read of what the system has mostly read ahead
+/// already, well within what the sound device holds.
+void Mixer::Voice::MoveWindow() {
+  const double rate = clip->sampleRate;
+  if (std::abs(position - windowMovedAt) < kWindowStepSeconds * rate) return;
+  windowMovedAt = position;
+  const auto frames = static_cast<double>(clip->FrameCount());
+  double from = position - kHeldBehindSeconds * rate;
+  if (from < 0) from = loop ? from + frames : 0;
+  window->Hold(*clip, static_cast<size_t>(from), static_cast<size_t>((kHeldBehindSeconds + kHeldAheadSeconds) * rate),
+               loop);
 }
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_window.h"
 
 namespace tt {
 
@@ -30,7 +31,7 @@ class Mixer {
   /// Changes of gain, and stopping, glide over a few milliseconds so that they do not click.
   void SetGain(VoiceId id, StereoGain gain);
   void Stop(VoiceId id);
-  /// Lets go of the clips that have ended.
+  /// Lets go of the clips that have ended, and reads on in those that are read as they play.
   void ReleaseEnded();
 
   /// Fills `output` with interleaved stereo that never leaves -1 to 1, however much is playing.
@@ -44,9 +45,13 @@ class Mixer {
     StereoGain gain, targetGain;
     bool loop = false;
     bool isStopping = false;
+    /// What it holds of a clip that is read as it plays, and where in the clip it was when that was last moved on.
+    std::unique_ptr<AudioWindow> window;
+    double windowMovedAt = 0;
 
     float Sample(int channel) const;
     void AddTo(std::span<float> output);
+    void MoveWindow();
   };
 
   Voice* Find(VoiceId id);

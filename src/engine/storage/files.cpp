@@ -52,6 +52,18 @@ std::string_view File::Read(std::span<char> buffer) {
   return {buffer.data(), static_cast<size_t>(count)};
 }
 
+std::string_view File::ReadAt(uint64_t offset, std::span<char> buffer) const {
+  size_t filled = 0;
+  while (filled < buffer.size()) {
+    const ssize_t count = SystemCall("read", path, [&] {
+      return pread(descriptor, buffer.data() + filled, buffer.size() - filled, static_cast<off_t>(offset + filled));
+    });
+    if (count == 0) break;
+    filled += static_cast<size_t>(count);
+  }
+  return {buffer.data(), filled};
+}
+
 void File::Write(std::string_view bytes) {
   BeginStep("write", path);
   while (!bytes.empty()) {

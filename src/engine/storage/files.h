@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +30,8 @@ class File {
 
   /// Reads into `buffer` and gives the part that was filled, which is empty at the end of the file.
   std::string_view Read(std::span<char> buffer);
+  /// Reads from `offset` on, without moving where `Read` goes on from; safe from several threads at once.
+  std::string_view ReadAt(uint64_t offset, std::span<char> buffer) const;
   void Write(std::string_view bytes);
   /// Returns once what was written would survive a power cut.
   void Flush();

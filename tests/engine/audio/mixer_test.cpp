@@ -5,6 +5,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
+#include "engine/storage/files.h"
 #include "support/support.h"
 
 namespace tt {
@@ -66,6 +67,46 @@ TEST(Mixer, NeverClipsHoweverMuchPlays) {
 TEST(AudioClip, RefusesEveryCutShortWav) {
   const std::string wav = Whistle(8000)->ToWav();
   for (size_t size = 0; size < wav.size(); ++size) EXPECT_ANY_THROW(AudioClip::FromWav(wav.substr(0, size))) << size;
+}
+
+TEST(AudioClip, ALongClipIsReadFromItsFileAsItPlays) {
+  constexpr int kSeconds = 8;
+  auto made = std::make_shared<AudioClip>();
+  made->channels = 2;
+  // Quiet enough that the limiter leaves it as it is.
+  for (int64_t i = 0; i < 2 * kSeconds * made->sampleRate; ++i) {
+    made->samples.push_back(static_cast<int16_t>(i * 7919 % 29000 - 14500));
+  }
+  const TempFolder content;
+  WriteFileAtomically(content.Path() / "long.wav", made->ToWav());
+  const std::string usualRoot = Assets::Root();
+  Assets::SetRoot(content.Path().string());
+  const AudioClipPtr clip = Assets::Load<AudioClip>("long.wav");
+  Assets::SetRoot(usualRoot);
+  ASSERT_TRUE(clip && clip->IsReadAsPlayed());
+  EXPECT_TRUE(clip->samples.empty());
+  EXPECT_EQ(clip->FrameCount(), made->FrameCount());
+
+  // Twice round the loop, a frame of the game at a time.
+  Mixer mixer;
+  mixer.Start(clip, true, {1, 1});
+  const size_t frameOfGame = Mixer::kSampleRate / 60;
+  const auto expected = [&](size_t frame, int channel) {
+    return made->samples[frame % made->FrameCount() * 2 + channel] / 32768.f;
+  };
+  for (size_t frame = 0; frame < 2 * kSeconds * 60; ++frame) {
+    const std::vector<float> output = Mixed(mixer, frameOfGame);
+    for (size_t i = 0; i < frameOfGame; ++i) {
+      ASSERT_FLOAT_EQ(output[2 * i], expected(frame * frameOfGame + i, 0)) << frame;
+      ASSERT_FLOAT_EQ(output[2 * i + 1], expected(frame * frameOfGame + i, 1)) << frame;
+    }
+    mixer.ReleaseEnded();
+  }
+
+  // A game held up for longer than what is read ahead is not heard to stutter: what it lacks is silent.
+  const std::vector<float> held = Mixed(mixer, 4 * Mixer::kSampleRate);
+  EXPECT_NE(held[2 * Mixer::kSampleRate], 0);
+  EXPECT_EQ(held[2 * (4 * Mixer::kSampleRate - 1)], 0);
 }
 
 TEST(AudioOutput, ASourceReachesTheDeviceAndNoDeviceMeansSilence) {

@@ -37,8 +37,10 @@ TEST(SoundContent, EveryClipIsLevelledUnclippedAndJoinsItsOwnStartWithoutAClick)
   for (const auto& [name, path] : table.soundsPathDic_common) paths.insert(path);
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    const AudioClipPtr clip = Assets::Load<AudioClip>(path);
-    ASSERT_TRUE(clip);
+    // All of it in memory, music too.
+    const std::optional<std::string> wav = Assets::ReadFile(path);
+    ASSERT_TRUE(wav);
+    const AudioClipPtr clip = AudioClip::FromWav(*wav);
     const auto [lowest, highest] = std::minmax_element(clip->samples.begin(), clip->samples.end());
     EXPECT_LT(std::max(-*lowest, +*highest), 0.71 * 32768);
     EXPECT_NEAR(Loudness(*clip), -24, 10);
