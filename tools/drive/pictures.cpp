@@ -1,7 +1,9 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "allocations/allocation_count.h"
 #include "bare_sprites/bare_sprites.h"
@@ -155,6 +157,14 @@ class BareFrames {
   std::vector<double> times;
 };
 
+/// The process's memory now, as the system counts it.
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t total = 0, resident = 0;
+  statm >> total >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 void PrintStats(Driver&, Words& words) {
   const int frames = words.Whole("a number of frames");
   if (frames < 1) throw Error("expected at least one frame");
@@ -189,9 +199,10 @@ void PrintStats(Driver&, Words& words) {
   }
   constexpr double kMegabyte = 1 << 20;
   fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}, )"
-             R"("pages_mb": {:.1f}{}}})"
+             R"("resident_mb": {:.1f}, "pages_mb": {:.1f}{}}})"
              "\n",
              Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0,
+             static_cast<double>(ResidentBytes()) / kMegabyte,
              static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
