@@ -54,8 +54,31 @@ void ReadZip(std::string_view bytes) {
   if (hasEscaped) std::abort();
 }
 
+/// Archives of the game's own making, one packed and one stored, to start from: from nothing, the fuzzer seldom finds
+/// its way past the record at an archive's end.
+void WriteSeeds(const fs::path& corpus) {
+  const fs::path folder = FreshFolder() / "seed";
+  fs::create_directories(folder / "inner");
+  Put(folder / "words.txt", "a shell, a shell, a shell by the sea");
+  Put(folder / "inner" / "bytes.bin", std::string(64, '\x7f'));
+  ZipHelper2::ZipFileDirectory(folder, corpus / "packed.zip");
+  ZipHelper2::ZipFile(folder / "words.txt", corpus / "stored.zip", 0);
+}
+
 }  // namespace
 }  // namespace tt
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  if (!std::getenv("TIDETOWN_FUZZ_ZIP")) return 0;
+  // The corpus is the first argument that is not an option.
+  for (int i = 1; i < *argc; ++i) {
+    const std::filesystem::path corpus = (*argv)[i];
+    if ((*argv)[i][0] == '-') continue;
+    if (std::filesystem::is_directory(corpus) && std::filesystem::is_empty(corpus)) tt::WriteSeeds(corpus);
+    break;
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Left to choose, the fuzzer soon loses the "PK" that leads into archives: the save reader has more to find.
