@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/little_endian.h"
@@ -105,7 +106,8 @@ void AudioClip::ReadFrames(size_t first, std::span<int16_t> into) const {
       const std::span<char> bytes(reinterpret_cast<char*>(into.data()), count * sizeof(int16_t));
       filled = file->ReadAt(samplesOffset + start * sizeof(int16_t), bytes).size() / sizeof(int16_t);
     } catch (const StorageError& error) {
-      Log::Error("A sound can no longer be read: {}", error.what());
+      // Once, though it is read again every half second.
+      if (!std::exchange(unreadable, true)) Log::Error("A sound can no longer be read: {}", error.what());
       filled = 0;
     }
   }

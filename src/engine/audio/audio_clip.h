@@ -40,6 +40,7 @@ class AudioClip : public Asset {
   std::unique_ptr<const File> file;
   uint64_t samplesOffset = 0;  ///< Where the samples start in the file.
   size_t framesInFile = 0;
+  mutable bool unreadable = false;  ///< Said so once.
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
