@@ -1,6 +1,7 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <array>
 #include <optional>
@@ -16,6 +17,8 @@
 namespace tt::Window {
 namespace {
 
+/// A block of memory at least this large is mapped on its own, and goes back to the system when freed.
+constexpr int kOwnMappingBytes = 256 << 10;
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 360;
 /// How much of the display a window takes when the player names no size.
@@ -68,7 +71,21 @@ void StartVideo() {
     throw Error("there is no display to open a window on ({})", SDL_GetError());
 }
 
+/// Software GL takes its memory from malloc, from threads of its own, and must find it arranged before it starts.
+void ArrangeMemoryForGl() {
+  // Each texture is a large block. After the first large block is freed, malloc would by default take such blocks from
+  // its heap rather than from the system, where textures of ever-changing sizes leave holes that the heap never gives
+  // back: a fixed threshold keeps every large block apart, and freed at once.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  // A thread's first allocation would otherwise give it a heap of its own, and what was freed in one heap cannot serve
+  // another: how much stayed held then depended on which thread happened to allocate what, by 70 MB from one run to
+  // the next. The game allocates on its own thread, and GL's threads seldom do: sharing one heap costs about 3% of a
+  // frame.
+  mallopt(M_ARENA_MAX, 1);
+}
+
 void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
+  ArrangeMemoryForGl();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,7 +1,6 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl32.h>
-#include <malloc.h>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
@@ -26,8 +25,6 @@ constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
 constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 /// Far enough back to be idle at any frame, yet safe to subtract from one.
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
-/// A block of memory at least this large is mapped on its own, and goes back to the system when freed.
-constexpr int kOwnMappingBytes = 256 << 10;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
@@ -218,10 +215,6 @@ Gpu& Gpu::Get() {
 }
 
 Gpu::Gpu() {
-  // Software GL keeps each texture in memory from malloc. After the first large block is freed, malloc would by
-  // default take such blocks from its heap rather than from the system, where textures of ever-changing sizes leave
-  // holes that the heap never gives back: a fixed threshold keeps every large block apart, and freed at once.
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(buffers.size(), buffers.data());
