@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/text/line_breaks.h"
+
 namespace tt {
 namespace {
 
@@ -19,20 +21,6 @@ struct RunKind {
 
 bool IsAmong(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 bool IsSpace(char32_t c) { return IsAmong(c, U" \t\u3000\u200B"); }
-
-/// Chinese and Japanese have no spaces and may break between any two characters. Korean breaks at its spaces.
-bool BreaksFreely(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst =
-      U"!?.,:;)]}»”’…、。，．！？：；）」』】》〉・ー〜～々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
-  constexpr std::u32string_view kNeverLast = U"([{«“‘（「『【《〈";
-  if (IsSpace(after) || IsAmong(after, kNeverFirst) || IsAmong(before, kNeverLast)) return false;
-  return IsSpace(before) || before == U'-' || BreaksFreely(before) || BreaksFreely(after);
-}
 
 std::vector<FriBidiLevel> EmbeddingLevels(const std::u32string& text, bool rightToLeft) {
   const std::vector<FriBidiChar> characters(text.begin(), text.end());
@@ -57,7 +45,8 @@ RunKind KindOf(char32_t c, FriBidiLevel level, const RunKind& previous, fonts::F
   return {fonts::Covers(previous.font, c) ? previous.font : fonts::FontFor(c, first), previous.script, level};
 }
 
-void ShapeRun(const std::u32string& text, size_t begin, size_t end, RunKind kind, std::vector<ShapedGlyph>& glyphs) {
+void ShapeRun(const std::u32string& text, const std::vector<bool>& lineStarts, size_t begin, size_t end, RunKind kind,
+              std::vector<ShapedGlyph>& glyphs) {
   hb_font_t* shaper = fonts::Shaper(kind.font);
   if (shaper == nullptr || begin == end) return;
   const bool backwards = kind.level % 2 == 1;
@@ -82,7 +71,7 @@ void ShapeRun(const std::u32string& text, size_t begin, size_t end, RunKind kind
                       .level = kind.level,
                       .isSpace = IsSpace(text[at]),
                       .startsCluster = startsCluster,
-                      .mayStartLine = startsCluster && at > 0 && MayBreakBetween(text[at - 1], text[at]),
+                      .mayStartLine = startsCluster && lineStarts[at],
                       .advance = static_cast<float>(positions[i].x_advance) / kEm,
                       .offset = Vec2(positions[i].x_offset, positions[i].y_offset) / kEm});
   }
@@ -94,16 +83,17 @@ std::vector<ShapedGlyph> ShapeParagraph(const std::u32string& text, bool rightTo
   std::vector<ShapedGlyph> glyphs;
   if (text.empty()) return glyphs;
   const std::vector<FriBidiLevel> levels = EmbeddingLevels(text, rightToLeft);
+  const std::vector<bool> lineStarts = LineStarts(text);
   RunKind run{.font = first};
   size_t begin = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const RunKind kind = KindOf(text[i], levels[i], run, first);
     if (kind == run) continue;
-    ShapeRun(text, begin, i, run, glyphs);
+    ShapeRun(text, lineStarts, begin, i, run, glyphs);
     run = kind;
     begin = i;
   }
-  ShapeRun(text, begin, text.size(), run, glyphs);
+  ShapeRun(text, lineStarts, begin, text.size(), run, glyphs);
   return glyphs;
 }
 

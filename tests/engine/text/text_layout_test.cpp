@@ -32,13 +32,33 @@ TEST(Utf8, KeepsEveryLengthAndReplacesWhatIsMalformed) {
   }
 }
 
-TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
+TEST(TextLayout, BreaksLinesAsEachLanguageDoes) {
   const TextStyle style{.size = 100};
-  EXPECT_THAT(LinesOf("sea horse race", style, {520, 0}), ElementsAre("seahorse", "race"));
-  EXPECT_THAT(LinesOf("海底小镇欢迎你", style, {320, 0}), ElementsAre("海底小", "镇欢迎", "你"));
-  EXPECT_THAT(LinesOf("あそぶ。またね", style, {320, 0}), ElementsAre("あそ", "ぶ。ま", "たね"));
-  EXPECT_THAT(LinesOf("바다 정원에", style, {320, 0}), ElementsAre("바다", "정원에"));
-  EXPECT_THAT(LinesOf("mmm", style, {1, 0}), ElementsAre("m", "m", "m"));
+  const struct {
+    SystemLanguage language;
+    std::string_view text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {SystemLanguage::English, "sea horse race", 520, {"seahorse", "race"}},
+      {SystemLanguage::English, "sea-horse", 450, {"sea-", "horse"}},
+      {SystemLanguage::English, "from -30", 350, {"from", "-30"}},
+      {SystemLanguage::German, "Wer kommt mit?", 650, {"Werkommt", "mit?"}},
+      {SystemLanguage::French, "On y va ?", 360, {"Ony", "va?"}},
+      // Chinese may break between any two characters, but never before a full stop.
+      {SystemLanguage::Chinese, "海底小镇欢迎你", 320, {"海底小", "镇欢迎", "你"}},
+      {SystemLanguage::Chinese, "你好。再见", 220, {"你", "好。", "再见"}},
+      // Japanese and Korean keep words whole.
+      {SystemLanguage::Japanese, "いえに もどす", 520, {"いえに", "もどす"}},
+      {SystemLanguage::Japanese, "あそぶ。またね", 520, {"あそぶ。", "またね"}},
+      {SystemLanguage::Korean, "바다 정원에", 320, {"바다", "정원에"}},
+      {SystemLanguage::English, "mmm", 1, {"m", "m", "m"}},
+  };
+  for (const auto& [language, text, width, lines] : cases) {
+    Device::SetLanguage(language);
+    EXPECT_EQ(LinesOf(text, style, {width, 0}), lines) << text;
+  }
+  Device::SetLanguage(SystemLanguage::English);
   EXPECT_EQ(LayOutText("a\n\nb", style, {}).lineCount, 3);
 }
 
