@@ -116,6 +116,8 @@ void VesselGuo::OpenFire() {
 }
 
 void VesselGuo::CloseFire() {
+  // Also when the knob has put the flame out already, since the knob leaves the sound on.
+  cooking.Stop();
   if (std::exchange(offToggle, false)) ShowFire();
 }
 
@@ -123,6 +125,7 @@ void VesselGuo::ClickFunc() {
   if (lstClick && Time::Now() - *lstClick < kKnobRestSeconds) return;
   lstClick = Time::Now();
   offToggle = !offToggle;
+  // The cooking sound is left as it is: only lifting the pot off stops it.
   ShowFire();
   ShowSteam();
 }
@@ -132,15 +135,12 @@ void VesselGuo::CheckGuo() {
     Log::Debug("煤气灶开关：{}", offToggle);
     ShowFire();
     ShowSteam();
-    if (offToggle && node().ActiveInHierarchy()) cooking.Start(cookingAudio, pos());
+    if (!offToggle) return cooking.Stop();
+    if (node().ActiveInHierarchy()) cooking.Start(cookingAudio, pos());
   });
 }
 
-void VesselGuo::ShowFire() {
-  if (offToggle) return fireEffect->Play();
-  fireEffect->Stop();
-  cooking.Stop();
-}
+void VesselGuo::ShowFire() { offToggle ? fireEffect->Play() : fireEffect->Stop(); }
 
 void VesselGuo::ShowSteam() {
   for (const Ref<Goods>& goods : childGoodss) {
