@@ -33,10 +33,12 @@ void UI_DisplayPhoto::OnShow(const Args& args) {
   if (photoImg->sprite) photoImg->SetNativeSize();
   if (!panelTf) return;
 
+  // A showing that is still under way must not pull the panel back towards its own photo.
+  panelScaleTween.Kill();
+  panelMoveTween.Kill();
   // The canvas stands in the same world as the print.
   panelTf->SetLocalPosition({Vec2(node().ToLocal(args.GetOr<Vec3>(1, Vec3(0)))), 0});
   panelTf->SetLocalScale(Vec3(kPrintScale));
-  panelScaleTween.Kill();
   panelScaleTween = Tweens::Scale(*panelTf, panelDefScale, kEnlargeSeconds);
   panelMoveTween = Tweens::LocalMove(*panelTf, Vec3(0), kEnlargeSeconds);
 }
