@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ordered_map.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/touch/my_global.h"
@@ -169,11 +170,27 @@ void CharaTouVessel::HowDoInVessel(Goods& goods, Vec3) {
 
 void CharaTouVessel::PlaceHeadWear(TouShi& headWear) {
   if (OwnerAs<ITownsperson>()) headWear.ShowPicture(false);
-  const auto own = std::ranges::find_if(kLayers, [&](const Layer& layer) { return headWear.IsKind(layer.kind); });
-  const Layer& layer = own != std::end(kLayers) ? *own : kHatLayer;
   const Ref<Node> anchor = AnchorOf(headWear);
-  headWear.SetThisSortingOrder(layer.order);
-  SlideTo(headWear, {anchor ? Vec2(anchor->LocalPosition()) - OffsetOf(headWear, "Point") : Vec2(0), layer.z});
+  const Ref<Node> point = headWear.node().Find("Point");
+  Vec3 spot =
+      anchor ? anchor->LocalPosition() - (point ? point->LocalPosition() * headWear.defScale : Vec3(0)) : Vec3(0);
+  // The top of the head and a hat's kind each measure the spot from the other end of the picture, so that a hat on the
+  // top of the head, which has both, stands on the anchor itself.
+  const float height = headWear.head_SR ? headWear.head_SR->Bounds().Size().y : 0;
+  const auto upsideDown = [&] { spot.y = height - spot.y; };
+  if (headWear.baseTouType == TouShiBaseEnum::TopHead) {
+    upsideDown();
+    spot.z = kHatLayer.z;
+    headWear.SetThisSortingOrder(kHatLayer.order);
+  }
+  // Anything on the eyes or the jaw that is of no kind here keeps its own order and the depth of its anchor.
+  const auto own = std::ranges::find_if(kLayers, [&](const Layer& layer) { return headWear.IsKind(layer.kind); });
+  if (own != std::end(kLayers)) {
+    if (own->kind == TouShiEnum::hat) upsideDown();
+    spot.z = own->z;
+    headWear.SetThisSortingOrder(own->order);
+  }
+  SlideTo(headWear, spot);
 }
 
 Ref<Node> CharaTouVessel::AnchorOf(const TouShi& headWear) const {

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -167,6 +168,44 @@ TEST_F(Slots, HeadWearOfSeveralKindsNeverPushesItselfOff) {
   head.InVessel(newHood);
   EXPECT_EQ(head.hatGoodss(), std::vector<Ref<Goods>>{newHood});
   EXPECT_EQ(head.wearTouShiType(), newHood.touShiTypes);
+}
+
+TEST_F(Slots, HeadWearStandsOnItsAnchorAtTheDepthOfItsKind) {
+  auto& head = Slot<CharaTouVessel>(characters_Tou);
+  const Vec3 top = head.node().Child("TopHeadPos").LocalPosition();
+  const Vec3 eyes = head.node().Child("EyesPos").LocalPosition();
+  const struct {
+    int id;
+    TouShiBaseEnum base;
+    std::vector<TouShiEnum> kinds;
+    bool isMeasuredFromItsTop;
+    std::optional<int> order;  ///< Its own, unless given.
+    std::optional<float> z;    ///< Its anchor's, unless given.
+  } cases[] = {
+      {kCrown, TouShiBaseEnum::TopHead, {TouShiEnum::hat}, false, 30, -0.03f},
+      {kCrown, TouShiBaseEnum::TopHead, {TouShiEnum::hoods}, true, 27, -0.025f},
+      {kCrown, TouShiBaseEnum::TopHead, {}, true, 30, -0.03f},
+      {kGlasses, TouShiBaseEnum::Eyes, {TouShiEnum::glasses}, false, 40, -0.04f},
+      {kGlasses, TouShiBaseEnum::Eyes, {}, false, {}, {}},
+  };
+  for (const auto& [id, base, kinds, isMeasuredFromItsTop, order, z] : cases) {
+    auto& wear = Spawn<TouShi>(id);
+    wear.baseTouType = base;
+    wear.touShiTypes = kinds;
+    const int ownOrder = wear.ThisSortingOrder();
+    const Vec3 point = wear.node().Child("Point").LocalPosition() * wear.defScale;
+    head.InVessel(wear);
+    const float height = wear.head_SR->Bounds().Size().y;  // as it is put on
+    StepSeconds(0.3);
+    const Vec3 spot = (base == TouShiBaseEnum::TopHead ? top : eyes) - point;
+    const Vec3 at = wear.node().LocalPosition();
+    SCOPED_TRACE(testing::Message() << EnumName(base) << " with " << kinds.size() << " kinds");
+    EXPECT_NEAR(at.x, spot.x, 0.001);
+    EXPECT_NEAR(at.y, isMeasuredFromItsTop ? height - spot.y : spot.y, 0.001);
+    EXPECT_NEAR(at.z, z.value_or(spot.z), 0.001);
+    EXPECT_EQ(wear.ThisSortingOrder(), order.value_or(ownOrder));
+    wear.OutVessel(true);
+  }
 }
 
 TEST_F(Slots, ShowingALookAgainLeavesTheTouchAreasAsTheyWere) {
