@@ -68,7 +68,7 @@ Ho_Vessel_BabyToy::Ho_Vessel_BabyToy() {
   interType = InterType::baby_toy;
   Mytitle = _MyTitleEnum::shelf;
   maxCount = pointCount = 1;
-  onlyInclude = true;
+  limitWidth = limitHeight = onlyInclude = true;
   putInEase = Ease::OutQuad;
 }
 
@@ -78,6 +78,7 @@ void Ho_Vessel_BabyToy::InitAll() {
   boneFollow = node().GetAbove<BoneFollower>();
   handBone = boneFollow->BoneName();
   restingSpot = localPos();
+  restingAngles = node().LocalAngles();
   onChildAddedFin.Add(this, &Ho_Vessel_BabyToy::AddFinishFunc);
   onChildRemoved.Add(this, &Ho_Vessel_BabyToy::RemoveFunc);
   baby_bottleInterTrigger.onPlayAnim.Add(this, &Ho_Vessel_BabyToy::OnBottleMotion);
@@ -127,16 +128,24 @@ void Ho_Vessel_BabyToy::RemoveFunc(Goods&) {
 void Ho_Vessel_BabyToy::OnBottleMotion(const std::string& animName, const std::string& eventName) {
   if (eventName == kMotionEnd) return ReturnToHand();
   if (eventName != kMotionStart || animName != kDrinkAnim) return;
+  // The bottle grows and shrinks with the bone that tips it to the mouth.
+  boneFollow->followsScale = true;
   FollowBone(kBottleBone);
   // The node alone is moved, so that a save in the meantime keeps the resting spot.
   node().SetLocalPosition(kBottleFoot);
+  node().SetLocalAngles({restingAngles.x, restingAngles.y, 0});
 }
 
 void Ho_Vessel_BabyToy::FollowBone(std::string_view boneName) { boneFollow->SetBone(std::string(boneName)); }
 
 void Ho_Vessel_BabyToy::ReturnToHand() {
+  boneFollow->followsScale = false;
   FollowBone(handBone);
+  boneFollow->node().SetLocalScale(Vec3(1));
+  // Back to its own bone and to where the template puts it, upright inside the palm: our two hands grip with bones of
+  // their own, and our pictures stand the right way up in them.
   node().SetLocalPosition(restingSpot);
+  node().SetLocalAngles(restingAngles);
 }
 
 }  // namespace tt

@@ -62,6 +62,7 @@ class Ho_Vessel_BabyToy : public Vessel, public IInteractionTrigger {
   Ref<BoneFollower> boneFollow;
   std::string handBone;
   Vec3 restingSpot{0};
+  Vec3 restingAngles{0};
 };
 
 }  // namespace tt
