@@ -191,6 +191,7 @@ void BanShi::Toggle() { isBanShiOpen ? CloseBanShi(kSlideSeconds, kCloseDelay) :
 void BanShi::OpenBanshi(float duration) {
   if (isBanShiOpen) return;
   selectTitle->tarContent->FitContent();
+  ShowTabsInUse();
   banMoveTween.Kill();
   bagBanRTf->SetAnchoredY(std::max(bagBanRTf->AnchoredPosition().y, kHiddenY));
   bagBanRTf->node().SetActive(true);
@@ -297,8 +298,16 @@ void BanShi::SwitchTitleItem(BagBanTitleItem& tab) {
     each->node().SetParent(each == selectTitle ? seleTitlePar : unSeleTitlePar, Keep::Local);
     each->SwitchSele(each == selectTitle);
   }
+  ShowTabsInUse();
   tab.tarContent->SwitchToThis();
   CloseBanshi_Coro();
+}
+
+void BanShi::ShowTabsInUse() {
+  // The chosen one stays, so that what is taken out of it last does not leave the drawer without a tab.
+  for (const Ref<BagBanTitleItem>& tab : titleItems) {
+    tab->node().SetActive(tab->showsEmpty || tab == selectTitle || !tab->tarContent->childStuffs.empty());
+  }
 }
 
 Ref<BagBanTitleItem> BanShi::GetTitleItem(Title titleType) const {

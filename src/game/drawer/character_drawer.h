@@ -14,7 +14,7 @@ class Button;
 /// A tab of the drawer.
 class BagBanTitleItem : public DrawerButton {
  public:
-  COMPONENT(BagBanTitleItem, DrawerButton, titleType, isSelect)
+  COMPONENT(BagBanTitleItem, DrawerButton, titleType, isSelect, showsEmpty)
 
   /// Finds its row in the drawer's list.
   void Init(ScrollView& list);
@@ -23,6 +23,8 @@ class BagBanTitleItem : public DrawerButton {
   BagBanTitleType titleType{};
   Ref<DrawerRow> tarContent;
   bool isSelect = false;
+  /// False for a tab that nothing in the game fills yet: it shows only while its row holds something.
+  bool showsEmpty = true;
 
  private:
   void OnClick();
@@ -96,6 +98,7 @@ class BanShi : public MulEntity, public IDrawer {
   void OnDoneLoading();
   void OnToggleFurnPanel(const Args& args);
   void ShowOpenButtonIfAllowed();
+  void ShowTabsInUse();
   void PutAway();
   void Announce(bool isOpen);
 

@@ -48,6 +48,26 @@ TEST_F(Drawer, ARowFitsItsCharactersAndKeepsTheMakersButtonLast) {
   EXPECT_EQ(entry.endlocalPos, Vec3(3, 0.2f, 0));
 }
 
+TEST_F(Drawer, TheMakersTabShowsOnlyWhileSomebodyIsInIt) {
+  BagBanTitleItem& tab = *Board().GetTitleItem(Title::make);
+  const auto shown = [&] { return tab.node().ActiveSelf(); };
+  Board().OpenBanshi(0);
+  EXPECT_FALSE(shown());
+
+  // As a game that was saved with somebody in it finds it.
+  BagBanGoods& made = Spawn(MyConst::people_normal);
+  Board().PutInBagBan(made, Title::make);
+  Board().CloseBanShi(0, 0);
+  StepFrames(2);
+  Board().OpenBanshi(0);
+  EXPECT_TRUE(shown());
+  Board().SwitchTitleItem(tab);
+  made.OutVessel(true);
+  EXPECT_TRUE(shown()) << "the chosen tab stays";
+  Board().SwitchTitleItem(Title::chara);
+  EXPECT_FALSE(shown());
+}
+
 TEST_F(Drawer, FarCharactersSleepUntilTheyAreScrolledNearOrTakenOut) {
   for (int i = 0; i < 20; ++i) Board().PutInBagBan(Spawn(MyConst::people_normal), Title::chara);
   Board().OpenBanshi(0);
