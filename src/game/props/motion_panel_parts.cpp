@@ -128,9 +128,11 @@ void IA_MotionItem::OnClick() {
 
 void IA_FootDotPar::UpdateDots(int pageCount, int nowIndex) {
   while (node().ChildCount() < pageCount) Node::Create("dot", node()).Add<Image>().raycastTarget = false;
+  // A page alone needs no dot to say which it is.
+  const int shown = pageCount > 1 ? pageCount : 0;
   for (int i = 0; i < node().ChildCount(); ++i) {
     Image& dot = node().Child(i).Require<Image>();
-    dot.node().SetActive(i < pageCount);
+    dot.node().SetActive(i < shown);
     dot.sprite = i == nowIndex ? seleSpr : unSeleSpr;
     dot.SetNativeSize();
   }
