@@ -36,6 +36,8 @@ namespace {
 // Clear of the fingers that scripts number for themselves, and of the driver's own for `tap`.
 constexpr int kFinger = 101;
 constexpr int kTapFrames = 3;
+// The click comes as the finger lifts.
+constexpr int kFramesAfterLifting = 2;
 constexpr int kSampleEvery = 3;
 // Watched untouched first, to learn what moves by itself.
 constexpr int kQuietFrames = 18;
@@ -47,6 +49,7 @@ constexpr float kLongestLoading = 60;
 constexpr int kMostStops = 64;
 constexpr int kMostMisses = 3;
 constexpr float kLeastStep = 0.01f;
+constexpr float kFarLeft = -1e6f;
 constexpr std::string_view kOutOfReach = "nothing, being out of reach when the finger came";
 
 using Snapshot = std::map<std::string, std::string>;
@@ -128,13 +131,27 @@ Ref<ITouchItem> TakerAt(Vec2 screenPoint) {
   return {};
 }
 
+// The first under a point of the world that could take a touch passed on to it.
+Ref<ITouchItem> FirstAt(Vec2 worldPoint) {
+  for (const Ref<ITouchItem>& hit : TouchFrame::ItemsAt(SceneProperty::MainCam()->WorldToScreen(worldPoint))) {
+    if (hit && hit->canTouch) return hit;
+  }
+  return {};
+}
+
 // Where a finger would come down on it, or nothing if it is off the screen or something else would take the touch.
+// What a camera of its own draws, as the map's buildings, is reached through whatever takes the touch on the screen
+// there, which passes it on.
 std::optional<Vec2> ReachablePoint(ITouchItem& item) {
-  const Ref<Camera> camera = SceneProperty::MainCam();
-  if (!camera) return std::nullopt;
-  const Vec2 point = camera->WorldToScreen(TouchPointOf(item.TouchNode()));
-  if (!Rect{Vec2(0), Screen::Size()}.Contains(point) || TakerAt(point) != Ref(item)) return std::nullopt;
-  return point;
+  if (!SceneProperty::MainCam()) return std::nullopt;
+  Node& node = item.TouchNode();
+  const Camera& seenBy = CameraOf(node);
+  const Vec2 point = seenBy.WorldToScreen(TouchPointOf(node));
+  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return std::nullopt;
+  const Ref<ITouchItem> taker = TakerAt(point);
+  const bool isDrawnApart = &seenBy != SceneProperty::MainCam().get();
+  if (taker == Ref(item) || (isDrawnApart && taker && FirstAt(TouchPointOf(node)) == Ref(item))) return point;
+  return std::nullopt;
 }
 
 // Everything that a finger could reach at this stop of the camera.
@@ -161,12 +178,14 @@ class Tapper {
   explicit Tapper(Driver& driver) : driver(driver) {}
 
   void TapAll() {
-    float x = -1e6f;
-    LookAt(driver, x);
+    // A place that a player cannot pan, as the map, which scrolls in its own way, is tapped where it stands.
+    const bool pans = CanPan();
+    if (pans) LookAt(driver, kFarLeft);
     for (int stop = 0; stop < kMostStops && SceneProperty::MainCam(); ++stop) {
       const Rect view = SceneProperty::MainCam()->View();
-      x = view.Center().x;
-      TapAllAt(x);
+      const float x = view.Center().x;
+      TapAllAt(pans, x);
+      if (!pans) break;
       LookAt(driver, x + kStopShare * view.Width());
       if (SceneProperty::MainCam()->View().Center().x <= x + kLeastStep) break;
     }
@@ -177,7 +196,7 @@ class Tapper {
   }
 
  private:
-  void TapAllAt(float x) {
+  void TapAllAt(bool pans, float x) {
     for (;;) {
       const std::vector<Candidate> candidates = Reachable();
       const auto untried =
@@ -190,8 +209,7 @@ class Tapper {
       if (!answer) silent.push_back(untried->key);
       // One that moves about is tried again where it is found next, a few times.
       if (answer == kOutOfReach && ++missed[untried->key] < kMostMisses) tried.erase(untried->key);
-      if (Touches::Find(kFinger)) Touches::Release(kFinger);
-      Recover(x, panels);
+      Recover(pans, x, panels);
     }
   }
 
@@ -235,29 +253,33 @@ class Tapper {
     }
     std::set<std::string> ambient;
     for (const PlayedSound& sound : AudioOutput::Played()) ambient.insert(sound.name);
-    const size_t heardBefore = AudioOutput::Played().size();
+    size_t heardBefore = AudioOutput::Played().size();
     const Snapshot still = Take(owner.get());
     // It may have moved meanwhile, or gone behind something.
     const std::optional<Vec2> point = candidate.item ? ReachablePoint(*candidate.item) : std::nullopt;
     if (!point) return std::string(kOutOfReach);
 
+    // What passes a tap on also answers for itself as the finger comes down, and that is not this thing's answer.
+    const bool isPassedOn = TakerAt(*point) != candidate.item;
     Touches::Press(kFinger, *point);
     driver.Step(kTapFrames);
     // Whatever starts as the finger comes down is its answer, even a sound that was also heard before.
-    if (std::optional<std::string> heard = HeardSince(heardBefore, {})) return heard;
+    std::optional<std::string> answer = isPassedOn ? std::nullopt : HeardSince(heardBefore, {});
+    if (isPassedOn) heardBefore = AudioOutput::Played().size();
     Touches::Release(kFinger);
-    for (int frame = 0; frame < kAnswerFrames; frame += kSampleEvery) {
+    driver.Step(kFramesAfterLifting);
+    for (int frame = 0; !answer && frame < kAnswerFrames; frame += kSampleEvery) {
       driver.Step(kSampleEvery);
       // A thing that went away, eaten or put back, has answered.
       if (!owner) return "it went";
-      if (std::optional<std::string> heard = HeardSince(heardBefore, ambient)) return heard;
-      if (std::optional<std::string> changed = Changed(still, Take(owner.get()), restless)) return changed;
+      answer = HeardSince(heardBefore, ambient);
+      if (!answer) answer = Changed(still, Take(owner.get()), restless);
     }
-    return std::nullopt;
+    return answer;
   }
 
   // Back to the place as it was before the tap: panels shut, the place itself, and the view where it stood.
-  void Recover(float x, const std::vector<Ref<UIBase>>& panels) {
+  void Recover(bool pans, float x, const std::vector<Ref<UIBase>>& panels) {
     for (const Ref<UIBase>& panel : std::vector(GameUI::uiIns_List())) {
       if (!std::ranges::count(panels, panel)) GameUI::HideUI(panel);
     }
@@ -268,7 +290,7 @@ class Tapper {
       DontDestory::LoadScene(home, true);
       Settle(driver);
     }
-    LookAt(driver, x);
+    if (pans) LookAt(driver, x);
   }
 
   Driver& driver;
