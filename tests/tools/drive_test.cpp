@@ -105,6 +105,21 @@ TEST_F(DriveTest, ListsThePlacesAndReadsAScriptFromStandardInput) {
   EXPECT_THAT(piped.output, AllOf(HasSubstr("-:5: "), HasSubstr("CatHouse")));
 }
 
+TEST_F(DriveTest, TapAllNamesEachThingThatAnswersATapWithNothing) {
+  // Without its click the lamp, which is lit, still answers by going out; the teddy without its squeak has nothing
+  // left, nor has the yoyo at the other end of the room.
+  const ToolResult muted = Drive(R"(goto SCRoomTest
+set Lamp clickPlaySound false
+set teddy touchDownSoundType none
+set WestShelf3/top/yoyo touchDownSoundType none
+tap-all)");
+  EXPECT_FALSE(muted.succeeded);
+  EXPECT_THAT(muted.output, AllOf(HasSubstr("script:5: "), HasSubstr(" 2 of "), HasSubstr("SCRoomTest/teddy[0]"),
+                                  HasSubstr("WestShelf3/top/yoyo[0]"), Not(HasSubstr("Lamp"))));
+  const ToolResult answered = Drive("goto SCRoomTest\ntap-all\nexpect place SCRoomTest\nexpect Lamp isLighting false");
+  EXPECT_TRUE(answered.succeeded) << answered.output;
+}
+
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {
   const ToolResult result = Drive("goto SCRoomTest\nstats 3 bare\nshot screen.png", "--size 800x600");
   ASSERT_TRUE(result.succeeded) << result.output;

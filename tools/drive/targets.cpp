@@ -157,13 +157,17 @@ Vec2 Spot::OnScreen() const {
   return (object ? CameraOf(*object) : MainCamera()).WorldToScreen(InWorld());
 }
 
-bool Spot::IsPinned() const {
-  if (!object) return isScreenPoint;
+bool IsOnScreenLayer(Node& object) {
   for (Ref<Node> node = object; node; node = node->Parent()) {
     const Ref<Canvas> canvas = node->Get<Canvas>();
     if (node->Get<Camera>() || (canvas && canvas->fit != CanvasFit::World)) return true;
   }
-  return &CameraOf(*object) != &MainCamera();
+  return false;
+}
+
+bool Spot::IsPinned() const {
+  if (!object) return isScreenPoint;
+  return IsOnScreenLayer(*object) || &CameraOf(*object) != &MainCamera();
 }
 
 }  // namespace tt

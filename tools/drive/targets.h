@@ -28,6 +28,8 @@ std::optional<Rect> ShownBounds(Node& node);
 Camera& MainCamera();
 /// The camera through which the object is seen.
 Camera& CameraOf(Node& node);
+/// Whether it is on a panel or a camera of its own, which stay put on the screen when the view moves.
+bool IsOnScreenLayer(Node& node);
 
 /// A target as somewhere to touch: an object, perhaps with an offset, a point of the world, or a point of the screen.
 class Spot {

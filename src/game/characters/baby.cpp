@@ -77,9 +77,11 @@ void Ho_Baby::Init_DoneData() {
   Base::Init_DoneData();
   Builder::InitSkin(CurMakeData);
   if (touVessel->childGoodss.empty()) InitChangeTouShi();
-  SetInterSaveData(std::exchange(interSaveData, std::nullopt));
+  const std::optional<InterSaveData> saved = std::exchange(interSaveData, std::nullopt);
+  SetInterSaveData(saved);
   SetMood(std::string(stateDefAnim));
-  PlayAnim(stateDefAnim, true);
+  // What it was doing when it was saved, such as a face it was pulling, goes on, as the next save will record it.
+  if (!saved || saved->animName.empty()) PlayAnim(stateDefAnim, true);
 }
 
 void Ho_Baby::SaveTo(BabySaveData& data) const {

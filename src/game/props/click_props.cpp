@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/audio/sound.h"
 #include "game/core/util/game_object_pool.h"
 #include "game/menus/noob_guide.h"
 #include "game/touch/scene_property.h"
@@ -17,6 +19,7 @@ namespace tt {
 DEFINE_TYPE(ClickPlayEffect);
 DEFINE_TYPE(ClickPlayVoice);
 DEFINE_TYPE(ClickToCreateEffect);
+DEFINE_TYPE(TapWobble);
 
 void ClickPlayEffect::Start() {
   Base::Start();
@@ -53,6 +56,28 @@ void ClickToCreateEffect::Start() {
     GameObjectPool& pool = GameObjectPool::Instance();
     pool.MyDestory(pool.CreateObject(effect, createPoint ? createPoint->Position() : touchPos_W), effectSeconds);
   });
+}
+
+void TapWobble::Start() {
+  Base::Start();
+  if (!target) target = node();
+  restAngles = target->LocalAngles();
+  restScale = target->LocalScale();
+  onTouchClick.Add(this, &TapWobble::Wobble);
+}
+
+void TapWobble::Wobble() {
+  constexpr int kSwingsASecond = 8;
+  swing.Kill();
+  squeeze.Kill();
+  target->SetLocalAngles(restAngles);
+  target->SetLocalScale(restScale);
+  swing = Tweens::PunchRotation(*target, Vec3(0, 0, angle), seconds, kSwingsASecond);
+  if (squash != 0) {
+    const Vec3 punch = restScale * Vec3(squash, -squash, 0);
+    squeeze = Tweens::PunchScale(*target, punch, seconds, kSwingsASecond);
+  }
+  PlaySound(soundType);
 }
 
 }  // namespace tt

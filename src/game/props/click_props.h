@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/tween/tween.h"
+#include "game/core/enums/sound_type.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
@@ -54,6 +56,29 @@ class ClickToCreateEffect : public MyCollButton {
   Ref<Node> createPoint;
   /// Until it goes back to the pool.
   float effectSeconds = 2;
+};
+
+/// For a prop drawn as one picture, with nothing else to do at a tap: it wobbles, and all it holds with it, with a
+/// sound. A second tap while it wobbles starts the wobble again from rest.
+class TapWobble : public MyCollButton {
+ public:
+  COMPONENT(TapWobble, MyCollButton, target, soundType, angle, squash, seconds)
+
+  TapWobble() { clickPlaySound = false; }
+  void Start() override;
+
+  /// Its own node unless set.
+  Ref<Node> target;
+  SoundType soundType = SoundType::boing;
+  /// How far it swings, in degrees, and how much it squashes, as a share of its height.
+  float angle = 5, squash = 0;
+  float seconds = 0.5f;
+
+ private:
+  void Wobble();
+
+  Tween swing, squeeze;
+  Vec3 restAngles{0}, restScale{1};
 };
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/particle_system.h"
+#include "game/core/audio/sound.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
@@ -20,6 +21,8 @@ namespace {
 const Vec3 kNoStream{1, 0, 1};
 // A fill, step by step.
 constexpr float kWarmUpSeconds = 0.5f, kStreamSeconds = 0.3f, kFillSeconds = 0.4f, kDripSeconds = 0.2f;
+// A dribble runs a third of the way down, and no further.
+constexpr float kDribbleLength = 0.35f, kDribbleSeconds = 0.2f, kDribbleHoldSeconds = 0.3f;
 
 }  // namespace
 
@@ -34,6 +37,19 @@ void WaterMechine::Start() {
     addCoff = StartRoutine(Fill(cup));
   });
   vessel.onChildRemoved_B.Add(this, &WaterMechine::ShutOff);
+  if (button) {
+    button->onTouchClick.Add(this, [this] {
+      if (!addCoff && !dribble) dribble = StartRoutine(Dribble());
+    });
+  }
+}
+
+Task WaterMechine::Dribble() {
+  PlaySound(tapSound);
+  tween_coffee = Tweens::ScaleY(*water_Tf, kDribbleLength, kDribbleSeconds);
+  co_await Seconds(kDribbleSeconds + kDribbleHoldSeconds);
+  tween_coffee = Tweens::ScaleY(*water_Tf, 0, kDribbleSeconds);
+  co_await tween_coffee;
 }
 
 Task WaterMechine::Fill(Ref<Cup> cup) {
@@ -48,6 +64,7 @@ Task WaterMechine::Fill(Ref<Cup> cup) {
 
 void WaterMechine::ShutOff() {
   addCoff.Stop();
+  dribble.Stop();
   tween_coffee.Kill();
   water_Tf->SetLocalScale(kNoStream);
 }

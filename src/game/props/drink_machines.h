@@ -5,29 +5,35 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/core/enums/sound_type.h"
+#include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
 
 class Cup;
 
-/// Fills an empty cup that is put into the vessel on its node.
+/// Fills an empty cup that is put into the vessel on its node. A tap on its button, with no cup filling, gives a
+/// dribble and a gurgle.
 class WaterMechine : public Component {
  public:
-  COMPONENT(WaterMechine, Component, waterName, water_Tf)
+  COMPONENT(WaterMechine, Component, waterName, water_Tf, button, tapSound)
 
   void Start() override;
 
   std::string waterName;
   /// The stream, which grows from its origin. The descendant named like the drink unless set.
   Ref<Node> water_Tf;
+  Ref<MyCollButton> button;
+  SoundType tapSound = SoundType::drip;
 
  private:
   Task Fill(Ref<Cup> cup);
+  Task Dribble();
   void ShutOff();
 
   Tween tween_coffee;
-  Routine addCoff;
+  Routine addCoff, dribble;
 };
 
 /// The members' names are also those of the drinks.

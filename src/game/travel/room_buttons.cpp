@@ -35,6 +35,8 @@ void Se_RoomBtn::Start() {
 void Se_RoomBtn::ShowComingSoon() {
   constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1};
   canClick = false;
+  // It has nothing to answer with, so a finger on it pans the view as it would beside it.
+  SetCanTouch(false);
   if (const Ref<Skeleton> picture = node().GetBelow<Skeleton>()) picture->color = kGrey;
   if (const Ref<Node> label = node().FindDeep("comingSoonText")) {
     LocaleUtil::SetTextEx(label->Require<TextRenderer>(), LocalizationKey::comingSoon);

@@ -45,7 +45,11 @@ class Se_RoomBtn_Preference : public Se_RoomBtn {
  public:
   COMPONENT(Se_RoomBtn_Preference, Se_RoomBtn, uid, firebasePreferenceName)
 
-  Se_RoomBtn_Preference() { clickPlaySound = false; }
+  // Where it leads is not known yet, so it takes no touch: a finger on it pans the view.
+  Se_RoomBtn_Preference() {
+    clickPlaySound = false;
+    canTouch = false;
+  }
   void OnClick() override {}
   void EnterRoom() override;
 

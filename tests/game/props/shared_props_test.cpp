@@ -1,6 +1,7 @@
 #include "game/core/entity/mul_entity.h"
 #include "game/core/events/event_manager.h"
 #include "game/goods/cup.h"
+#include "game/props/click_props.h"
 #include "game/props/click_switches.h"
 #include "game/props/handles.h"
 #include "game/props/parallax.h"
@@ -34,6 +35,25 @@ TEST_F(SharedProps, RandomOrderNeverRepeatsUnlessThereIsOnlyOneAnimation) {
     chooser.ChooseNext();
     EXPECT_NE(chooser.nowPlayIndex, before);
   }
+}
+
+TEST_F(SharedProps, AWobbleSwingsWhatItHoldsAndEndsAtRestEvenWhenTappedAgainMidSwing) {
+  Node& head = Node::Create("Head", place);
+  head.SetLocalAngles({0, 0, 10});
+  const Node& hat = Node::Create("Hat", head);
+  auto& wobble = Node::Create("wobble", head).Add<TapWobble>();
+  wobble.target = head;
+  StepFrames(1);
+
+  wobble.onTouchClick();
+  StepSeconds(0.1f);
+  EXPECT_GT(std::abs(DeltaAngle(10, hat.Angles().z)), 1);
+  wobble.onTouchClick();
+  StepSeconds(0.1f);
+  EXPECT_GT(std::abs(DeltaAngle(10, hat.Angles().z)), 1);
+  StepSeconds(1);
+  EXPECT_NEAR(head.LocalAngles().z, 10, 0.01f);
+  EXPECT_NEAR(head.LocalScale().y, 1, 0.01f);
 }
 
 SwitchScreen_Obj& AddScreen(Node& parent, const std::string& name) {

@@ -1,0 +1,310 @@
+// `tap-all`: taps every touchable thing of the place in turn, at every stop of the camera along it, and fails naming
+// each one that answered with neither a sound, nor a motion, nor a change.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "drive/fields.h"
+#include "drive/places.h"
+#include "drive/targets.h"
+#include "engine/audio/audio_output.h"
+#include "engine/device/screen.h"
+#include "engine/device/touches.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/skeleton/skeleton.h"
+#include "game/core/active_place.h"
+#include "game/core/dont_destory.h"
+#include "game/core/entity/entity_base.h"
+#include "game/props/motion_panel.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/loading.h"
+#include "game/shell/room_base.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/scene_property.h"
+#include "game/touch/touch_frame.h"
+
+namespace tt {
+namespace {
+
+// Clear of the fingers that scripts number for themselves, and of the driver's own for `tap`.
+constexpr int kFinger = 101;
+constexpr int kTapFrames = 3;
+// The click comes as the finger lifts.
+constexpr int kFramesAfterLifting = 2;
+constexpr int kSampleEvery = 3;
+// Watched untouched first, to learn what moves by itself.
+constexpr int kQuietFrames = 18;
+// How long an answer may take to show.
+constexpr int kAnswerFrames = 60;
+// Neighbouring stops of the camera overlap by the rest of the view.
+constexpr float kStopShare = 0.8f;
+constexpr float kLongestLoading = 60;
+constexpr int kMostStops = 64;
+constexpr int kMostMisses = 3;
+constexpr float kLeastStep = 0.01f;
+constexpr float kFarLeft = -1e6f;
+constexpr std::string_view kOutOfReach = "nothing, being out of reach when the finger came";
+
+using Snapshot = std::map<std::string, std::string>;
+
+void Flatten(const Value& value, const std::string& key, Snapshot& into) {
+  if (value.IsMap()) {
+    for (const auto& [name, part] : value.AsMap()) Flatten(part, key + "." + name, into);
+  } else if (value.IsList()) {
+    for (size_t i = 0; i < value.AsList().size(); ++i) Flatten(value.AsList()[i], fmt::format("{}.{}", key, i), into);
+  } else if (value.IsNumber() && !value.IsInt()) {
+    // A hundredth of a unit is a pixel: less than that is no motion that a child could see.
+    into[key] = fmt::format("{:.2f}", value.AsDouble());
+  } else {
+    into[key] = ToJson(value);
+  }
+}
+
+// What a thing does that its fields do not say: the motions it plays and the particles it makes.
+void AddPlaying(Node& owner, Snapshot& into) {
+  constexpr int kTracks = 4;
+  for (const Ref<Skeleton>& skeleton : owner.GetAllBelow<Skeleton>()) {
+    const std::string key = skeleton->node().Path() + ".playing";
+    for (int track = 0; track < kTracks; ++track) into[key] += fmt::format("{};", skeleton->CurrentName(track));
+    const Rect posed = skeleton->PosedBounds();
+    into[key + ".pose"] =
+        fmt::format("{:.2f},{:.2f},{:.2f},{:.2f}", posed.min.x, posed.min.y, posed.max.x, posed.max.y);
+  }
+  for (const Ref<ParticleSystem>& particles : owner.GetAllBelow<ParticleSystem>()) {
+    into[particles->node().Path() + ".emitting"] = particles->IsEmitting() ? "yes" : "no";
+  }
+}
+
+// What the whole game shows besides the thing: the place, its panels, and whether a place is being loaded.
+void AddGame(Snapshot& into) {
+  into["place"] = EnumName(ActivePlace::Get().roomType);
+  into["loading"] = Loading::IsShown() ? "yes" : "no";
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) into["panels"] += panel->node().Name() + ";";
+  const Ref<InterAnimBan> motions = World::FindComponent<InterAnimBan>();
+  into["motion panel"] = motions && motions->isOpenedBan ? "open" : "shut";
+}
+
+Snapshot Take(Node* owner) {
+  Snapshot snapshot;
+  AddGame(snapshot);
+  if (owner) {
+    Flatten(Dump(*owner), "", snapshot);
+    AddPlaying(*owner, snapshot);
+  }
+  return snapshot;
+}
+
+bool IsPlace(const Node& node) { return static_cast<bool>(node.Get<RoomBase>()); }
+
+// What a tap on a thing may move besides the thing itself: the whole entity that it is part of, or for a button,
+// what it is the button of.
+Node& OwnerOf(Node& touched) {
+  for (Ref<Node> node = touched; node; node = node->Parent()) {
+    if (IsPlace(*node)) break;
+    if (node->Get<IEntityBase>()) return *node;
+  }
+  const Ref<Node> parent = touched.Parent();
+  const bool showsNothing = !ShownBounds(touched);
+  return parent && !IsPlace(*parent) && showsNothing ? *parent : touched;
+}
+
+/// A touchable thing as it is found: by the path of its node and which of that path it is, in tree order.
+struct Candidate {
+  Ref<ITouchItem> item;
+  std::string key;
+};
+
+// The first that a new touch there would go to, as the touch frame chooses it.
+Ref<ITouchItem> TakerAt(Vec2 screenPoint) {
+  const TouchHits hits = TouchFrame::ItemsAt(screenPoint);
+  for (const Ref<ITouchItem>& hit : hits) {
+    if (!hit || hit->HasFinger() || hit->IsHitUI(screenPoint) || !hit->canTouch) continue;
+    return hit->decideCanTriggerTouch ? hit->decideCanTriggerTouch(hits) : hit;
+  }
+  return {};
+}
+
+// The first under a point of the world that could take a touch passed on to it.
+Ref<ITouchItem> FirstAt(Vec2 worldPoint) {
+  for (const Ref<ITouchItem>& hit : TouchFrame::ItemsAt(SceneProperty::MainCam()->WorldToScreen(worldPoint))) {
+    if (hit && hit->canTouch) return hit;
+  }
+  return {};
+}
+
+// Where a finger would come down on it, or nothing if it is off the screen or something else would take the touch.
+// What a camera of its own draws, as the map's buildings, is reached through whatever takes the touch on the screen
+// there, which passes it on.
+std::optional<Vec2> ReachablePoint(ITouchItem& item) {
+  if (!SceneProperty::MainCam()) return std::nullopt;
+  Node& node = item.TouchNode();
+  const Camera& seenBy = CameraOf(node);
+  const Vec2 point = seenBy.WorldToScreen(TouchPointOf(node));
+  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return std::nullopt;
+  const Ref<ITouchItem> taker = TakerAt(point);
+  const bool isDrawnApart = &seenBy != SceneProperty::MainCam().get();
+  if (taker == Ref(item) || (isDrawnApart && taker && FirstAt(TouchPointOf(node)) == Ref(item))) return point;
+  return std::nullopt;
+}
+
+// Everything that a finger could reach at this stop of the camera.
+std::vector<Candidate> Reachable() {
+  std::vector<Candidate> found;
+  std::map<std::string, int> seen;
+  for (Node* root : World::Roots()) {
+    if (!root->ActiveSelf()) continue;
+    root->Visit(
+        [&](Node& node) {
+          const Ref<ITouchItem> item = node.Get<ITouchItem>();
+          if (!item || !item->this_Coll2D() || !item->this_Coll2D()->IsActive()) return;
+          const std::string key = fmt::format("{}[{}]", node.Path(), seen[node.Path()]++);
+          // The panels' buttons, the back button and the drawer are checked elsewhere.
+          if (!IsOnScreenLayer(node) && ReachablePoint(*item)) found.push_back({item, key});
+        },
+        Search::ActiveOnly);
+  }
+  return found;
+}
+
+class Tapper {
+ public:
+  explicit Tapper(Driver& driver) : driver(driver) {}
+
+  void TapAll() {
+    // A place that a player cannot pan, as the map, which scrolls in its own way, is tapped where it stands.
+    const bool pans = CanPan();
+    if (pans) LookAt(driver, kFarLeft);
+    for (int stop = 0; stop < kMostStops && SceneProperty::MainCam(); ++stop) {
+      const Rect view = SceneProperty::MainCam()->View();
+      const float x = view.Center().x;
+      TapAllAt(pans, x);
+      if (!pans) break;
+      LookAt(driver, x + kStopShare * view.Width());
+      if (SceneProperty::MainCam()->View().Center().x <= x + kLeastStep) break;
+    }
+    if (!silent.empty()) {
+      throw Error("{} of {} touchable things answer a tap with nothing: {}", silent.size(), tried.size(),
+                  fmt::join(silent, ", "));
+    }
+  }
+
+ private:
+  void TapAllAt(bool pans, float x) {
+    for (;;) {
+      const std::vector<Candidate> candidates = Reachable();
+      const auto untried =
+          std::ranges::find_if(candidates, [&](const Candidate& each) { return !tried.contains(each.key); });
+      if (untried == candidates.end()) return;
+      tried.insert(untried->key);
+      const std::vector<Ref<UIBase>> panels = GameUI::uiIns_List();
+      const std::optional<std::string> answer = Answer(*untried);
+      Log::Debug("{} answers with {}", untried->key, answer.value_or("nothing"));
+      if (!answer) silent.push_back(untried->key);
+      // One that moves about is tried again where it is found next, a few times.
+      if (answer == kOutOfReach && ++missed[untried->key] < kMostMisses) tried.erase(untried->key);
+      Recover(pans, x, panels);
+    }
+  }
+
+  // A sound that started since `since` and was not among those heard while nothing was touched.
+  static std::optional<std::string> HeardSince(size_t since, const std::set<std::string>& ambient) {
+    const std::deque<PlayedSound>& played = AudioOutput::Played();
+    for (size_t i = since; i < played.size(); ++i) {
+      if (!played[i].loop && !ambient.contains(played[i].name)) return "the sound " + played[i].name;
+    }
+    return std::nullopt;
+  }
+
+  // What changed of what does not change by itself.
+  static std::optional<std::string> Changed(const Snapshot& before, const Snapshot& now,
+                                            const std::set<std::string>& restless) {
+    for (const auto& [key, value] : now) {
+      if (restless.contains(key)) continue;
+      const auto was = before.find(key);
+      if (was == before.end()) return key + " appeared";
+      if (was->second != value) return fmt::format("{} from {} to {}", key, was->second, value);
+    }
+    for (const auto& [key, value] : before) {
+      if (!now.contains(key) && !restless.contains(key)) return key + " went";
+    }
+    return std::nullopt;
+  }
+
+  /// How the thing answered, or nothing.
+  std::optional<std::string> Answer(const Candidate& candidate) {
+    const Ref<Node> owner = OwnerOf(candidate.item->TouchNode());
+    // Watched untouched first, so that what moves by itself is not taken for an answer.
+    AudioOutput::Played().clear();
+    const Snapshot before = Take(owner.get());
+    std::set<std::string> restless;
+    for (int frame = 0; frame < kQuietFrames; frame += kSampleEvery) {
+      driver.Step(kSampleEvery);
+      if (!owner) return "it went by itself";
+      for (const auto& [key, value] : Take(owner.get())) {
+        if (!before.contains(key) || before.at(key) != value) restless.insert(key);
+      }
+    }
+    std::set<std::string> ambient;
+    for (const PlayedSound& sound : AudioOutput::Played()) ambient.insert(sound.name);
+    size_t heardBefore = AudioOutput::Played().size();
+    const Snapshot still = Take(owner.get());
+    // It may have moved meanwhile, or gone behind something.
+    const std::optional<Vec2> point = candidate.item ? ReachablePoint(*candidate.item) : std::nullopt;
+    if (!point) return std::string(kOutOfReach);
+
+    // What passes a tap on also answers for itself as the finger comes down, and that is not this thing's answer.
+    const bool isPassedOn = TakerAt(*point) != candidate.item;
+    Touches::Press(kFinger, *point);
+    driver.Step(kTapFrames);
+    // Whatever starts as the finger comes down is its answer, even a sound that was also heard before.
+    std::optional<std::string> answer = isPassedOn ? std::nullopt : HeardSince(heardBefore, {});
+    if (isPassedOn) heardBefore = AudioOutput::Played().size();
+    Touches::Release(kFinger);
+    driver.Step(kFramesAfterLifting);
+    for (int frame = 0; !answer && frame < kAnswerFrames; frame += kSampleEvery) {
+      driver.Step(kSampleEvery);
+      // A thing that went away, eaten or put back, has answered.
+      if (!owner) return "it went";
+      answer = HeardSince(heardBefore, ambient);
+      if (!answer) answer = Changed(still, Take(owner.get()), restless);
+    }
+    return answer;
+  }
+
+  // Back to the place as it was before the tap: panels shut, the place itself, and the view where it stood.
+  void Recover(bool pans, float x, const std::vector<Ref<UIBase>>& panels) {
+    for (const Ref<UIBase>& panel : std::vector(GameUI::uiIns_List())) {
+      if (!std::ranges::count(panels, panel)) GameUI::HideUI(panel);
+    }
+    if (const Ref<InterAnimBan> motions = World::FindComponent<InterAnimBan>(); motions && motions->isOpenedBan)
+      motions->CloseBan();
+    if (!driver.WaitUntil(IsSettled, kLongestLoading)) throw Error("the game did not settle after a tap");
+    if (ActivePlace::Get().roomType != home) {
+      DontDestory::LoadScene(home, true);
+      Settle(driver);
+    }
+    if (pans) LookAt(driver, x);
+  }
+
+  Driver& driver;
+  const RoomNameType home = ActivePlace::Get().roomType;
+  std::set<std::string> tried;
+  std::map<std::string, int> missed;
+  std::vector<std::string> silent;
+};
+
+void TapAll(Driver& driver, Words&) {
+  Settle(driver);
+  Tapper(driver).TapAll();
+}
+DRIVE_COMMAND("tap-all", Acts, TapAll);
+
+}  // namespace
+}  // namespace tt
