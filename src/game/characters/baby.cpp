@@ -77,11 +77,9 @@ void Ho_Baby::Init_DoneData() {
   Base::Init_DoneData();
   Builder::InitSkin(CurMakeData);
   if (touVessel->childGoodss.empty()) InitChangeTouShi();
-  const std::optional<InterSaveData> saved = std::exchange(interSaveData, std::nullopt);
-  SetInterSaveData(saved);
+  SetInterSaveData(std::exchange(interSaveData, std::nullopt));
   SetMood(std::string(stateDefAnim));
-  // What it was doing when it was saved, such as a face it was pulling, goes on, as the next save will record it.
-  if (!saved || saved->animName.empty()) PlayAnim(stateDefAnim, true);
+  PlayAnim(stateDefAnim, true);
 }
 
 void Ho_Baby::SaveTo(BabySaveData& data) const {
