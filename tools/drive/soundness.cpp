@@ -184,6 +184,12 @@ DRIVE_COMMAND("keep-save", Watches, KeepSave);
 /// Some places choose where to look when they are entered, and a character with no motion chosen takes its first.
 bool IsChosenOnEntry(std::string_view field) { return field.starts_with("cam") || field == "nowTriggerIndex"; }
 
+/// A baby takes up its resting state when it is rebuilt, whatever face it was pulling when the place was saved.
+void LeaveOutWhatABabyDropsOnEntry(Value& record) {
+  Value* state = record.Find("babyMakeData") ? record.Find("interSaveData") : nullptr;
+  if (state && state->IsMap()) state->Erase("animName");
+}
+
 /// Throws at the first difference. Numbers may differ by the rounding of a change of parent.
 void RequireSame(const Value& was, const Value& is, const std::string& path) {
   constexpr double kRounding = 2e-3;
@@ -206,6 +212,7 @@ std::map<std::string, Value> RecordsById(const Value& bucket) {
       // The point that stands for somebody from the drawer is made anew, under a new number, at every save.
       const std::string id = ToJson(record.Find("charaName") ? record["charaName"] : record["_id"]);
       record.Erase("_id");
+      LeaveOutWhatABabyDropsOnEntry(record);
       if (!records.emplace(id, std::move(record)).second) throw Error("{} is saved twice", id);
     }
   }
