@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/goods/drawer.h"
 #include "game/goods/goods.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/chara_inside_vessel.h"
@@ -140,8 +141,13 @@ Ref<CharaInsideVessel> HitCharaVessel(Goods& goods, const std::vector<_MyTitleEn
     Log::Error("charaVesselTypes 含有除小人容器外其他容器");
 
   std::vector<Ref<ICharaInsideVesselPar>> owners = MyGlobal::Instance().charaInsideVesselPars;
-  // Nobody can hold themselves, or whoever holds them.
-  std::erase_if(owners, [&](auto& owner) { return !owner || owner->OwnerNode().IsInside(goods.node()); });
+  // Nobody can hold themselves, or whoever holds them. Those stored in the drawer take only what it may keep, or the
+  // rest would be stored with them.
+  const bool isDrawerItem = dynamic_cast<IInBagBanStuff*>(&goods) != nullptr;
+  std::erase_if(owners, [&](const Ref<ICharaInsideVesselPar>& owner) {
+    return !owner || owner->OwnerNode().IsInside(goods.node()) ||
+           (!isDrawerItem && owner->OwnerNode().GetAbove<IDrawer>());
+  });
   std::ranges::stable_sort(owners, {}, [](auto& owner) { return owner->OwnerNode().Position().z; });
   for (const Ref<ICharaInsideVesselPar>& owner : owners) {
     for (const _MyTitleEnum kind : hitCharaTitles) {
