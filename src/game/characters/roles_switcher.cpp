@@ -98,7 +98,8 @@ void RolesSwitcher::HandleClick(int id) {
     // The last one stays.
     if (OrcRoster::InPlace().size() == 1) return;
     SendAway(*orc);
-  } else {
+  } else if (MyGlobal::Instance().HasGround()) {
+    // Without it, as when the workbench has taken the place down, she would stand in nothing.
     DropOrc({id});
     if (const Ref<Orc> newcomer = OnStage(id)) newcomer->SetAsSelected();
     EventManager::Send(EventID::PullOrcInScene);

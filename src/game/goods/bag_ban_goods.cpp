@@ -54,7 +54,9 @@ void BagBanGoods::TouchDown() {
 void BagBanGoods::OnTouchDrag() {
   if (!IsInDrawer()) return Base::OnTouchDrag();
   if (canMove) return PullOutOfDrawer();
-  if (touchPos_W.y - startTouchPos_W.y >= kPullDistance) canMove = canEdgeMoveCam = true;
+  // Where the place has been taken down, as the workbench can, whatever came out would stand in nothing.
+  const bool hasFloor = MyGlobal::Instance().HasGround();
+  if (hasFloor && touchPos_W.y - startTouchPos_W.y >= kPullDistance) canMove = canEdgeMoveCam = true;
 }
 
 void BagBanGoods::PullOutOfDrawer() {

@@ -193,11 +193,22 @@ void Goods::HitVessel(Vec2 rayOrigin) {
 }
 
 void Goods::DropInto(Ref<Vessel> vessel, Vec2 origin) {
+  const std::vector<Ref<Vessel>> passedBy = wasInVessels;
   if (vessel) {
     vessel->InVessel(*this, {origin, 0});
   } else {
     DropInGroundLine(origin);
   }
+  // Once is enough: beside one character, it may stand behind another, but never behind the one it was let go over.
+  static bool isDroppingAgain = false;
+  if (isDroppingAgain) return;
+  const std::optional<Vec2> beside = HitSth::BesideWhoeverHides(*this, origin);
+  if (!beside) return;
+  OutVessel(false);
+  wasInVessels = passedBy;
+  isDroppingAgain = true;
+  Guarded(this, [&] { HitVessel(*beside); });
+  isDroppingAgain = false;
 }
 
 void Goods::DropInGroundLine(Vec2 rayOrigin) {

@@ -159,7 +159,8 @@ class Goods : public TouchItem, public IEntityBase, public IGoodsEntity, public 
 
   /// Sets `offset`, so that the finger does not hide the thing.
   virtual void InitGrabOffset();
-  /// Into that vessel; onto the ground when there is none.
+  /// Into that vessel; onto the ground when there is none. Where that would leave it hidden behind a character, as
+  /// under one who does not take it, it is dropped again beside her.
   void DropInto(Ref<Vessel> vessel, Vec2 origin);
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "game/goods/drawer.h"
 #include "game/goods/goods.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/chara_inside_vessel.h"
@@ -22,6 +24,9 @@ constexpr float kHopHeight = 0.5f;
 constexpr float kHopDownSeconds = 0.15f;
 /// The share of a bouncing fall that has passed when it first meets the ground.
 constexpr float kFirstBounce = 1 / 2.75f;
+
+/// How far clear of the side of a character a thing that she hid is dropped again.
+constexpr float kBesideMargin = 0.2f;
 
 constexpr float kAppearHeight = 0.6f;
 constexpr float kAppearGrowSeconds = 0.5f;
@@ -86,6 +91,29 @@ void Hop(Goods& goods, Vec3 landing, Ref<Vessel> vessel) {
   goods.PlayLandingSoundIn(kSettleSeconds + kHopDownSeconds);
 }
 
+/// Its collider's bounds where it comes to rest.
+Rect RestingBounds(Goods& goods) {
+  const Ref<Node> parent = goods.node().Parent();
+  const Vec2 rest = parent ? Vec2(parent->ToWorld(goods.endlocalPos)) : Vec2(goods.endlocalPos);
+  const Vec2 shift = rest - Vec2(goods.pos());
+  const Ref<Collider> area = goods.this_Coll2D();
+  const Rect now = area ? area->Bounds() : Rect{Vec2(goods.pos()), Vec2(goods.pos())};
+  return {now.min + shift, now.max + shift};
+}
+
+/// A character of the place who takes the touches on that spot, being drawn over the goods there.
+Ref<Goods> CharacterOver(Goods& goods, Vec2 spot) {
+  const Ref<Node> place = MyGlobal::activeRoom_Tf();
+  if (!place) return {};
+  for (const Ref<Goods>& character : MyGlobal::Instance().allChara) {
+    if (!character || character.get() == &goods || !character->node().ActiveInHierarchy()) continue;
+    if (!character->node().IsInside(*place) || goods.node().IsInside(character->node())) continue;
+    const Ref<Collider> body = character->this_Coll2D();
+    if (body && body->Bounds().Contains(spot) && IsDrawnOver(character->node(), goods.node())) return character;
+  }
+  return {};
+}
+
 }  // namespace
 
 // Characters
@@ -113,8 +141,13 @@ Ref<CharaInsideVessel> HitCharaVessel(Goods& goods, const std::vector<_MyTitleEn
     Log::Error("charaVesselTypes 含有除小人容器外其他容器");
 
   std::vector<Ref<ICharaInsideVesselPar>> owners = MyGlobal::Instance().charaInsideVesselPars;
-  // Nobody can hold themselves, or whoever holds them.
-  std::erase_if(owners, [&](auto& owner) { return !owner || owner->OwnerNode().IsInside(goods.node()); });
+  // Nobody can hold themselves, or whoever holds them. Those stored in the drawer take only what it may keep, or the
+  // rest would be stored with them.
+  const bool isDrawerItem = dynamic_cast<IInBagBanStuff*>(&goods) != nullptr;
+  std::erase_if(owners, [&](const Ref<ICharaInsideVesselPar>& owner) {
+    return !owner || owner->OwnerNode().IsInside(goods.node()) ||
+           (!isDrawerItem && owner->OwnerNode().GetAbove<IDrawer>());
+  });
   std::ranges::stable_sort(owners, {}, [](auto& owner) { return owner->OwnerNode().Position().z; });
   for (const Ref<ICharaInsideVesselPar>& owner : owners) {
     for (const _MyTitleEnum kind : hitCharaTitles) {
@@ -208,6 +241,21 @@ void LastTfReInVessel(Goods& lastTfGoods, Vec2 dropPos) {
   lastTfGoods.TurnUpright();
   lastTfGoods.scaleTween = Tweens::Scale(lastTfGoods.node(), lastTfGoods.defScale, kSettleSeconds);
   lastTfGoods.HitVessel(dropPos);
+}
+
+std::optional<Vec2> BesideWhoeverHides(Goods& goods, Vec2 origin) {
+  // A character, however small, is big enough to be found behind another.
+  if (goods.IsCharacter() || !goods.node().ActiveInHierarchy()) return {};
+  const Rect resting = RestingBounds(goods);
+  const Ref<Goods> hider = CharacterOver(goods, resting.Center());
+  if (!hider) return {};
+  const Rect body = hider->this_Coll2D()->Bounds();
+  const float reach = resting.Extents().x + kBesideMargin;
+  const Vec2 left{body.min.x - reach, origin.y}, right{body.max.x + reach, origin.y};
+  const bool isLeftNearer = origin.x < body.Center().x;
+  // At an end of the place the nearer side may be out of it, and the spot would be moved back behind her.
+  const Vec2 nearer = MyGlobal::Fit_InScene(goods, isLeftNearer ? left : right);
+  return body.Contains({nearer.x, body.min.y}) ? MyGlobal::Fit_InScene(goods, isLeftNearer ? right : left) : nearer;
 }
 
 // Appearing

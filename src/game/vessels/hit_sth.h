@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -70,6 +71,9 @@ void DropAnim_Nomal(Goods& inGoods, Vec3 endPosLTemp, Ref<Vessel> parVessel);
 float FallSeconds(float height);
 /// Drops a goods that a character's slot has let go.
 void LastTfReInVessel(Goods& lastTfGoods, Vec2 dropPos);
+/// Where to drop it again, just beside the character that is drawn over the middle of where it has come to rest, on
+/// the side nearer the drop; nothing when no character hides it.
+std::optional<Vec2> BesideWhoeverHides(Goods& goods, Vec2 origin);
 
 // Appearing. The callback is dropped with the goods, and should hold anything else by Ref.
 
