@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include "bench.h"
 #include "engine/core/log.h"
@@ -32,9 +34,14 @@ std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& fram
 
 }  // namespace tt::Bench
 
-int main() {
+/// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time.
+int main(int argc, char** argv) {
   using namespace tt;
   try {
+    if (argc > 2 && std::string_view(argv[1]) == "saving") {
+      for (int i = 2; i < argc; ++i) Bench::TimePlaceChange(std::stoi(argv[i]));
+      return 0;
+    }
     Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
     Screen::FitTo(Bench::kWidth, Bench::kHeight);
     for (const int count : {500, 2000}) Bench::CompareSprites(count);

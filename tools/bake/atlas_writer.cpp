@@ -14,7 +14,7 @@
 namespace tt {
 namespace {
 
-constexpr int kTileSide = 256 - 2 * kPagePadding;
+constexpr int kTileSide = 128 - 2 * kPagePadding;
 // Sprites start on multiples of this, so that the smaller copies of a page do not mix them either.
 constexpr int kAlignment = 4;
 
@@ -22,6 +22,47 @@ int Aligned(int length) { return (length + kAlignment - 1) / kAlignment * kAlign
 
 bool IsOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.data, [](Rgba pixel) { return pixel.a == 255; });
+}
+
+/// Shrinks a tile of a large picture to the box round what is drawn in it, so that its clear part costs nothing to
+/// draw: software GL pays for every pixel that a blended quad covers, clear or not. False if nothing is drawn there at
+/// all.
+bool ShrinkToInk(const Pixels& pixels, glm::ivec2& corner, glm::ivec2& size) {
+  glm::ivec2 low = corner + size, high = corner - 1;
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    for (int x = corner.x; x < corner.x + size.x; ++x) {
+      if (pixels.At(x, y).a == 0) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+    }
+  }
+  if (high.x < low.x) return false;
+  // A texel of clear edge stays, so that filtering still fades the outline out as it did in the whole tile.
+  const glm::ivec2 end = corner + size;
+  corner = glm::max(low - 1, corner);
+  size = glm::min(high + 2, end) - corner;
+  return true;
+}
+
+/// The pixels that a picture's tiles cover, once each is cut to its ink.
+int64_t TiledArea(const Pixels& pixels, glm::ivec2 whole) {
+  int64_t area = 0;
+  for (glm::ivec2 corner(0); corner.y < whole.y; corner.y += kTileSide) {
+    for (corner.x = 0; corner.x < whole.x; corner.x += kTileSide) {
+      glm::ivec2 inked = corner, size = glm::min(glm::ivec2(kTileSide), whole - corner);
+      if (ShrinkToInk(pixels, inked, size)) area += int64_t{size.x} * size.y;
+    }
+  }
+  return area;
+}
+
+bool IsWorthTiling(const Pixels& pixels, glm::ivec2 whole) {
+  /// A picture of middling size is cut up only where its tiles leave out at least this share of it.
+  constexpr double kLeftOutShare = 0.25;
+  const int longest = std::max(whole.x, whole.y);
+  if (longest > kLargestUntiled) return true;
+  if (longest <= kSmallestTiled) return false;
+  return TiledArea(pixels, whole) <= (1 - kLeftOutShare) * whole.x * whole.y;
 }
 
 // A region with a margin of the pixels round it. Past the picture's edge those repeat the edge, or are clear.
@@ -222,21 +263,22 @@ void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups
                std::vector<Piece>& pieces) {
   const Pixels& pixels = cutout.raster.pixels;
   const glm::ivec2 whole = glm::max(glm::ivec2(pixels.width, pixels.height), 1);
-  const bool tiled = cutout.mayBeTiled && std::max(whole.x, whole.y) > kLargestUntiled;
+  const bool tiled = cutout.mayBeTiled && IsWorthTiling(pixels, whole);
   const glm::ivec2 step = tiled ? glm::ivec2(kTileSide) : whole;
   const bool repeatEdge = tiled || IsOpaque(pixels);
-  for (glm::ivec2 corner(0); corner.y < whole.y; corner.y += step.y) {
-    for (corner.x = 0; corner.x < whole.x; corner.x += step.x) {
-      const glm::ivec2 size = glm::min(step, whole - corner);
+  for (glm::ivec2 cell(0); cell.y < whole.y; cell.y += step.y) {
+    for (cell.x = 0; cell.x < whole.x; cell.x += step.x) {
+      glm::ivec2 corner = cell;
+      glm::ivec2 size = glm::min(step, whole - corner);
+      if (tiled && !ShrinkToInk(pixels, corner, size)) continue;
       Pixels padded = Padded(pixels, corner, size, repeatEdge);
-      if (tiled && std::ranges::all_of(padded.data, [](Rgba pixel) { return pixel.a == 0; })) continue;
       AtlasFile::Layout layout = WholeLayout(cutout);
       layout.width = size.x;
       layout.height = size.y;
       layout.trimLeft += corner.x;
       layout.trimTop += corner.y;
       layout.opaque = IsOpaque(padded);
-      const glm::ivec2 tile = corner / step;
+      const glm::ivec2 tile = cell / step;
       const int group =
           groups.Of(sheet, cutout.group, {tile.x / std::max(1, pageWidth / (kTileSide + 2 * kPagePadding)), tile.y});
       pieces.push_back({{cutout.name, layout}, &packer.Add(std::move(padded), group)});

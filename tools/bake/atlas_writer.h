@@ -12,6 +12,9 @@ namespace tt {
 inline constexpr int kPageSide = 2048;
 /// A longer picture is cut into tiles, if it may be.
 inline constexpr int kLargestUntiled = 1024;
+/// A picture longer than this is cut into tiles too, if it may be and that leaves out much of its clear part: a gate
+/// round an opening, a fan of ribs. Software GL pays for every pixel that a blended quad covers, clear or not.
+inline constexpr int kSmallestTiled = 320;
 
 /// A sprite on its way into an atlas. Lengths are pixels of its drawing.
 struct Cutout {

@@ -164,7 +164,7 @@ void Pictures::Write() {
 }
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets) {
-  Fingerprint fingerprint("atlas 3");
+  Fingerprint fingerprint("atlas 5, tiles cut to their ink");
   for (const SheetPlan& sheet : sheets) {
     fingerprint.Add(sheet.path);
     for (const Plan& plan : sheet.plans) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <ranges>
 
 #include "allocations/allocation_count.h"
 #include "bare_sprites/bare_sprites.h"
@@ -180,6 +181,7 @@ void PrintStats(Driver&, Words& words) {
   };
   std::vector<double> logic, whole;
   std::vector<int> drawCalls;
+  std::vector<double> fill;
   std::vector<size_t> allocations;
   for (int i = 0; i < frames; ++i) {
     double drawing = 0;
@@ -188,6 +190,7 @@ void PrintStats(Driver&, Words& words) {
     allocations.push_back(AllocationCount() - allocatedBefore);
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
+    fill.push_back(Graphics::LastStats().fill);
     if (bare) bare->DrawOne();
   }
   rusage usage{};
@@ -198,14 +201,30 @@ void PrintStats(Driver&, Words& words) {
                           Median(whole) / bare->MedianMs());
   }
   constexpr double kMegabyte = 1 << 20;
-  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "allocations": {}, "peak_mb": {:.1f}, )"
-             R"("resident_mb": {:.1f}, "pages_mb": {:.1f}{}}})"
+  fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "fill": {:.2f}, "allocations": {}, )"
+             R"("peak_mb": {:.1f}, "resident_mb": {:.1f}, "pages_mb": {:.1f}{}}})"
              "\n",
-             Median(logic), Median(whole), Median(drawCalls), Median(allocations), usage.ru_maxrss / 1024.0,
-             static_cast<double>(ResidentBytes()) / kMegabyte,
+             Median(logic), Median(whole), Median(drawCalls), Median(fill), Median(allocations),
+             usage.ru_maxrss / 1024.0, static_cast<double>(ResidentBytes()) / kMegabyte,
              static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
+
+/// The renderers that cover the most pixels in one frame, most first: where software GL spends a frame's time.
+void PrintFill(Driver&, Words& words) {
+  const int count = words.Whole("a number of renderers");
+  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  Graphics::TallyFill(true);
+  Graphics::DrawSceneInto(*screen);
+  Graphics::TallyFill(false);
+  std::vector<Graphics::RendererFill> fills(Graphics::LastFill().begin(), Graphics::LastFill().end());
+  std::ranges::sort(fills, std::greater{}, &Graphics::RendererFill::fill);
+  fmt::print("{:.2f} screens in all\n", Graphics::LastStats().fill);
+  for (const auto& [renderer, share] : fills | std::views::take(count)) {
+    fmt::print("{:6.3f} {}\n", share, renderer->node().Path());
+  }
+}
+DRIVE_COMMAND("fill", Watches, PrintFill);
 
 }  // namespace
 }  // namespace tt

@@ -177,9 +177,27 @@ void DrawList::Draw(Renderer& renderer) {
 
 void DrawList::DrawUnculled(Renderer& renderer) {
   const Renderer* outer = std::exchange(current, &renderer);
+  const size_t firstIndex = indices.size();
   Guarded(&renderer, [&] { renderer.Draw(*this); });
   current = outer;
+  if (fillTally && !outer) fillTally->emplace_back(&renderer, AreaOf(std::span(indices).subspan(firstIndex)));
 }
+
+float DrawList::AreaOf(std::span<const uint32_t> triangles) const {
+  float area = 0;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vec2 a = vertices[triangles[i]].position, b = vertices[triangles[i + 1]].position,
+               c = vertices[triangles[i + 2]].position;
+    // What lies outside the view costs nothing: the share of the triangle's box that is in view stands for it.
+    const Rect box = Rect{a, a}.Including(b).Including(c);
+    const Rect seen = Intersection(box, frame);
+    if (!HasArea(seen)) continue;
+    area += std::abs(Cross(b - a, c - a)) / 2 * (seen.Width() * seen.Height() / (box.Width() * box.Height()));
+  }
+  return area;
+}
+
+float DrawList::CoveredArea() const { return AreaOf(sortedIndices); }
 
 void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
                        const Material* material, bool opaque) {
@@ -304,6 +322,7 @@ std::span<const Vec4> DrawList::Values(const Batch& batch) const {
 }
 
 void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
+  frame = worldView;
   vertices.clear();
   indices.clear();
   values.clear();

@@ -133,6 +133,11 @@ class DrawList {
   };
 
   std::span<const Batch> Batches() const { return batches; }
+  /// The area of the view that the triangles cover, in square units, counted as often as they overlap: software GL's
+  /// cost is mostly this.
+  float CoveredArea() const;
+  /// While set, each renderer drawn at the top level adds the area that it covers, as CoveredArea counts it.
+  void TallyFill(std::vector<std::pair<const Renderer*, float>>* tally) { fillTally = tally; }
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const uint32_t> Indices() const { return sortedIndices; }
   std::span<const Vec4> Values(const Batch& batch) const;
@@ -156,6 +161,7 @@ class DrawList {
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
   void EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue);
   uint8_t MipLevel(const Texture& texture, size_t firstIndex) const;
+  float AreaOf(std::span<const uint32_t> triangles) const;
   Stencil StencilTest() const;
   void BeginShape(Stencil stencil);
   Rect EndShape();
@@ -181,6 +187,8 @@ class DrawList {
   Rect spriteMaskBounds;
   Rect shapeBounds;
   Stencil shapeStencil;  ///< Its `write` is set while a mask's shape is being added.
+  Rect frame;            ///< The view as it began, before any mask cut it down.
+  std::vector<std::pair<const Renderer*, float>>* fillTally = nullptr;
 };
 
 }  // namespace tt

@@ -16,6 +16,9 @@ namespace {
 const Rect kClipSquare{Vec2(-1), Vec2(1)};
 
 Stats stats;
+bool tallyingFill = false;
+std::vector<std::pair<const Renderer*, float>> fillTally;
+std::vector<RendererFill> lastFill;
 DrawList sceneList;
 /// Apart from the scene's, so that a renderer may blit while it is being drawn.
 DrawList blitList;
@@ -30,9 +33,15 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
 
   const auto start = std::chrono::steady_clock::now();
   const Mat4 clipToWorld = camera.ClipToWorld(viewport.Width() / viewport.Height());
-  sceneList.Begin(kClipSquare.Transformed(clipToWorld), viewport.Height() / (2 * camera.size));
+  const float pixelsPerUnit = viewport.Height() / (2 * camera.size);
+  sceneList.Begin(kClipSquare.Transformed(clipToWorld), pixelsPerUnit);
+  fillTally.clear();
+  sceneList.TallyFill(tallyingFill ? &fillTally : nullptr);
   painter.Paint(sceneList, camera.layerMask);
   sceneList.End();
+  const double unitsToScreens = pixelsPerUnit * pixelsPerUnit / (surface.Width() * surface.Height());
+  stats.fill += sceneList.CoveredArea() * unitsToScreens;
+  for (const auto& [renderer, area] : fillTally) lastFill.push_back({renderer, area * unitsToScreens});
   stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   stats.drawCalls += static_cast<int>(sceneList.Batches().size());
   stats.triangles += static_cast<int>(sceneList.Indices().size() / 3);
@@ -43,6 +52,7 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
 
 void DrawCameras(Texture* screen, Vec2 origin) {
   stats = {};
+  lastFill.clear();
   // By index and by copy, since a renderer may ask for the cameras too.
   for (size_t i = 0; i < Camera::All().size(); ++i) {
     const Ref<Camera> camera = Camera::All()[i];
@@ -84,6 +94,10 @@ Pixels Screenshot() {
 void DrawCamera(const Camera& camera, Texture& target) { Draw(camera, &target, {Vec2(0), target.Size()}); }
 
 const Stats& LastStats() { return stats; }
+
+void TallyFill(bool on) { tallyingFill = on; }
+
+std::span<const RendererFill> LastFill() { return lastFill; }
 
 void Finish() { Gpu::Get().Finish(); }
 

@@ -2,9 +2,12 @@
 
 #include "engine/render/material.h"
 
+#include <span>
+
 namespace tt {
 class Camera;
-}
+class Renderer;
+}  // namespace tt
 
 /// Drawing the scene, and drawing into textures. Without a window, GL starts off screen at the first of these calls.
 namespace tt::Graphics {
@@ -15,7 +18,18 @@ struct Stats {
   int triangles = 0;
   double prepareMs = 0;  ///< Culling, sorting and batching: everything but GL's own work.
   size_t pageBytes = 0;  ///< What GL holds of the pictures' pages afterwards, mipmaps aside.
+  /// Screens' worth of pixels that the triangles cover, each as often as it is drawn over.
+  double fill = 0;
 };
+
+/// What each renderer drawn straight into a camera covered in the latest DrawScene or Screenshot, in screens' worth
+/// of pixels. Kept only while asked for, since it is only for finding what a frame spends its time on.
+struct RendererFill {
+  const Renderer* renderer;
+  double fill;
+};
+void TallyFill(bool on);
+std::span<const RendererFill> LastFill();
 
 /// Draws every active camera to the window, or to its own target.
 void DrawScene();

@@ -52,6 +52,8 @@ void PaintTree(const Node& node, DrawList& list, Look look) {
   if (look.tint.a <= 0) return;
   if (!mask || mask->showGraphic) ForEachWidget(node, [&](Widget& widget) { widget.Paint(list, look); });
 
+  // A mask with nothing to cut would still cost two passes over its shape.
+  if (std::ranges::none_of(node.Children(), [](const Node* child) { return BelongsToParentsCanvas(*child); })) return;
   if (mask) list.PushMask([&] { mask->AddShape(list, look); });
   for (const Node* child : node.Children()) {
     if (BelongsToParentsCanvas(*child)) PaintTree(*child, list, look);

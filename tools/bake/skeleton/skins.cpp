@@ -104,8 +104,10 @@ class SkinBaker {
   bool IsPlainSprite(const SkinPicture& picture) const {
     const std::string& path = source.drawing->Path();
     const Vec2 pixels = picture.box.Size() * picture.artwork.density;
+    // A mesh is drawn from one piece of its page, and the pages may cut a plain sprite of this size into tiles.
+    const int longest = static_cast<int>(std::max(pixels.x, pixels.y));
     return path.find('.') == path.rfind('.') && picture.isOfMainDrawing && !picture.box.IsEmpty() &&
-           std::max(pixels.x, pixels.y) <= kLargestUntiled &&
+           longest <= (IsMesh(picture) ? kSmallestTiled : kLargestUntiled) &&
            Isolate(bake, *picture.group).Key().Text() == picture.artwork.Key().Text();
   }
 
@@ -235,7 +237,7 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 5");
+    Fingerprint fingerprint("skeleton pictures 6, meshes whole");
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
       if (IsPlainSprite(picture)) {
@@ -273,14 +275,22 @@ class SkinBaker {
     return skins;
   }
 
-  Rect Place(const SkinPicture& picture) {
-    const Vec2 corner = rig.ToSkeleton(picture.box.min);
-    const Rect area = Rect{corner, corner}.Including(rig.ToSkeleton(picture.box.max));
+  /// The bones that carry a picture: more than one make it a mesh.
+  Chain ChainFor(const SkinPicture& picture) const {
     const auto shared = chains.find(picture.slot);
     Chain chain = shared == chains.end() ? Chain{{file.slots[picture.slot].bone}, {}} : shared->second;
     if (picture.group->attributes.contains("data-bones")) {
       chain.bones = ChainOf(WordsIn(picture.group->Attribute("data-bones")), picture.group->Where()).bones;
     }
+    return chain;
+  }
+
+  bool IsMesh(const SkinPicture& picture) const { return ChainFor(picture).bones.size() > 1; }
+
+  Rect Place(const SkinPicture& picture) {
+    const Vec2 corner = rig.ToSkeleton(picture.box.min);
+    const Rect area = Rect{corner, corner}.Including(rig.ToSkeleton(picture.box.max));
+    const Chain chain = ChainFor(picture);
 
     SkeletonFile::PictureRow& row = file.pictures.emplace_back();
     row.sprite = picture.sprite;
