@@ -51,6 +51,18 @@ bool IsFolder(const fs::path& path) {
   return fs::symlink_status(path, ignored).type() == fs::file_type::directory;
 }
 
+bool IsLink(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+/// Whether a write failed on something that stands where the file or one of its folders must go.
+bool IsInTheWay(const StorageError& failure) {
+  const std::error_code reason = failure.Reason();
+  return reason == std::errc::too_many_symbolic_link_levels || reason == std::errc::not_a_directory ||
+         reason == std::errc::is_a_directory;
+}
+
 /// Whether there is something at `path`, a link to nowhere included.
 bool IsTaken(const fs::path& path) {
   std::error_code ignored;
@@ -294,7 +306,7 @@ void DataFolder::ClearWayFor(const std::string& name) {
   for (const std::string& folder : FoldersOf(name)) {
     if (IsTaken(root / folder) && !IsFolder(root / folder)) MoveAside(folder, "no folder");
   }
-  if (IsFolder(root / name)) MoveAside(name, "a folder");
+  if (IsFolder(root / name) || IsLink(root / name)) MoveAside(name, "no file of its own");
   const fs::path staged = fs::path(root / name) += ".staged";
   if (IsFolder(staged)) MoveAside(name + ".staged", "a folder");
 }
@@ -315,11 +327,21 @@ bool DataFolder::Remove(std::string_view fileOrFolder) {
   return CommitUnlessHeld();
 }
 
-bool DataFolder::Append(std::string_view name, std::string_view bytes) {
-  const fs::path path = PathOf(name);
+bool DataFolder::Append(std::string_view fileName, std::string_view bytes) {
+  const std::string name = Normalised(fileName);
+  const auto append = [&] {
+    MakeFolders(PathOf(name).parent_path());
+    AppendToFile(PathOf(name), bytes);
+  };
   try {
-    MakeFolders(path.parent_path());
-    AppendToFile(path, bytes);
+    append();
+    return true;
+  } catch (const StorageError& failure) {
+    if (!IsInTheWay(failure)) return false;
+  }
+  try {
+    ClearWayFor(name);
+    append();
     return true;
   } catch (const StorageError&) {
     return false;

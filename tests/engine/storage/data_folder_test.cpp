@@ -266,8 +266,8 @@ TEST_F(DataFolderTest, ALinkInTheFolderIsNeverFollowed) {
   fs::create_directory_symlink(elsewhere, root / "logs");
   fs::create_symlink(elsewhere / "system.conf", root / "analytics.log");
   Relaunch();
-  EXPECT_FALSE(DataFolder::Get().Append("analytics.log", "event\n"));
-  EXPECT_FALSE(DataFolder::Get().Append("logs/output_1.log", "line\n"));
+  EXPECT_TRUE(DataFolder::Get().Append("analytics.log", "event\n"));
+  EXPECT_TRUE(DataFolder::Get().Append("logs/output_1.log", "line\n"));
   EXPECT_TRUE(SaveGeneration(2));
   EXPECT_TRUE(KeyValueFile::Open(kSaveFile).Set("settings", true));
 
@@ -275,7 +275,11 @@ TEST_F(DataFolderTest, ALinkInTheFolderIsNeverFollowed) {
   for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) there.push_back(entry.path().filename());
   EXPECT_THAT(there, ElementsAre("system.conf"));
   EXPECT_EQ(ReadFile(elsewhere / "system.conf"), "system");
+  // Each link is kept aside, and the folder's own files and folders take its place.
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(root / "backup")));
+  EXPECT_EQ(ReadFile(root / "analytics.log"), "event\n");
+  EXPECT_EQ(ReadFile(root / "logs/output_1.log"), "line\n");
+  EXPECT_TRUE(fs::is_symlink(root / "damaged/analytics.log.1"));
   Relaunch();
   EXPECT_EQ(StoredGeneration(), 2);
 }
