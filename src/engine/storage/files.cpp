@@ -25,7 +25,12 @@ constexpr mode_t kNewFolderMode = 0700;
 constexpr size_t kReadBlock = 64 * 1024;
 
 StorageFaultHook faultHook;
-fs::path heldFolder;
+
+/// Never destroyed: a data folder may let go of it while the process ends.
+fs::path& HeldFolder() {
+  static auto* const folder = new fs::path;
+  return *folder;
+}
 
 void BeginStep(std::string_view step, const fs::path& path) {
   if (faultHook) faultHook(step, path);
@@ -66,6 +71,7 @@ class Descriptor {
 /// How many of the first folders of `path` may be reached through links: all of them, unless it lies below the held
 /// folder, whose own folders are trusted and nothing under them.
 size_t TrustedDepth(const fs::path& path) {
+  const fs::path& heldFolder = HeldFolder();
   if (heldFolder.empty()) return SIZE_MAX;
   const auto held = std::mismatch(heldFolder.begin(), heldFolder.end(), path.begin(), path.end()).first;
   if (held != heldFolder.end()) return SIZE_MAX;
@@ -112,9 +118,10 @@ Descriptor Reach(const fs::path& path, bool make) {
   return folder;
 }
 
-/// A path as the steps above walk it: absolute, with no "." or "..".
+/// A path as the steps above walk it: absolute, and naming no folder's inside with a trailing slash.
 fs::path Walkable(const fs::path& path) {
-  fs::path walkable = fs::absolute(path).lexically_normal();
+  // Not normalised: "a/.." is where the system takes it, which need not be where it is written to be.
+  fs::path walkable = fs::absolute(path);
   if (!walkable.has_filename()) walkable = walkable.parent_path();
   return walkable;
 }
@@ -289,7 +296,7 @@ void RemovePath(const fs::path& path) {
 
 void MakeFolders(const fs::path& folder) { Reach(Walkable(folder), true); }
 
-void HoldFolder(const fs::path& folder) { heldFolder = folder.empty() ? fs::path() : Walkable(folder); }
+void HoldFolder(const fs::path& folder) { HeldFolder() = folder.empty() ? fs::path() : Walkable(folder); }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) { File(path, File::Mode::Append).Write(bytes); }
 
