@@ -118,11 +118,11 @@ DataFolder& DataFolder::Get() {
 
 DataFolder::DataFolder(fs::path path, bool isTemporary)
     : root(std::move(path)), isTemporary(isTemporary), epoch(++lastEpoch) {
+  HoldFolder(root);
   MakeFolders(root);
   // It holds the age form's birthday. A folder that an older version made open to all is closed now.
   std::error_code ignored;
   fs::permissions(root, kPrivateFolder, ignored);
-  HoldFolder(root);
   // The lock is on the folder itself: there is no lock file to go stale or to be deleted.
   lock = std::make_unique<File>(root, File::Mode::Read);
   if (!lock->TryLock()) throw StorageError("the game is already running on the data folder " + root.string());
@@ -270,6 +270,7 @@ void DataFolder::SetAside(const std::string& name, std::string_view reason) {
 void DataFolder::KeepDamagedCopy(std::string_view name, std::string_view reason) {
   const fs::path aside = FreeDamagedPath(Normalised(name));
   try {
+    MakeDamagedFolder();
     if (const auto bytes = ReadFile(PathOf(name))) WriteFileAtomically(aside, *bytes);
     Log::Warning("{} is partly unreadable ({}); a copy is kept as {}", name, reason, aside.string());
   } catch (const StorageError& failure) {

@@ -20,8 +20,9 @@ namespace tt {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr mode_t kNewFileMode = 0600;
-constexpr mode_t kNewFolderMode = 0700;
+// The player's data is the user's alone; what is made elsewhere (exports, the bake) is as open as the umask lets it be.
+constexpr mode_t kPrivateFileMode = 0600, kPrivateFolderMode = 0700;
+constexpr mode_t kSharedFileMode = 0666, kSharedFolderMode = 0777;
 constexpr size_t kReadBlock = 64 * 1024;
 
 StorageFaultHook faultHook;
@@ -68,27 +69,27 @@ class Descriptor {
   int descriptor;
 };
 
-/// How many of the first folders of `path` may be reached through links: all of them, unless it lies below the held
-/// folder, whose own folders are trusted and nothing under them.
-size_t TrustedDepth(const fs::path& path) {
+/// How many folders deep the held folder is, when `path` is that folder or lies below it.
+std::optional<size_t> HeldDepth(const fs::path& path) {
   const fs::path& heldFolder = HeldFolder();
-  if (heldFolder.empty()) return SIZE_MAX;
+  if (heldFolder.empty()) return std::nullopt;
   const auto held = std::mismatch(heldFolder.begin(), heldFolder.end(), path.begin(), path.end()).first;
-  if (held != heldFolder.end()) return SIZE_MAX;
+  if (held != heldFolder.end()) return std::nullopt;
   return std::distance(heldFolder.begin(), heldFolder.end()) - 1;  // Less the root, which the walk starts from.
 }
 
 /// Opens the folder `name` in `parent`, which `path` names in full, making it when `make` says so.
-Descriptor OpenFolder(const Descriptor& parent, const fs::path& name, const fs::path& path, bool mayBeLink, bool make) {
+Descriptor OpenFolder(const Descriptor& parent, const fs::path& name, const fs::path& path, bool mayBeLink,
+                      std::optional<mode_t> makeWithMode) {
   const int flags = O_PATH | O_CLOEXEC | (mayBeLink ? 0 : O_NOFOLLOW);
   bool isMade = false;
   int folder = -1;
   while ((folder = openat(parent.Get(), name.c_str(), flags)) < 0) {
     if (errno == EINTR) continue;
     // Once made, a folder that still cannot be found is a link to nowhere.
-    if (errno != ENOENT || !make || isMade) Fail("reach", path, {errno, std::generic_category()});
+    if (errno != ENOENT || !makeWithMode || isMade) Fail("reach", path, {errno, std::generic_category()});
     BeginStep("make folder", path);
-    if (mkdirat(parent.Get(), name.c_str(), kNewFolderMode) < 0 && errno != EEXIST) {
+    if (mkdirat(parent.Get(), name.c_str(), *makeWithMode) < 0 && errno != EEXIST) {
       Fail("make the folder", path, {errno, std::generic_category()});
     }
     isMade = true;
@@ -104,16 +105,20 @@ Descriptor OpenFolder(const Descriptor& parent, const fs::path& name, const fs::
   return opened;
 }
 
-/// The folder `path` itself, reached as `TrustedDepth` allows.
+/// The folder `path` itself. The held folder may be reached through links, and nothing inside it.
 Descriptor Reach(const fs::path& path, bool make) {
-  const size_t trusted = TrustedDepth(path);
+  const std::optional<size_t> held = HeldDepth(path);
   Descriptor folder(SystemCall("reach", "/", [] { return open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); }));
   fs::path reached = "/";
   size_t depth = 0;
   for (const fs::path& name : path.relative_path()) {
     if (name.empty()) continue;  // After a trailing slash.
     reached /= name;
-    folder = OpenFolder(folder, name, reached, ++depth <= trusted, make);
+    ++depth;
+    const bool isPrivate = held && depth >= *held;
+    const std::optional<mode_t> mode =
+        make ? std::optional(isPrivate ? kPrivateFolderMode : kSharedFolderMode) : std::nullopt;
+    folder = OpenFolder(folder, name, reached, !held || depth <= *held, mode);
   }
   return folder;
 }
@@ -136,6 +141,8 @@ Parent ReachParent(const fs::path& path) {
   const fs::path file = Walkable(path);
   return {Reach(file.parent_path(), false), file.filename()};
 }
+
+mode_t FileModeOf(const fs::path& path) { return HeldDepth(Walkable(path)) ? kPrivateFileMode : kSharedFileMode; }
 
 int OpenFlags(File::Mode mode) {
   switch (mode) {
@@ -187,8 +194,9 @@ File::File(fs::path filePath, Mode mode) : path(std::move(filePath)) {
   // Appends are logs, which may be lost and are no step of a save.
   if (mode == Mode::Create) BeginStep("create", path);
   const Parent parent = ReachParent(path);
-  descriptor = SystemCall(
-      "open", path, [&] { return openat(parent.folder.Get(), parent.name.c_str(), OpenFlags(mode), kNewFileMode); });
+  descriptor = SystemCall("open", path, [&] {
+    return openat(parent.folder.Get(), parent.name.c_str(), OpenFlags(mode), FileModeOf(path));
+  });
 }
 
 File::~File() { close(descriptor); }

@@ -28,9 +28,9 @@ class StorageError : public std::runtime_error {
 
 /// An open file that closes itself. Every failure is a `StorageError` naming the path and the reason.
 ///
-/// Whatever is made here is the user's alone: files are made 0600 and folders 0700, and a new file never takes the
-/// place of a link (one that is there is refused). Below the held folder (`HoldFolder`) no link is followed on the way
-/// to a file either.
+/// A file is never written through a link: one that stands at its name is refused. In the held folder (`HoldFolder`)
+/// no link is followed on the way to a file either, and what is made there is the user's alone, files 0600 and folders
+/// 0700; elsewhere the umask decides.
 class File {
  public:
   /// `Append` makes the file when it is missing, and writes at its end.
@@ -76,8 +76,9 @@ void MakeFolders(const std::filesystem::path& folder);
 void FlushFolder(const std::filesystem::path& folder);
 
 /// Below `folder` every step that changes the disk (making, writing, renaming and removing) goes from folder to folder
-/// and refuses a link on the way, so that a link planted in the player's data cannot send a write elsewhere. The
-/// folder itself may be reached through links. One folder is held at a time; the empty path lets it go.
+/// and refuses a link on the way, so that a link planted in the player's data cannot send a write elsewhere, and what
+/// is made there, `folder` included, is the user's alone. The folder itself may be reached through links. One folder
+/// is held at a time; the empty path lets it go.
 void HoldFolder(const std::filesystem::path& folder);
 
 /// Adds `bytes` at the end of the file, making it when it is missing. Not flushed: for logs, which may lose their last

@@ -49,7 +49,8 @@ void RemoveLog(std::string_view name) {
 void MyLogSave::OnCreate() {
   m_logFileName = fmt::format("{}/{}", kLogFolder, AddToKeptFiles());
   Log::Info("{}", DataFolder::Get().PathOf(m_logFileName).string());
-  listener.emplace([this](Log::Level level, std::string_view text) { CaptureLogThread(level, text); });
+  // What went wrong before, such as a save file that could not be read, is what a helper most needs to see.
+  listener.emplace([this](Log::Level level, std::string_view text) { CaptureLogThread(level, text); }, true);
   Log::Info("日志存储测试");
 }
 

@@ -169,6 +169,13 @@ TEST_F(Services, OnlyTheLatestLogsAreKeptAndNothingElseIsRemoved) {
   EXPECT_EQ(Stored("SaveFile.es3"), "precious");
 }
 
+TEST_F(Services, TheLogFileHearsWhatWentWrongBeforeItOpened) {
+  Log::Warning("the save file cannot be read");
+  MyLogSave::Instance();
+  StepFrames(1);
+  EXPECT_THAT(Stored(DataFolder::Get().List("logs").front()), HasSubstr("【Warning】the save file cannot be read"));
+}
+
 TEST_F(Services, TheLogsAndTheAnalyticsFollowNoLinkOutOfTheDataFolder) {
   namespace fs = std::filesystem;
   const TempFolder elsewhere;
