@@ -286,11 +286,12 @@ std::optional<std::string> DataFolder::ReadBackup(std::string_view fileName) {
 void DataFolder::MakeDamagedFolder() {
   const fs::path folder = root / kDamagedFolderName;
   if (IsTaken(folder) && !IsFolder(folder)) {
-    fs::path aside;
-    for (int number = 1; IsTaken(aside = root / fmt::format("{}.{}", kDamagedFolderName, number)); ++number) {
-    }
-    RenameFile(folder, aside);
-    Log::Warning("{} was no folder; it is kept as {}", folder.string(), aside.string());
+    // Beside it, since it cannot go into itself.
+    const auto aside = [&](int number) { return root / fmt::format("{}.{}", kDamagedFolderName, number); };
+    int number = 1;
+    while (IsTaken(aside(number))) ++number;
+    RenameFile(folder, aside(number));
+    Log::Warning("{} was no folder; it is kept as {}", folder.string(), aside(number).string());
   }
   MakeFolders(folder);
 }

@@ -169,8 +169,9 @@ void RemoveEntry(const Descriptor& folder, const std::string& name, const fs::pa
     });
     const std::unique_ptr<DIR, decltype(&closedir)> listing(fdopendir(inside), closedir);
     if (!listing) {
+      const std::error_code reason(errno, std::generic_category());
       close(inside);
-      Fail("remove", path, {errno, std::generic_category()});
+      Fail("remove", path, reason);
     }
     const Descriptor innerFolder(dup(dirfd(listing.get())));
     std::vector<std::string> names;
