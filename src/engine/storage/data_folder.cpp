@@ -105,6 +105,7 @@ void DataFolder::Open(const fs::path& path) {
 void DataFolder::Close() {
   if (current) current->CommitUnlessHeld();
   current.reset();
+  HoldFolder({});
 }
 
 DataFolder& DataFolder::Get() {
@@ -138,7 +139,6 @@ DataFolder::DataFolder(fs::path path, bool isTemporary)
 }
 
 DataFolder::~DataFolder() {
-  HoldFolder({});
   std::error_code ignored;
   if (isTemporary) fs::remove_all(root, ignored);
 }
