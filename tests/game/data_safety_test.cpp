@@ -71,6 +71,25 @@ TEST_F(DataSafety, APowerCutAtAnyStepOfASaveLeavesTheOldGameOrTheNew) { BreakEve
 
 TEST_F(DataSafety, AFullDiskAtAnyStepOfASaveIsReportedAndLeavesTheOldGameOrTheNew) { BreakEveryStepOfASave("full"); }
 
+TEST_F(DataSafety, WhatStandsWhereASaveMustGoIsMovedAsideAndPlayGoesOn) {
+  const std::function<void(const fs::path&)> obstacles[] = {
+      [](const fs::path& data) {
+        WriteFileAtomically(data / "damaged", "a plain file");
+        WriteFileAtomically(data / "SaveFile.es3", "spoilt");
+      },
+      [](const fs::path& data) { fs::create_directories(data / "journal/inside"); },
+      [](const fs::path& data) { fs::create_directories(data / "SaveFile.es3.staged/inside"); },
+  };
+  for (size_t number = 0; number < std::size(obstacles); ++number) {
+    SCOPED_TRACE(number);
+    obstacles[number](FreshCopy());
+    const ToolResult played = Launch(kPlayMore);
+    ASSERT_TRUE(played.succeeded) << played.output;
+    const ToolResult found = Launch(kFindsMorePlay);
+    EXPECT_TRUE(found.succeeded) << found.output;
+  }
+}
+
 std::string Noise(size_t size) {
   std::mt19937 random(1);
   std::string bytes(size, '\0');

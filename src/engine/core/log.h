@@ -48,7 +48,9 @@ void SetConsoleLevel(Level level);
 class Listener {
  public:
   using Handler = std::function<void(Level, std::string_view)>;
-  explicit Listener(Handler handler);
+  /// With `hearsEarlierWarnings`, it first hears the latest warnings and errors that came before it, as many as are
+  /// kept: a log file opens only once the game is under way.
+  explicit Listener(Handler handler, bool hearsEarlierWarnings = false);
   ~Listener();
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/journal.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr std::string_view kBackupFolder = "backup/";
 constexpr std::string_view kDamagedFolder = "damaged/";
+constexpr std::string_view kDamagedFolderName = "damaged";
+constexpr std::string_view kBackupFolderName = "backup";
+constexpr std::string_view kJournalName = "journal";
+constexpr fs::perms kPrivateFolder = fs::perms::owner_all;
 
 std::shared_ptr<DataFolder> current;
 uint64_t lastEpoch = 0;
@@ -36,6 +41,41 @@ fs::path DamagedPath(const fs::path& root, std::string_view name, int number) {
 
 bool IsBelow(std::string_view name, const std::string& folder) {
   return name.starts_with(folder) && name.substr(folder.size()).starts_with('/');
+}
+
+/// Whether the system refused to read a file that is there, rather than found it to be no file.
+bool IsUnreadable(const StorageError& failure) { return failure.Reason() != std::errc::is_a_directory; }
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::directory;
+}
+
+bool IsLink(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
+/// Whether a write failed on something that stands where the file or one of its folders must go.
+bool IsInTheWay(const StorageError& failure) {
+  const std::error_code reason = failure.Reason();
+  return reason == std::errc::too_many_symbolic_link_levels || reason == std::errc::not_a_directory ||
+         reason == std::errc::is_a_directory;
+}
+
+/// Whether there is something at `path`, a link to nowhere included.
+bool IsTaken(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+/// Each folder that `name` lies in, outermost first.
+std::vector<std::string> FoldersOf(const std::string& name) {
+  std::vector<std::string> folders;
+  for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+    folders.push_back(name.substr(0, slash));
+  }
+  return folders;
 }
 
 template <class Iterator>
@@ -65,6 +105,7 @@ void DataFolder::Open(const fs::path& path) {
 void DataFolder::Close() {
   if (current) current->CommitUnlessHeld();
   current.reset();
+  HoldFolder({});
 }
 
 DataFolder& DataFolder::Get() {
@@ -78,17 +119,44 @@ DataFolder& DataFolder::Get() {
 
 DataFolder::DataFolder(fs::path path, bool isTemporary)
     : root(std::move(path)), isTemporary(isTemporary), epoch(++lastEpoch) {
+  HoldFolder(root);
   MakeFolders(root);
+  // It holds the age form's birthday. A folder that an older version made open to all is closed now.
+  std::error_code ignored;
+  fs::permissions(root, kPrivateFolder, ignored);
   // The lock is on the folder itself: there is no lock file to go stale or to be deleted.
   lock = std::make_unique<File>(root, File::Mode::Read);
   if (!lock->TryLock()) throw StorageError("the game is already running on the data folder " + root.string());
+  ClearObstaclesOfOpening();
   journal::Finish(root);
-  journal::DiscardStaged(root);
+  for (const std::string& folder : journal::DiscardStaged(root)) {
+    try {
+      MoveAside(folder, "a folder in the way of a save");
+    } catch (const StorageError& failure) {
+      Log::Warning("Something in the data folder is in the way and cannot be moved: {}", failure.what());
+    }
+  }
 }
 
 DataFolder::~DataFolder() {
   std::error_code ignored;
   if (isTemporary) fs::remove_all(root, ignored);
+}
+
+void DataFolder::ClearObstaclesOfOpening() {
+  try {
+    // A backup that is a link would be read from wherever it leads.
+    if (IsTaken(root / kDamagedFolderName) && !IsFolder(root / kDamagedFolderName)) MakeDamagedFolder();
+    if (IsTaken(root / kBackupFolderName) && !IsFolder(root / kBackupFolderName))
+      MoveAside(std::string(kBackupFolderName), "no folder");
+    std::error_code ignored;
+    const fs::file_type journal = fs::symlink_status(root / kJournalName, ignored).type();
+    if (journal != fs::file_type::not_found && journal != fs::file_type::regular) {
+      MoveAside(std::string(kJournalName), "no journal");
+    }
+  } catch (const StorageError& failure) {
+    Log::Warning("Something in the data folder is in the way and cannot be moved: {}", failure.what());
+  }
 }
 
 fs::path DataFolder::PathOf(std::string_view name) const { return root / Normalised(name); }
@@ -123,23 +191,53 @@ bool DataFolder::Load(std::string_view fileName, const std::function<void(std::s
     return bytes != nullptr;
   }
   if (!Exists(name)) return false;
-  if (LoadFromDisk(name, decode)) return true;
+  const Found found = LoadFromDisk(name, decode);
+  if (found == Found::Good) return true;
+  // Nothing is written while a file cannot be read, so its backup is only read.
+  if (found == Found::Unreadable) return LoadFromDisk(BackupOf(name), decode) == Found::Good;
   return LoadFromDisk(BackupOf(name), [&](std::string_view bytes) {
-    decode(bytes);
-    Log::Warning("{} is restored from its backup", name);
-    Write(name, std::string(bytes));
-  });
+           decode(bytes);
+           Log::Warning("{} is restored from its backup", name);
+           Write(name, std::string(bytes));
+         }) == Found::Good;
 }
 
-bool DataFolder::LoadFromDisk(const std::string& name, const std::function<void(std::string_view)>& decode) {
+DataFolder::Found DataFolder::LoadFromDisk(const std::string& name,
+                                           const std::function<void(std::string_view)>& decode) {
+  std::optional<std::string> bytes;
   try {
-    const std::optional<std::string> bytes = ReadFile(root / name);
-    if (bytes) decode(*bytes);
-    return bytes.has_value();
+    bytes = ReadFile(root / name);
+  } catch (const StorageError& failure) {
+    if (!IsUnreadable(failure)) {
+      SetAside(name, failure.what());
+      return Found::Damaged;
+    }
+    NoteUnreadable(name, failure.what());
+    return Found::Unreadable;
+  }
+  if (!bytes) return Found::Missing;
+  try {
+    decode(*bytes);
+    return Found::Good;
   } catch (const std::exception& failure) {
     SetAside(name, failure.what());
-    return false;
+    return Found::Damaged;
   }
+}
+
+std::optional<std::string> DataFolder::ReadOrNote(const std::string& name, const std::string& file) {
+  try {
+    return ReadFile(root / file);
+  } catch (const StorageError& failure) {
+    if (IsUnreadable(failure)) NoteUnreadable(name, failure.what());
+    return std::nullopt;
+  }
+}
+
+void DataFolder::NoteUnreadable(const std::string& name, std::string_view reason) {
+  if (!unreadable.empty()) return;
+  unreadable = name;
+  Log::Warning("{} cannot be read ({}); it is left as it is, and the game plays on without saving", name, reason);
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) {
@@ -159,6 +257,7 @@ fs::path DataFolder::FreeDamagedPath(std::string_view name) const {
 void DataFolder::SetAside(const std::string& name, std::string_view reason) {
   const fs::path aside = FreeDamagedPath(name);
   try {
+    MakeDamagedFolder();
     MakeFolders(aside.parent_path());
     RenameFile(root / name, aside);
     Log::Warning("{} cannot be read ({}); it is kept as {}", name, reason, aside.string());
@@ -171,6 +270,7 @@ void DataFolder::SetAside(const std::string& name, std::string_view reason) {
 void DataFolder::KeepDamagedCopy(std::string_view name, std::string_view reason) {
   const fs::path aside = FreeDamagedPath(Normalised(name));
   try {
+    MakeDamagedFolder();
     if (const auto bytes = ReadFile(PathOf(name))) WriteFileAtomically(aside, *bytes);
     Log::Warning("{} is partly unreadable ({}); a copy is kept as {}", name, reason, aside.string());
   } catch (const StorageError& failure) {
@@ -178,8 +278,39 @@ void DataFolder::KeepDamagedCopy(std::string_view name, std::string_view reason)
   }
 }
 
-std::optional<std::string> DataFolder::ReadBackup(std::string_view name) const {
-  return ReadFile(root / BackupOf(Normalised(name)));
+std::optional<std::string> DataFolder::ReadBackup(std::string_view fileName) {
+  const std::string name = Normalised(fileName);
+  return ReadOrNote(name, BackupOf(name));
+}
+
+void DataFolder::MakeDamagedFolder() {
+  const fs::path folder = root / kDamagedFolderName;
+  if (IsTaken(folder) && !IsFolder(folder)) {
+    // Beside it, since it cannot go into itself.
+    const auto aside = [&](int number) { return root / fmt::format("{}.{}", kDamagedFolderName, number); };
+    int number = 1;
+    while (IsTaken(aside(number))) ++number;
+    RenameFile(folder, aside(number));
+    Log::Warning("{} was no folder; it is kept as {}", folder.string(), aside(number).string());
+  }
+  MakeFolders(folder);
+}
+
+void DataFolder::MoveAside(const std::string& name, std::string_view what) {
+  const fs::path aside = FreeDamagedPath(name);
+  MakeDamagedFolder();
+  MakeFolders(aside.parent_path());
+  RenameFile(root / name, aside);
+  Log::Warning("{} was in the way ({}); it is kept as {}", name, what, aside.string());
+}
+
+void DataFolder::ClearWayFor(const std::string& name) {
+  for (const std::string& folder : FoldersOf(name)) {
+    if (IsTaken(root / folder) && !IsFolder(root / folder)) MoveAside(folder, "no folder");
+  }
+  if (IsFolder(root / name) || IsLink(root / name)) MoveAside(name, "no file of its own");
+  const fs::path staged = fs::path(root / name) += ".staged";
+  if (IsFolder(staged)) MoveAside(name + ".staged", "a folder");
 }
 
 bool DataFolder::Write(std::string_view name, std::string bytes) {
@@ -198,8 +329,31 @@ bool DataFolder::Remove(std::string_view fileOrFolder) {
   return CommitUnlessHeld();
 }
 
+bool DataFolder::Append(std::string_view fileName, std::string_view bytes) {
+  const std::string name = Normalised(fileName);
+  const auto append = [&] {
+    MakeFolders(PathOf(name).parent_path());
+    AppendToFile(PathOf(name), bytes);
+  };
+  try {
+    append();
+    return true;
+  } catch (const StorageError& failure) {
+    if (!IsInTheWay(failure)) return false;
+  }
+  try {
+    ClearWayFor(name);
+    append();
+    return true;
+  } catch (const StorageError&) {
+    return false;
+  }
+}
+
 bool DataFolder::CommitUnlessHeld() {
   if (openTransactions > 0 || unwritten.empty()) return true;
+  // Said once already, when the file was found.
+  if (!unreadable.empty()) return false;
   std::vector<journal::Entry> entries;
   for (const auto& [name, bytes] : unwritten) {
     entries.push_back({name, bytes.get()});
@@ -211,11 +365,16 @@ bool DataFolder::CommitUnlessHeld() {
     for (const journal::Entry& entry : entries) {
       if (awaitingAside.contains(entry.name)) throw StorageError(entry.name + " is damaged and must not be lost");
     }
+    for (const journal::Entry& entry : entries) {
+      if (entry.bytes) ClearWayFor(entry.name);
+    }
     journal::Begin(root, entries);
   } catch (const StorageError& failure) {
     Log::Error("Saving failed, and the old files are kept: {}", failure.what());
+    isSaveFailing = true;
     return false;
   }
+  isSaveFailing = false;
   try {
     journal::Finish(root);
     unwritten.clear();

@@ -18,8 +18,10 @@ namespace tt {
 /// The folder that holds everything the player has made. Files are named relative to it ("furnRoom/a.data").
 ///
 /// The game may be switched off at any moment, so every change is all or nothing, and each file has a second copy
-/// under "backup/". A file that cannot be read is kept under "damaged/", and its second copy takes its place.
-/// Main thread only.
+/// under "backup/". A file that does not hold what it should is kept under "damaged/", and its second copy takes its
+/// place; so is whatever stands where the folder must put a file or a folder of its own. A file that the system will
+/// not let the game read (a permission or a disk error) is left where it is, and nothing is written for the rest of
+/// the run, so that it is there as it was once the fault is put right. Main thread only.
 class DataFolder {
  public:
   /// Where the data goes when the player names no folder: "tidetown" in the user's XDG data folder.
@@ -49,8 +51,8 @@ class DataFolder {
   std::optional<std::string> Read(std::string_view name);
   /// Keeps what the file holds now under "damaged/": for a reader that can use only a part of it.
   void KeepDamagedCopy(std::string_view name, std::string_view reason);
-  /// The file's second copy, for the same reader.
-  std::optional<std::string> ReadBackup(std::string_view name) const;
+  /// The file's second copy, for the same reader. Nothing when it is missing or cannot be read.
+  std::optional<std::string> ReadBackup(std::string_view name);
 
   /// Writes a file at once or, inside a `Transaction`, when that commits. When the disk refuses, the old file stays,
   /// the failure is logged and the result is false; the game goes on reading the new bytes, and they are written
@@ -58,6 +60,12 @@ class DataFolder {
   bool Write(std::string_view name, std::string bytes);
   /// Removes a file, or every file in a folder, on the same terms.
   bool Remove(std::string_view name);
+  /// Adds to the end of a file at once, outside any transaction and without a second copy: for logs, which are only
+  /// ever added to and may lose their last lines. False when the disk refused.
+  bool Append(std::string_view name, std::string_view bytes);
+
+  /// Whether what the game holds is not on the disk: the last save failed, or the game plays without saving.
+  bool IsSaveFailing() const { return isSaveFailing || !unreadable.empty(); }
 
   /// Differs from before whenever what was written has been taken back or another folder opened; caches watch it.
   uint64_t Epoch() const { return epoch; }
@@ -67,10 +75,20 @@ class DataFolder {
   /// The new bytes of each file; null to remove it.
   using Changes = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
 
+  enum class Found { Good, Missing, Damaged, Unreadable };
+
   DataFolder(std::filesystem::path root, bool isTemporary);
-  bool LoadFromDisk(const std::string& name, const std::function<void(std::string_view)>& decode);
+  Found LoadFromDisk(const std::string& name, const std::function<void(std::string_view)>& decode);
+  /// The bytes of a file, or nothing when it is missing or cannot be read.
+  std::optional<std::string> ReadOrNote(const std::string& name, const std::string& file);
+  void NoteUnreadable(const std::string& name, std::string_view reason);
   std::filesystem::path FreeDamagedPath(std::string_view name) const;
   void SetAside(const std::string& name, std::string_view reason);
+  /// Moves what stands where a file or a folder of the data folder must go into "damaged/". Throws `StorageError`.
+  void ClearWayFor(const std::string& name);
+  void MoveAside(const std::string& name, std::string_view what);
+  void MakeDamagedFolder();
+  void ClearObstaclesOfOpening();
   bool CommitUnlessHeld();
 
   std::filesystem::path root;
@@ -79,6 +97,9 @@ class DataFolder {
   Changes unwritten;
   /// Damaged files that the disk would not let us move yet. They are not written over.
   std::set<std::string> awaitingAside;
+  /// The first file that could not be read, which stops every save.
+  std::string unreadable;
+  bool isSaveFailing = false;
   int openTransactions = 0;
   uint64_t epoch;
 };

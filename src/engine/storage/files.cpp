@@ -1,30 +1,44 @@
 #include "engine/storage/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace tt {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;  // Narrowed by the user's umask.
+// The player's data is the user's alone; what is made elsewhere (exports, the bake) is as open as the umask lets it be.
+constexpr mode_t kPrivateFileMode = 0600, kPrivateFolderMode = 0700;
+constexpr mode_t kSharedFileMode = 0666, kSharedFolderMode = 0777;
 constexpr size_t kReadBlock = 64 * 1024;
 
 StorageFaultHook faultHook;
+
+/// Never destroyed: a data folder may let go of it while the process ends.
+fs::path& HeldFolder() {
+  static auto* const folder = new fs::path;
+  return *folder;
+}
 
 void BeginStep(std::string_view step, const fs::path& path) {
   if (faultHook) faultHook(step, path);
 }
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason) {
-  throw StorageError("cannot " + std::string(action) + " " + path.string() + ": " + reason.message());
+  throw StorageError("cannot " + std::string(action) + " " + path.string() + ": " + reason.message(), reason);
 }
 
 /// Runs a system call again when a signal interrupted it, and throws when it failed.
@@ -37,12 +51,153 @@ auto SystemCall(std::string_view action, const fs::path& path, Call call) {
   }
 }
 
+/// A descriptor that closes itself.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+  ~Descriptor() {
+    if (descriptor >= 0) close(descriptor);
+  }
+  Descriptor(Descriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor, other.descriptor);
+    return *this;
+  }
+  int Get() const { return descriptor; }
+
+ private:
+  int descriptor;
+};
+
+/// How many folders deep the held folder is, when `path` is that folder or lies below it.
+std::optional<size_t> HeldDepth(const fs::path& path) {
+  const fs::path& heldFolder = HeldFolder();
+  if (heldFolder.empty()) return std::nullopt;
+  const auto held = std::mismatch(heldFolder.begin(), heldFolder.end(), path.begin(), path.end()).first;
+  if (held != heldFolder.end()) return std::nullopt;
+  return std::distance(heldFolder.begin(), heldFolder.end()) - 1;  // Less the root, which the walk starts from.
+}
+
+/// Opens the folder `name` in `parent`, which `path` names in full, making it when `make` says so.
+Descriptor OpenFolder(const Descriptor& parent, const fs::path& name, const fs::path& path, bool mayBeLink,
+                      std::optional<mode_t> makeWithMode) {
+  const int flags = O_PATH | O_CLOEXEC | (mayBeLink ? 0 : O_NOFOLLOW);
+  bool isMade = false;
+  int folder = -1;
+  while ((folder = openat(parent.Get(), name.c_str(), flags)) < 0) {
+    if (errno == EINTR) continue;
+    // Once made, a folder that still cannot be found is a link to nowhere.
+    if (errno != ENOENT || !makeWithMode || isMade) Fail("reach", path, {errno, std::generic_category()});
+    BeginStep("make folder", path);
+    if (mkdirat(parent.Get(), name.c_str(), *makeWithMode) < 0 && errno != EEXIST) {
+      Fail("make the folder", path, {errno, std::generic_category()});
+    }
+    isMade = true;
+  }
+  Descriptor opened(folder);
+  struct stat status {};
+  SystemCall("reach", path, [&] { return fstat(opened.Get(), &status); });
+  if (S_ISLNK(status.st_mode)) {
+    throw StorageError(path.string() + " is a link, which is not followed",
+                       make_error_code(std::errc::too_many_symbolic_link_levels));
+  }
+  if (!S_ISDIR(status.st_mode)) Fail("reach", path, make_error_code(std::errc::not_a_directory));
+  return opened;
+}
+
+/// The folder `path` itself. The held folder may be reached through links, and nothing inside it.
+Descriptor Reach(const fs::path& path, bool make) {
+  const std::optional<size_t> held = HeldDepth(path);
+  Descriptor folder(SystemCall("reach", "/", [] { return open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); }));
+  fs::path reached = "/";
+  size_t depth = 0;
+  for (const fs::path& name : path.relative_path()) {
+    if (name.empty()) continue;  // After a trailing slash.
+    reached /= name;
+    ++depth;
+    const bool isPrivate = held && depth >= *held;
+    const std::optional<mode_t> mode =
+        make ? std::optional(isPrivate ? kPrivateFolderMode : kSharedFolderMode) : std::nullopt;
+    folder = OpenFolder(folder, name, reached, !held || depth <= *held, mode);
+  }
+  return folder;
+}
+
+/// A path as the steps above walk it: absolute, and naming no folder's inside with a trailing slash.
+fs::path Walkable(const fs::path& path) {
+  // Not normalised: "a/.." is where the system takes it, which need not be where it is written to be.
+  fs::path walkable = fs::absolute(path);
+  if (!walkable.has_filename()) walkable = walkable.parent_path();
+  return walkable;
+}
+
+/// The open folder that holds a file, and the file's name in it.
+struct Parent {
+  Descriptor folder;
+  fs::path name;
+};
+
+Parent ReachParent(const fs::path& path) {
+  const fs::path file = Walkable(path);
+  return {Reach(file.parent_path(), false), file.filename()};
+}
+
+mode_t FileModeOf(const fs::path& path) { return HeldDepth(Walkable(path)) ? kPrivateFileMode : kSharedFileMode; }
+
+int OpenFlags(File::Mode mode) {
+  switch (mode) {
+    case File::Mode::Read:
+      return O_RDONLY | O_CLOEXEC;
+    case File::Mode::Create:
+      return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+    case File::Mode::Append:
+      return O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+  }
+  return O_RDONLY | O_CLOEXEC;
+}
+
+/// Removes `name` in `folder` with all that it holds; a link is removed, never followed.
+void RemoveEntry(const Descriptor& folder, const std::string& name, const fs::path& path) {
+  struct stat status {};
+  if (fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) < 0) {
+    if (errno == ENOENT) return;
+    Fail("remove", path, {errno, std::generic_category()});
+  }
+  if (S_ISDIR(status.st_mode)) {
+    const int inside = SystemCall("remove", path, [&] {
+      return openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+    const std::unique_ptr<DIR, decltype(&closedir)> listing(fdopendir(inside), closedir);
+    if (!listing) {
+      const std::error_code reason(errno, std::generic_category());
+      close(inside);
+      Fail("remove", path, reason);
+    }
+    const Descriptor innerFolder(dup(dirfd(listing.get())));
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing.get())) {
+      if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+        names.emplace_back(entry->d_name);
+    }
+    for (const std::string& each : names) RemoveEntry(innerFolder, each, path / each);
+  }
+  SystemCall("remove", path,
+             [&] { return unlinkat(folder.Get(), name.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0); });
+}
+
 }  // namespace
 
 File::File(fs::path filePath, Mode mode) : path(std::move(filePath)) {
+  if (mode == Mode::Read) {
+    descriptor = SystemCall("open", path, [&] { return open(path.c_str(), OpenFlags(mode)); });
+    return;
+  }
+  // Appends are logs, which may be lost and are no step of a save.
   if (mode == Mode::Create) BeginStep("create", path);
-  const int flags = O_CLOEXEC | (mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
-  descriptor = SystemCall("open", path, [&] { return open(path.c_str(), flags, kNewFileMode); });
+  const Parent parent = ReachParent(path);
+  descriptor = SystemCall("open", path, [&] {
+    return openat(parent.folder.Get(), parent.name.c_str(), OpenFlags(mode), FileModeOf(path));
+  });
 }
 
 File::~File() { close(descriptor); }
@@ -129,25 +284,30 @@ void WriteAndFlush(const fs::path& path, std::string_view bytes) {
 
 void RenameFile(const fs::path& from, const fs::path& to) {
   BeginStep("rename", to);
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error) Fail("replace", to, error);
+  const Parent source = ReachParent(from), target = ReachParent(to);
+  SystemCall("replace", to, [&] {
+    return renameat(source.folder.Get(), source.name.c_str(), target.folder.Get(), target.name.c_str());
+  });
 }
 
 void RemovePath(const fs::path& path) {
   BeginStep("remove", path);
-  std::error_code error;
-  fs::remove_all(path, error);
-  if (error) Fail("remove", path, error);
+  const fs::path file = Walkable(path);
+  std::optional<Descriptor> folder;
+  try {
+    folder.emplace(Reach(file.parent_path(), false));
+  } catch (const StorageError& failure) {
+    if (failure.Reason() == std::errc::no_such_file_or_directory) return;
+    throw;
+  }
+  RemoveEntry(*folder, file.filename(), file);
 }
 
-void MakeFolders(const fs::path& folder) {
-  std::error_code error;
-  if (fs::is_directory(folder, error)) return;
-  BeginStep("make folder", folder);
-  fs::create_directories(folder, error);
-  if (error) Fail("make the folder", folder, error);
-}
+void MakeFolders(const fs::path& folder) { Reach(Walkable(folder), true); }
+
+void HoldFolder(const fs::path& folder) { HeldFolder() = folder.empty() ? fs::path() : Walkable(folder); }
+
+void AppendToFile(const fs::path& path, std::string_view bytes) { File(path, File::Mode::Append).Write(bytes); }
 
 void FlushFolder(const fs::path& folder) { File(folder, File::Mode::Read).Flush(); }
 

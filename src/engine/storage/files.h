@@ -9,19 +9,32 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tt {
 
 /// A file could not be read or written, or does not hold what it should.
 class StorageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StorageError(const std::string& what, std::error_code reason = {})
+      : std::runtime_error(what), reason(reason) {}
+
+  /// What the system answered, when the failure came from the system.
+  std::error_code Reason() const { return reason; }
+
+ private:
+  std::error_code reason;
 };
 
 /// An open file that closes itself. Every failure is a `StorageError` naming the path and the reason.
+///
+/// A file is never written through a link: one that stands at its name is refused. In the held folder (`HoldFolder`)
+/// no link is followed on the way to a file either, and what is made there is the user's alone, files 0600 and folders
+/// 0700; elsewhere the umask decides.
 class File {
  public:
-  enum class Mode { Read, Create };
+  /// `Append` makes the file when it is missing, and writes at its end.
+  enum class Mode { Read, Create, Append };
 
   File(std::filesystem::path path, Mode mode);
   ~File();
@@ -61,6 +74,16 @@ void RemovePath(const std::filesystem::path& path);
 void MakeFolders(const std::filesystem::path& folder);
 /// Makes the renames and removals in a folder survive a power cut.
 void FlushFolder(const std::filesystem::path& folder);
+
+/// Below `folder` every step that changes the disk (making, writing, renaming and removing) goes from folder to folder
+/// and refuses a link on the way, so that a link planted in the player's data cannot send a write elsewhere, and what
+/// is made there, `folder` included, is the user's alone. The folder itself may be reached through links. One folder
+/// is held at a time; the empty path lets it go.
+void HoldFolder(const std::filesystem::path& folder);
+
+/// Adds `bytes` at the end of the file, making it when it is missing. Not flushed: for logs, which may lose their last
+/// lines to a power cut.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Tests break storage on purpose. The hook runs before every step that changes the disk (and once more in the
 /// middle of each write); it may throw `StorageError`, as a full disk would, or end the process. Empty removes it.

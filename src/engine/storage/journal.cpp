@@ -79,14 +79,22 @@ void Finish(const fs::path& root) {
   FlushFolder(root);
 }
 
-void DiscardStaged(const fs::path& root) {
+std::vector<std::string> DiscardStaged(const fs::path& root) {
   std::vector<fs::path> staged;
+  std::vector<std::string> folders;
   std::error_code error;
   fs::recursive_directory_iterator file(root, fs::directory_options::skip_permission_denied, error);
   for (; !error && file != fs::recursive_directory_iterator(); file.increment(error)) {
-    if (file->path().extension() == kStagedSuffix) staged.push_back(file->path());
+    if (file->path().extension() != kStagedSuffix) continue;
+    if (file->is_directory(error) && !file->is_symlink(error)) {
+      folders.push_back(file->path().lexically_relative(root).generic_string());
+      file.disable_recursion_pending();
+    } else {
+      staged.push_back(file->path());
+    }
   }
   for (const fs::path& path : staged) fs::remove(path, error);
+  return folders;
 }
 
 }  // namespace tt::journal

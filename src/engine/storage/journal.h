@@ -19,7 +19,8 @@ struct Entry {
 void Begin(const std::filesystem::path& root, const std::vector<Entry>& entries);
 /// Carries out the journal, if there is one. Safe to repeat from any point.
 void Finish(const std::filesystem::path& root);
-/// Removes what a change that never reached its journal left behind.
-void DiscardStaged(const std::filesystem::path& root);
+/// Removes what a change that never reached its journal left behind. Gives the names of the folders that bear a
+/// staged file's name: not of this module's making, they are left for the caller to move out of the way.
+std::vector<std::string> DiscardStaged(const std::filesystem::path& root);
 
 }  // namespace tt::journal

@@ -89,7 +89,7 @@ void CharacterData::CheckForFirst() {
     WriteFileAtomically(archive, *packed);
     Log::Info("File copyed to {} {}", archive.string(), packed->size());
     Log::Info("file size {}", fs::file_size(archive));
-    fs::create_directories(unpacked);
+    MakeFolders(unpacked);
     ZipHelper2::UnZip(archive, unpacked);
   } catch (const std::exception& error) {
     // Half a folder would stop every later try.

@@ -1,5 +1,6 @@
 #include "game/menus/sound_settings.h"
 
+#include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/save/my_data_info.h"
@@ -19,11 +20,13 @@ void UISettingAudio::InitAll() {
   };
   musicCheck = connect("music", &MyDataInfo::isMusicMute);
   soundCheck = connect("sound", &MyDataInfo::isSoundMute);
+  unsavedSign = panelTf->FindDeep("unsaved");
 }
 
 void UISettingAudio::OnShow(const Args& args) {
   Base::OnShow(args);
   ShowChecks();
+  unsavedSign->SetActive(DataFolder::Get().IsSaveFailing());
 }
 
 void UISettingAudio::OnHide() {

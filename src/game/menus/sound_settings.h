@@ -4,7 +4,7 @@
 
 namespace tt {
 
-/// The two switches, for the music and for the sounds.
+/// The two switches, for the music and for the sounds, and for the parent a sign that the game is not being saved.
 class UISettingAudio : public UIBase {
  public:
   COMPONENT(UISettingAudio, UIBase)
@@ -17,7 +17,7 @@ class UISettingAudio : public UIBase {
   void Toggle(bool& isMute);
   void ShowChecks();
 
-  Ref<Node> musicCheck, soundCheck;
+  Ref<Node> musicCheck, soundCheck, unsavedSign;
 };
 
 }  // namespace tt

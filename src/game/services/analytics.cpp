@@ -1,7 +1,5 @@
 #include "game/services/analytics.h"
 
-#include <fstream>
-
 #include "engine/core/time.h"
 #include "engine/device/touches.h"
 #include "engine/storage/data_folder.h"
@@ -16,14 +14,17 @@ void AnalyticsFile::Send(std::string_view name, std::optional<double> time) {
   const std::string line = ToJson(event) + '\n';
 
   // Nothing reads these back, so one that is lost to a full disk or a power cut is not worth a flush or an error.
-  const std::filesystem::path file = DataFolder::Get().PathOf("analytics.log");
+  DataFolder& data = DataFolder::Get();
   std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
+  const uintmax_t size = std::filesystem::file_size(data.PathOf(kFile), error);
   if (!error && size + line.size() > kMaxBytes) {
-    std::filesystem::rename(file, DataFolder::Get().PathOf("analytics.old.log"), error);
-    if (error) return;
+    try {
+      RenameFile(data.PathOf(kFile), data.PathOf(kOldFile));
+    } catch (const StorageError&) {
+      return;
+    }
   }
-  std::ofstream(file, std::ios::app) << line;
+  data.Append(kFile, line);
 }
 
 void MyFlurry::InitFirebase(std::function<void(bool)> done) {

@@ -23,6 +23,7 @@ class IAnalyticsService {
 class AnalyticsFile : public IAnalyticsService {
  public:
   static constexpr uintmax_t kMaxBytes = 256 * 1024;
+  static constexpr std::string_view kFile = "analytics.log", kOldFile = "analytics.old.log";
 
   void CheckDependencies(std::function<void(const std::string&)> done) override { done({}); }
   void Send(std::string_view name, std::optional<double> time) override;

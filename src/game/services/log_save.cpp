@@ -1,7 +1,5 @@
 #include "game/services/log_save.h"
 
-#include <fstream>
-
 #include "engine/core/ordered_map.h"
 #include "engine/device/services.h"
 #include "engine/storage/data_folder.h"
@@ -39,16 +37,20 @@ bool IsNoise(Log::Level level, std::string_view text) {
 /// The names come from a file that anything may have written, so only what looks like a log is removed.
 void RemoveLog(std::string_view name) {
   if (!name.starts_with(kLogFileStartName) || Contains(name, '/')) return;
-  std::error_code ignored;
-  std::filesystem::remove(DataFolder::Get().PathOf(kLogFolder) / name, ignored);
+  try {
+    RemovePath(DataFolder::Get().PathOf(kLogFolder) / name);
+  } catch (const StorageError&) {
+    // Left for the next start.
+  }
 }
 
 }  // namespace
 
 void MyLogSave::OnCreate() {
-  m_logFileSavePath = DataFolder::Get().PathOf(kLogFolder) / AddToKeptFiles();
-  Log::Info("{}", m_logFileSavePath.string());
-  listener.emplace([this](Log::Level level, std::string_view text) { CaptureLogThread(level, text); });
+  m_logFileName = fmt::format("{}/{}", kLogFolder, AddToKeptFiles());
+  Log::Info("{}", DataFolder::Get().PathOf(m_logFileName).string());
+  // What went wrong before, such as a save file that could not be read, is what a helper most needs to see.
+  listener.emplace([this](Log::Level level, std::string_view text) { CaptureLogThread(level, text); }, true);
   Log::Info("日志存储测试");
 }
 
@@ -86,13 +88,14 @@ void MyLogSave::WriteQueued() {
     entries.swap(threadedLogs);
   }
   if (entries.empty()) return;
-  // What cannot be written is dropped: saying so would only queue another line.
-  std::ofstream file(m_logFileSavePath, std::ios::app);
   const std::string time = ToDateString(Calendar::Now(), "HH:mm:ss");
+  std::string text;
   for (const Entry& entry : entries) {
-    file << fmt::format("【{}】【{}】【{}】{}\n\n\n", time, static_cast<float>(Time::RealNow()), NameOf(entry.logType),
+    text += fmt::format("【{}】【{}】【{}】{}\n\n\n", time, static_cast<float>(Time::RealNow()), NameOf(entry.logType),
                         entry.condition);
   }
+  // What cannot be written is dropped: saying so would only queue another line.
+  DataFolder::Get().Append(m_logFileName, text);
 }
 
 std::filesystem::path MyLogSave::ShareLog() {

@@ -34,7 +34,7 @@ class MyLogSave : public MonoSingleton<MyLogSave> {
   void CaptureLogThread(Log::Level level, std::string_view text);
   void WriteQueued();
 
-  std::filesystem::path m_logFileSavePath;
+  std::string m_logFileName;  ///< in the data folder
   std::mutex lock;
   std::vector<Entry> threadedLogs;
   std::optional<Log::Listener> listener;

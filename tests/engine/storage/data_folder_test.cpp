@@ -1,11 +1,13 @@
 #include "engine/storage/data_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "engine/core/log.h"
 #include "engine/storage/gzip.h"
 #include "engine/storage/key_value_file.h"
 #include "support/support.h"
@@ -76,6 +78,42 @@ class DataFolderTest : public testing::Test {
     waitpid(child, &status, 0);
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
+
+  /// Runs `work` in a process of a user whom mode 000 keeps out, as it keeps out all but root, and gives what it
+  /// returned. The folder is handed to that user first.
+  int AsAnOrdinaryUser(const std::function<int()>& work) {
+    DataFolder::Close();
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(temp.Path())) {
+          lchown(entry.path().c_str(), kNobody, kNobody);
+        }
+        if (chown(temp.Path().c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+          _exit(99);
+      }
+      _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  /// The mode of everything in the data folder that is not as it should be, with its path.
+  std::vector<std::string> OpenToOthers() const {
+    std::vector<std::string> found;
+    const auto check = [&](const fs::path& path, fs::perms wanted) {
+      const fs::perms mode = fs::symlink_status(path).permissions();
+      if (mode != wanted) found.push_back(fmt::format("{} {:o}", path.string(), static_cast<int>(mode)));
+    };
+    check(root, fs::perms::owner_all);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      check(entry.path(), entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    }
+    return found;
+  }
+
+  static constexpr uid_t kNobody = 65534;
 
   static void FillDiskAtStep(int step) {
     SetStorageFaultHook([step](std::string_view, const fs::path&) mutable {
@@ -207,6 +245,98 @@ TEST_F(DataFolderTest, RefusesASecondGameAndNamesThatLeaveTheFolder) {
   File otherGame(root, File::Mode::Read);
   ASSERT_TRUE(otherGame.TryLock());
   EXPECT_THAT([&] { Relaunch(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+}
+
+TEST_F(DataFolderTest, WhatItWritesIsTheUsersAlone) {
+  DataFolder::Get().Append("logs/output_1.log", "a line\n");
+  EXPECT_THAT(OpenToOthers(), ElementsAre());
+  // A folder that an older version left open to all holds the age form's birthday too.
+  DataFolder::Close();
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  Relaunch();
+  EXPECT_THAT(OpenToOthers(), ElementsAre());
+}
+
+TEST_F(DataFolderTest, ALinkInTheFolderIsNeverFollowed) {
+  const fs::path elsewhere = temp.Path() / "elsewhere";
+  WriteFileAtomically(elsewhere / "system.conf", "system");
+  DataFolder::Close();
+  fs::remove_all(root / "backup");
+  fs::create_directory_symlink(elsewhere, root / "backup");
+  fs::create_directory_symlink(elsewhere, root / "logs");
+  fs::create_symlink(elsewhere / "system.conf", root / "analytics.log");
+  Relaunch();
+  EXPECT_TRUE(DataFolder::Get().Append("analytics.log", "event\n"));
+  EXPECT_TRUE(DataFolder::Get().Append("logs/output_1.log", "line\n"));
+  EXPECT_TRUE(SaveGeneration(2));
+  EXPECT_TRUE(KeyValueFile::Open(kSaveFile).Set("settings", true));
+
+  std::vector<std::string> there;
+  for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) there.push_back(entry.path().filename());
+  EXPECT_THAT(there, ElementsAre("system.conf"));
+  EXPECT_EQ(ReadFile(elsewhere / "system.conf"), "system");
+  // Each link is kept aside, and the folder's own files and folders take its place.
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(root / "backup")));
+  EXPECT_EQ(ReadFile(root / "analytics.log"), "event\n");
+  EXPECT_EQ(ReadFile(root / "logs/output_1.log"), "line\n");
+  EXPECT_TRUE(fs::is_symlink(root / "damaged/analytics.log.1"));
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 2);
+}
+
+TEST_F(DataFolderTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
+  const std::string file = *ReadFile(root / kSaveFile), backup = *ReadFile(root / "backup" / kSaveFile);
+  for (const fs::path& path : {root / kSaveFile, root / "backup" / kSaveFile}) fs::permissions(path, fs::perms::none);
+  const int outcome = AsAnOrdinaryUser([this] {
+    int lines = 0;
+    const Log::Listener listener(
+        [&](Log::Level, std::string_view text) { lines += text.find("cannot be read") != std::string_view::npos; });
+    Relaunch();
+    const bool isSeenAsNew = !KeyValueFile::Open(kSaveFile).Has("place");
+    const bool isRefused = !SaveGeneration(2) && DataFolder::Get().IsSaveFailing();
+    DataFolder::Close();
+    return (isSeenAsNew ? 0 : 1) | (isRefused ? 0 : 2) | (lines == 1 ? 0 : 4) | (fs::exists(root / "damaged") ? 8 : 0);
+  });
+  EXPECT_EQ(outcome, 0) << "1: read as it was, 2: saved, 4: not said once, 8: moved";
+  EXPECT_EQ(ReadFile(root / kSaveFile), file);
+  EXPECT_EQ(ReadFile(root / "backup" / kSaveFile), backup);
+  EXPECT_EQ(Gunzip(*ReadFile(root / kRoomFile)), "1");
+}
+
+TEST_F(DataFolderTest, WhatStandsInTheWayOfTheFolderIsMovedAside) {
+  const std::function<void()> obstacles[] = {
+      [&] {
+        WriteAndFlush(root / "damaged", "a plain file");
+        WriteAndFlush(root / kSaveFile, "noise");
+      },
+      [&] { WriteFileAtomically(root / "journal" / "notes", "a folder"); },
+      [&] { WriteFileAtomically(root / (std::string(kSaveFile) + ".staged") / "notes", "a folder"); },
+      [&] {
+        fs::remove(root / kRoomFile);
+        WriteFileAtomically(root / kRoomFile / "notes", "a folder");
+      },
+      [&] {
+        fs::remove_all(root / "rooms");
+        WriteAndFlush(root / "rooms", "a plain file");
+      },
+  };
+  for (size_t number = 0; number < std::size(obstacles); ++number) {
+    SCOPED_TRACE(number);
+    StartAfresh();
+    DataFolder::Close();
+    obstacles[number]();
+    Relaunch();
+    EXPECT_TRUE(SaveGeneration(2));
+    Relaunch();
+    EXPECT_EQ(StoredGeneration(), 2);
+    EXPECT_FALSE(DataFolder::Get().IsSaveFailing());
+    bool isKept = false;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      isKept |=
+          entry.is_regular_file() && (ReadFile(entry.path()) == "a plain file" || ReadFile(entry.path()) == "a folder");
+    }
+    EXPECT_TRUE(isKept);
+  }
 }
 
 TEST(Gzip, RefusesWhatWouldUnpackBeyondTheLimit) {

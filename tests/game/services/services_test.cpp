@@ -169,6 +169,35 @@ TEST_F(Services, OnlyTheLatestLogsAreKeptAndNothingElseIsRemoved) {
   EXPECT_EQ(Stored("SaveFile.es3"), "precious");
 }
 
+TEST_F(Services, TheLogFileHearsWhatWentWrongBeforeItOpened) {
+  Log::Warning("the save file cannot be read");
+  MyLogSave::Instance();
+  StepFrames(1);
+  EXPECT_THAT(Stored(DataFolder::Get().List("logs").front()), HasSubstr("【Warning】the save file cannot be read"));
+}
+
+TEST_F(Services, TheLogsAndTheAnalyticsFollowNoLinkOutOfTheDataFolder) {
+  namespace fs = std::filesystem;
+  const TempFolder elsewhere;
+  WriteFileAtomically(elsewhere.Path() / "system.log", "system");
+  fs::create_symlink(elsewhere.Path() / "system.log", DataFolder::Get().PathOf(AnalyticsFile::kFile));
+  fs::create_directory_symlink(elsewhere.Path(), DataFolder::Get().PathOf("logs"));
+  MyLogSave::Instance();
+  Log::Info("a line of the run");
+  StepFrames(1);
+  AnalyticsFile().Send("an event", {});
+
+  std::vector<std::string> there;
+  for (const auto& entry : fs::directory_iterator(elsewhere.Path())) there.push_back(entry.path().filename());
+  EXPECT_THAT(there, ElementsAre("system.log"));
+  EXPECT_EQ(ReadFile(elsewhere.Path() / "system.log"), "system");
+  // The links stood where the logs go, and are kept aside in favour of files of their own.
+  EXPECT_THAT(Stored("analytics.log"), HasSubstr("an event"));
+  const std::vector<std::string> logs = DataFolder::Get().List("logs");
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_THAT(Stored(logs.front()), HasSubstr("a line of the run"));
+}
+
 TEST_F(Services, ASocialPageOpensInItsAppWhenAnyOfItsAppsIsInstalled) {
   static std::vector<std::string> opened;
   struct Phone : LumoUtilsClient {
