@@ -18,6 +18,7 @@
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/active_place.h"
+#include "game/shell/scenery.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
@@ -32,22 +33,15 @@ namespace {
 /// Views nearer than this are one.
 constexpr float kSameStop = 0.5f;
 
-/// Where the view comes to rest as a child pages through the place from where she came in: a screen apart, both ways
-/// from there, and at both ends. The first is the view that she came in to.
+/// Where the view rests of itself: where she came in, and against each end of the camera's travel, where nothing can
+/// be brought out from under a button by looking further. The first is the view that she came in to.
 std::vector<float> CameraStops() {
-  const Camera& camera = MainCamera();
-  const float first = camera.node().Position().x, width = 2 * camera.HalfView().x;
-  std::vector<float> stops{first};
+  std::vector<float> stops{MainCamera().node().Position().x};
   if (!CanPan()) return stops;
-  const float left = MoveCam::GetClampXFun(-std::numeric_limits<float>::max());
-  const float right = MoveCam::GetClampXFun(std::numeric_limits<float>::max());
-  const auto add = [&](float x) {
+  for (const float end : {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}) {
+    const float x = MoveCam::GetClampXFun(end);
     if (std::ranges::none_of(stops, [&](float stop) { return std::abs(stop - x) < kSameStop; })) stops.push_back(x);
-  };
-  for (float x = first - width; x > left; x -= width) add(x);
-  add(left);
-  for (float x = first + width; x < right; x += width) add(x);
-  add(right);
+  }
   return stops;
 }
 
@@ -88,7 +82,8 @@ Ref<Node> FixedButtonAt(Vec2 screenPoint) {
   return {};
 }
 
-/// The things of the place that a finger could take now: on the screen, and not shut away or switched off.
+/// The things of the place that a finger could take now: on the screen, not shut away or switched off, and staying
+/// where they are.
 std::vector<Ref<ITouchItem>> TouchableInView() {
   std::vector<Ref<ITouchItem>> found;
   const Ref<Node> place = ActivePlace::Get().root;
@@ -97,7 +92,8 @@ std::vector<Ref<ITouchItem>> TouchableInView() {
   place->Visit(
       [&](Node& node) {
         const Ref<ITouchItem> item = node.Get<ITouchItem>();
-        if (!item || !item->canTouch) return;
+        // What swims across the screen passes under the buttons as it goes, and out again.
+        if (!item || !item->canTouch || node.GetAbove<Swimmer>()) return;
         const Vec2 point = CameraOf(node).WorldToScreen(TouchPointOf(node));
         if (screen.Contains(point) && std::ranges::count(TouchFrame::ItemsAt(point), item)) found.push_back(item);
       },
