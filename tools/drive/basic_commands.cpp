@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "game/core/events/event_manager.h"
 
 namespace tt {
 namespace {
@@ -27,6 +28,16 @@ void Repeat(Driver& driver, Words& words) {
   words.Rest("a command");
 }
 DRIVE_COMMAND("repeat", Acts, Repeat);
+
+/// Sends a game event, without arguments, as the game would.
+void SendEvent(Driver& driver, Words& words) {
+  const std::string name = words.Next("an event");
+  const std::optional<EventID> event = ParseEnum<EventID>(name);
+  if (!event) throw Error("there is no event '{}'", name);
+  EventManager::Send(*event);
+  driver.Step();
+}
+DRIVE_COMMAND("send", Acts, SendEvent);
 
 void Echo(Driver&, Words& words) { fmt::print("{}\n", words.Rest("a text")); }
 DRIVE_COMMAND("echo", Watches, Echo);

@@ -69,6 +69,23 @@ Verdict OnScreen(Driver&, Node& node, Words&) {
 }
 DRIVE_CHECK("onscreen", OnScreen);
 
+/// Round what it shows, in screen pixels.
+std::optional<Rect> OnScreenBounds(Node& node) {
+  const std::optional<Rect> shown = ShownBounds(node);
+  if (!shown || !node.ActiveInHierarchy()) return {};
+  const Camera& camera = CameraOf(node);
+  const Vec2 corner = camera.WorldToScreen(shown->min);
+  return Rect{corner, corner}.Including(camera.WorldToScreen(shown->max));
+}
+
+Verdict Overlaps(Driver& driver, Node& node, Words& words) {
+  Node& other = FindTarget(driver, words.Next("a target"));
+  const std::optional<Rect> mine = OnScreenBounds(node), theirs = OnScreenBounds(other);
+  const bool overlaps = mine && theirs && mine->Overlaps(*theirs);
+  return {overlaps, fmt::format("{} {} {}", node.Path(), overlaps ? "overlaps" : "is clear of", other.Path())};
+}
+DRIVE_CHECK("overlaps", Overlaps);
+
 Verdict CloseTo(Driver& driver, Node& node, Words& words, float distance) {
   const std::string word = words.Next("a target");
   const Spot spot(driver, word);

@@ -65,6 +65,8 @@ class Orc : public Humanoid {
   void CreateReqCompleteEffect();
   /// Starts the coughing or wincing afresh.
   void PlaySickAnimaFun();
+  /// Where the bubble of a need stands once it is up, whether or not it is now: by the eyes, at its full size.
+  Rect BubbleArea() const;
 
   // Looks and animations
 
@@ -126,6 +128,7 @@ class Orc : public Humanoid {
   void SetUpRequests();
   void DoUpdate(float dt);
   void OnReqStatusChanged();
+  Vec2 BubbleSpot() const;
   void ShowBubble();
   void ActOutRequest();
   void OnReqBubbleClicked();

@@ -1,6 +1,7 @@
 // The half of Orc that shows what the character needs.
 
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/orc.h"
 #include "game/characters/request_routes.h"
@@ -69,12 +70,19 @@ void Orc::OnReqStatusChanged() {
   }
 }
 
+Vec2 Orc::BubbleSpot() const { return skAnim->GetBone("yanjing").WorldPosition() + kBubbleFromEyes; }
+
+Rect Orc::BubbleArea() const {
+  const Rect local = requestBubble->node().Require<SpriteRenderer>().LocalBounds();
+  const Vec2 scale = glm::abs(Vec2(node().WorldScale()));
+  return {BubbleSpot() + local.min * scale, BubbleSpot() + local.max * scale};
+}
+
 void Orc::ShowBubble() {
   Node& bubble = requestBubble->node();
   const std::string wanted = EnumName(request->requestType);
   for (Node* icon : bubble.Children()) icon->SetActive(icon->Name() == wanted);
-  const Vec2 eyes = skAnim->GetBone("yanjing").WorldPosition();
-  bubble.SetPosition({eyes + kBubbleFromEyes, bubble.Position().z});
+  bubble.SetPosition({BubbleSpot(), bubble.Position().z});
   bubble.SetAngles(Vec3(0));
   bubble.SetLocalScale(Vec3(0));
   bubble.SetActive(true);

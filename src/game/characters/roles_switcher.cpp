@@ -20,8 +20,6 @@ DEFINE_TYPE(RolesSwitcher);
 namespace {
 
 constexpr float kSlideSeconds = 0.15f;
-/// Above the camera, and so just out of sight.
-constexpr float kDropHeight = 6;
 /// The nearest and furthest from the middle of the view that one lands alone, on either side; and for each of a group.
 /// One alone keeps her body (1.6 wide) off the very middle, since that is where the view comes to rest on a door when
 /// the player comes back, as on the hub's gate, and a tap there must still open it.
@@ -116,6 +114,8 @@ void RolesSwitcher::SendAway(Orc& orc) {
 }
 
 // Arriving
+
+float RolesSwitcher::ArrivalReach(RoomNameType place) { return HostOf(place) ? kGroupFurthest : kLoneFurthest; }
 
 void RolesSwitcher::DropOrc(const std::vector<int>& ids) {
   const bool isGroup = ids.size() > 1;

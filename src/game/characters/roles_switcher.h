@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "game/core/enums/room_name_type.h"
 
 namespace tt {
 
@@ -20,8 +21,14 @@ class RolesSwitcher : public Component {
 
   static constexpr float TIME_OUT = 10;
 
+  /// Above the camera, and so just out of sight.
+  static constexpr float kDropHeight = 6;
+
   /// Lets them fall into the middle of the view. Two or more land face to face, and chat.
   static void DropOrc(const std::vector<int>& ids);
+  /// How far from the middle of the view somebody arriving in the place may land: further for the pair that its host
+  /// makes with a guest.
+  static float ArrivalReach(RoomNameType place);
 
   void OnCreate() override;
   void Start() override;

@@ -1,0 +1,174 @@
+// What a player sees wherever the view comes to rest: nothing that can be touched lies under a button fixed to the
+// screen, no bubble is cut by the screen's edge, and somebody arriving lands on open floor.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "drive/checks.h"
+#include "drive/places.h"
+#include "drive/targets.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/characters/character_data.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
+#include "game/characters/roles_switcher.h"
+#include "game/core/active_place.h"
+#include "game/shell/scenery.h"
+#include "game/touch/ground_line.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/my_global.h"
+#include "game/touch/touch_frame.h"
+#include "game/touch/touch_item.h"
+#include "game/vessels/vessel.h"
+#include "game/vessels/vessel_choice.h"
+
+namespace tt {
+namespace {
+
+/// Views nearer than this are one.
+constexpr float kSameStop = 0.5f;
+
+/// Where the view rests of itself: where she came in, and against each end of the camera's travel, where nothing can
+/// be brought out from under a button by looking further. The first is the view that she came in to.
+std::vector<float> CameraStops() {
+  std::vector<float> stops{MainCamera().node().Position().x};
+  if (!CanPan()) return stops;
+  for (const float end : {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}) {
+    const float x = MoveCam::GetClampXFun(end);
+    if (std::ranges::none_of(stops, [&](float stop) { return std::abs(stop - x) < kSameStop; })) stops.push_back(x);
+  }
+  return stops;
+}
+
+/// `along COMMAND...`: runs the command with the view at each stop in turn, `{}` standing for the stop's number, and
+/// then goes back to the first. It fails once all have run, with what failed at each.
+void Along(Driver& driver, Words& words) {
+  const std::string line = words.Rest("a command");
+  const std::vector<float> stops = CameraStops();
+  std::vector<std::string> failures;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    LookAt(driver, stops[i]);
+    std::string each = line;
+    for (size_t at; (at = each.find("{}")) != std::string::npos;) each.replace(at, 2, std::to_string(i));
+    try {
+      driver.Run(Words(each));
+    } catch (const Error& error) {
+      failures.push_back(fmt::format("with the view at x = {:.2f}: {}", stops[i], error.what()));
+    }
+  }
+  LookAt(driver, stops.front());
+  if (!failures.empty()) throw Error("{}", fmt::join(failures, "\n  "));
+}
+DRIVE_COMMAND("along", Acts, Along);
+
+bool IsFixedToScreen(Node& element) {
+  for (Ref<Node> node = element; node; node = node->Parent()) {
+    if (const Ref<Canvas> canvas = node->Get<Canvas>()) return canvas->fit != CanvasFit::World;
+  }
+  return false;
+}
+
+/// What a finger at that point presses in place of anything in the world: the front-most element of a panel that
+/// stays put on the screen. Empty where there is none.
+Ref<Node> FixedButtonAt(Vec2 screenPoint) {
+  for (const Ref<Node>& element : EventSystem::RaycastAll(screenPoint)) {
+    if (IsFixedToScreen(*element)) return element;
+  }
+  return {};
+}
+
+/// The things of the place that a finger could take now: on the screen, not shut away or switched off, and staying
+/// where they are.
+std::vector<Ref<ITouchItem>> TouchableInView() {
+  std::vector<Ref<ITouchItem>> found;
+  const Ref<Node> place = ActivePlace::Get().root;
+  if (!place) return found;
+  const Rect screen{Vec2(0), Screen::Size()};
+  place->Visit(
+      [&](Node& node) {
+        const Ref<ITouchItem> item = node.Get<ITouchItem>();
+        // What swims across the screen passes under the buttons as it goes, and out again.
+        if (!item || !item->canTouch || node.GetAbove<Swimmer>()) return;
+        const Vec2 point = CameraOf(node).WorldToScreen(TouchPointOf(node));
+        if (screen.Contains(point) && std::ranges::count(TouchFrame::ItemsAt(point), item)) found.push_back(item);
+      },
+      Search::ActiveOnly);
+  return found;
+}
+
+Verdict ClearOfButtons(Driver&, Words&) {
+  std::vector<std::string> hidden;
+  for (const Ref<ITouchItem>& item : TouchableInView()) {
+    Node& node = item->TouchNode();
+    const Vec2 middle = CameraOf(node).WorldToScreen(TouchPointOf(node));
+    if (const Ref<Node> button = FixedButtonAt(middle)) hidden.push_back(node.Path() + " lies under " + button->Path());
+  }
+  return {hidden.empty(), hidden.empty() ? "nothing is" : fmt::format("{}", fmt::join(hidden, "; "))};
+}
+DRIVE_CHECK("clear-of-buttons", ClearOfButtons);
+
+/// Each of the player's characters in the view, with her bubble as it stands once it is up: wholly on the screen, or
+/// wholly off it with her.
+Verdict BubblesOnScreen(Driver&, Words&) {
+  const Rect view = MainCamera().View();
+  std::vector<std::string> cut;
+  for (const Ref<Orc>& orc : OrcRoster::InPlace()) {
+    if (!orc->node().ActiveInHierarchy()) continue;
+    const Rect bubble = orc->BubbleArea();
+    const bool isInside = view.Contains(bubble.min) && view.Contains(bubble.max);
+    if (view.Overlaps(bubble) && !isInside) {
+      cut.push_back(fmt::format("{} has hers at {:.2f},{:.2f} to {:.2f},{:.2f}", orc->node().Path(), bubble.min.x,
+                                bubble.min.y, bubble.max.x, bubble.max.y));
+    }
+  }
+  return {cut.empty(), cut.empty() ? "every bubble is whole" : fmt::format("{}", fmt::join(cut, "; "))};
+}
+DRIVE_CHECK("bubbles-onscreen", BubblesOnScreen);
+
+/// Whoever would be dropped in now: the chosen character, or any that stands in the place.
+Ref<Orc> Arrival() {
+  if (const Ref<Orc> chosen = OrcRoster::GetOrc(CharacterData::currentId)) return chosen;
+  const std::vector<Ref<Orc>> here = OrcRoster::InPlace();
+  return here.empty() ? nullptr : here.front();
+}
+
+/// What stops a fall from that x short of the floor, or takes the landing out of the view; empty where she lands in
+/// plain sight on the floor.
+std::string LandingFault(Orc& orc, float x) {
+  const Camera& camera = MainCamera();
+  const Vec2 drop = MyGlobal::Fit_InScene(orc, {x, camera.node().Position().y + RolesSwitcher::kDropHeight});
+  // A drop forgets where she has been, so that she may fall back into any of it.
+  const std::vector<Ref<Vessel>> wasIn = std::exchange(orc.wasInVessels, {});
+  const VesselHits hits = TakersUnder(orc, drop);
+  orc.wasInVessels = wasIn;
+  // Any vessel on the way down that takes her may catch her, or stand her on it.
+  for (const VesselHit& hit : hits) {
+    if (hit.isAboveGround || hit.HoldsThePoint()) return "meets " + hit.vessel->node().Path() + " on the way down";
+  }
+  const float floor = MyGroundLine::PointFromGround(drop);
+  if (!camera.View().Contains({drop.x, floor})) return fmt::format("lands out of sight, at y = {:.2f}", floor);
+  return {};
+}
+
+/// The band into which an arrival may be dropped, either side of the middle of the view, leads her to open floor.
+Verdict ArrivalsOnFloor(Driver&, Words&) {
+  constexpr float kStep = 0.1f;
+  const RoomNameType place = ActivePlace::Get().roomType;
+  const Ref<Orc> orc = Arrival();
+  if (!MyGlobal::Instance().HasGround() || !orc) return {true, "nobody arrives here"};
+  const float middle = MainCamera().node().Position().x, reach = RolesSwitcher::ArrivalReach(place);
+  for (float offset = -reach; offset <= reach + kStep / 2; offset += kStep) {
+    const std::string fault = LandingFault(*orc, middle + offset);
+    if (!fault.empty()) return {false, fmt::format("dropped at x = {:.2f}, she {}", middle + offset, fault)};
+  }
+  return {true, fmt::format("she lands on the floor from x = {:.2f} to {:.2f}", middle - reach, middle + reach)};
+}
+DRIVE_CHECK("arrivals-on-floor", ArrivalsOnFloor);
+
+}  // namespace
+}  // namespace tt
