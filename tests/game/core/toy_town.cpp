@@ -50,10 +50,10 @@ void ToyTownTest::SetUp() {
                    {"name": "Fan", "components": [{"type": "Probe"}]}]})");
 
   using enum RoomNameType;
-  for (const RoomNameType place : {StartRoom, SelectRoom, CatHouse, Furn_Home}) {
+  for (const RoomNameType place : {StartRoom, SelectRoom, kCatHouse, Furn_Home}) {
     const std::string name = EnumName(place);
     // The root comes last, so that the rebuild has to put it first.
-    const std::string goods = place != CatHouse ? ""
+    const std::string goods = place != kCatHouse ? ""
                                                 : ProbeRecord(kFirstApple, "4002-5001?Plate/apple", 7) + "," +
                                                       ProbeRecord(kFirstTray, "11000-5001?Shelf/tray", 0) + ",";
     WriteContent("general/initData/room-" + name + ".json",
