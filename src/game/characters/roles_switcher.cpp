@@ -8,6 +8,7 @@
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/core/config/place_configs.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/shell/platform.h"

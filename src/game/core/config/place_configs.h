@@ -3,7 +3,7 @@
 #include "game/core/config/config_manager.h"
 #include "game/core/enums/character_enums.h"
 #include "game/core/enums/room_name_type.h"
-#include "game/core/enums/sound_type.h"
+#include "game/core/enums/sound_type_fwd.h"
 
 namespace tt {
 

@@ -13,6 +13,7 @@
 #include "game/core/config/food_config.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"

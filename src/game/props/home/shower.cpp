@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/orc.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/touch/my_global.h"
