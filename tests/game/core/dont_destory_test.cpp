@@ -31,8 +31,8 @@ TEST(DontDestoryTest, APlaceWithoutAnEntryHasLayoutVersionTwoAndNeedsNoUpdate) {
   DontDestory& manager = DontDestory::Instance();
   manager.roonVersionDic[ByName<RoomNameType>("CatHouse")] = 3;
   EXPECT_EQ(manager.GetCurUpdateVersion(ByName<RoomNameType>("CatHouse")), 3);
-  EXPECT_EQ(manager.GetCurUpdateVersion(RoomNameType::MyHome), 2);
-  EXPECT_FALSE(manager.IsUpdateRoom(RoomNameType::MyHome));
+  EXPECT_EQ(manager.GetCurUpdateVersion(ByName<RoomNameType>("MyHome")), 2);
+  EXPECT_FALSE(manager.IsUpdateRoom(ByName<RoomNameType>("MyHome")));
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ constexpr float kStainStartScale = 0.27f;
 constexpr float kStainStep = 0.01f;
 constexpr float kStainSeconds = 5;
 constexpr float kSpillSeconds = 3;
-/// The floor round the tub in the player's own home.
-const Rect kWetFloor{{28, -4.7f}, {36, -3.6f}};
 
 }  // namespace
 
@@ -134,9 +132,9 @@ Task ShowerTub::Spill() {
 }
 
 void ShowerTub::CreateNow() {
-  if (MyGlobal::activeRoomType() != RoomNameType::MyHome) return;
-  const float x = Random::Range(kWetFloor.min.x, kWetFloor.max.x);
-  waterStainCreator->Create({x, Random::Range(kWetFloor.min.y, kWetFloor.max.y), 0});
+  if (!waterStainCreator) return;
+  const float x = Random::Range(wetFloor.min.x, wetFloor.max.x);
+  waterStainCreator->Create({x, Random::Range(wetFloor.min.y, wetFloor.max.y), 0});
 }
 
 // The shower head
