@@ -174,6 +174,7 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
       {"room/Lair/lair.place.yaml", "\nnumber: two", "whole number"},
       {"t.yaml", "\nA: {SceneRoomBtn: {goRoomType: 777}}", "777, which is no place's number"},
       {"t.yaml", "A:\n  EnterRoomVessel: {tarRoom: Atlantis}", "no member \"Atlantis\""},
+      {"t.yaml", "tables:\n  RequestPosConfig: [{orcId: 1, room: 404}]", "room of RequestPosConfig is 404"},
   };
   Write("chest.svg", kChest);
   Write("room/Den/den.place.yaml", "number: 60");

@@ -47,18 +47,19 @@ BAKE_STEP(kAssets, CheckPlaces);
 
 }  // namespace
 
+void CheckPlaceFields(const Reflected& object, std::string_view what) {
+  for (const Field& field : object.Fields()) {
+    if (field.codec != &detail::kCodec<RoomNameType>) continue;
+    const int number = static_cast<int>(*static_cast<const RoomNameType*>(field.address));
+    if (DescribeEnum(RoomNameType{}).NameOf(number).empty()) {
+      throw Error("{}.{} of {} is {}, which is no place's number", object.Type().name, field.name, what, number);
+    }
+  }
+}
+
 void CheckPlaceFields(const Node& root) {
   const_cast<Node&>(root).Visit([](Node& node) {
-    for (const auto& component : node.Components()) {
-      for (const Field& field : component->Fields()) {
-        if (field.codec != &detail::kCodec<RoomNameType>) continue;
-        const int number = static_cast<int>(*static_cast<const RoomNameType*>(field.address));
-        if (DescribeEnum(RoomNameType{}).NameOf(number).empty()) {
-          throw Error("{}.{} of {} is {}, which is no place's number", component->Type().name, field.name, node.Path(),
-                      number);
-        }
-      }
-    }
+    for (const auto& component : node.Components()) CheckPlaceFields(*component, node.Path());
   });
 }
 

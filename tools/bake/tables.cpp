@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "bake/places.h"
 #include "bake/templates.h"
 #include "bake/yaml.h"
 #include "game/core/config/config_manager.h"
@@ -64,7 +65,11 @@ void CheckTables(Bake& bake) {
   for (const auto& [name, rows] : bake.Shared<TableRows>().byTable) {
     const TypeInfo& type = ConfigTableAttribute::Named(name)->RowType();
     for (const Value& row : rows) {
-      bake.Try(Where(row), [&] { ReadFields(row, std::unique_ptr<Reflected>(type.create())->Fields(), strict); });
+      bake.Try(Where(row), [&] {
+        const std::unique_ptr<Reflected> read(type.create());
+        ReadFields(row, read->Fields(), strict);
+        CheckPlaceFields(*read, name);
+      });
     }
   }
 }
