@@ -172,6 +172,7 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
       {"room/Den/more.place.yaml", "\nnumber: 61", "Den already has its number"},
       {"room/den.place.yaml", "\nnumber: 62", "its own folder"},
       {"room/Lair/lair.place.yaml", "\nnumber: two", "whole number"},
+      {"room/Sea Cave/cave.place.yaml", "\nnumber: 63", "cannot be a place's name"},
       {"t.yaml", "\nA: {SceneRoomBtn: {goRoomType: 777}}", "777, which is no place's number"},
       {"t.yaml", "A:\n  EnterRoomVessel: {tarRoom: Atlantis}", "no member \"Atlantis\""},
       {"t.yaml", "tables:\n  RequestPosConfig: [{orcId: 1, room: 404}]", "room of RequestPosConfig is 404"},

@@ -3,6 +3,8 @@
 
 #include "bake/places.h"
 
+#include <cctype>
+#include <limits>
 #include <map>
 
 #include "bake/step.h"
@@ -23,6 +25,13 @@ std::string PlaceOf(const std::string& path) {
   return isOwnFolder ? folder.substr(kPlaces.size()) : "";
 }
 
+/// Whether code could name it, as saves and templates do.
+bool IsIdentifier(std::string_view name) {
+  const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto isLetterOrDigit = [&](char c) { return isLetter(c) || std::isdigit(static_cast<unsigned char>(c)); };
+  return !name.empty() && isLetter(name.front()) && std::ranges::all_of(name, isLetterOrDigit);
+}
+
 void CheckPlaces(Bake& bake) {
   std::map<std::string, std::string> placeFiles;
   std::map<int64_t, std::string> numbered;
@@ -33,10 +42,14 @@ void CheckPlaces(Bake& bake) {
       const Value& number = file["number"];
       const std::string place = PlaceOf(path);
       if (place.empty()) number.Fail("a place's number goes in its own folder, room/<Place>/");
+      if (!IsIdentifier(place))
+        number.Fail(fmt::format("'{}' cannot be a place's name: use letters, digits and _", place));
       if (const auto [other, isNew] = placeFiles.emplace(place, path); !isNew) {
         number.Fail(fmt::format("{} already has its number in {}", place, other->second));
       }
-      if (!number.IsInt() || number.AsInt() < 0) number.Fail("a place's number is a whole number, 0 or more");
+      if (!number.IsInt() || number.AsInt() < 0 || number.AsInt() > std::numeric_limits<int>::max()) {
+        number.Fail("a place's number is a whole number, 0 or more");
+      }
       if (const auto [other, isNew] = numbered.emplace(number.AsInt(), place); !isNew) {
         number.Fail(fmt::format("{} is already {}'s number", number.AsInt(), other->second));
       }
