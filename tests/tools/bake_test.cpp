@@ -175,6 +175,7 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
       {"room/Sea Cave/cave.place.yaml", "\nnumber: 63", "cannot be a place's name"},
       {"t.yaml", "\nA: {SceneRoomBtn: {goRoomType: 777}}", "777, which is no place's number"},
       {"t.yaml", "A:\n  EnterRoomVessel: {tarRoom: Atlantis}", "no member \"Atlantis\""},
+      {"t.yaml", "Atlantis:\n  {id: 11000, place: {}}", "Atlantis has no number: give it one in room/Atlantis/"},
       {"t.yaml", "tables:\n  RequestPosConfig: [{orcId: 1, room: 404}]", "room of RequestPosConfig is 404"},
   };
   Write("chest.svg", kChest);

@@ -4,6 +4,7 @@
 #include "bake/templates.h"
 #include "bake/yaml.h"
 #include "game/core/config/config_manager.h"
+#include "game/core/enums/room_name_type.h"
 
 namespace tt {
 namespace {
@@ -55,6 +56,10 @@ void AddOwnRows(TableRows& rows, const BakedTemplate& baked) {
   const TemplateSource& source = *baked.source;
   rows.Add(*table, Merged(id, {{"baseId", id}, {"name", source.name}, {"loadPath", source.LoadPath()}}, baked.row));
   if (baked.place.IsNull()) return;
+  if (!ParseEnum<RoomNameType>(source.name)) {
+    baked.place.Fail(
+        fmt::format("{} has no number: give it one in room/{}/<name>.place.yaml", source.name, source.name));
+  }
   rows.Add(*ConfigTableAttribute::Named("RoomPropertyConfig"),
            Merged(baked.place, {{"roomType", At(baked.place, source.name)}, {"roomName", source.name}}, baked.place));
 }
