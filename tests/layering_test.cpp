@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
+
+#include "game/core/enums/room_name_type.h"
 
 namespace tt {
 namespace {
@@ -59,6 +62,54 @@ TEST(Layering, IncludesPointDownAndNoPlaceKnowsAnother) {
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+#define TT_TEXT(...) TT_TEXT_OF(__VA_ARGS__)
+#define TT_TEXT_OF(...) #__VA_ARGS__
+
+/// The places that code may name: those of room_name_type.h.
+std::set<std::string> NamedPlaces() {
+  std::set<std::string> named;
+  const std::string declaration = TT_TEXT(TT_NAMED_PLACES);
+  const std::regex member(R"((\w+) *=)");
+  for (auto found = std::sregex_iterator(declaration.begin(), declaration.end(), member);
+       found != std::sregex_iterator(); ++found) {
+    named.insert((*found)[1]);
+  }
+  return named;
+}
+
+/// Every other place, as its folder names it.
+std::set<std::string> UnnamedPlaces(const std::filesystem::path& content) {
+  const std::set<std::string> named = NamedPlaces();
+  std::set<std::string> places;
+  for (const auto& folder : std::filesystem::directory_iterator(content / "room")) {
+    if (!folder.is_directory()) continue;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      const std::string place = folder.path().filename().string();
+      if (file.path().string().ends_with(".place.yaml") && !named.contains(place)) places.insert(place);
+    }
+  }
+  return places;
+}
+
+// Where a feature treats a place specially, the place says so in its own files; only the few that code goes to by
+// name are declared to it. A comment may name any place.
+TEST(Layering, CodeNamesOnlyThePlacesDeclaredToIt) {
+  const std::filesystem::path root(TIDETOWN_SOURCE_DIR);
+  const std::set<std::string> unnamed = UnnamedPlaces(root / "content");
+  ASSERT_TRUE(unnamed.contains("CatHouse"));
+  std::string alternatives;
+  for (const std::string& place : unnamed) alternatives += (alternatives.empty() ? "" : "|") + place;
+  const std::regex aPlace("\\b(" + alternatives + ")\\b");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src" / "game")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream text(entry.path());
+    for (std::string line; std::getline(text, line);) {
+      const std::string code = line.substr(0, line.find("//"));
+      EXPECT_FALSE(std::regex_search(code, aPlace)) << entry.path().lexically_relative(root).string() << ": " << line;
+    }
+  }
 }
 
 }  // namespace

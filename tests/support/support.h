@@ -6,10 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum.h"
+
 namespace tt {
 
 void StepFrames(int count);
 void StepSeconds(double seconds);
+
+/// A member by its name, which must be one: how a test names a place that code does not.
+template <NamedEnum E>
+E ByName(std::string_view name) {
+  return ParseEnum<E>(name).value();
+}
 
 /// Any logged error fails a test, except while one of these lives and the error contains its text.
 /// It fails the test in turn if no such error came.

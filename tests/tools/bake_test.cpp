@@ -168,8 +168,18 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
       {"t.svg", "<svg viewBox='0 0 9 9'>\n<g></svg>", "mismatch"},
       {"t.svg", "<svg viewBox='0 0 9 9'>\n<rect fill='url(#sea)'/></svg>", "nothing is called '#sea'"},
       {"t.svg", "<svg viewBox='0 0 9 9'><g id='a'/>\n<g id='a'/></svg>", "two groups"},
+      {"room/Lair/lair.place.yaml", "\nnumber: 60", "already Den's number"},
+      {"room/Den/more.place.yaml", "\nnumber: 61", "Den already has its number"},
+      {"room/den.place.yaml", "\nnumber: 62", "its own folder"},
+      {"room/Lair/lair.place.yaml", "\nnumber: two", "whole number"},
+      {"room/Sea Cave/cave.place.yaml", "\nnumber: 63", "cannot be a place's name"},
+      {"t.yaml", "\nA: {SceneRoomBtn: {goRoomType: 777}}", "777, which is no place's number"},
+      {"t.yaml", "A:\n  EnterRoomVessel: {tarRoom: Atlantis}", "no member \"Atlantis\""},
+      {"t.yaml", "Atlantis:\n  {id: 11000, place: {}}", "Atlantis has no number: give it one in room/Atlantis/"},
+      {"t.yaml", "tables:\n  RequestPosConfig: [{orcId: 1, room: 404}]", "room of RequestPosConfig is 404"},
   };
   Write("chest.svg", kChest);
+  Write("room/Den/den.place.yaml", "number: 60");
   for (const Case& each : cases) {
     Write(each.file, each.text);
     const ToolResult result = Bake();

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "bake/places.h"
 #include "bake/templates.h"
 #include "bake/yaml.h"
 #include "game/core/config/config_manager.h"
+#include "game/core/enums/room_name_type.h"
 
 namespace tt {
 namespace {
@@ -54,6 +56,10 @@ void AddOwnRows(TableRows& rows, const BakedTemplate& baked) {
   const TemplateSource& source = *baked.source;
   rows.Add(*table, Merged(id, {{"baseId", id}, {"name", source.name}, {"loadPath", source.LoadPath()}}, baked.row));
   if (baked.place.IsNull()) return;
+  if (!ParseEnum<RoomNameType>(source.name)) {
+    baked.place.Fail(
+        fmt::format("{} has no number: give it one in room/{}/<name>.place.yaml", source.name, source.name));
+  }
   rows.Add(*ConfigTableAttribute::Named("RoomPropertyConfig"),
            Merged(baked.place, {{"roomType", At(baked.place, source.name)}, {"roomName", source.name}}, baked.place));
 }
@@ -64,7 +70,11 @@ void CheckTables(Bake& bake) {
   for (const auto& [name, rows] : bake.Shared<TableRows>().byTable) {
     const TypeInfo& type = ConfigTableAttribute::Named(name)->RowType();
     for (const Value& row : rows) {
-      bake.Try(Where(row), [&] { ReadFields(row, std::unique_ptr<Reflected>(type.create())->Fields(), strict); });
+      bake.Try(Where(row), [&] {
+        const std::unique_ptr<Reflected> read(type.create());
+        ReadFields(row, read->Fields(), strict);
+        CheckPlaceFields(*read, name);
+      });
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "bake/templates.h"
 
+#include "bake/places.h"
 #include "bake/template_key.h"
 #include "bake/yaml.h"
 #include "engine/scene/template.h"
@@ -80,7 +81,9 @@ void CheckTemplates(Bake& bake) {
     const BakedTemplate& baked = entry.second;
     bake.Try(Where(baked.source->body), [&] {
       complaints.clear();
-      checked.emplace_back(Template::FromValue(baked.description))->Instantiate({}, {.active = false}).Destroy();
+      Node& made = checked.emplace_back(Template::FromValue(baked.description))->Instantiate({}, {.active = false});
+      bake.Try(Where(baked.source->body), [&] { CheckPlaceFields(made); });
+      made.Destroy();
       if (!complaints.empty()) throw Error("{}", complaints.front());
     });
     World::FlushDestroyed();

@@ -12,6 +12,17 @@
 #define ENUM(Name, ...) TT_ENUM(inline, Name, __VA_ARGS__)
 /// The same inside a class.
 #define NESTED_ENUM(Name, ...) TT_ENUM(friend, Name, __VA_ARGS__)
+/// The same for a long enumeration that most files only pass around: they include a light header that declares
+/// `enum class Name : int;` and `const EnumInfo& DescribeEnum(Name);`, and one source file defines that function with
+/// DESCRIBE_OUTLINED_ENUM, so that a new member rebuilds only the files that name members.
+#define OUTLINED_ENUM(Name, ...)         \
+  enum class Name : int { __VA_ARGS__ }; \
+  [[maybe_unused]] inline constexpr std::string_view k##Name##Members = #__VA_ARGS__
+#define DESCRIBE_OUTLINED_ENUM(Name)                                                  \
+  const ::tt::EnumInfo& DescribeEnum(Name) {                                          \
+    static const ::tt::EnumInfo& info = *new ::tt::EnumInfo(#Name, k##Name##Members); \
+    return info;                                                                      \
+  }
 
 #define TT_ENUM(specifier, Name, ...)                                             \
   enum class Name : int;                                                          \

@@ -6,6 +6,7 @@
 #include "game/characters/baby_slots.h"
 #include "game/core/config/inter_anim_config.h"
 #include "game/core/config/look_configs.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"

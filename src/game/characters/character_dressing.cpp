@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_const.h"
 #include "game/maker/make_chara_dont_destroy.h"

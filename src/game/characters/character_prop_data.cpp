@@ -4,6 +4,7 @@
 #include "game/characters/character_data.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
 #include "game/touch/my_global.h"

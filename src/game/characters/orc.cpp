@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character_make_data_binder.h"
 #include "game/characters/orc_roster.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/save_ctrl.h"

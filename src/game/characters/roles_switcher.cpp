@@ -7,6 +7,8 @@
 #include "engine/ui/panel_tweens.h"
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
+#include "game/core/config/place_configs.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/shell/platform.h"
@@ -27,12 +29,10 @@ constexpr float kLoneNearest = 1.2f, kLoneFurthest = 1.5f, kGroupNearest = 1, kG
 /// The puff in which a character leaves is centred on its body.
 constexpr Vec3 kPuffOffset{0, 1.8f, 0};
 
-/// Whose home it is; 0 for nobody's.
+/// Whose home it is, as its row says; 0 for nobody's.
 int HostOf(RoomNameType place) {
-  using enum RoomNameType;
-  static const OrderedMap<RoomNameType, int> kHosts{
-      {CatHouse, 1}, {DogHouse1, 2}, {DogHouse2, 2}, {RabbitHouse1, 4}, {RabbitHouse2, 4}};
-  return kHosts.GetOr(place);
+  const RoomPropertyConfigModel* row = RoomPropertyConfigModel::Of(place);
+  return row ? row->host : 0;
 }
 
 bool IsTestPlace(RoomNameType place) {

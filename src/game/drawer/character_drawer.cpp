@@ -8,6 +8,7 @@
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/config/place_configs.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/goods/goods.h"
 #include "game/shell/platform.h"

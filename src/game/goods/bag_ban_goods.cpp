@@ -1,6 +1,7 @@
 #include "game/goods/bag_ban_goods.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/return_goods_point.h"

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/anim_names.h"
 #include "game/goods/dish.h"
 #include "game/vessels/hit_sth.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/audio/audio_manager.h"
+#include "game/core/enums/sound_type.h"
 #include "game/vessels/chara_inside_vessel.h"
 #include "game/vessels/hit_sth.h"
 #include "game/vessels/holding_vessels.h"

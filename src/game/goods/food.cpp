@@ -8,6 +8,7 @@
 #include "engine/skeleton/bone_follower.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/goods/food_compose.h"

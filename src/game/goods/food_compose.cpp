@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hit_sth.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/touch/ground_line.h"
@@ -17,6 +18,9 @@ namespace tt {
 
 DEFINE_TYPE(GoodsSaveData);
 DEFINE_TYPE(Goods);
+
+// Here rather than in the header, which most files include, so that a new sound does not rebuild them.
+Goods::Goods() : landingSound(SoundType::thud) {}
 
 namespace {
 

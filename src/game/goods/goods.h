@@ -45,6 +45,8 @@ class Goods : public TouchItem, public IEntityBase, public IGoodsEntity, public 
   void SaveTo(GoodsSaveData& data) const;
   void LoadFrom(const GoodsSaveData& data);
 
+  Goods();
+
   static constexpr int kCarriedOrder = 200;
   static constexpr float kCarriedScale = 1.2f;
   static constexpr float kLiftSeconds = 0.1f;
@@ -131,7 +133,8 @@ class Goods : public TouchItem, public IEntityBase, public IGoodsEntity, public 
   /// Its scale at rest; the authored one unless set.
   Vec3 defScale{0};
   FollowBoneSetting::BoneType followBoneType{};
-  SoundType landingSound = SoundType::thud;
+  /// `thud` unless set.
+  SoundType landingSound;
 
   Ref<Vessel> parentVessel;
   /// The vessels that it has entered since it was last lifted. A drop passes them over.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/food_compose.h"
 #include "game/touch/my_global.h"

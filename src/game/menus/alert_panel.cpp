@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/audio/sound.h"
+#include "game/core/enums/sound_type.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/localization.h"
 

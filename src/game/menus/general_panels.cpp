@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/delay.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"

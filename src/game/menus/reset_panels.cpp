@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/core/audio/sound.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/save/save_manager.h"
 #include "game/shell/platform.h"
 

@@ -3,6 +3,7 @@
 #include "game/characters/baby.h"
 #include "game/characters/baby_slots.h"
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/cup.h"
 #include "game/goods/food.h"

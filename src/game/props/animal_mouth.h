@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
+#include "game/core/enums/sound_type.h"
 #include "game/vessels/mouth_slot.h"
 
 namespace tt {

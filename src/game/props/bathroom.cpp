@@ -1,5 +1,6 @@
 #include "game/props/bathroom.h"
 
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"

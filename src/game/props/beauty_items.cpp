@@ -4,6 +4,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/render/particle_system.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/maker/make_chara_dont_destroy.h"

@@ -4,6 +4,7 @@
 #include "engine/device/touches.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/core/enums/sound_type.h"
 #include "game/touch/my_global_light.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/ui_hit.h"

@@ -4,6 +4,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/core/audio/sound.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/core/enums/sound_type.h"
 #include "game/props/topple.h"
 #include "game/services/analytics.h"
 

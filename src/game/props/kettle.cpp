@@ -1,6 +1,7 @@
 #include "game/props/kettle.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/cup.h"
 

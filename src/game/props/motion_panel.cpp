@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
 #include "game/core/config/inter_anim_config.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/panel_tweens.h"
 #include "game/core/audio/sound.h"
 #include "game/core/config/inter_anim_config.h"
+#include "game/core/enums/sound_type.h"
 #include "game/menus/ui_handler.h"
 #include "game/props/motion_panel.h"
 #include "game/shell/platform.h"

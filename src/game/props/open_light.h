@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/enums/sound_type.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/delay.h"
 
 namespace tt {

@@ -11,7 +11,7 @@ class TarTouchItem : public TouchItem {
  public:
   COMPONENT(TarTouchItem, TouchItem, tarTouchItem)
 
-  TarTouchItem() { touchDownSoundType = SoundType::none; }
+  TarTouchItem() { touchDownSoundType = {}; }
   void Start() override;
   virtual void TouchDown();
 

@@ -5,6 +5,7 @@
 #include "game/core/audio/sound.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/delay.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/audio/sound.h"
 #include "game/core/config/template_configs.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/my_addressables.h"
 #include "game/core/spawn/spawn_manager.h"
 

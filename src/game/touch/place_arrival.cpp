@@ -3,6 +3,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 

@@ -1,8 +1,13 @@
 #include "game/touch/touch_item.h"
 
+#include "game/core/enums/sound_type.h"
+
 namespace tt {
 
 DEFINE_TYPE(TouchItem);
+
+// Here rather than in the header, which most files include, so that a new sound does not rebuild them.
+TouchItem::TouchItem() : touchDownSoundType(SoundType::click1) {}
 
 void TouchItem::Start() {
   onTouchDown.Add(this, &TouchItem::TouchDownPlaySound);

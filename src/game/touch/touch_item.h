@@ -12,6 +12,7 @@ class TouchItem : public ITransform, public ITouchItem {
   COMPONENT(TouchItem, ITransform, canTouch, canMove, canClick, canClickDis, ignoreUI, this_Coll2D_, touchDownSoundType,
             offset, onTouchDown, onTouchUp, onTouchClick)
 
+  TouchItem();
   /// Subscribes the three hooks below.
   void Start() override;
   virtual void TouchDownPlaySound();
@@ -19,8 +20,8 @@ class TouchItem : public ITransform, public ITouchItem {
   virtual void OnTouchDragMoving();
   virtual void OnTouchDrag() {}
 
-  /// `click1` stands for any of the four clicks.
-  SoundType touchDownSoundType = SoundType::click1;
+  /// `click1`, the default, stands for any of the four clicks.
+  SoundType touchDownSoundType;
   /// Where it rides, seen from the finger and at scale 1.
   Vec2 offset{0};
 };

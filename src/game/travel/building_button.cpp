@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/shell/platform.h"
 #include "game/shell/room_base.h"

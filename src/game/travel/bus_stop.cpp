@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/drawer.h"
 #include "game/props/motion_panel.h"

@@ -69,9 +69,8 @@ void SupermarketEntrance::Enter() {
 
 void SupermarketEntrance::OnSuperMakertClosed() {
   if (!std::exchange(DontDestory::Instance().needShowIceBox, false)) return;
-  using enum RoomNameType;
-  const RoomNameType place = MyGlobal::activeRoomType();
-  if (place == CatHouse || place == DogHouse1 || place == RabbitHouse1) EventManager::Send(EventID::OpenFridge);
+  // A home's dinner table answers it by opening the fridge; elsewhere nothing listens.
+  EventManager::Send(EventID::OpenFridge);
 }
 
 void EnterMakeMermaidBtn::Start() {

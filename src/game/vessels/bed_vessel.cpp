@@ -1,6 +1,7 @@
 #include "game/vessels/bed_vessel.h"
 
 #include "game/core/audio/audio_manager.h"
+#include "game/core/enums/sound_type.h"
 #include "game/goods/goods.h"
 #include "game/goods/human_size.h"
 #include "game/touch/my_coll_button.h"

@@ -1,6 +1,7 @@
 #include "game/vessels/body_slots.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/enums/sound_type.h"
 #include "game/goods/goods.h"
 #include "game/vessels/hit_sth.h"
 #include "game/vessels/slot_owner.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/touch/my_global.h"

@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
+#include "game/core/enums/sound_type.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/skeleton/tracks.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/goods/goods.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"

@@ -1,6 +1,7 @@
 #include "game/wardrobe/dress_form.h"
 
 #include "engine/skeleton/skeleton.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/delay.h"
 #include "game/goods/head_wear.h"
 #include "game/maker/make_chara_dont_destroy.h"

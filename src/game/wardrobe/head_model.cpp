@@ -1,6 +1,7 @@
 #include "game/wardrobe/head_model.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/head_wear.h"
 #include "game/vessels/hit_sth.h"

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "game/characters/character.h"
 #include "game/core/config/inter_anim_config.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/my_extension.h"

@@ -5,6 +5,7 @@
 #include "game/characters/baby_clothes.h"
 #include "game/characters/clothes_data_config.h"
 #include "game/core/config/look_configs.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_const.h"

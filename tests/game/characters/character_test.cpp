@@ -7,6 +7,7 @@
 #include "game/core/active_place.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/inter_anim_config.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_const.h"

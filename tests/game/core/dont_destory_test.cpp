@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "support/support.h"
 
 namespace tt {
 namespace {
@@ -28,10 +29,10 @@ TEST(DontDestoryTest, ChristmasThingsShowExceptInMostOf2025) {
 
 TEST(DontDestoryTest, APlaceWithoutAnEntryHasLayoutVersionTwoAndNeedsNoUpdate) {
   DontDestory& manager = DontDestory::Instance();
-  manager.roonVersionDic[RoomNameType::CatHouse] = 3;
-  EXPECT_EQ(manager.GetCurUpdateVersion(RoomNameType::CatHouse), 3);
-  EXPECT_EQ(manager.GetCurUpdateVersion(RoomNameType::MyHome), 2);
-  EXPECT_FALSE(manager.IsUpdateRoom(RoomNameType::MyHome));
+  manager.roonVersionDic[ByName<RoomNameType>("CatHouse")] = 3;
+  EXPECT_EQ(manager.GetCurUpdateVersion(ByName<RoomNameType>("CatHouse")), 3);
+  EXPECT_EQ(manager.GetCurUpdateVersion(ByName<RoomNameType>("MyHome")), 2);
+  EXPECT_FALSE(manager.IsUpdateRoom(ByName<RoomNameType>("MyHome")));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class SaveTest : public ToyTownTest {
  protected:
   void SetUp() override {
     ToyTownTest::SetUp();
-    Enter(CatHouse);
+    Enter(kCatHouse);
   }
   static Probe& Part(const char* name) { return Root().Child(name).Require<Probe>(); }
   static KeyValueFile& File() { return KeyValueFile::Open(SaveStore::kMainFile); }
@@ -38,7 +38,7 @@ class SaveTest : public ToyTownTest {
     Value records = *File().Get<Value>("room-CatHouse");
     change(records);
     File().SetValue("room-CatHouse", records);
-    Enter(CatHouse);
+    Enter(kCatHouse);
   }
   static Value& First(Value& records, int baseId) { return records.Find(std::to_string(baseId))->AsList().front(); }
   bool HasDamagedCopy() const { return std::filesystem::exists(data.Path() / "damaged"); }
@@ -77,7 +77,7 @@ TEST_F(SaveTest, APlaceComesBackAsItWasLeftAndSavesTheSameAgain) {
   const Value before = *File().Get<Value>("room-CatHouse");
 
   PowerCycle();
-  Enter(CatHouse);
+  Enter(kCatHouse);
   EXPECT_EQ(Live(kFirstApple)->charge, 9);
   EXPECT_EQ(Live(kFirstApple)->pos(), Vec3(2, 3, 0));
   EXPECT_EQ(Part("Fan").charge, 3);
@@ -92,7 +92,7 @@ TEST_F(SaveTest, TravellersSurviveLaunchesThatNeverReadThem) {
   PowerCycle();
   App::OnQuit()();  // closed on the title place
   PowerCycle();
-  Enter(CatHouse);
+  Enter(kCatHouse);
   Enter(SelectRoom);
   ASSERT_EQ(Count(kApple), 1u);
   EXPECT_EQ(Live(kFirstApple)->node().Path(), "Global/tray/Plate/apple");
@@ -101,7 +101,7 @@ TEST_F(SaveTest, TravellersSurviveLaunchesThatNeverReadThem) {
 TEST_F(SaveTest, ClosingAtAnyFrameOfAPlaceChangeLosesNothing) {
   const auto change = []() -> Task {
     co_await SaveManager::SaveData(true);
-    ActivePlace::Get().roomType = DontDestory::Instance().nextRoomName = CatHouse;
+    ActivePlace::Get().roomType = DontDestory::Instance().nextRoomName = kCatHouse;
     SaveManager::ReadData(false, true, {});
   };
   for (int frames = 0; frames < 20; ++frames) {
@@ -110,7 +110,7 @@ TEST_F(SaveTest, ClosingAtAnyFrameOfAPlaceChangeLosesNothing) {
     StepFrames(frames);
     App::OnQuit()();
     PowerCycle();
-    Enter(CatHouse);
+    Enter(kCatHouse);
     ASSERT_EQ(Count(kApple), 1u);
     ASSERT_EQ(Live(kFirstApple)->charge, frames);
     ASSERT_EQ(Part("Lamp").charge, frames);
@@ -150,18 +150,18 @@ TEST_F(SaveTest, ANumberInAStoredRecordIsNeverIssuedAgain) {
     const int number = apple.entityBase->saveEntity().id().insId;
     Enter(SelectRoom);
     apple.obj->SetParent(Root());
-    Enter(CatHouse);
+    Enter(kCatHouse);
     return number;
   };
   EXPECT_EQ(spawnAndCarryToTheHub(), 5201);
   EXPECT_EQ(spawnAndCarryToTheHub(), 5202);
   PowerCycle();
-  Enter(CatHouse);
+  Enter(kCatHouse);
   EXPECT_EQ(spawnAndCarryToTheHub(), 5203);
 
   Enter(SelectRoom);
   SpawnManager::MyDestory(Live({kApple, 5201}), true);
-  Enter(CatHouse);
+  Enter(kCatHouse);
   EXPECT_EQ(SpawnManager::GetInsId(kApple), 5201) << "a number that nothing has any more is free";
 }
 
@@ -174,7 +174,7 @@ TEST_F(SaveTest, TrashedGoodsComeBackOnceWhenTheirFirstSpotIsBuilt) {
   EXPECT_EQ(Count(kApple), 0u);
   PowerCycle();
   for (int visit = 0; visit < 2; ++visit) {
-    Enter(CatHouse);
+    Enter(kCatHouse);
     ASSERT_EQ(Count(kApple), 1u);
     EXPECT_EQ(Live(kFirstApple)->node().Path(), "CatHouse/Shelf/tray/Plate/apple");
     EXPECT_EQ(Live(kFirstApple)->charge, 7);
@@ -185,7 +185,7 @@ TEST_F(SaveTest, TrashedGoodsComeBackOnceWhenTheirFirstSpotIsBuilt) {
 TEST_F(SaveTest, OnlyAForcedRespawnFollowsAnOwnerThatTravels) {
   Trash(kFirstApple);
   Live(kFirstTray)->node().SetParent(ActivePlace::Get().HostNode());
-  Enter(CatHouse);
+  Enter(kCatHouse);
   EXPECT_EQ(Count(kApple), 0u);
   SpawnManager::AddReData(kFirstApple, true);
   SpawnManager::AddReData(kFirstTray, false);  // it exists, so this is dropped
@@ -241,9 +241,9 @@ TEST_F(SaveTest, ARecordOfAnotherClassIsConvertedByFieldName) {
 TEST_F(SaveTest, AnExtraNameHasItsOwnKeyAndTheSameFirstVisit) {
   Live(kFirstApple)->charge = 9;
   Run(SaveManager::SaveData(true));
-  Run(SaveManager::ReadDataAsync({SavePathType::defRoom}, false, CatHouse, "Upstairs"));
+  Run(SaveManager::ReadDataAsync({SavePathType::defRoom}, false, kCatHouse, "Upstairs"));
   EXPECT_EQ(Live(kFirstApple)->charge, 7);
-  Enter(CatHouse);
+  Enter(kCatHouse);
   EXPECT_EQ(Live(kFirstApple)->charge, 9);
   EXPECT_TRUE(File().Has("room-CatHouseUpstairs"));
 }
@@ -260,7 +260,7 @@ TEST_F(SaveTest, AResetBringsBackTheFirstVisit) {
   EXPECT_THAT(DataFolder::Get().List("furnRoom"), ElementsAre());
 
   PowerCycle();
-  Enter(CatHouse);
+  Enter(kCatHouse);
   EXPECT_EQ(Live(kFirstApple)->node().Path(), "CatHouse/Shelf/tray/Plate/apple");
   EXPECT_TRUE(SaveManager::DataInfo().makedChraList.empty());
   EXPECT_EQ(SaveManager::DataInfo().TicketIndex, 3);

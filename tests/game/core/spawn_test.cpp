@@ -123,7 +123,7 @@ TEST_F(SpawnTest, TheDrawerOutranksThePlaceAndAllElseTravels) {
 }
 
 TEST_F(SpawnTest, ANestGetsNewNumbersAndKeepsItsContentsFromALiveNamesake) {
-  Enter(RoomNameType::CatHouse);  // its own tray has the number that the nest's records use
+  Enter(ByName<RoomNameType>("CatHouse"));  // its own tray has the number that the nest's records use
   const std::vector<GoData> nest = SpawnManager::CreateNestObject(kTray, Root(), Vec3(5, 0, 0));
   ASSERT_EQ(nest.size(), 2u);
   const Ref<Probe> tray = nest[0].Get<Probe>(), apple = nest[1].Get<Probe>();

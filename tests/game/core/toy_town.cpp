@@ -50,12 +50,12 @@ void ToyTownTest::SetUp() {
                    {"name": "Fan", "components": [{"type": "Probe"}]}]})");
 
   using enum RoomNameType;
-  for (const RoomNameType place : {StartRoom, SelectRoom, CatHouse, Furn_Home}) {
+  for (const RoomNameType place : {StartRoom, SelectRoom, kCatHouse, Furn_Home}) {
     const std::string name = EnumName(place);
     // The root comes last, so that the rebuild has to put it first.
-    const std::string goods = place != CatHouse ? ""
-                                                : ProbeRecord(kFirstApple, "4002-5001?Plate/apple", 7) + "," +
-                                                      ProbeRecord(kFirstTray, "11000-5001?Shelf/tray", 0) + ",";
+    const std::string goods = place != kCatHouse ? ""
+                                                 : ProbeRecord(kFirstApple, "4002-5001?Plate/apple", 7) + "," +
+                                                       ProbeRecord(kFirstTray, "11000-5001?Shelf/tray", 0) + ",";
     WriteContent("general/initData/room-" + name + ".json",
                  fmt::format(R"({{"initroom-{0}": {{{1} "11000": [{{"$type": "MulSaveData", "parPath": "{0}",
                                  "_id": {{"baseId": 11000, "insId": {2}}}}}]}}}})",

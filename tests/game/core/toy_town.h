@@ -12,6 +12,9 @@
 
 namespace tt {
 
+/// The toy town's one house. Code names no such place, so tests name it by its name.
+inline const RoomNameType kCatHouse = ByName<RoomNameType>("CatHouse");
+
 struct ProbeSaveData : BasicSaveData {
   RECORD(ProbeSaveData, BasicSaveData, charge)
   int charge = 0;

@@ -32,7 +32,7 @@ class CatRoomTest : public WholeGame {
 };
 
 TEST_F(CatRoomTest, MadeCharactersArriveChangeAndLeave) {
-  Go(RoomNameType::CatHouse);
+  Go(ByName<RoomNameType>("CatHouse"));
   StepFrames(120);
   const size_t residents = MyGlobal::Instance().allChara.size();
   std::vector<CharaLook>& made = SaveManager::DataInfo().makedChraList;

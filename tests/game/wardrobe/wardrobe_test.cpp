@@ -40,7 +40,7 @@ class OneDesign : public Object, public IDiyClothes {
 class Wardrobe : public WholeGame {
  protected:
   Wardrobe() {
-    Go(RoomNameType::DressupStore);
+    Go(ByName<RoomNameType>("DressupStore"));
     rack = MyGlobal::activeRoom_Tf()->GetBelow<WardrobeClothes_CharaLike>();
   }
 

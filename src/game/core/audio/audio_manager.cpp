@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/device/locale.h"
 #include "engine/scene/world.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/util/my_const.h"

@@ -71,7 +71,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   void ReleaseClip();
 
   /// The music last asked for.
-  SoundType nowMusicType = SoundType::none;
+  SoundType nowMusicType{};
   Ref<AudioSource> musicAudioSource;
   Ref<AudioListenerCtrl> listenerCtrl;
 

@@ -13,7 +13,7 @@ class St_3DSound : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  SoundType soundType = SoundType::none;
+  SoundType soundType{};
   /// When set, the sound moves with the prop.
   Ref<Node> parend;
   Ref<Node> childTemp;

@@ -4,6 +4,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 
 namespace tt {

@@ -5,7 +5,7 @@
 #include "engine/core/args.h"
 #include "engine/scene/component.h"
 #include "game/core/enums/room_name_type.h"
-#include "game/core/enums/sound_type.h"
+#include "game/core/enums/sound_type_fwd.h"
 
 namespace tt {
 
@@ -27,7 +27,7 @@ class RoomMusicGlobal : public Component {
   void RemoveLastSound();
 
   /// The place's own music; when left at none, the one in the place's row.
-  SoundType defSoundBg = SoundType::none;
+  SoundType defSoundBg{};
 
  private:
   void OnStartLoading();

@@ -1,6 +1,7 @@
 #include "game/core/audio/sound.h"
 
 #include "game/core/audio/audio_manager.h"
+#include "game/core/enums/sound_type.h"
 
 namespace tt {
 

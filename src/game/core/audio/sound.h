@@ -3,7 +3,7 @@
 // What most props need of sound. The rest is in audio_manager.h.
 
 #include "engine/core/math.h"
-#include "game/core/enums/sound_type.h"
+#include "game/core/enums/sound_type_fwd.h"
 
 namespace tt {
 

@@ -5,7 +5,7 @@
 
 #include "game/core/config/config_manager.h"
 #include "game/core/enums/inter_type.h"
-#include "game/core/enums/sound_type.h"
+#include "game/core/enums/sound_type_fwd.h"
 
 namespace tt {
 

@@ -3,14 +3,14 @@
 #include "game/core/config/config_manager.h"
 #include "game/core/enums/character_enums.h"
 #include "game/core/enums/room_name_type.h"
-#include "game/core/enums/sound_type.h"
+#include "game/core/enums/sound_type_fwd.h"
 
 namespace tt {
 
 /// How one place is set up.
 struct RoomPropertyConfigModel : IConfigModel {
   RECORD(RoomPropertyConfigModel, IConfigModel, roomType, roomName, defCamPosX, defCamPosY, isShowBagBan, isShowBackBtn,
-         haveDayLight, bgSoundType, roomMinScale, roomMaxScale, roomInitScale, roomHalfHeight)
+         haveDayLight, bgSoundType, roomMinScale, roomMaxScale, roomInitScale, roomHalfHeight, host)
 
   /// Null for a place without a row.
   static const RoomPropertyConfigModel* Of(RoomNameType place) {
@@ -33,6 +33,8 @@ struct RoomPropertyConfigModel : IConfigModel {
   // Half the camera's height: on the first visit, and at most.
   float roomInitScale = 5.4f;
   float roomHalfHeight = 5.4f;
+  /// The id of the character whose home it is, who comes along when another is called here; 0 for nobody's.
+  int host = 0;
 };
 
 /// Where a character goes to have a request met.

@@ -6,12 +6,19 @@
 
 namespace tt {
 
+/// The places that code names; the layering test refuses any other in code. Every place, these among them, has its
+/// number in a `*.place.yaml` of its own folder under content/room, and `DescribeEnum` knows them all, in the order of
+/// their numbers: that is what names, parses and lists places, so that adding one rebuilds a single file. The
+/// build stops if a number here disagrees with the place's own.
+#define TT_NAMED_PLACES                                                                                     \
+  None = 0, Loading = 1, StartRoom = 2, SelectRoom = 3, Hospital = 9, Supermarket = 16, SubwayStation = 18, \
+  FurnRoomTest = 100, SCRoomTest = 101, Furn_Home = 1000
+
 /// The number of a place. Numbers and names end up in saved files, so they never change. A place's root node is named
 /// after its member; the furnished rooms after Furn_Home have numbers only.
-ENUM(RoomNameType, None, Loading, StartRoom, SelectRoom, MiniGame, CatHouse, DressupStore, MakeupStore, BeautyStore,
-     Hospital, DogHouse1, DogHouse2, HairStore, RabbitHouse1, RabbitHouse2, NailStore, Supermarket, Fox, SubwayStation,
-     Preschool, Mall, MyHome, PostOffice, CatDogCoffee, WorldMap, FurnRoomTest = 100, SCRoomTest = 101,
-     Furn_Home = 1000);
+enum class RoomNameType : int { TT_NAMED_PLACES };
+/// Every place, not only those above.
+const EnumInfo& DescribeEnum(RoomNameType);
 
 /// Whether the place is one that the player furnishes, and that is saved in a file of its own.
 inline bool IsFurnRoom(std::string_view placeName) { return placeName.starts_with("Furn_"); }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/reflect.h"
+#include "game/core/enums/sound_type_fwd.h"
 
 namespace tt {
 
 /// The sounds, voices and tunes that code names. Each has a recipe of the same name (docs/sound.md). Tables hold the
 /// numbers, so a new member goes at the end of a run. A sound that only templates name needs no member.
 // clang-format off
-ENUM(SoundType,
+OUTLINED_ENUM(SoundType,
   // General sounds and animals
   none = 0, click1, click2, click3, click4, eatFood1, eatFood2, CEEat, changeClothes, changeWeather, openDoor,
   openRenBanshi, closeRenBanshi, compoundFood, clickLight, mao, lu, shizi, tuzi, houzi, niao, hema, gou, zhu, yang,
@@ -75,12 +76,5 @@ ENUM(SoundType,
   boyWow, boyYum, boySad, cheer, babyCoo, babyGiggle, babyCry, yawn, sneeze, snore, meow, purr, woof, tweet, quack, moo,
   baa, oink, roar, ribbit, peep, seagull, dolphin, whale);
 // clang-format on
-
-/// The member of that name, or else the sound whose recipe has it.
-std::optional<SoundType> FindSound(std::string_view name);
-std::string SoundName(SoundType sound);
-
-/// Written by name; read by number, or by any name that `FindSound` knows.
-TT_DECLARE_CODEC(SoundType);
 
 }  // namespace tt

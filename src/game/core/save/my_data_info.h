@@ -10,7 +10,7 @@
 #include "game/core/enums/goods_prefab_name.h"
 #include "game/core/enums/room_name_type.h"
 #include "game/core/enums/shared_enums.h"
-#include "game/core/enums/sound_type.h"
+#include "game/core/enums/sound_type_fwd.h"
 #include "game/core/save/chara_look.h"
 
 namespace tt {

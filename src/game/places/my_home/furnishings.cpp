@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/text_renderer.h"
 #include "game/characters/character.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/my_extension.h"
 
 namespace tt {

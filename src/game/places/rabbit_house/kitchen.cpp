@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/text_renderer.h"
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/food.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/enums/sound_type.h"
 #include "game/props/home/running_sound.h"
 #include "game/props/open_close.h"
 #include "game/touch/my_coll_button.h"

@@ -13,6 +13,7 @@
 #include "game/core/config/food_config.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/entity/effect.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -49,24 +50,6 @@ constexpr Vec2 kSmallestPlateTarget{1.5f, 1.2f};
 constexpr float kReturnSeconds = 0.3f, kPopInSeconds = 0.2f, kCrumbSeconds = 1;
 /// Over the table's own pictures, and a carried portion over the others.
 constexpr int kPortionOrder = 2200, kCarriedPortionOrder = 2400;
-
-/// A home with a dinner table.
-struct Home {
-  RoomNameType place;
-  /// A touch beyond any of these ends the meal.
-  float left, right, top;
-  std::string_view fridgeEvent, eatEvent;
-};
-constexpr Home kHomes[] = {
-    {RoomNameType::CatHouse, -41, -28, -2, "橘猫家冰箱的点击次数", "橘猫家吃东西的次数"},
-    {RoomNameType::DogHouse1, -14, 0, -1.8f, "二哈家冰箱的点击次数", "二哈家吃东西的次数"},
-    {RoomNameType::RabbitHouse1, -21.8f, -7.18f, -2, "兔兔家冰箱的点击次数", "兔兔家吃东西的次数"},
-};
-
-const Home* ActiveHome() {
-  const Home* home = std::ranges::find(kHomes, MyGlobal::activeRoomType(), &Home::place);
-  return home == std::end(kHomes) ? nullptr : home;
-}
 
 std::vector<MarketGoodsInfo>& SavedStock() {
   return SaveManager::DataInfo().iceBoxGoodsDic[static_cast<int>(MyGlobal::activeRoomType())];
@@ -159,7 +142,7 @@ void TableItem::OnRelease() {
 }
 
 void TableItem::Feed(CharaInsideVessel& mouth) {
-  if (const Home* home = ActiveHome()) Platform::LogEvent(home->eatEvent);
+  if (const Ref<DinnerTable> table = node().GetAbove<DinnerTable>()) table->LogMouthful();
   const std::string& foodName = food->node().Name();
   const Taste taste = Taste::Of(foodName);
   if (!taste.analyticsEvent.empty()) Platform::LogEvent(taste.analyticsEvent);
@@ -213,7 +196,11 @@ void DinnerTable::Update() {
 
 void DinnerTable::OnFridgeStateChanged(bool isOpen) {
   isOpen ? BringUp() : PutAway();
-  if (const Home* home = ActiveHome()) Platform::LogEvent(home->fridgeEvent);
+  if (!fridgeEvent.empty()) Platform::LogEvent(fridgeEvent);
+}
+
+void DinnerTable::LogMouthful() const {
+  if (!eatEvent.empty()) Platform::LogEvent(eatEvent);
 }
 
 void DinnerTable::HandleOpenFridgeEvent() {
@@ -252,10 +239,10 @@ void DinnerTable::PutAway() {
 }
 
 void DinnerTable::CheckTouch(Vec2 screenPosition) {
-  const Home* home = ActiveHome();
-  if (!isUp || !home) return;
+  // A table that was given no reach stays up until its fridge closes.
+  if (!isUp || reachLeft >= reachRight) return;
   const Vec3 point = Camera::Main()->ScreenToWorld(screenPosition);
-  if (point.x >= home->left && point.x <= home->right && point.y <= home->top) return;
+  if (point.x >= reachLeft && point.x <= reachRight && point.y <= reachTop) return;
   PutAway();
   fridgeClosing = DelayCall(this, kFridgeCloseSeconds, [this] { CloseFridge(); });
 }

@@ -44,13 +44,16 @@ class TableItem : public TouchItem {
 /// its plates, and goes away at a touch beside it. Its template is `DinnerTable`; see docs/places.md.
 class DinnerTable : public Component {
  public:
-  COMPONENT(DinnerTable, Component, fridge, fridgeBuySign, staples, isUp)
+  COMPONENT(DinnerTable, Component, fridge, fridgeBuySign, staples, reachLeft, reachRight, reachTop, fridgeEvent,
+            eatEvent, isUp)
   METHODS(TurnPage, AddStock)
 
   void Start() override;
   void Update() override;
   /// Puts that much of a food in this home's fridge.
   void AddStock(GoodsPrefabName food, int count);
+  /// Counts a mouthful for this home.
+  void LogMouthful() const;
 
  private:
   void OnFridgeStateChanged(bool isOpen);
@@ -82,6 +85,10 @@ class DinnerTable : public Component {
   Ref<Node> fridgeBuySign;
   /// What an empty fridge fills itself with, in a town that has no supermarket.
   std::vector<MarketGoodsInfo> staples;
+  /// In the world: a touch left, right or above of these ends the meal. Each home sets them about its table.
+  float reachLeft = 0, reachRight = 0, reachTop = 0;
+  /// What the home's analytics call an opening of its fridge, and a mouthful at its table.
+  std::string fridgeEvent, eatEvent;
   bool isUp = false;
 
   std::vector<Ref<TableItem>> plates;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/particle_system.h"
+#include "game/core/enums/sound_type.h"
 
 namespace tt {
 

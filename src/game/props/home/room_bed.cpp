@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/characters/orc.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/touch/my_global_light.h"

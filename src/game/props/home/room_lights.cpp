@@ -1,5 +1,6 @@
 #include "game/props/home/room_lights.h"
 
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"

@@ -9,25 +9,25 @@ class RunningSound {
  public:
   /// Does nothing while it runs.
   void Start(SoundType theSound, Vec2 thePoint) {
-    if (sound != SoundType::none) return;
+    if (sound != SoundType{}) return;
     sound = theSound;
     point = thePoint;
     Resume();
   }
   void Stop() {
     Suspend();
-    sound = SoundType::none;
+    sound = SoundType{};
   }
   void Suspend() {
     if (soundId != kNoSound) StopSound(soundId);
     soundId = kNoSound;
   }
   void Resume() {
-    if (sound != SoundType::none && soundId == kNoSound) soundId = PlaySound_3D(sound, point, true);
+    if (sound != SoundType{} && soundId == kNoSound) soundId = PlaySound_3D(sound, point, true);
   }
 
  private:
-  SoundType sound = SoundType::none;
+  SoundType sound{};
   Vec2 point{0};
   int soundId = kNoSound;
 };

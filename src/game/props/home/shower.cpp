@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/orc.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/touch/my_global.h"
@@ -26,8 +27,6 @@ constexpr float kStainStartScale = 0.27f;
 constexpr float kStainStep = 0.01f;
 constexpr float kStainSeconds = 5;
 constexpr float kSpillSeconds = 3;
-/// The floor round the tub in the player's own home.
-const Rect kWetFloor{{28, -4.7f}, {36, -3.6f}};
 
 }  // namespace
 
@@ -133,9 +132,9 @@ Task ShowerTub::Spill() {
 }
 
 void ShowerTub::CreateNow() {
-  if (MyGlobal::activeRoomType() != RoomNameType::MyHome) return;
-  const float x = Random::Range(kWetFloor.min.x, kWetFloor.max.x);
-  waterStainCreator->Create({x, Random::Range(kWetFloor.min.y, kWetFloor.max.y), 0});
+  if (!waterStainCreator) return;
+  const float x = Random::Range(wetFloor.min.x, wetFloor.max.x);
+  waterStainCreator->Create({x, Random::Range(wetFloor.min.y, wetFloor.max.y), 0});
 }
 
 // The shower head

@@ -39,15 +39,16 @@ class WaterStainCreator : public Component {
 /// A tub in which a character washes for as long as it is left there.
 class ShowerTub : public WaterVessel {
  public:
-  COMPONENT(ShowerTub, WaterVessel, anim, waterStainCreator, anims)
+  COMPONENT(ShowerTub, WaterVessel, anim, waterStainCreator, wetFloor, anims)
 
   ShowerTub() { maxCount = 1; }
   void InitAll() override;
 
   /// The slosh of somebody getting in: "moren", shown only while it plays.
   Ref<Skeleton> anim;
-  /// Needed only in the player's own home.
+  /// Where somebody washing leaves puddles, in the world; none are left without it.
   Ref<WaterStainCreator> waterStainCreator;
+  Rect wetFloor;
   std::vector<std::string> anims{"xizao/tumo", "xizao/wanshui1", "xizao/wanshui2"};
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/cup.h"

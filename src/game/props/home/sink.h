@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/tween.h"
+#include "game/core/enums/sound_type.h"
 #include "game/goods/toys.h"
 #include "game/props/home/running_sound.h"
 #include "game/vessels/vessel.h"

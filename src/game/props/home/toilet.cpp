@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/orc.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/delay.h"
 #include "game/props/doors.h"

@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/audio/sound.h"
+#include "game/core/enums/sound_type.h"
 #include "game/vessels/hit_sth.h"
 
 namespace tt {

@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "game/core/audio/positional_sound.h"
 #include "game/core/audio/room_music.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"

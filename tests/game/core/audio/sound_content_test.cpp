@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/core/audio/audio_manager.h"
+#include "game/core/enums/sound_type.h"
 #include "support/support.h"
 
 namespace tt {

@@ -9,6 +9,7 @@
 #include "game/travel/entrances.h"
 #include "game/vessels/moving_vessel.h"
 #include "support/play_stage.h"
+#include "support/support.h"
 #include "support/test_drawer.h"
 
 namespace tt {
@@ -83,7 +84,7 @@ TEST_F(Hub, AFishNearAnEndSwimsInAWholeRangeInsideIt) {
 TEST_F(Hub, OnAMapABuildingAnnouncesItselfOnceAndLoadsNothing) {
   auto& map = place->Add<ListeningMap>();
   auto& door = AddBox("door", {0, 0}, Vec2(1)).Add<SceneRoomBtn>();
-  door.goRoomType = RoomNameType::CatHouse;
+  door.goRoomType = ByName<RoomNameType>("CatHouse");
   door.InitAll();
   std::vector<RoomNameType> located;
   EventManager::Register(EventID::LocateBuilding, &map, [&](const Args& args) {
@@ -94,7 +95,7 @@ TEST_F(Hub, OnAMapABuildingAnnouncesItselfOnceAndLoadsNothing) {
   door.DoClick();
   door.DoClick();
 
-  EXPECT_EQ(located, std::vector{RoomNameType::CatHouse});
+  EXPECT_EQ(located, std::vector{ByName<RoomNameType>("CatHouse")});
   EXPECT_EQ(DontDestory::Instance().nextRoomName, RoomNameType::None);
 }
 
@@ -103,7 +104,7 @@ TEST_F(Hub, OnTheHubWithoutAMapABuildingLoadsAtOnce) {
   MyGlobal::SetActiveRoomType(RoomNameType::SelectRoom);
   place->Add<SelectRoom_new>();
   auto& door = AddBox("door", {0, 0}, Vec2(1)).Add<SceneRoomBtn>();
-  door.goRoomType = RoomNameType::CatHouse;
+  door.goRoomType = ByName<RoomNameType>("CatHouse");
   door.InitAll();
   int located = 0;
   EventManager::Register(EventID::LocateBuilding, &door, [&] { ++located; });
@@ -111,20 +112,21 @@ TEST_F(Hub, OnTheHubWithoutAMapABuildingLoadsAtOnce) {
   door.DoClick();
 
   EXPECT_EQ(located, 0);
-  EXPECT_EQ(DontDestory::Instance().nextRoomName, RoomNameType::CatHouse);
+  EXPECT_EQ(DontDestory::Instance().nextRoomName, ByName<RoomNameType>("CatHouse"));
 }
 
-TEST_F(Hub, TheFridgeOpensOnceAfterShoppingAndOnlyInAnAnimalHome) {
+// Only a home's dinner table listens, so whether a place has a fridge to open is its own affair.
+TEST_F(Hub, TheFridgeIsAskedToOpenOnceAfterShopping) {
   auto& entrance = AddBox("entrance", {0, 0}, Vec2(1)).Add<SupermarketEntrance>();
   entrance.InitAll();
   int openings = 0;
   EventManager::Register(EventID::OpenFridge, &entrance, [&] { ++openings; });
-  for (const RoomNameType home : {RoomNameType::MyHome, RoomNameType::CatHouse}) {
-    MyGlobal::SetActiveRoomType(home);
-    DontDestory::Instance().needShowIceBox = true;
-    for (int i = 0; i < 2; ++i) EventManager::Send(EventID::CloseLoading, home);
-    EXPECT_EQ(openings, home == RoomNameType::CatHouse ? 1 : 0);
-  }
+  MyGlobal::SetActiveRoomType(ByName<RoomNameType>("CatHouse"));
+  EventManager::Send(EventID::CloseLoading, ByName<RoomNameType>("CatHouse"));
+  EXPECT_EQ(openings, 0);
+  DontDestory::Instance().needShowIceBox = true;
+  for (int i = 0; i < 2; ++i) EventManager::Send(EventID::CloseLoading, ByName<RoomNameType>("CatHouse"));
+  EXPECT_EQ(openings, 1);
 }
 
 }  // namespace

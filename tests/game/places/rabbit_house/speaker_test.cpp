@@ -12,7 +12,7 @@ using RabbitSpeaker = WholeGame;
 TEST_F(RabbitSpeaker, NeverBringsBackMusicThatThePlayerHasMuted) {
   SaveManager::DataInfo().isMusicMute = true;
   AudioManager::Instance().ApplyMuteSettings();
-  Go(RoomNameType::RabbitHouse1);
+  Go(ByName<RoomNameType>("RabbitHouse1"));
   EXPECT_EQ(AudioManager::Instance().MusicVolume(), 0);
 
   const Ref<Qob_YingXiang> speaker = RoomBase::Instance()->node().GetBelow<Qob_YingXiang>();

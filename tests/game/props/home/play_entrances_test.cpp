@@ -13,7 +13,7 @@ class PlayEntrances : public WholeGame {
  protected:
   template <class T>
   T& Stand() {
-    Go(RoomNameType::RabbitHouse1);
+    Go(ByName<RoomNameType>("RabbitHouse1"));
     T& entrance = Node::Create("entrance", RoomBase::Instance()->node()).Add<T>();
     entrance.InitAll();
     return entrance;
