@@ -15,7 +15,7 @@
 
 namespace tt::SaveFiles {
 
-inline KeyValueFile& MainFile() { return KeyValueFile::Open(SaveStore::kMainFile); }
+using SaveStore::MainFile;
 
 /// Every place that can be entered.
 std::vector<RoomNameType> Places();
