@@ -44,11 +44,13 @@ void Error(fmt::format_string<A...> format, A&&... args) {
 /// Lines of this level and above also go to standard error. Starts at Warning.
 void SetConsoleLevel(Level level);
 
-/// Hears every line for as long as it lives, on the writer's thread, one line at a time.
+/// Hears every line for as long as it lives, on the writer's thread, one line at a time. The first that `hearsEarlier`
+/// is handed at once the warnings and errors written before it, so that a log file begun once the game is under way
+/// still tells of what was found on the way there, such as a damaged save.
 class Listener {
  public:
   using Handler = std::function<void(Level, std::string_view)>;
-  explicit Listener(Handler handler);
+  explicit Listener(Handler handler, bool hearsEarlier = false);
   ~Listener();
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;

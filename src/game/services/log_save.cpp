@@ -48,7 +48,7 @@ void RemoveLog(std::string_view name) {
 void MyLogSave::OnCreate() {
   m_logFileSavePath = DataFolder::Get().PathOf(kLogFolder) / AddToKeptFiles();
   Log::Info("{}", m_logFileSavePath.string());
-  listener.emplace([this](Log::Level level, std::string_view text) { CaptureLogThread(level, text); });
+  listener.emplace([this](Log::Level level, std::string_view text) { CaptureLogThread(level, text); }, true);
   Log::Info("日志存储测试");
 }
 
