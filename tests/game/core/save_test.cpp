@@ -165,32 +165,39 @@ TEST_F(SaveTest, ANumberInAStoredRecordIsNeverIssuedAgain) {
   EXPECT_EQ(SpawnManager::GetInsId(kApple), 5201) << "a number that nothing has any more is free";
 }
 
-TEST_F(SaveTest, TrashedGoodsComeBackOnceWhenTheirFirstSpotIsBuilt) {
+TEST_F(SaveTest, TrashedGoodsComeBackOnceWhenTheirFirstSpotIsBuiltInAPlaceThatIsLookedThrough) {
+  constexpr Id kStoreApple{kApple, 6001}, kStoreTray{kTray, 6001};
+  Trash(kFirstApple);
+  Enter(DressupStore);
   const Id copy = SpawnManager::CreateObject(kApple, Root()).entityBase->saveEntity().id();
-  Live(kFirstApple)->charge = 0;
-  SpawnManager::AddReData(kFirstApple, false);
-  for (const Id id : {kFirstApple, kFirstTray, copy}) Trash(id);
+  Live(kStoreApple)->charge = 0;
+  SpawnManager::AddReData(kStoreApple, false);
+  for (const Id id : {kStoreApple, kStoreTray, copy}) Trash(id);
   Enter(SelectRoom);
   EXPECT_EQ(Count(kApple), 0u);
   PowerCycle();
   for (int visit = 0; visit < 2; ++visit) {
-    Enter(CatHouse);
+    Enter(DressupStore);
     ASSERT_EQ(Count(kApple), 1u);
-    EXPECT_EQ(Live(kFirstApple)->node().Path(), "CatHouse/Shelf/tray/Plate/apple");
-    EXPECT_EQ(Live(kFirstApple)->charge, 7);
+    EXPECT_EQ(Live(kStoreApple)->node().Path(), "DressupStore/Shelf/tray/Plate/apple");
+    EXPECT_EQ(Live(kStoreApple)->charge, 7);
     EXPECT_TRUE(SpawnManager::reDataDic().entries.empty());
   }
+  Enter(CatHouse);
+  EXPECT_EQ(Count(kApple), 0u) << "the cat house's first records are not looked through";
 }
 
 TEST_F(SaveTest, OnlyAForcedRespawnFollowsAnOwnerThatTravels) {
-  Trash(kFirstApple);
-  Live(kFirstTray)->node().SetParent(ActivePlace::Get().HostNode());
-  Enter(CatHouse);
+  constexpr Id kStoreApple{kApple, 6001}, kStoreTray{kTray, 6001};
+  Enter(DressupStore);
+  Trash(kStoreApple);
+  Live(kStoreTray)->node().SetParent(ActivePlace::Get().HostNode());
+  Enter(DressupStore);
   EXPECT_EQ(Count(kApple), 0u);
-  SpawnManager::AddReData(kFirstApple, true);
-  SpawnManager::AddReData(kFirstTray, false);  // it exists, so this is dropped
+  SpawnManager::AddReData(kStoreApple, true);
+  SpawnManager::AddReData(kStoreTray, false);  // it exists, so this is dropped
   Enter(SelectRoom);
-  EXPECT_EQ(Live(kFirstApple)->node().Path(), "Global/tray/Plate/apple");
+  EXPECT_EQ(Live(kStoreApple)->node().Path(), "Global/tray/Plate/apple");
   EXPECT_EQ(Count(kTray), 1u);
   EXPECT_TRUE(SpawnManager::reDataDic().entries.empty());
 }

@@ -18,7 +18,19 @@ namespace {
 using namespace SaveStore;
 using namespace SaveFiles;
 
+/// Places whose first-visit records the respawn does not look through: goods that began there do not come back from
+/// the bin.
+constexpr RoomNameType kNotLookedThrough[] = {
+    RoomNameType::BeautyStore,  RoomNameType::DogHouse1,    RoomNameType::DogHouse2,   RoomNameType::HairStore,
+    RoomNameType::MiniGame,     RoomNameType::CatHouse,     RoomNameType::MakeupStore, RoomNameType::RabbitHouse1,
+    RoomNameType::RabbitHouse2, RoomNameType::NailStore,    RoomNameType::Fox,         RoomNameType::Mall,
+    RoomNameType::SCRoomTest,   RoomNameType::FurnRoomTest, RoomNameType::Furn_Home};
+
 }  // namespace
+
+bool SaveFiles::IsLookedThrough(RoomNameType place) {
+  return std::ranges::find(kNotLookedThrough, place) == std::end(kNotLookedThrough);
+}
 
 std::vector<RoomNameType> SaveFiles::Places() {
   std::vector<RoomNameType> places = EnumValues<RoomNameType>();
@@ -87,7 +99,9 @@ std::vector<SaveDataDic> SaveManager::GetAllSaveData() {
 
 std::vector<SaveDataDic> SaveManager::GetAllInitData() {
   std::vector<SaveDataDic> all;
-  for (const RoomNameType place : Places()) all.push_back(GetInitData(RoomKey(place)));
+  for (const RoomNameType place : Places()) {
+    if (IsLookedThrough(place)) all.push_back(GetInitData(RoomKey(place)));
+  }
   for (const std::string_view key : {commonDataKey, renBanDataKey}) all.push_back(GetInitData(key));
   return all;
 }

@@ -19,6 +19,8 @@ using SaveStore::MainFile;
 
 /// Every place that can be entered.
 std::vector<RoomNameType> Places();
+/// Whether the respawn looks through the place's first-visit records for what was thrown away.
+bool IsLookedThrough(RoomNameType place);
 
 /// A player-wide record, read from the main file the first time that it is asked for.
 template <class T>
