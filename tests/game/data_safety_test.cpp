@@ -177,5 +177,26 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   EXPECT_GE(damagedFiles, 3);
 }
 
+TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {
+  const fs::path data = FreshCopy();
+  std::string name;
+  for (const fs::path& file : {data / "SaveFile.es3", data / "backup" / "SaveFile.es3"}) {
+    Value save = ParseJson(*ReadFile(file));
+    for (auto& [kind, list] : save.Find("values")->Find("room-SCRoomTest")->AsMap()) {
+      const Value first = list.AsList().front();
+      if (first["$type"].AsString() != "CharaSaveData") continue;
+      name = first["parPath"].AsString().substr(first["parPath"].AsString().rfind('/') + 1);
+      list.Append(first);
+      break;
+    }
+    WriteFileAtomically(file, ToJson(save));
+  }
+  ASSERT_FALSE(name.empty()) << "the test room has no townsperson";
+  for (int launch = 0; launch < 2; ++launch) {
+    const ToolResult result = Launch(fmt::format("goto SCRoomTest\nexpect count {} 1\n", name));
+    EXPECT_TRUE(result.succeeded) << result.output;
+  }
+}
+
 }  // namespace
 }  // namespace tt

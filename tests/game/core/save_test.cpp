@@ -218,6 +218,19 @@ TEST_F(SaveTest, UnknownClassesAndKindsAreSkippedAndTheRestLoads) {
   EXPECT_TRUE(HasDamagedCopy());
 }
 
+TEST_F(SaveTest, ARecordStoredTwiceBuildsOneEntityWhichIsSavedOnce) {
+  Tamper([](Value& records) {
+    for (const int kind : {kApple, kTray}) {
+      Value::List& list = records.Find(std::to_string(kind))->AsList();
+      list.push_back(list.front());
+    }
+  });
+  EXPECT_EQ(Count(kApple), 1u);
+  EXPECT_EQ(Count(kTray), 1u);
+  SaveAndStay();
+  EXPECT_EQ((*File().Get<Value>("room-CatHouse"))[std::to_string(kTray)].AsList().size(), 1u);
+}
+
 TEST_F(SaveTest, APlaceThatLostItsRootRecordKeepsItsGoods) {
   Live(kFirstApple)->charge = 9;
   Tamper([](Value& records) { First(records, kRoot) = "noise"; });
