@@ -253,8 +253,6 @@ std::vector<Id> ReadIdsOfKey(std::string_view key) {
   return ids;
 }
 
-void WriteKey(std::string_view key, const SaveDataDic& records) { MainFile().Set(key, records); }
-
 std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
   std::optional<SaveDataDic> records;
   Value stored;

@@ -51,7 +51,6 @@ KeyValueFile& MainFile();
 // Keys of the main file. Nothing when the key is absent or holds no records at all.
 std::optional<SaveDataDic> ReadKey(std::string_view key);
 std::vector<Id> ReadIdsOfKey(std::string_view key);
-void WriteKey(std::string_view key, const SaveDataDic& records);
 
 // A file of records of its own, compressed: a furnished room or a copy of one. Nothing when it is missing or
 // unreadable.
