@@ -126,7 +126,11 @@ std::string MendOtherKey(KeyValueFile& file, const std::string& key) {
   });
   Log::Warning("\"{}\" of {} is damaged ({}); {}", key, kMainFile, failure,
                isMended ? "it is taken from the backup" : "the backup cannot mend it");
-  isMended ? file.SetValue(key, backup) : file.Erase(key);
+  if (isMended) {
+    file.SetValue(key, backup);
+  } else {
+    file.Erase(key);
+  }
   return fmt::format("\"{}\": {}", key, failure);
 }
 
@@ -188,12 +192,6 @@ std::string RoomKey(RoomNameType place, std::string_view extraName) {
 std::string InitDataPath(std::string_view key) { return fmt::format("general/initData/{}.json", key); }
 std::string InitDataKey(std::string_view key) { return fmt::format("init{}", key); }
 std::string NestKey(int baseId) { return fmt::format("init-{}", baseId); }
-
-std::string InitialKeyOf(Id id) {
-  const auto place = static_cast<RoomNameType>(id.insId / kSlotsPerPlace);
-  if (place == kCommonNumbering) return std::string(commonDataKey);
-  return place == kDrawerNumbering ? std::string(renBanDataKey) : RoomKey(place);
-}
 
 SaveDataDic ReadRecords(const Value& stored, const DamageHandler& onDamage) {
   SaveDataDic records;

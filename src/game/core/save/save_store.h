@@ -36,8 +36,6 @@ std::string RoomKey(RoomNameType place, std::string_view extraName = {});
 std::string InitDataPath(std::string_view key);
 std::string InitDataKey(std::string_view key);
 std::string NestKey(int baseId);
-/// The key of the first-visit records that hold the entity with this number.
-std::string InitialKeyOf(Id id);
 
 /// A record that cannot be read is logged and left out; `onDamage` hears of it.
 SaveDataDic ReadRecords(const Value& stored, const std::function<void(std::string_view reason)>& onDamage = {});
