@@ -4,6 +4,7 @@
 
 file(GLOB place_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/room/*/*.place.yaml)
 set(numbered "")
+set(keeping "")
 foreach(file IN LISTS place_files)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   get_filename_component(folder ${file} DIRECTORY)
@@ -15,7 +16,13 @@ foreach(file IN LISTS place_files)
     continue()
   endif()
   list(APPEND numbered "${number}=${place}")
+  file(STRINGS ${file} keeps REGEX "^binGivesBack: *false *(#.*)?$")
+  if(keeps)
+    list(APPEND keeping ${number})
+  endif()
 endforeach()
+list(SORT keeping COMPARE NATURAL)
+list(JOIN keeping ", " keeping)
 list(SORT numbered COMPARE NATURAL)
 
 set(declaration "")
@@ -28,5 +35,7 @@ endforeach()
 
 set(generated ${CMAKE_BINARY_DIR}/generated/places.inc)
 file(WRITE ${generated}.new "// Made by the build from content/room/*/*.place.yaml, in the order of the numbers.\n"
-                              "#define TT_ALL_PLACES \\\n${declaration}  \"\"\n")
+                              "#define TT_ALL_PLACES \\\n${declaration}  \"\"\n"
+                              "// The places whose first-visit records do not give back what is thrown away.\n"
+                              "#define TT_PLACES_THAT_KEEP_THE_BIN ${keeping}\n")
 file(COPY_FILE ${generated}.new ${generated} ONLY_IF_DIFFERENT)

@@ -14,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// One change to the place's file and one to the characters' file.
-constexpr std::string_view kPlay = R"(goto SCRoomTest
+// One change to the place's file and one to the characters' file, and a second place that the checks do not visit.
+constexpr std::string_view kPlay = R"(goto CatHouse
+goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
 drag teddy to EastTable2/top
@@ -104,6 +105,63 @@ std::string WithWrongTypes(const std::string& bytes) {
   return ToJson(file);
 }
 
+/// Each stored record, as JSON, under its place and kind, in order, of the places that the checks do not visit: what
+/// those do not see must be found as it was played.
+std::vector<std::string> UnvisitedRecords(const fs::path& data) {
+  std::vector<std::string> records;
+  const Value file = ParseJson(*ReadFile(data / "SaveFile.es3"));
+  for (const auto& [key, kinds] : file["values"].AsMap()) {
+    if (!key.starts_with("room-") || key == "room-SCRoomTest") continue;
+    if (!kinds.IsMap()) {
+      records.push_back(key + " " + ToJson(kinds));
+      continue;
+    }
+    for (const auto& [kind, list] : kinds.AsMap()) {
+      for (const Value& record : list.AsList()) records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
+    }
+  }
+  return records;
+}
+
+/// The first record that one list holds and the other does not, or nothing.
+std::string Unlike(const std::vector<std::string>& found, const std::vector<std::string>& expected) {
+  for (const auto* list : {&found, &expected}) {
+    const auto& other = list == &found ? expected : found;
+    for (const std::string& record : *list) {
+      if (std::ranges::find(other, record) == other.end()) {
+        return fmt::format("{} {}", list == &found ? "new:" : "missing:", record.substr(0, 300));
+      }
+    }
+  }
+  return found == expected ? "" : "in another order";
+}
+
+/// One key of the main file damaged, in each of the places: each as a whole, and one record in it.
+std::vector<std::string> WithAKeyDamaged(const std::string& bytes) {
+  std::vector<std::string> damaged;
+  const Value played = ParseJson(bytes);
+  for (const auto& [key, value] : played["values"].AsMap()) {
+    if (!key.starts_with("room-")) continue;
+    for (const bool isWhole : {true, false}) {
+      Value file = ParseJson(bytes);
+      Value& records = *file.Find("values")->Find(key);
+      if (isWhole) {
+        records = "hello";
+      } else {
+        records.AsMap().back().second.AsList().back().Set("parPath", 12);
+      }
+      damaged.push_back(ToJson(file));
+    }
+  }
+  return damaged;
+}
+
+bool LogsMention(const fs::path& data, std::string_view text) {
+  return std::ranges::any_of(fs::directory_iterator(data / "logs"), [&](const auto& entry) {
+    return entry.path().extension() == ".log" && ReadFile(entry.path())->find(text) != std::string::npos;
+  });
+}
+
 bool HoldsACopyOf(const fs::path& folder, const std::string& bytes) {
   return fs::exists(folder) && std::ranges::any_of(fs::recursive_directory_iterator(folder), [&](const auto& entry) {
            return entry.is_regular_file() && ReadFile(entry.path()) == bytes;
@@ -111,6 +169,7 @@ bool HoldsACopyOf(const fs::path& folder, const std::string& bytes) {
 }
 
 TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
+  const std::vector<std::string> played = UnvisitedRecords(Folder() / "played");
   int damagedFiles = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
@@ -118,18 +177,44 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     const std::string bytes = *ReadFile(entry.path());
     // Logs are only ever added to, and a backup is not read while its file is good.
     const bool isLog = name.extension() == ".log", isRead = !isLog && *name.begin() != "backup";
-    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
-                                       isLog ? "[]" : WithWrongTypes(bytes)}) {
+    std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
+                                     isLog ? "[]" : WithWrongTypes(bytes)};
+    if (name == "SaveFile.es3") std::ranges::move(WithAKeyDamaged(bytes), std::back_inserter(damages));
+    for (const std::string& damaged : damages) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);
       const ToolResult result = Launch(kFindsFirstPlay);
       EXPECT_TRUE(result.succeeded) << result.output;
-      if (isRead) EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
+      EXPECT_EQ(Unlike(UnvisitedRecords(data), played), "") << "a place's records are not as they were played";
+      if (!isRead) continue;
+      EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
+      if (name == "SaveFile.es3") EXPECT_TRUE(LogsMention(data, "SaveFile.es3")) << "the log files tell of nothing";
     }
     damagedFiles += isRead;
   }
   EXPECT_GE(damagedFiles, 3);
+}
+
+TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {
+  const fs::path data = FreshCopy();
+  std::string name;
+  for (const fs::path& file : {data / "SaveFile.es3", data / "backup" / "SaveFile.es3"}) {
+    Value save = ParseJson(*ReadFile(file));
+    for (auto& [kind, list] : save.Find("values")->Find("room-SCRoomTest")->AsMap()) {
+      const Value first = list.AsList().front();
+      if (first["$type"].AsString() != "CharaSaveData") continue;
+      name = first["parPath"].AsString().substr(first["parPath"].AsString().rfind('/') + 1);
+      list.Append(first);
+      break;
+    }
+    WriteFileAtomically(file, ToJson(save));
+  }
+  ASSERT_FALSE(name.empty()) << "the test room has no townsperson";
+  for (int launch = 0; launch < 2; ++launch) {
+    const ToolResult result = Launch(fmt::format("goto SCRoomTest\nexpect count {} 1\n", name));
+    EXPECT_TRUE(result.succeeded) << result.output;
+  }
 }
 
 }  // namespace

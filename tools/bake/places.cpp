@@ -38,7 +38,7 @@ void CheckPlaces(Bake& bake) {
   for (const std::string& path : bake.Sources(kEnding)) {
     bake.Try({path}, [&] {
       const Value file = LoadYaml(bake, path);
-      RequireKeysAmong(file, {"number"});
+      RequireKeysAmong(file, {"number", "binGivesBack"});
       const Value& number = file["number"];
       const std::string place = PlaceOf(path);
       if (place.empty()) number.Fail("a place's number goes in its own folder, room/<Place>/");

@@ -1,7 +1,6 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -10,13 +9,16 @@
 namespace tt::Log {
 namespace {
 
-constexpr size_t kKeptWarnings = 64;
+/// Enough for what a launch may find wrong before its log file is open, and a bound for a process that never opens one.
+constexpr size_t kMaxEarlyLines = 200;
 
 struct State {
   std::recursive_mutex mutex;  // a listener may itself log
   std::vector<const Listener::Handler*> handlers;
   Level consoleLevel = Level::Warning;
-  std::deque<std::pair<Level, std::string>> latestWarnings;  ///< up to `kKeptWarnings`
+  /// Until a listener takes them.
+  std::vector<std::pair<Level, std::string>> early;
+  bool isEarly = true;
 };
 
 State& state() {
@@ -34,11 +36,10 @@ void Write(Level level, std::string_view text) {
     std::fprintf(stderr, "%s: %.*s\n", kLevelNames[static_cast<int>(level)], static_cast<int>(text.size()),
                  text.data());
   }
-  if (level >= Level::Warning) {
-    state().latestWarnings.emplace_back(level, text);
-    if (state().latestWarnings.size() > kKeptWarnings) state().latestWarnings.pop_front();
-  }
   for (size_t i = 0; i < state().handlers.size(); ++i) (*state().handlers[i])(level, text);
+  if (state().isEarly && level >= Level::Warning && state().early.size() < kMaxEarlyLines) {
+    state().early.emplace_back(level, text);
+  }
 }
 
 void SetConsoleLevel(Level level) {
@@ -46,10 +47,10 @@ void SetConsoleLevel(Level level) {
   state().consoleLevel = level;
 }
 
-Listener::Listener(Handler handler, bool hearsEarlierWarnings) : handler(std::move(handler)) {
+Listener::Listener(Handler handler, bool hearsEarlier) : handler(std::move(handler)) {
   const std::lock_guard lock(state().mutex);
-  if (hearsEarlierWarnings) {
-    for (const auto& [level, text] : state().latestWarnings) this->handler(level, text);
+  if (hearsEarlier && std::exchange(state().isEarly, false)) {
+    for (const auto& [level, text] : std::exchange(state().early, {})) this->handler(level, text);
   }
   state().handlers.push_back(&this->handler);
 }

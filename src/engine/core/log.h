@@ -44,13 +44,15 @@ void Error(fmt::format_string<A...> format, A&&... args) {
 /// Lines of this level and above also go to standard error. Starts at Warning.
 void SetConsoleLevel(Level level);
 
-/// Hears every line for as long as it lives, on the writer's thread, one line at a time.
+/// Hears every line for as long as it lives, on the writer's thread, one line at a time. The first that `hearsEarlier`
+/// is handed at once the warnings and errors written before it, so that a log file begun once the game is under way
+/// still tells of what was found on the way there, such as a damaged save.
 class Listener {
  public:
   using Handler = std::function<void(Level, std::string_view)>;
-  /// With `hearsEarlierWarnings`, it first hears the latest warnings and errors that came before it, as many as are
-  /// kept: a log file opens only once the game is under way.
-  explicit Listener(Handler handler, bool hearsEarlierWarnings = false);
+  /// With `hearsEarlier`, the first listener to ask first hears the warnings and errors that came before any did, as
+  /// many as are kept: a log file opens only once the game is under way.
+  explicit Listener(Handler handler, bool hearsEarlier = false);
   ~Listener();
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;

@@ -37,9 +37,17 @@ bool KeyValueFile::Load(std::string_view key, const std::function<void(const Val
   return Recover(std::string(key), decode);
 }
 
+KeyValueFile::Texts KeyValueFile::BackupTexts() {
+  try {
+    return Decode(spare.empty() ? DataFolder::Get().ReadBackup(name).value() : spare);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 bool KeyValueFile::Recover(const std::string& key, const std::function<void(const Value&)>& decode) {
   try {
-    const std::string text = Decode(spare.empty() ? DataFolder::Get().ReadBackup(name).value() : spare).at(key);
+    const std::string text = BackupTexts().at(key);
     decode(ParseJson(text));
     entries[key] = text;
   } catch (const std::exception&) {
@@ -55,9 +63,35 @@ bool KeyValueFile::SetValue(std::string_view key, const Value& value) {
   return Save();
 }
 
+bool KeyValueFile::SetValues(const std::vector<std::pair<std::string, Value>>& values) {
+  for (const auto& [key, value] : values) Entries()[key] = TextOf(value);
+  return Save();
+}
+
+std::vector<std::string> KeyValueFile::KeysUnlikeBackup() {
+  if (Entries().empty() || spare.empty()) return {};
+  const Texts backup = BackupTexts();
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : entries) {
+    const auto found = backup.find(key);
+    if (found != backup.end() && found->second != text) keys.push_back(key);
+  }
+  return keys;
+}
+
+bool KeyValueFile::LoadBackup(std::string_view key, const std::function<void(const Value&)>& decode) {
+  try {
+    decode(ParseJson(BackupTexts().at(std::string(key))));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool KeyValueFile::Erase(std::string_view key) { return Entries().erase(std::string(key)) == 0 || Save(); }
 
 KeyValueFile::Texts KeyValueFile::Decode(std::string_view bytes) {
+  if (bytes.size() > kMaxFileSize) throw StorageError(fmt::format("it is larger than {} MB", kMaxFileSize >> 20));
   const Value document = ParseJson(bytes);
   const int64_t version = document["formatVersion"].AsInt();
   if (version != kFormatVersion) throw Error("format version {} is not known to this game", version);

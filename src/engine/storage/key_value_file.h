@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/reflect.h"
@@ -17,6 +18,9 @@ namespace tt {
 class KeyValueFile {
  public:
   static constexpr int kFormatVersion = 1;
+  /// A file larger than this is refused as damaged. It is many times the largest save that play has made (see
+  /// docs/saving.md), and little enough that a forged one cannot use up the memory.
+  static constexpr size_t kMaxFileSize = size_t{256} << 20;
 
   /// The one object for that file. A missing file is an empty one.
   static KeyValueFile& Open(std::string_view name);
@@ -41,7 +45,15 @@ class KeyValueFile {
     return SetValue(key, ToValue(data));
   }
   bool SetValue(std::string_view key, const Value& value);
+  /// Several at once, putting the file together only once.
+  bool SetValues(const std::vector<std::pair<std::string, Value>>& values);
   bool Erase(std::string_view key);
+
+  /// The keys whose value differs in the backup as it was found: what a reader that checks every key may still mend
+  /// from there. None when the backup was the same or is no good as a whole.
+  std::vector<std::string> KeysUnlikeBackup();
+  /// Hands the key's value in the backup as it was found to `decode`. False when it has none or `decode` throws.
+  bool LoadBackup(std::string_view key, const std::function<void(const Value&)>& decode);
 
  private:
   /// Each value as JSON text: a fraction of the memory of its tree, and a save encodes only what changed.
@@ -51,6 +63,8 @@ class KeyValueFile {
   static Texts Decode(std::string_view bytes);
   Texts& Entries();
   bool Recover(const std::string& key, const std::function<void(const Value&)>& decode);
+  /// The backup as it was found, by key; empty when it cannot be read.
+  Texts BackupTexts();
   bool Save();
 
   std::string name;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/storage/gzip.h"
@@ -204,6 +205,20 @@ TEST_F(DataFolderTest, ADamagedFileIsKeptAsideAndItsBackupUsed) {
       EXPECT_EQ(ReadFile(root / name), whole);
     }
   }
+}
+
+TEST_F(DataFolderTest, AFileOfKeysLargerThanPlayCanMakeIsKeptAsideAndItsBackupUsed) {
+  {
+    // Well formed, and only a little too large.
+    std::ofstream file(root / kSaveFile, std::ios::binary | std::ios::trunc);
+    file << R"({"formatVersion": 1, "values": {"place": 2, "common": 2)";
+    const std::string spaces(size_t{1} << 20, ' ');
+    for (size_t written = 0; written <= KeyValueFile::kMaxFileSize; written += spaces.size()) file << spaces;
+    file << "}}";
+  }
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 1);
+  EXPECT_TRUE(fs::exists(root / "damaged" / fmt::format("{}.1", kSaveFile)));
 }
 
 TEST_F(DataFolderTest, AProcessKilledWhileItMendsAFileLosesNothing) {

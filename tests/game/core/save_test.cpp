@@ -165,32 +165,39 @@ TEST_F(SaveTest, ANumberInAStoredRecordIsNeverIssuedAgain) {
   EXPECT_EQ(SpawnManager::GetInsId(kApple), 5201) << "a number that nothing has any more is free";
 }
 
-TEST_F(SaveTest, TrashedGoodsComeBackOnceWhenTheirFirstSpotIsBuilt) {
+TEST_F(SaveTest, TrashedGoodsComeBackOnceWhenTheirFirstSpotIsBuiltInAPlaceThatIsLookedThrough) {
+  constexpr Id kStoreApple{kApple, 6001}, kStoreTray{kTray, 6001};
+  Trash(kFirstApple);
+  Enter(kDressupStore);
   const Id copy = SpawnManager::CreateObject(kApple, Root()).entityBase->saveEntity().id();
-  Live(kFirstApple)->charge = 0;
-  SpawnManager::AddReData(kFirstApple, false);
-  for (const Id id : {kFirstApple, kFirstTray, copy}) Trash(id);
+  Live(kStoreApple)->charge = 0;
+  SpawnManager::AddReData(kStoreApple, false);
+  for (const Id id : {kStoreApple, kStoreTray, copy}) Trash(id);
   Enter(SelectRoom);
   EXPECT_EQ(Count(kApple), 0u);
   PowerCycle();
   for (int visit = 0; visit < 2; ++visit) {
-    Enter(kCatHouse);
+    Enter(kDressupStore);
     ASSERT_EQ(Count(kApple), 1u);
-    EXPECT_EQ(Live(kFirstApple)->node().Path(), "CatHouse/Shelf/tray/Plate/apple");
-    EXPECT_EQ(Live(kFirstApple)->charge, 7);
+    EXPECT_EQ(Live(kStoreApple)->node().Path(), "DressupStore/Shelf/tray/Plate/apple");
+    EXPECT_EQ(Live(kStoreApple)->charge, 7);
     EXPECT_TRUE(SpawnManager::reDataDic().entries.empty());
   }
+  Enter(kCatHouse);
+  EXPECT_EQ(Count(kApple), 0u) << "the cat house's first records are not looked through";
 }
 
 TEST_F(SaveTest, OnlyAForcedRespawnFollowsAnOwnerThatTravels) {
-  Trash(kFirstApple);
-  Live(kFirstTray)->node().SetParent(ActivePlace::Get().HostNode());
-  Enter(kCatHouse);
+  constexpr Id kStoreApple{kApple, 6001}, kStoreTray{kTray, 6001};
+  Enter(kDressupStore);
+  Trash(kStoreApple);
+  Live(kStoreTray)->node().SetParent(ActivePlace::Get().HostNode());
+  Enter(kDressupStore);
   EXPECT_EQ(Count(kApple), 0u);
-  SpawnManager::AddReData(kFirstApple, true);
-  SpawnManager::AddReData(kFirstTray, false);  // it exists, so this is dropped
+  SpawnManager::AddReData(kStoreApple, true);
+  SpawnManager::AddReData(kStoreTray, false);  // it exists, so this is dropped
   Enter(SelectRoom);
-  EXPECT_EQ(Live(kFirstApple)->node().Path(), "Global/tray/Plate/apple");
+  EXPECT_EQ(Live(kStoreApple)->node().Path(), "Global/tray/Plate/apple");
   EXPECT_EQ(Count(kTray), 1u);
   EXPECT_TRUE(SpawnManager::reDataDic().entries.empty());
 }
@@ -209,6 +216,19 @@ TEST_F(SaveTest, UnknownClassesAndKindsAreSkippedAndTheRestLoads) {
   EXPECT_THAT(*Part("Lamp").story, Contains("FirstRun"));
   EXPECT_EQ(Part("Fan").charge, 4);
   EXPECT_TRUE(HasDamagedCopy());
+}
+
+TEST_F(SaveTest, ARecordStoredTwiceBuildsOneEntityWhichIsSavedOnce) {
+  Tamper([](Value& records) {
+    for (const int kind : {kApple, kTray}) {
+      Value::List& list = records.Find(std::to_string(kind))->AsList();
+      list.push_back(list.front());
+    }
+  });
+  EXPECT_EQ(Count(kApple), 1u);
+  EXPECT_EQ(Count(kTray), 1u);
+  SaveAndStay();
+  EXPECT_EQ((*File().Get<Value>("room-CatHouse"))[std::to_string(kTray)].AsList().size(), 1u);
 }
 
 TEST_F(SaveTest, APlaceThatLostItsRootRecordKeepsItsGoods) {

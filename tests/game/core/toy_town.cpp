@@ -50,12 +50,15 @@ void ToyTownTest::SetUp() {
                    {"name": "Fan", "components": [{"type": "Probe"}]}]})");
 
   using enum RoomNameType;
-  for (const RoomNameType place : {StartRoom, SelectRoom, kCatHouse, Furn_Home}) {
+  // The cat house's first records are not looked through for what was thrown away, and the store's are.
+  for (const RoomNameType place : {StartRoom, SelectRoom, kCatHouse, kDressupStore, Furn_Home}) {
     const std::string name = EnumName(place);
+    const int first = static_cast<int>(place) * kSlotsPerPlace + 1;
     // The root comes last, so that the rebuild has to put it first.
-    const std::string goods = place != kCatHouse ? ""
-                                                 : ProbeRecord(kFirstApple, "4002-5001?Plate/apple", 7) + "," +
-                                                       ProbeRecord(kFirstTray, "11000-5001?Shelf/tray", 0) + ",";
+    const std::string goods = place != kCatHouse && place != kDressupStore
+                                  ? ""
+                                  : ProbeRecord({kApple, first}, fmt::format("4002-{}?Plate/apple", first), 7) + "," +
+                                        ProbeRecord({kTray, first}, fmt::format("11000-{}?Shelf/tray", first), 0) + ",";
     WriteContent("general/initData/room-" + name + ".json",
                  fmt::format(R"({{"initroom-{0}": {{{1} "11000": [{{"$type": "MulSaveData", "parPath": "{0}",
                                  "_id": {{"baseId": 11000, "insId": {2}}}}}]}}}})",

@@ -14,6 +14,7 @@ namespace tt {
 
 /// The toy town's one house. Code names no such place, so tests name it by its name.
 inline const RoomNameType kCatHouse = ByName<RoomNameType>("CatHouse");
+inline const RoomNameType kDressupStore = ByName<RoomNameType>("DressupStore");
 
 struct ProbeSaveData : BasicSaveData {
   RECORD(ProbeSaveData, BasicSaveData, charge)

@@ -1,5 +1,6 @@
 #include "game/core/enums/room_name_type.h"
 
+#include <algorithm>
 #include <places.inc>
 
 namespace tt {
@@ -40,6 +41,11 @@ constexpr bool AreNamedPlacesDeclared() {
 static_assert(AreNamedPlacesDeclared(), "a place in room_name_type.h has no *.place.yaml, or another number there");
 
 }  // namespace
+
+bool GivesBackWhatIsThrownAway(RoomNameType place) {
+  constexpr int kKeeping[] = {TT_PLACES_THAT_KEEP_THE_BIN};
+  return std::ranges::find(kKeeping, static_cast<int>(place)) == std::end(kKeeping);
+}
 
 const EnumInfo& DescribeEnum(RoomNameType) {
   static const EnumInfo& info = *new EnumInfo("RoomNameType", kAllPlaces);

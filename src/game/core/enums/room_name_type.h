@@ -20,6 +20,9 @@ enum class RoomNameType : int { TT_NAMED_PLACES };
 /// Every place, not only those above.
 const EnumInfo& DescribeEnum(RoomNameType);
 
+/// Whether what began in the place comes back from the bin, as its own folder's `binGivesBack` says.
+bool GivesBackWhatIsThrownAway(RoomNameType place);
+
 /// Whether the place is one that the player furnishes, and that is saved in a file of its own.
 inline bool IsFurnRoom(std::string_view placeName) { return placeName.starts_with("Furn_"); }
 inline bool IsFurnRoom(RoomNameType place) { return IsFurnRoom(DescribeEnum(place).NameOf(static_cast<int>(place))); }

@@ -20,6 +20,8 @@ using namespace SaveFiles;
 
 }  // namespace
 
+bool SaveFiles::IsLookedThrough(RoomNameType place) { return GivesBackWhatIsThrownAway(place); }
+
 std::vector<RoomNameType> SaveFiles::Places() {
   std::vector<RoomNameType> places = EnumValues<RoomNameType>();
   std::erase_if(places, [](RoomNameType place) { return place < RoomNameType::StartRoom; });
@@ -87,7 +89,9 @@ std::vector<SaveDataDic> SaveManager::GetAllSaveData() {
 
 std::vector<SaveDataDic> SaveManager::GetAllInitData() {
   std::vector<SaveDataDic> all;
-  for (const RoomNameType place : Places()) all.push_back(GetInitData(RoomKey(place)));
+  for (const RoomNameType place : Places()) {
+    if (IsLookedThrough(place)) all.push_back(GetInitData(RoomKey(place)));
+  }
   for (const std::string_view key : {commonDataKey, renBanDataKey}) all.push_back(GetInitData(key));
   return all;
 }

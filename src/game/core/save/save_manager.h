@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/core/enums/room_name_type.h"
@@ -107,8 +108,10 @@ class SaveManager : public MonoSingleton<SaveManager> {
   Task Rebuild(std::vector<CrEntity> crEntitys, bool isAsync, std::string extraName, Gate allowCreat, Action onFin);
   /// Gives the entities of the place.
   std::vector<GoData> WriteEverything();
-  void WriteBucket(std::string_view key, const SaveDataDic& records);
-  void WritePlace(const SaveDataDic& records);
+  /// What a save writes to the main file, by key.
+  using MainValues = std::vector<std::pair<std::string, Value>>;
+  void WriteBucket(MainValues& values, std::string_view key, const SaveDataDic& records);
+  void WritePlace(MainValues& values, const SaveDataDic& records);
   std::vector<CrEntity> ListEntities(const std::vector<SavePathType>& buckets, RoomNameType place,
                                      std::string_view extraName);
   void EraseBucket(std::string_view key);

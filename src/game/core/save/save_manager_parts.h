@@ -15,10 +15,12 @@
 
 namespace tt::SaveFiles {
 
-inline KeyValueFile& MainFile() { return KeyValueFile::Open(SaveStore::kMainFile); }
+using SaveStore::MainFile;
 
 /// Every place that can be entered.
 std::vector<RoomNameType> Places();
+/// Whether the respawn looks through the place's first-visit records for what was thrown away.
+bool IsLookedThrough(RoomNameType place);
 
 /// A player-wide record, read from the main file the first time that it is asked for.
 template <class T>

@@ -39,21 +39,32 @@ SaveDataDic ReadPlace(RoomNameType place, std::string_view extraName) {
   return std::move(*stored);
 }
 
-/// Looks first-visit records up by id, reading each document once.
+/// A copy that came out of a machine or a shop never had a first spot, nor did anything whose place's first records are
+/// not looked through: throwing one of those away is ordinary play.
+bool IsAnOrdinaryLoss(Id id) {
+  return id.insId % kSlotsPerPlace >= kFirstSpawnedSlot ||
+         !SaveFiles::IsLookedThrough(static_cast<RoomNameType>(id.insId / kSlotsPerPlace));
+}
+
+/// Looks first-visit records up by id, in every place that is looked through and then the travellers and the drawers:
+/// the first that holds exactly one of the id gives it. The documents are read once, when first asked.
 class InitialRecords {
  public:
   SaveDataPtr operator()(Id id) {
-    if (id.insId % kSlotsPerPlace >= kFirstSpawnedSlot) return nullptr;
-    const auto [document, isNew] = documents.try_emplace(InitialKeyOf(id));
-    if (isNew) document->second = SaveManager::GetInitData(document->first);
-    for (const SaveDataPtr& record : document->second.GetOr(id.baseId)) {
-      if (record->id() == id) return record;
+    if (!documents) documents = SaveManager::GetAllInitData();
+    for (const SaveDataDic& document : *documents) {
+      SaveDataPtr found;
+      int count = 0;
+      for (const SaveDataPtr& record : document.GetOr(id.baseId)) {
+        if (record->id().insId == id.insId && ++count == 1) found = record;
+      }
+      if (count == 1) return found;
     }
     return nullptr;
   }
 
  private:
-  std::map<std::string, SaveDataDic> documents;
+  std::optional<std::vector<SaveDataDic>> documents;
 };
 
 }  // namespace
@@ -112,7 +123,7 @@ std::vector<CrEntity> SaveManager::ListEntities(const std::vector<SavePathType>&
   if (hasReadCommon && !reDataDic().entries.empty()) {
     const bool areDrawersBeingBuilt = place == RoomNameType::SelectRoom && !ActivePlace::Get().drawer;
     const SaveDataDic drawers = areDrawersBeingBuilt ? GetSavedData(renBanDataKey) : SaveDataDic();
-    append(reDataDic().GetCanReData(room, GetSavedData(commonDataKey), drawers, InitialRecords()));
+    append(reDataDic().GetCanReData(room, GetSavedData(commonDataKey), drawers, InitialRecords(), IsAnOrdinaryLoss));
   }
   return entities;
 }

@@ -3,6 +3,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/gzip.h"
 #include "engine/storage/key_value_file.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/record_mending.h"
+#include "game/core/spawn/respawn_queue.h"
 
 namespace tt::SaveStore {
 namespace {
@@ -50,6 +53,136 @@ SaveDataDic ReadKeepingDamage(const Value& stored, std::string_view file) {
   return records;
 }
 
+bool IsRecordsKey(std::string_view key) {
+  return key.starts_with(roomDataKey) || key == commonDataKey || key == renBanDataKey;
+}
+
+/// What a key that holds no records must read as; null for a key of which nothing is known.
+using Check = void (*)(const Value&);
+Check CheckOf(std::string_view key) {
+  if (key == dataKey) return [](const Value& value) { FromValue<MyDataInfo>(value); };
+  if (key == dataKey_Room) return [](const Value& value) { FromValue<MyDataInfo_Room>(value); };
+  if (key == reDataKey) return [](const Value& value) { FromValue<decltype(RespawnQueue::entries)>(value); };
+  return nullptr;
+}
+
+Value ValueOf(KeyValueFile& file, std::string_view key) {
+  Value value;
+  file.Load(key, [&](const Value& stored) { value = stored; });
+  return value;
+}
+
+Value BackupValueOf(KeyValueFile& file, std::string_view key) {
+  Value value;
+  file.LoadBackup(key, [&](const Value& stored) { value = stored; });
+  return value;
+}
+
+/// Of every records key but `key`, and of the furnished rooms.
+IdSet IdsHeldBesides(KeyValueFile& file, std::string_view key) {
+  IdSet ids;
+  for (const std::string& other : file.Keys()) {
+    if (other != key && IsRecordsKey(other)) ids.merge(IdsIn(ValueOf(file, other)));
+  }
+  for (const std::string& room : DataFolder::Get().List(kFurnRoomFolder)) {
+    if (const std::optional<SaveDataDic> records = ReadRecordFile(room)) {
+      for (const Id id : IdsOf(*records)) ids.insert(id);
+    }
+  }
+  return ids;
+}
+
+/// Gives what was wrong, or nothing.
+std::string MendRecordsKey(KeyValueFile& file, const std::string& key) {
+  Value stored = ValueOf(file, key);
+  const Mending mending = MendRecords(stored, BackupValueOf(file, key), [&] { return IdsHeldBesides(file, key); });
+  if (!mending.isDamaged) return {};
+  Log::Warning("\"{}\" of {} is damaged; records taken from the backup: {}, lost: {}", key, kMainFile, mending.taken,
+               mending.lost);
+  if (stored.AsMap().empty()) {
+    file.Erase(key);
+  } else {
+    file.SetValue(key, stored);
+  }
+  return fmt::format("\"{}\" holds records that cannot be read", key);
+}
+
+std::string MendOtherKey(KeyValueFile& file, const std::string& key) {
+  const Check check = CheckOf(key);
+  if (!check) return {};
+  std::string failure;
+  file.Load(key, [&](const Value& stored) {
+    try {
+      check(stored);
+    } catch (const DataError& error) {
+      failure = error.what();
+    }
+  });
+  if (failure.empty()) return {};
+  Value backup;
+  const bool isMended = file.LoadBackup(key, [&](const Value& stored) {
+    check(stored);
+    backup = stored;
+  });
+  Log::Warning("\"{}\" of {} is damaged ({}); {}", key, kMainFile, failure,
+               isMended ? "it is taken from the backup" : "the backup cannot mend it");
+  if (isMended) {
+    file.SetValue(key, backup);
+  } else {
+    file.Erase(key);
+  }
+  return fmt::format("\"{}\": {}", key, failure);
+}
+
+/// Mends from the backup every key that is damaged and differs there, in one change.
+void CheckEveryKey(KeyValueFile& file) {
+  const std::vector<std::string> keys = file.KeysUnlikeBackup();
+  if (keys.empty()) return;
+  Transaction mend;
+  std::string damage;
+  for (const std::string& key : keys) {
+    const std::string found = IsRecordsKey(key) ? MendRecordsKey(file, key) : MendOtherKey(file, key);
+    if (!found.empty()) damage += (damage.empty() ? "" : ", ") + found;
+  }
+  // Before the mended file replaces it.
+  if (!damage.empty()) DataFolder::Get().KeepDamagedCopy(kMainFile, damage);
+  mend.Commit();
+}
+
+void WriteRecords(std::string_view name, Value records) {
+  Value document;
+  document.Set("formatVersion", KeyValueFile::kFormatVersion);
+  document.Set("records", std::move(records));
+  DataFolder::Get().Write(name, Gzip(ToJson(document, JsonStyle::Readable)));
+}
+
+/// The records of a file of records of its own, as stored. Throws when the file as a whole is no good.
+Value RecordsInFile(std::string_view bytes) {
+  const Value document = ParseJson(Gunzip(bytes));
+  const int64_t version = document["formatVersion"].AsInt();
+  if (version != KeyValueFile::kFormatVersion) throw Error("format version {} is not known to this game", version);
+  if (!document["records"].IsMap()) document["records"].Fail("it holds no records");
+  return document["records"];
+}
+
+Value BackupRecordsOf(std::string_view name) {
+  try {
+    if (const std::optional<std::string> bytes = DataFolder::Get().ReadBackup(name)) return RecordsInFile(*bytes);
+  } catch (const std::exception&) {
+    // A backup that is no good mends nothing.
+  }
+  return Value();
+}
+
+IdSet IdsOfMainFile() {
+  IdSet ids;
+  KeyValueFile& file = MainFile();
+  for (const std::string& key : file.Keys()) {
+    if (IsRecordsKey(key)) ids.merge(IdsIn(ValueOf(file, key)));
+  }
+  return ids;
+}
+
 }  // namespace
 
 std::string RoomKey(RoomNameType place, std::string_view extraName) {
@@ -59,12 +192,6 @@ std::string RoomKey(RoomNameType place, std::string_view extraName) {
 std::string InitDataPath(std::string_view key) { return fmt::format("general/initData/{}.json", key); }
 std::string InitDataKey(std::string_view key) { return fmt::format("init{}", key); }
 std::string NestKey(int baseId) { return fmt::format("init-{}", baseId); }
-
-std::string InitialKeyOf(Id id) {
-  const auto place = static_cast<RoomNameType>(id.insId / kSlotsPerPlace);
-  if (place == kCommonNumbering) return std::string(commonDataKey);
-  return place == kDrawerNumbering ? std::string(renBanDataKey) : RoomKey(place);
-}
 
 SaveDataDic ReadRecords(const Value& stored, const DamageHandler& onDamage) {
   SaveDataDic records;
@@ -91,16 +218,24 @@ std::vector<Id> IdsOf(const SaveDataDic& records) {
   return ids;
 }
 
+KeyValueFile& MainFile() {
+  static uint64_t checkedEpoch = 0;
+  KeyValueFile& file = KeyValueFile::Open(kMainFile);
+  const uint64_t epoch = DataFolder::Get().Epoch();
+  if (std::exchange(checkedEpoch, epoch) != epoch) CheckEveryKey(file);
+  return file;
+}
+
 std::optional<SaveDataDic> ReadKey(std::string_view key) {
   std::optional<SaveDataDic> records;
-  KeyValueFile::Open(kMainFile).Load(key, [&](const Value& stored) { records = ReadKeepingDamage(stored, kMainFile); });
+  MainFile().Load(key, [&](const Value& stored) { records = ReadKeepingDamage(stored, kMainFile); });
   return records;
 }
 
 std::vector<Id> ReadIdsOfKey(std::string_view key) {
   // Without making the records; what is damaged is dealt with when the place is entered.
   std::vector<Id> ids;
-  KeyValueFile::Open(kMainFile).Load(key, [&](const Value& stored) {
+  MainFile().Load(key, [&](const Value& stored) {
     if (!stored.IsMap()) return;
     for (const auto& [kind, list] : stored.AsMap()) {
       if (!list.IsList()) continue;
@@ -116,24 +251,24 @@ std::vector<Id> ReadIdsOfKey(std::string_view key) {
   return ids;
 }
 
-void WriteKey(std::string_view key, const SaveDataDic& records) { KeyValueFile::Open(kMainFile).Set(key, records); }
-
 std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
   std::optional<SaveDataDic> records;
+  Value stored;
+  Mending mending;
   DataFolder::Get().Load(name, [&](std::string_view bytes) {
-    const Value document = ParseJson(Gunzip(bytes));
-    const int64_t version = document["formatVersion"].AsInt();
-    if (version != KeyValueFile::kFormatVersion) throw Error("format version {} is not known to this game", version);
-    records = ReadKeepingDamage(document["records"], name);
+    stored = RecordsInFile(bytes);
+    mending = MendRecords(stored, BackupRecordsOf(name), IdsOfMainFile);
+    if (mending.isDamaged) {
+      Log::Warning("{} is damaged; records taken from the backup: {}, lost: {}", name, mending.taken, mending.lost);
+      DataFolder::Get().KeepDamagedCopy(name, "it holds records that cannot be read");
+    }
+    records = ReadRecords(stored);
   });
+  // At once, as for the main file: the room's backup could otherwise be written over before the room is saved.
+  if (mending.isDamaged && records) WriteRecords(name, std::move(stored));
   return records;
 }
 
-void WriteRecordFile(std::string_view name, const SaveDataDic& records) {
-  Value document;
-  document.Set("formatVersion", KeyValueFile::kFormatVersion);
-  document.Set("records", ToValue(records));
-  DataFolder::Get().Write(name, Gzip(ToJson(document, JsonStyle::Readable)));
-}
+void WriteRecordFile(std::string_view name, const SaveDataDic& records) { WriteRecords(name, ToValue(records)); }
 
 }  // namespace tt::SaveStore

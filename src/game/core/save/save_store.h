@@ -9,6 +9,10 @@
 #include "game/core/entity/save_data.h"
 #include "game/core/enums/room_name_type.h"
 
+namespace tt {
+class KeyValueFile;
+}
+
 /// Where records lie, stored and first-visit. See docs/saving.md.
 namespace tt::SaveStore {
 
@@ -32,17 +36,19 @@ std::string RoomKey(RoomNameType place, std::string_view extraName = {});
 std::string InitDataPath(std::string_view key);
 std::string InitDataKey(std::string_view key);
 std::string NestKey(int baseId);
-/// The key of the first-visit records that hold the entity with this number.
-std::string InitialKeyOf(Id id);
 
 /// A record that cannot be read is logged and left out; `onDamage` hears of it.
 SaveDataDic ReadRecords(const Value& stored, const std::function<void(std::string_view reason)>& onDamage = {});
 std::vector<Id> IdsOf(const SaveDataDic& records);
 
-// The main file. Nothing when the key is absent or holds no records at all.
+/// The main file. Each time that it is read from the disk, every key is checked before anything else reads it, and
+/// what is damaged is mended from the backup and written back at once: a damaged key that is not read in a run would
+/// otherwise be written unchanged over its good backup.
+KeyValueFile& MainFile();
+
+// Keys of the main file. Nothing when the key is absent or holds no records at all.
 std::optional<SaveDataDic> ReadKey(std::string_view key);
 std::vector<Id> ReadIdsOfKey(std::string_view key);
-void WriteKey(std::string_view key, const SaveDataDic& records);
 
 // A file of records of its own, compressed: a furnished room or a copy of one. Nothing when it is missing or
 // unreadable.

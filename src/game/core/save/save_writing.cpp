@@ -95,13 +95,16 @@ std::vector<GoData> SaveManager::WriteEverything() {
   const SpawnManager::Buckets buckets = SpawnManager::GetRoomData();
 
   Transaction save;
+  // All the keys at once: the file, which may be large, is put together once a save.
+  MainValues values;
   // A bucket that has not been read has nothing live, and writing it would erase what is stored.
-  if (hasReadCommon) WriteBucket(commonDataKey, RecordsOf(buckets.common));
-  if (hasReadDrawers && !buckets.renBan.empty()) WriteBucket(renBanDataKey, RecordsOf(buckets.renBan));
-  WritePlace(RecordsOf(buckets.room));
-  MainFile().Set(reDataKey, reDataDic().entries);
-  MainFile().Set(dataKey_Room, DataInfo_Room());
-  SaveMyDataInfo();
+  if (hasReadCommon) WriteBucket(values, commonDataKey, RecordsOf(buckets.common));
+  if (hasReadDrawers && !buckets.renBan.empty()) WriteBucket(values, renBanDataKey, RecordsOf(buckets.renBan));
+  WritePlace(values, RecordsOf(buckets.room));
+  values.emplace_back(reDataKey, ToValue(reDataDic().entries));
+  values.emplace_back(dataKey_Room, ToValue(DataInfo_Room()));
+  values.emplace_back(dataKey, ToValue(DataInfo()));
+  MainFile().SetValues(values);
   onWriting();
   save.Commit();
 
@@ -110,14 +113,14 @@ std::vector<GoData> SaveManager::WriteEverything() {
   return place;
 }
 
-void SaveManager::WriteBucket(std::string_view key, const SaveDataDic& records) {
+void SaveManager::WriteBucket(MainValues& values, std::string_view key, const SaveDataDic& records) {
   idDic().SetStored(std::string(key), IdsOf(records));
-  WriteKey(key, records);
+  values.emplace_back(std::string(key), ToValue(records));
 }
 
-void SaveManager::WritePlace(const SaveDataDic& records) {
+void SaveManager::WritePlace(MainValues& values, const SaveDataDic& records) {
   const ActivePlace& place = ActivePlace::Get();
-  if (!IsFurnRoom(place.roomType)) return WriteBucket(RoomKey(place.roomType, place.extraName), records);
+  if (!IsFurnRoom(place.roomType)) return WriteBucket(values, RoomKey(place.roomType, place.extraName), records);
   const std::string file = GetSaveFilePath(place.roomType);
   WriteRecordFile(file, records);
   idDic().SetStored(file, IdsOf(records));

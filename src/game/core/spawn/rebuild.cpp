@@ -1,6 +1,7 @@
 // The half of SpawnManager that makes entities from records.
 
 #include <span>
+#include <unordered_set>
 
 #include "game/core/active_place.h"
 #include "game/core/entity/mul_entity.h"
@@ -99,6 +100,20 @@ void DisposeOfOrphans(Entities orphans, bool canDrop) {
   });
 }
 
+/// An id names one entity: a record of one that is live already, or listed twice, would stand twice and be saved twice
+/// again. Such a record is left out, as the player's characters are.
+void LeaveOutDoubles(std::vector<CrEntity>& entities) {
+  std::unordered_set<Id> live, listed;
+  for (const Ref<IEntityBase>& entity : SpawnManager::GetAllUsingEntity()) live.insert(entity->saveEntity().id());
+  std::erase_if(entities, [&](const CrEntity& each) {
+    if (!each.saveData || each.saveData->id().insId <= 0) return false;
+    const Id id{each.baseId, each.saveData->id().insId};
+    if (!live.contains(id) && listed.insert(id).second) return false;
+    Log::Warning("{}-{} is stored twice; the second record is left out", id.baseId, id.insId);
+    return true;
+  });
+}
+
 std::vector<GoData> InstancesOf(Entities entities) {
   std::vector<GoData> instances;
   for (const CrEntity& each : entities) instances.push_back(each.goData);
@@ -114,6 +129,7 @@ Task SpawnManager::CreatRoomEntity(std::vector<CrEntity> crEntitys, Templates ob
   };
 
   std::erase_if(crEntitys, [&](const CrEntity& each) { return !objDics.contains(each.baseId); });
+  LeaveOutDoubles(crEntitys);
   Make(crEntitys, place.HostNode(), GiveStoredNumber);
   EventManager::Send(EventID::OnInstantiateEntityBaseFin);
   const std::vector<CrEntity> orphans = Hang(crEntitys, crEntitys);

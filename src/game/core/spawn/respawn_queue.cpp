@@ -32,10 +32,8 @@ bool CanBeRe(const IdSet& bucket, const ReSaveData& start, RespawnQueue& queue) 
   return false;
 }
 
-void ReportNoInitialRecord(Id id) {
-  // A copy that came out of a machine or a shop never had a first spot, and throwing one away is ordinary play.
-  const bool wasSpawned = id.insId % kSlotsPerPlace >= kFirstSpawnedSlot;
-  Log::Write(wasSpawned ? Log::Level::Info : Log::Level::Error,
+void ReportNoInitialRecord(Id id, bool isExpected) {
+  Log::Write(isExpected ? Log::Level::Info : Log::Level::Error,
              fmt::format("重生找不到对应物品的初始存档，确定初始有这个东西？baseId:{}+insId:{}，"
                          "大概率是勾上可重生但是没法重生，已经从重生队列里删除了",
                          id.baseId, id.insId));
@@ -73,7 +71,7 @@ ReSaveData* RespawnQueue::GetReData(Id id) {
 }
 
 SaveDataDic RespawnQueue::GetCanReData(const SaveDataDic& room, const SaveDataDic& common, const SaveDataDic& renBan,
-                                       const InitialRecords& initialRecords) {
+                                       const InitialRecords& initialRecords, const ExpectedWithout& isExpectedWithout) {
   std::vector<Id> finished;
   for (auto& [baseId, kind] : entries) {
     for (ReSaveData& entry : kind) {
@@ -81,7 +79,7 @@ SaveDataDic RespawnQueue::GetCanReData(const SaveDataDic& room, const SaveDataDi
       if (entry.saveData) {
         entry.SetParId();
       } else {
-        ReportNoInitialRecord(IdOf(entry));
+        ReportNoInitialRecord(IdOf(entry), isExpectedWithout(IdOf(entry)));
         finished.push_back({baseId, entry.insId});
       }
     }

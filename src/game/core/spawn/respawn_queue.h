@@ -29,6 +29,8 @@ class RespawnQueue {
  public:
   /// Gives the first-visit record of an id, or null.
   using InitialRecords = std::function<SaveDataPtr(Id)>;
+  /// Whether ordinary play leaves an id without one, which is then no error.
+  using ExpectedWithout = std::function<bool(Id)>;
 
   /// An id is queued once, however often it is added.
   void AddReData(Id id, bool isForceRe);
@@ -39,7 +41,7 @@ class RespawnQueue {
   /// Takes the entries that are due out of the queue, and gives their records. An entry is due when its owner is in
   /// the place, or is due itself.
   SaveDataDic GetCanReData(const SaveDataDic& room, const SaveDataDic& common, const SaveDataDic& renBan,
-                           const InitialRecords& initialRecords);
+                           const InitialRecords& initialRecords, const ExpectedWithout& isExpectedWithout);
 
   OrderedMap<int, std::vector<ReSaveData>> entries;
 };
