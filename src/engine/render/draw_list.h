@@ -154,6 +154,8 @@ class DrawList {
   void Append(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
               std::span<const uint16_t> order);
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
+  bool HidesEverything(const State& state, bool opaque, std::span<const Vertex> corners) const;
+  void ForgetWhatIsHidden();
   void EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue);
   uint8_t MipLevel(const Texture& texture, size_t firstIndex) const;
   Stencil StencilTest() const;
