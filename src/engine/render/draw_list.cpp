@@ -249,12 +249,19 @@ bool DrawList::HidesEverything(const State& state, bool opaque, std::span<const 
          IsUprightOver(corners, view);
 }
 
-/// Drops every batch drawn so far, unless one writes the stencil, which what comes later may test.
+/// Drops every batch drawn so far but those that write the stencil, which draw no colour and which what comes later may
+/// test.
 void DrawList::ForgetWhatIsHidden() {
-  const auto writesStencil = [](const Batch& batch) { return batch.state.stencil.write != Stencil::Write::None; };
-  if (std::ranges::any_of(batches, writesStencil)) return;
-  batches.clear();
-  runs.clear();
+  constexpr uint32_t kDropped = UINT32_MAX;
+  renumbered.resize(batches.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const bool writesStencil = batches[i].state.stencil.write != Stencil::Write::None;
+    renumbered[i] = writesStencil ? static_cast<uint32_t>(kept) : kDropped;
+    if (writesStencil) batches[kept++] = batches[i];
+  }
+  batches.resize(kept);
+  std::erase_if(runs, [&](Run& run) { return (run.batch = renumbered[run.batch]) == kDropped; });
 }
 
 void DrawList::ApplyMaterial(const Material* material, std::span<Vertex> added, State& state) {

@@ -174,6 +174,7 @@ class DrawList {
   std::vector<Run> runs;
   std::vector<Batch> batches;
   std::vector<Mask> masks;
+  std::vector<uint32_t> renumbered;  ///< Room to work in, for ForgetWhatIsHidden.
 
   Rect view;
   float pixelsPerUnit = kPixelsPerUnit;

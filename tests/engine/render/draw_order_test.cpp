@@ -123,6 +123,7 @@ TEST_F(DrawOrder, WhatAnOpaqueCoverHidesIsNotDrawn) {
   inside.sortingOrder = 2;
   inside.maskInteraction = MaskInteraction::VisibleInsideMask;
   EXPECT_EQ(Row(), "BRRBBBBB") << "the shape of a mask drawn before the cover still holds after it";
+  EXPECT_EQ(Graphics::LastStats().drawCalls, 3) << "though what was drawn through it is gone";
 }
 
 TEST_F(DrawOrder, ARendererThatThrowsCostsOnlyItsOwnPicture) {
