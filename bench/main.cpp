@@ -6,6 +6,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/graphics.h"
+#include "engine/storage/files.h"
 
 namespace tt::Bench {
 
@@ -30,11 +31,21 @@ std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& fram
   return medians;
 }
 
+/// What the game's first picture is held to: starting GL, drawing the sprite scene's bare frame once and saving it as
+/// the driver's `shot` saves the game's.
+void SaveFirstPicture(const std::string& file) {
+  Window::OpenOffscreen(1, 1);
+  SpriteScene::BareSprites drawer(SpriteScene::DrawPage(), SpriteScene::kUsualCount);
+  drawer.Draw(1);
+  WriteFileAtomically(file, EncodePng(drawer.Read()));
+}
+
 }  // namespace tt::Bench
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tt;
   try {
+    if (argc == 3 && std::string_view(argv[1]) == "--first-picture") return Bench::SaveFirstPicture(argv[2]), 0;
     Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
     Screen::FitTo(Bench::kWidth, Bench::kHeight);
     for (const int count : {500, 2000}) Bench::CompareSprites(count);
