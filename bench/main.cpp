@@ -8,6 +8,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/graphics.h"
+#include "engine/storage/files.h"
 
 namespace tt::Bench {
 
@@ -32,12 +33,23 @@ std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& fram
   return medians;
 }
 
+/// What the game's first picture is held to: starting GL, drawing the sprite scene's bare frame once and saving it as
+/// the driver's `shot` saves the game's.
+void SaveFirstPicture(const std::string& file) {
+  Window::OpenOffscreen(1, 1);
+  SpriteScene::BareSprites drawer(SpriteScene::DrawPage(), SpriteScene::kUsualCount);
+  drawer.Draw(1);
+  WriteFileAtomically(file, EncodePng(drawer.Read()));
+}
+
 }  // namespace tt::Bench
 
-/// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time.
+/// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time;
+/// `tidetown-bench --first-picture FILE` only the bare frame's first picture.
 int main(int argc, char** argv) {
   using namespace tt;
   try {
+    if (argc == 3 && std::string_view(argv[1]) == "--first-picture") return Bench::SaveFirstPicture(argv[2]), 0;
     if (argc > 2 && std::string_view(argv[1]) == "saving") {
       for (int i = 2; i < argc; ++i) Bench::TimePlaceChange(std::stoi(argv[i]));
       return 0;

@@ -14,8 +14,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr Clock::duration kStep = Clock::duration(std::chrono::seconds(1)) / Time::kStepsPerSecond;
-/// A slow machine keeps game time by taking up to this many steps a picture. After a longer stall, the time is let go.
-constexpr int kMaxStepsPerPicture = 5;
+/// A slow machine keeps game time by taking up to this many steps a picture, down to five pictures a second: a busy
+/// machine draws a whole screen of software GL that slowly, and the fades and waits of a place change would otherwise
+/// stretch with it. A step of logic costs a small part of a picture. After a longer stall, the time is let go.
+constexpr int kMaxStepsPerPicture = 12;
 
 bool quitRequested = false;
 
@@ -32,11 +34,15 @@ void Run() {
   while (!quitRequested) {
     std::this_thread::sleep_until(due);
     Window::PumpEvents();
-    const auto stepsDue = 1 + (Clock::now() - due) / kStep;
-    due += stepsDue * kStep;
-    for (int step = 1; step < stepsDue && step < kMaxStepsPerPicture; ++step) World::Step();
+    const Clock::duration late = Clock::now() - due;
+    due += (1 + late / kStep) * kStep;
+    for (int step = 1; step < StepsForPicture(late); ++step) World::Step();
     World::Step(draw);
   }
+}
+
+int StepsForPicture(Clock::duration late) {
+  return static_cast<int>(std::min<Clock::rep>(1 + late / kStep, kMaxStepsPerPicture));
 }
 
 void RequestQuit() { quitRequested = true; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/core/event.h"
 
 /// The running program. Without a window there is no loop: call World::Step, and Graphics::Screenshot to look.
@@ -7,6 +9,9 @@ namespace tt::App {
 
 /// Steps the world sixty times a second and draws it in the open window, until it is asked to quit.
 void Run();
+/// How many steps of logic Run takes for a picture that comes `late` past the step that was due, the picture's own
+/// among them: those due, up to a limit. Beyond it, the time is let go.
+int StepsForPicture(std::chrono::steady_clock::duration late);
 /// Ends Run after the current frame, as closing the window, SIGTERM and SIGINT do.
 void RequestQuit();
 bool IsQuitRequested();

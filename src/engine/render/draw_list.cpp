@@ -89,6 +89,17 @@ const Program* ChooseEffect(const Shader& shader, const Properties& properties) 
   return nullptr;
 }
 
+/// Whether four corners, in order round their edge, make a rectangle upright in the world that holds all of `area`.
+bool IsUprightOver(std::span<const Vertex> corners, const Rect& area) {
+  if (corners.size() != 4) return false;
+  const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+  const bool upright =
+      (a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y) || (a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x);
+  const Rect covered{glm::min(a, c), glm::max(a, c)};
+  return upright && covered.min.x <= area.min.x && covered.min.y <= area.min.y && covered.max.x >= area.max.x &&
+         covered.max.y >= area.max.y;
+}
+
 /// The four lines that cut `low` to `high` into three, with the borders shrunk if they do not fit.
 std::array<float, 4> Slices(float low, float high, float first, float last) {
   const float fit = first + last > high - low ? (high - low) / (first + last) : 1;
@@ -240,8 +251,35 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
       state.blend = Blend::Replace;
     }
     if (texture && texture->IsPage()) state.mipLevel = MipLevel(*texture, firstIndex);
+    const bool quad = order.empty() || std::ranges::equal(order, kQuadOrder);
+    if (quad && HidesEverything(state, opaque, std::span(vertices).subspan(firstVertex))) ForgetWhatIsHidden();
   }
   EndRun(state, bounds, firstIndex, firstValue);
+}
+
+/// Whether a quad just added, with its final colours, leaves nothing before it to be seen: an opaque cover over the
+/// whole view, as the white of a place change or the picture shown while it loads.
+bool DrawList::HidesEverything(const State& state, bool opaque, std::span<const Vertex> corners) const {
+  const bool solid = state.program == &Program::Flat() || (state.program == &Program::Plain() && opaque);
+  const bool blendsOver = state.blend == Blend::Alpha || state.blend == Blend::Replace;
+  return solid && blendsOver && masks.empty() && state.stencil == Stencil{} &&
+         std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; }) &&
+         IsUprightOver(corners, view);
+}
+
+/// Drops every batch drawn so far but those that write the stencil, which draw no colour and which what comes later may
+/// test.
+void DrawList::ForgetWhatIsHidden() {
+  constexpr uint32_t kDropped = UINT32_MAX;
+  renumbered.resize(batches.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const bool writesStencil = batches[i].state.stencil.write != Stencil::Write::None;
+    renumbered[i] = writesStencil ? static_cast<uint32_t>(kept) : kDropped;
+    if (writesStencil) batches[kept++] = batches[i];
+  }
+  batches.resize(kept);
+  std::erase_if(runs, [&](Run& run) { return (run.batch = renumbered[run.batch]) == kDropped; });
 }
 
 void DrawList::ApplyMaterial(const Material* material, std::span<Vertex> added, State& state) {

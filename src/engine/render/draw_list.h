@@ -159,6 +159,8 @@ class DrawList {
   void Append(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
               std::span<const uint16_t> order);
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
+  bool HidesEverything(const State& state, bool opaque, std::span<const Vertex> corners) const;
+  void ForgetWhatIsHidden();
   void EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue);
   uint8_t MipLevel(const Texture& texture, size_t firstIndex) const;
   float AreaOf(std::span<const uint32_t> triangles) const;
@@ -178,6 +180,7 @@ class DrawList {
   std::vector<Run> runs;
   std::vector<Batch> batches;
   std::vector<Mask> masks;
+  std::vector<uint32_t> renumbered;  ///< Room to work in, for ForgetWhatIsHidden.
 
   Rect view;
   float pixelsPerUnit = kPixelsPerUnit;

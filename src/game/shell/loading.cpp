@@ -1,5 +1,7 @@
 #include "game/shell/loading.h"
 
+#include <chrono>
+
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -72,6 +74,8 @@ bool Loading::Load_ByProgress(DataLoad run) {
 }
 
 Task Loading::Run(DataLoad run) {
+  const auto started = std::chrono::steady_clock::now();
+  const double gameStarted = Time::RealNow();
   if (run.isFadeIn) co_await FadeWhite(true);
   const Tween clearing = FadeWhite(false);
   const GoData loadPanel = SpawnManager::CreateObject_Temp(kPictureId, fillLoadPar, fillLoadPar->Position());
@@ -92,6 +96,10 @@ Task Loading::Run(DataLoad run) {
 
   co_await FadeWhite(false);
   node().SetActive(false);
+  // A machine too busy to keep up stretches the fades and waits, which game time alone would not show.
+  Log::Info("The loading overlay was up for {:.2f} s, {:.2f} s of game time",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+            Time::RealNow() - gameStarted);
 }
 
 Task Loading::PaceProgress(const DataLoad& run) {

@@ -102,6 +102,30 @@ TEST_F(DrawOrder, SavingDrawCallsNeverChangesThePicture) {
   EXPECT_LT(Graphics::LastStats().drawCalls, kBoxes / 2);
 }
 
+// As the white of a place change, or the picture shown while a place loads, covers the place behind it.
+TEST_F(DrawOrder, WhatAnOpaqueCoverHidesIsNotDrawn) {
+  Band(kRed, -8, 8);
+  SpriteRenderer& before = Band(kGreen, 0, 4);
+  Color coverColor = kBlue;
+  Sketch& cover = Node::Create("cover").Add<Sketch>();
+  cover.sortingOrder = 1;
+  cover.draw = [&](DrawList& list) { list.AddRect(Mat4(1), {Vec2(-9, -6), Vec2(9, 6)}, coverColor); };
+  EXPECT_EQ(Row(), "BBBBBBBB");
+  EXPECT_EQ(Graphics::LastStats().drawCalls, 1);
+
+  coverColor.a = 0.5f;
+  EXPECT_EQ(Row(), "????????") << "a cover that is fading in or out shows what is behind it";
+
+  coverColor.a = 1;
+  BandMask(1, 3);
+  before.maskInteraction = MaskInteraction::VisibleInsideMask;
+  SpriteRenderer& inside = Band(kRed, 0, 4);
+  inside.sortingOrder = 2;
+  inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+  EXPECT_EQ(Row(), "BRRBBBBB") << "the shape of a mask drawn before the cover still holds after it";
+  EXPECT_EQ(Graphics::LastStats().drawCalls, 3) << "though what was drawn through it is gone";
+}
+
 TEST_F(DrawOrder, ARendererThatThrowsCostsOnlyItsOwnPicture) {
   Node::Create("broken").Add<Sketch>().draw = [](DrawList&) { throw Error("no paint"); };
   Band(kGreen, 0, 1);
