@@ -19,6 +19,8 @@ constexpr int kTray = 4100;
 constexpr int kFirstToy = 4101;
 constexpr int kToyKinds = 20;
 constexpr int kRounds = 9;
+/// A place numbers at most 794 things of one kind that it did not start with.
+constexpr int kMostTrays = 700;
 
 double MillisecondsOf(Task task) {
   const auto start = std::chrono::steady_clock::now();
@@ -31,12 +33,14 @@ Task Rebuild() { return SaveManager::ReadDataAsync({SavePathType::common, SavePa
 void AddToys(int count) {
   const Ref<Node> root = ActivePlace::Get().root;
   Ref<Node> tray;
+  int trays = 0;
   for (int i = 0; i < count; ++i) {
-    // A tray, two toys on it, and one on the floor.
-    if (i % 4 == 0) {
+    // A tray, two toys on it, and one on the floor; past the trays that a place can number, toys on the floor.
+    if (i % 4 == 0 && trays < kMostTrays) {
       tray = SpawnManager::CreateObject(kTray, root).obj->Child("inside");
+      ++trays;
     } else {
-      SpawnManager::CreateObject(kFirstToy + i % kToyKinds, i % 4 == 3 ? root : tray);
+      SpawnManager::CreateObject(kFirstToy + i % kToyKinds, i % 4 == 3 || trays == kMostTrays ? root : tray);
     }
   }
 }

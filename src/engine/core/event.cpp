@@ -24,7 +24,10 @@ std::vector<EventBase::Slot>& EventBase::Unshared() {
 void EventBase::Insert(Slot slot, bool first) {
   std::vector<Slot>& list = Unshared();
   // Sweeping out the dead only when the list would grow keeps adding cheap and the list bounded.
-  if (list.size() == list.capacity()) std::erase_if(list, [](const Slot& each) { return !each.owner; });
+  if (list.size() == list.capacity()) {
+    std::erase_if(list, [](const Slot& each) { return !each.owner; });
+    removed = 0;
+  }
   list.insert(first ? list.begin() : list.end(), std::move(slot));
 }
 
@@ -43,7 +46,15 @@ void EventBase::RemoveLatest(const Object* owner, const MethodKey& method) {
   const auto found = std::find_if(list.rbegin(), list.rend(), [&](const Slot& slot) {
     return slot.owner.GetObject() == owner && slot.method == method;
   });
-  if (found != list.rend()) list.erase(std::next(found).base());
+  if (found == list.rend()) return;
+  // Erasing from the middle would move every later handler: with one handler each for thousands of goods, taking
+  // them all back would cost the square of their number. The slot is emptied instead, and the list swept now and
+  // then, so that each removal costs about as much as a send to it.
+  *found = Slot{};
+  if (++removed * 2 > list.size()) {
+    std::erase_if(list, [](const Slot& each) { return !each.owner; });
+    removed = 0;
+  }
 }
 
 void EventBase::RemoveAll(const Object* owner) {

@@ -28,7 +28,10 @@ class EventBase {
     return Contains(owner, KeyOf(method));
   }
   void RemoveAll(const Object* owner);
-  void Clear() { slots.reset(); }
+  void Clear() {
+    slots.reset();
+    removed = 0;
+  }
   /// The owner of each living handler, in order.
   std::vector<AnyRef> Owners() const;
   /// Whether anybody living is listening.
@@ -58,6 +61,7 @@ class EventBase {
 
   /// Shared with any send in progress and copied before a change, so a send costs no allocation.
   std::shared_ptr<std::vector<Slot>> slots;
+  size_t removed = 0;  ///< Slots emptied by a removal since the list was last swept.
 };
 
 /// A multicast callback. Every handler has an owner and dies with it. A send calls the handlers that were there when

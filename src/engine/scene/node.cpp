@@ -101,7 +101,11 @@ std::string Node::Path() const { return parent ? parent->Path() + "/" + name : n
 std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : World::RootList(); }
 
 void Node::Unlink() {
-  std::erase(Siblings(), this);
+  // From the end, where what was added last stands: a branch taken down in the reverse of the order it was put up
+  // costs each node the same, however many siblings it has.
+  std::vector<Node*>& siblings = Siblings();
+  const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+  if (found != siblings.rend()) siblings.erase(std::next(found).base());
   ++treeVersion;
 }
 

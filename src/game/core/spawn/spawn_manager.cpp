@@ -1,6 +1,7 @@
 #include "game/core/spawn/spawn_manager.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
 
 #include "engine/scene/template.h"
@@ -230,7 +231,10 @@ void SpawnManager::CollDeleGoData(GoData goData) {
 }
 
 void SpawnManager::UntrackTree(Node& root, void (SpawnManager::*then)(const GoData&)) {
-  for (const Ref<IEntityBase>& entity : root.GetAllBelow<IEntityBase>(Search::All)) {
+  // The last set up goes first, as handlers and children are taken back from the ends of their lists: emptying a place
+  // of thousands of toys then costs each the same, however many there are.
+  const std::vector<Ref<IEntityBase>> entities = root.GetAllBelow<IEntityBase>(Search::All);
+  for (const Ref<IEntityBase>& entity : std::views::reverse(entities)) {
     if (!entity->IsLive()) continue;
     const GoData goData{entity->AsComponent().node(), entity};
     Untrack(goData);
