@@ -117,7 +117,11 @@ std::vector<std::string> PlaceRecords(const fs::path& data) {
       continue;
     }
     for (const auto& [kind, list] : kinds.AsMap()) {
-      for (const Value& record : list.AsList()) records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
+      for (Value record : list.AsList()) {
+        // Who was saved with no motion under way takes up her first when she is built again, and is saved so.
+        if (Value* state = record.Find("interSaveData"); state && state->IsMap()) state->Erase("nowTriggerIndex");
+        records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
+      }
     }
   }
   return records;

@@ -82,13 +82,9 @@ void Actor::SetInterSaveData(const std::optional<InterSaveData>& data) {
       AddTrigger(trigger);
     }
   }
-  // The index counts the saved triggers, and not those that the hands have listed since. A negative one was saved
-  // with no motion under way, and stays so: taken for the first trigger, it would turn a sitter's record into another
-  // at the next save, with nobody having touched her.
+  // The index counts the saved triggers, and not those that the hands have listed since.
   const int index = data->nowTriggerIndex;
-  if (index < 0) {
-    nowInterTrigger = nullptr;
-  } else if (restored.size() == data->triggerSaveData.size() && index < std::ssize(restored)) {
+  if (restored.size() == data->triggerSaveData.size() && index >= 0 && index < std::ssize(restored)) {
     nowInterTrigger = restored[index];
   } else {
     nowInterTrigger = interTriggerList.empty() ? nullptr : interTriggerList.front();

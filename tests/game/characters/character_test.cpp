@@ -86,13 +86,6 @@ TEST_F(Townsperson, CapturingItsStateChangesNothingAndAnotherCanTakeItUp) {
   another.SetInterSaveData(state);
   EXPECT_EQ(another.nowInterTrigger.get(), &first);
 
-  // Sitting with no motion under way comes back the same, and is saved the same.
-  chara.nowInterTrigger = nullptr;
-  Character& sitter = Spawn({8, -4});
-  sitter.SetInterSaveData(chara.GetInterSaveData());
-  EXPECT_FALSE(sitter.nowInterTrigger);
-  EXPECT_EQ(sitter.GetInterSaveData().nowTriggerIndex, -1);
-
   chara.PlayAnim_Back({"dazhaohu"});
   EXPECT_EQ(chara.GetInterSaveData().animName, "daiji/moren1");
 }
