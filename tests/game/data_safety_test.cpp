@@ -105,19 +105,23 @@ std::string WithWrongTypes(const std::string& bytes) {
   return ToJson(file);
 }
 
-/// Each stored record, as JSON, under its place and kind, in order, of the places that the checks do not visit: what
-/// those do not see must be found as it was played.
-std::vector<std::string> UnvisitedRecords(const fs::path& data) {
+/// Each stored record, as JSON, under its place and kind, in order, of every place: the checks only look, so what they
+/// find must stay as it was played, in the place that they visit too.
+std::vector<std::string> PlaceRecords(const fs::path& data) {
   std::vector<std::string> records;
   const Value file = ParseJson(*ReadFile(data / "SaveFile.es3"));
   for (const auto& [key, kinds] : file["values"].AsMap()) {
-    if (!key.starts_with("room-") || key == "room-SCRoomTest") continue;
+    if (!key.starts_with("room-")) continue;
     if (!kinds.IsMap()) {
       records.push_back(key + " " + ToJson(kinds));
       continue;
     }
     for (const auto& [kind, list] : kinds.AsMap()) {
-      for (const Value& record : list.AsList()) records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
+      for (Value record : list.AsList()) {
+        // Who was saved with no motion under way takes up her first when she is built again, and is saved so.
+        if (Value* state = record.Find("interSaveData"); state && state->IsMap()) state->Erase("nowTriggerIndex");
+        records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
+      }
     }
   }
   return records;
@@ -169,7 +173,7 @@ bool HoldsACopyOf(const fs::path& folder, const std::string& bytes) {
 }
 
 TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
-  const std::vector<std::string> played = UnvisitedRecords(Folder() / "played");
+  const std::vector<std::string> played = PlaceRecords(Folder() / "played");
   int damagedFiles = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
@@ -186,7 +190,7 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       WriteFileAtomically(data / name, damaged);
       const ToolResult result = Launch(kFindsFirstPlay);
       EXPECT_TRUE(result.succeeded) << result.output;
-      EXPECT_EQ(Unlike(UnvisitedRecords(data), played), "") << "a place's records are not as they were played";
+      EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
       if (!isRead) continue;
       EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
       if (name == "SaveFile.es3") EXPECT_TRUE(LogsMention(data, "SaveFile.es3")) << "the log files tell of nothing";

@@ -132,11 +132,6 @@ std::vector<InterType> Character::OwnInteractions(bool isInBed) const {
   return kinds;
 }
 
-void Character::SetAsleep(bool isAsleep) {
-  InterExtension::SetInsideVesselCanUse(*this, !isAsleep);
-  PlayAnim(isAsleep ? CharaAnimType::sleep : CharaAnimType::moren, true);
-}
-
 void Character::SitDown() {
   stateDefAnim = CharaAnimType::sitdown;
   Base::SitDown();

@@ -34,7 +34,6 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
 
   Ref<TrackEntry> PlayAnim(std::string_view animName, bool isLoop) override;
   std::vector<InterType> OwnInteractions(bool isInBed) const override;
-  void SetAsleep(bool isAsleep) override;
   void SitDown() override;
   void StandUp() override;
 

@@ -10,6 +10,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
+#include "game/touch/inter_extension.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/body_slots.h"
 
@@ -199,6 +200,11 @@ void Humanoid::SitDown() {
 void Humanoid::StandUp() {
   isSitdown = false;
   PlayAnim(stateDefAnim, true);
+}
+
+void Humanoid::SetAsleep(bool isAsleep) {
+  InterExtension::SetInsideVesselCanUse(*this, !isAsleep);
+  PlayAnim(isAsleep ? CharaAnimType::sleep : CharaAnimType::moren, true);
 }
 
 void Humanoid::PlayMotion(const InterEventArgs& choice, const IAMotionData& motion) {

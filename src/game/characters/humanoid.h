@@ -61,6 +61,8 @@ class Humanoid : public Actor,
 
   void SitDown() override;
   void StandUp() override;
+  /// Lies still with its slots off, or gets up again.
+  void SetAsleep(bool isAsleep) override;
 
   // Slots
 

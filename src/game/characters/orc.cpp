@@ -110,7 +110,8 @@ void Orc::TouchDown() {
 
 void Orc::TouchUp() {
   Base::TouchUp();
-  PlayAnim(kLanding, true);
+  // A bed has laid her down in the drop, and she stays asleep.
+  if (!IsAsleep()) PlayAnim(kLanding, true);
 }
 
 void Orc::DropInGroundLine(Vec2 rayOrigin) {
@@ -122,6 +123,15 @@ void Orc::OnEnterVessel(Vessel& vessel) {
   Base::OnEnterVessel(vessel);
   Settle();
 }
+
+void Orc::SetAsleep(bool isAsleep) {
+  stateDefAnim = isAsleep ? CharaAnimType::sleep : CharaAnimType::moren;
+  Base::SetAsleep(isAsleep);
+  // After Settle, which entering the bed has run already.
+  request->SetLocked(isAsleep);
+}
+
+bool Orc::IsAsleep() const { return stateDefAnim == CharaAnimType::sleep; }
 
 void Orc::Settle() {
   IdleAnim(true);
@@ -246,7 +256,7 @@ void Orc::ShowCart() { supermarketPos->SetActive(IsInSupermarket()); }
 
 void Orc::OnPlaceShown() {
   ShowCart();
-  request->SetLocked(IsInSupermarket());
+  request->SetLocked(IsInSupermarket() || IsAsleep());
 }
 
 // Saving. For the instant of a save it hangs under the roster, and so is written among the travellers.

@@ -95,6 +95,9 @@ class Orc : public Humanoid {
   void OnOutBanShi() override;
   /// It never goes to the drawer by itself.
   void BeforeSaveReturnBan() override {}
+  /// Sleep becomes her resting pose, which the landing and the fidgets keep to, and her needs wait till she wakes.
+  void SetAsleep(bool isAsleep) override;
+  bool IsAsleep() const;
 
   /// From its name.
   int id = 0;

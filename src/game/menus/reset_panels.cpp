@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/shell/platform.h"
 
@@ -17,6 +18,12 @@ constexpr int kCode[] = {1, 1, 2, 1, 2, 2, 1};
 constexpr double kSecondsForCode = 5;
 
 }  // namespace
+
+void UI_ResetRoom::InitAll() {
+  Base::InitAll();
+  // Confirmed anywhere else, it would leave that place without a drawer.
+  EventManager::Register(EventID::StartLoading, this, [this] { Close(); });
+}
 
 void UI_ResetRoom::Confirm() {
   SaveManager::ResetRoomData();

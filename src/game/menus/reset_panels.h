@@ -6,11 +6,14 @@
 
 namespace tt {
 
-/// Asks whether to put every place back as it was on the first visit.
+/// Asks whether to put every place back as it was on the first visit. It is the title's question, and goes when the
+/// title does: the reset takes the drawers away until the next change of place, which from the title comes at once.
 class UI_ResetRoom : public UIBase {
  public:
   COMPONENT(UI_ResetRoom, UIBase)
   METHODS(Confirm)
+
+  void InitAll() override;
 
  private:
   void Confirm();

@@ -144,7 +144,7 @@ bool DontDestory::LoadScene(RoomNameType nextRoomName, bool inOrOut, const std::
   const RoomNameType place = Navigate(self, nextRoomName, inOrOut);
   if (place == RoomNameType::None) return false;
   self.nextRoomName = place;
-  Log::Info("跳转房间-{}", EnumName(nextRoomName));
+  Log::Info("跳转房间-{}", EnumName(place));
 
   bool& firstInGame = SaveManager::DataInfo().firstInGame;
   ShowLoading(place, extraPara, !inOrOut && !firstInGame);

@@ -18,8 +18,6 @@ constexpr float kLieDownSeconds = 0.3f;
 /// A nap must be longer than this to count.
 constexpr float kRestSeconds = 3;
 
-bool IsAsleep(const Orc& orc) { return orc.GetDefAnim() == CharaAnimType::sleep; }
-
 }  // namespace
 
 RoomBedVessel::RoomBedVessel() {
@@ -38,7 +36,7 @@ void RoomBedVessel::InitAll() {
 }
 
 void RoomBedVessel::OnEnable() {
-  if (const Ref<Orc> orc = Sleeper(); isNeedCheck && orc && IsAsleep(*orc)) StartSnoring();
+  if (const Ref<Orc> orc = Sleeper(); isNeedCheck && orc && orc->IsAsleep()) StartSnoring();
 }
 
 bool RoomBedVessel::CanInVessel(Goods& goods) { return bool(goods.node().Get<Orc>()); }
@@ -77,7 +75,7 @@ void RoomBedVessel::OnTakenOut(Goods& goods) {
 void RoomBedVessel::OnRoomLightChanged(const Args& args) {
   const bool isLit = args.Get<bool>(0);
   if (!isLit) return TrySleep();
-  if (const Ref<Orc> orc = Sleeper(); orc && IsAsleep(*orc)) Wake(*orc);
+  if (const Ref<Orc> orc = Sleeper(); orc && orc->IsAsleep()) Wake(*orc);
 }
 
 void RoomBedVessel::OnPlaceShown() {
@@ -87,7 +85,7 @@ void RoomBedVessel::OnPlaceShown() {
   // The switch does not remember, so one who was left asleep may now be lying in the light.
   if (!isSlept) orc->PlayAndSetDefault(CharaAnimType::moren);
   TrySleep();
-  if (IsAsleep(*orc)) StartSnoring();
+  if (orc->IsAsleep()) StartSnoring();
 }
 
 void RoomBedVessel::TrySleep() {
@@ -97,7 +95,7 @@ void RoomBedVessel::TrySleep() {
   if (!MyGlobalLight::Instance().IsForSleep()) {
     return orc->requestData().ShowSpecialReq(CharacterRequestType::CloseLight);
   }
-  if (IsAsleep(*orc)) return;
+  if (orc->IsAsleep()) return;
   isSlept = true;
   sleepTimes = Time::RealNow();
   orc->PlayAndSetDefault(CharaAnimType::sleep);
