@@ -26,7 +26,7 @@ class ZipHelperTest : public testing::Test {
 
 TEST_F(ZipHelperTest, NamesEntriesByTheirSourcesAndUnpacksTheSameBytes) {
   std::string large;
-  for (int i = 0; i < 50'000; ++i) large += std::to_string(i * i);
+  for (int64_t i = 0; i < 50'000; ++i) large += std::to_string(i * i);
   Make("room/a.png", "");
   Make("room/sub/b.PNG", large);
   fs::create_directory(temp.Path() / "room/empty");
