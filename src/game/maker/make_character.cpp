@@ -33,8 +33,8 @@ namespace {
 constexpr float moveTime_1 = 0.1f, moveTime_2 = 0.05f, moveTime_3 = 0.12f;
 /// Lift of the "add" sign of a selected empty slot, in panel pixels.
 constexpr float ModelTargetY = 137;
-/// Lift of a selected figure, in world units.
-constexpr float DefaultRenTargetY = 1;
+/// Lift of a selected figure, in world units: less than the design's, as our figures are smaller in their slots.
+constexpr float DefaultRenTargetY = 0.4f;
 constexpr float kChildLift = 0.6f, kBabyLift = 1.2f;
 constexpr float childY = -0.52f, adultY = -0.72f;
 /// Our rigs share one unit, so a slot shows each figure at its size in the town, a child three quarters of a

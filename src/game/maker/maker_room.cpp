@@ -37,6 +37,13 @@ Ref<MakeCharaCtrl> Ctrl() { return MakeCharaCtrl::Existing(); }
 
 Vec2 CentreOf(UiRect& rect) { return rect.node().ToWorld({rect.Area().Center(), 0}); }
 
+/// The row is moved by code while a finger may not move it.
+void SetRowX(ScrollView& row, float x) {
+  const bool wasHorizontal = std::exchange(row.horizontal, true);
+  row.SetNormalizedX(x);
+  row.horizontal = wasHorizontal;
+}
+
 }  // namespace
 
 // The row
@@ -87,6 +94,9 @@ MakeCharacter& MakeCharaRoomCtrl::Slot(int index) const {
 }
 
 void MakeCharaRoomCtrl::Start() {
+  // Binds the two singletons of the panel, which the slots and buttons reach through Existing.
+  (void)Instance();
+  (void)MakeCharaCtrl::Instance();
   if (ClearChara) ClearCharaInitY = ClearChara->AnchoredPosition().y;
   if (cam) {
     if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size;
@@ -127,7 +137,9 @@ void MakeCharaRoomCtrl::PlaceDefaultViews() {
     }
     const Vec3 world = cam->ScreenToWorld(ui->WorldToScreen(slot->node().Position()));
     const Vec3 local = charas->ToLocal(world);
-    view->SetLocalPosition({local.x, local.y - kFigureBelowSlot, view->LocalPosition().z});
+    // The drop grows with the slot, so that a slot grown for editing keeps its figure on its pedestal.
+    const float drop = kFigureBelowSlot * slot->node().LocalScale().y;
+    view->SetLocalPosition({local.x, local.y - drop, view->LocalPosition().z});
     // The figures are skeletons in world units under a panel of pixels.
     view->SetLocalScale(slot->node().LocalScale() * kPixelsPerUnit);
     // A figure far off the row costs its skeleton nothing.
@@ -179,19 +191,21 @@ void MakeCharaRoomCtrl::Nevigate(UiRect& item, Action callback, float tempTime) 
   const Vec3 i = frame.ToLocal({CentreOf(item), 0});
   const Vec3 v = frame.ToLocal({CentreOf(view.Viewport()), 0});
   const float travel = view.content->Size().x - view.Viewport().Size().x;
+  const bool wasHorizontal = std::exchange(view.horizontal, true);
   const float from = view.NormalizedPosition().x;
+  view.horizontal = wasHorizontal;
   // A row that fits its view has nowhere to go.
   const float to = travel > 0 ? Clamp(from - (v.x - i.x) / travel, 0.f, 1.f) : from;
   scrollTween.Kill();
   view.StopMovement();
   if (tempTime <= 0) {
-    view.SetNormalizedX(to);
+    SetRowX(view, to);
     if (callback) callback();
     return;
   }
   const Ref<ScrollView> scroll(&view);
   scrollTween = Tweens::Between(*this, from, to, tempTime, [scroll](float x) {
-    if (scroll) scroll->SetNormalizedX(x);
+    if (scroll) SetRowX(*scroll, x);
   });
   scrollTween.OnComplete(this, [callback] {
     if (callback) callback();
