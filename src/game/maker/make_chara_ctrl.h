@@ -16,7 +16,7 @@ class Skeleton;
 class MakeCharaCtrl : public MonoSingleton<MakeCharaCtrl> {
  public:
   COMPONENT(MakeCharaCtrl, MonoSingleton, CloseMakeCharBtn, RandomMakeCharBtn, LastMakeCharaRole, initMakeCharacter,
-            MakeCharaBg, NormalBg, figureButtons)
+            MakeCharaBg, NormalBg, figureButtons, curRole, CanClickChara, CanSelectedChara)
   METHODS(DoBack, RandomMakeCharaBtn, SetFigure)
 
   void Start() override;
