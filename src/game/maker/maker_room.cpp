@@ -104,21 +104,23 @@ void MakeCharaRoomCtrl::Start() {
     cam->target = Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height()));
     if (rawImg) rawImg->texture = cam->target;
   }
+  BindSlots();
+  for (const auto& [slot, view] : uiCharas) slot->SetDefaultView(*view);
+  if (const Ref<MakeCharaPlayer> player = Player ? Player->Get<MakeCharaPlayer>() : Ref<MakeCharaPlayer>()) {
+    player->ChangeRen(true);
+  }
+}
+
+void MakeCharaRoomCtrl::BindSlots() {
+  if (!uiCharas.empty()) return;
   Node& content = CharasView->content->node();
   for (int i = 0; i < kSlots; ++i) {
     MakeCharaArr[i] = content.Child(fmt::format("{}{}", MakeCharacter::kNamePrefix, i)).Get<MakeCharacter>();
     if (!MakeCharaArr[i]) throw Error("slot {} is not a MakeCharacter", i);
-    Node& view = charas->Child(fmt::format("makeChara_Default_{}", i));
-    MakeCharaArr[i]->SetDefaultView(view);
-    uiCharas.emplace_back(MakeCharaArr[i], view);
+    uiCharas.emplace_back(MakeCharaArr[i], charas->Child(fmt::format("makeChara_Default_{}", i)));
   }
-  if (Player) {
-    if (const Ref<MakeCharaPlayer> player = Player->Get<MakeCharaPlayer>()) {
-      Node& view = charas->Child("makeChara_Default_Player");
-      player->SetDefaultView(view);
-      player->ChangeRen(true);
-      uiCharas.emplace_back(player, view);
-    }
+  if (const Ref<MakeCharaPlayer> player = Player ? Player->Get<MakeCharaPlayer>() : Ref<MakeCharaPlayer>()) {
+    uiCharas.emplace_back(player, charas->Child("makeChara_Default_Player"));
   }
 }
 
@@ -319,6 +321,8 @@ void MakeCharaRoomCtrl::ShowBackButton(bool isShown) {
 }
 
 void MakeCharaRoomCtrl::OnEnable() {
+  // The first enabling comes before Start.
+  BindSlots();
   if (!ShowBackBtn && Back_Btn) Back_Btn->interactable = false;
   if (MyGlobal::Instance().IsMakeCharaPlayer) return EnterPlayer();
   EnterNormal();

@@ -94,6 +94,7 @@ class MakeCharaRoomCtrl : public MonoSingleton<MakeCharaRoomCtrl> {
  private:
   /// Centres the item in the row over `tempTime`, then calls back.
   void Nevigate(UiRect& item, Action callback, float tempTime);
+  void BindSlots();
   void PlaceDefaultViews();
   void EnterNormal();
   void EnterPlayer();
