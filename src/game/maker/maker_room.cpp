@@ -196,8 +196,12 @@ void MakeCharaRoomCtrl::Nevigate(UiRect& item, Action callback, float tempTime) 
   const bool wasHorizontal = std::exchange(view.horizontal, true);
   const float from = view.NormalizedPosition().x;
   view.horizontal = wasHorizontal;
-  // A row that fits its view has nowhere to go.
-  const float to = travel > 0 ? Clamp(from - (v.x - i.x) / travel, 0.f, 1.f) : from;
+  // A row that fits its view has nowhere to go, and stays as it is.
+  if (travel <= 0) {
+    if (callback) callback();
+    return;
+  }
+  const float to = Clamp(from - (v.x - i.x) / travel, 0.f, 1.f);
   scrollTween.Kill();
   view.StopMovement();
   if (tempTime <= 0) {

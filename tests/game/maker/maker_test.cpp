@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/baby.h"
 #include "game/characters/made_characters.h"
 #include "game/core/save/my_data_info.h"
@@ -113,6 +114,16 @@ TEST_F(Maker, AStoredSlotOutsideTheRowOpensOnItsNearestEnd) {
   Open();
   EXPECT_EQ(Ctrl().curRole, Ref<MakeCharacter>(&Room().Slot(29)));
   EXPECT_EQ(SaveManager::DataInfo().makeCharaIndex, 29);
+}
+
+TEST_F(Maker, ARowThatFitsItsViewStaysWhereItIs) {
+  Open();
+  UiRect& content = *Room().CharasView->content;
+  content.SetWidth(Room().CharasView->Viewport().Size().x);
+  const Vec2 before = content.AnchoredPosition();
+  Room().StartMove(3, 0);
+  EXPECT_EQ(content.AnchoredPosition(), before);
+  EXPECT_EQ(Ctrl().curRole, Ref<MakeCharacter>(&Room().Slot(3)));
 }
 
 TEST_F(Maker, ThePlayersOwnModeShowsOnlyHerAndItsWayBackShowsTheRowAgain) {
