@@ -32,6 +32,9 @@ constexpr float kFigureBelowSlot = 248;
 constexpr float kClearAddY = 400;
 constexpr float kClearSeconds = 0.7f;
 constexpr float kSnapSeconds = 0.13f;
+/// The band of the screen, bottom to top, in which the figures stand: the camera's picture covers no more.
+constexpr float kBandBottom = 0.08f, kBandTop = 0.86f;
+constexpr float kBandHeight = kBandTop - kBandBottom;
 
 Ref<MakeCharaCtrl> Ctrl() { return MakeCharaCtrl::Existing(); }
 
@@ -99,10 +102,15 @@ void MakeCharaRoomCtrl::Start() {
   (void)MakeCharaCtrl::Instance();
   if (ClearChara) ClearCharaInitY = ClearChara->AnchoredPosition().y;
   if (cam) {
-    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size;
+    // Only the band of the screen in which figures stand is drawn, and shown over the row.
+    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size * kBandHeight;
     const Rect screen = Camera::Main() ? Camera::Main()->PixelRect() : Rect({0, 0}, {1920, 1080});
-    cam->target = Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height()));
-    if (rawImg) rawImg->texture = cam->target;
+    cam->target =
+        Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height() * kBandHeight));
+    if (rawImg) {
+      rawImg->texture = cam->target;
+      rawImg->node().Require<UiRect>().SetAnchors({0, kBandBottom}, {1, kBandTop});
+    }
   }
   BindSlots();
   for (const auto& [slot, view] : uiCharas) slot->SetDefaultView(*view);
@@ -137,7 +145,8 @@ void MakeCharaRoomCtrl::PlaceDefaultViews() {
       view->SetActive(false);
       continue;
     }
-    const Vec3 world = cam->ScreenToWorld(ui->WorldToScreen(slot->node().Position()));
+    const Vec2 onScreen = ui->WorldToViewport(slot->node().Position());
+    const Vec3 world = cam->ViewportToWorld({onScreen.x, (onScreen.y - kBandBottom) / kBandHeight});
     const Vec3 local = charas->ToLocal(world);
     // The drop grows with the slot, so that a slot grown for editing keeps its figure on its pedestal.
     const float drop = kFigureBelowSlot * slot->node().LocalScale().y;
