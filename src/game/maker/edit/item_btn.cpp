@@ -36,8 +36,8 @@ const MakeCharaDataRead& Palettes() { return MakeCharaDataRead::Instance(); }
 MakeCharaCtrl& Ctrl() { return MakeCharaCtrl::Instance(); }
 
 const SkeletonData& Rig(bool isBaby) {
-  static const SkeletonDataPtr grown = SkeletonData::Load(std::string(MakeCharacter::kGrownRig));
-  static const SkeletonDataPtr baby = SkeletonData::Load(std::string(MakeCharacter::kBabyRig));
+  static const SkeletonDataPtr grown = SkeletonData::Load(std::string(MakerUi::kGrownRig));
+  static const SkeletonDataPtr baby = SkeletonData::Load(std::string(MakerUi::kBabyRig));
   return isBaby ? *baby : *grown;
 }
 
@@ -251,12 +251,8 @@ void ItemBtn::DressUp() {
 void ItemBtn::ChangeFigure() {
   MakeCharaCtrl& ctrl = Ctrl();
   MakeCharaGeneral::SetFigure(abbName, *ctrl.CurMakeCharacter);
-  MakeTypeBtnPanel& panel = MakeTypeBtnPanel::Instance();
-  for (const auto& [part, figures] : PartRules::FigureParts()) {
-    panel.SwitchTypeItemBtn(part, PartRules::ShowsFor(part, abbName));
-  }
-  panel.UpBgHeight(MakeType::Body);
-  panel.SwitchBaby();
+  ctrl.CurSkeleton = ctrl.CurMakeCharacter->CurAnim;
+  MakeTypeBtnPanel::Instance().OnFigureChanged();
 }
 
 void ItemBtn::PlayAudio() {
@@ -275,7 +271,7 @@ void ItemBtn::PlayAudio() {
   const std::string_view delight = isBaby ? kBabyDelight : DelightFor(curTypeItem);
   const std::string_view idle = isBaby ? kBabyIdle : kIdle;
   if (!chara.CurAnim->HasAnimation(delight)) return;
-  chara.PlayAnim(delight, false);
+  chara.CurAnim->Play(delight);
   if (chara.CurAnim->HasAnimation(idle)) chara.CurAnim->Queue(idle, true);
 }
 

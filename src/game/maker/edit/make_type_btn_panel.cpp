@@ -103,10 +103,32 @@ void MakeTypeBtnPanel::OnSlidIn() {
   ChangeMakeCharaType();
   ChangeToBody();
   StartRoutine(ShowFunc(1));
+  if (const Ref<ActivateScrollRect> list = ListOf(CurShowTypeItem)) list->ShowScaleFunc(true);
   UpdateMakeupPanelSelected(CurShowTypeItem);
 }
 
-void MakeTypeBtnPanel::OnSlidOut() { StartRoutine(ShowFunc(0)); }
+void MakeTypeBtnPanel::OnSlidOut() {
+  // The canvas is put away as it slides out: it is left ready to grow in again.
+  for (const Ref<MakeTypeBtn>& tab : TopBtnsList) {
+    if (tab) MakerUi::SetSize(tab->node(), 0);
+  }
+  for (const Ref<TypeItemBtn>& subTab : typeItemBtns) {
+    if (subTab) MakerUi::SetSize(subTab->node(), 0);
+  }
+}
+
+void MakeTypeBtnPanel::OnFigureChanged() {
+  const MakeCharaData* look = MakerUi::EditedLook();
+  if (!look) return;
+  ChangeMakeCharaType();
+  UpBgHeight(CurMakeTypeBtnType);
+  SwitchBaby();
+  if (const Ref<ActivateScrollRect> list = ListOf(CurShowTypeItem); list && list->node().ActiveInHierarchy()) {
+    if (list->IsBuilt()) list->StartRoutine(list->SwitchBabyItem(look->IsBaby()));
+    list->ShowScaleFunc(true);
+  }
+  UpdateMakeupPanelSelected(CurShowTypeItem);
+}
 
 // Tabs
 

@@ -35,6 +35,8 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   /// and figure, the tabs grown in, and what she wears marked.
   void OnSlidIn();
   void OnSlidOut();
+  /// After a change of figure: the sub-tabs of that figure, and the list shown switched to its set.
+  void OnFigureChanged();
 
   void CurOnPointerClick(MakeTypeBtn& btn);
   void TypeItemBtnOnPointerClick(TypeItemBtn& btn);

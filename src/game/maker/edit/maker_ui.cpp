@@ -18,8 +18,7 @@ Vec3 Flat(float size) { return {size, size, 1}; }
 
 MakeCharaData* EditedLook() {
   const Ref<MakeCharaCtrl> ctrl = MakeCharaCtrl::Existing();
-  if (!ctrl || !ctrl->CurMakeCharacter || !ctrl->CurMakeCharacter->isRen) return nullptr;
-  return &ctrl->CurMakeCharacter->CurMakeData;
+  return ctrl ? ctrl->CurLook() : nullptr;
 }
 
 bool IsEditingBaby() {

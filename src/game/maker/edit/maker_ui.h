@@ -23,6 +23,9 @@ bool IsEditingBaby();
 /// Whether the maker takes taps: it has a character, and no list or palette is filling itself.
 bool IsReady();
 
+/// The rigs that the part buttons are drawn from.
+inline constexpr std::string_view kGrownRig = "general/characters/ren", kBabyRig = "general/characters/baby";
+
 /// Up to 1.1 times its size and back, 0.2 s each way.
 Tween ClickEffect(Node& node);
 /// Past `size` by 0.05 and then settled on it: how buttons grow in and shrink out.

@@ -15,6 +15,7 @@
 #include "game/maker/edit/part_rules.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_chara_dont_destroy.h"
+#include "game/maker/maker_panel.h"
 
 namespace tt {
 
@@ -76,7 +77,7 @@ void ActivateScrollRect::OnDisable() {
   curTween.Kill();
   curTween = {};
   OpenColorPanel(false);
-  if (!MakeCharaCtrl::isCloseMermaid) ShowScaleFunc(false);
+  if (!UI_MakeMermaid::isCloseMermaid) ShowScaleFunc(false);
 }
 
 void ActivateScrollRect::RegisterFigureButtons() {

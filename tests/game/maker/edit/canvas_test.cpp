@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/maker/edit/color_list.h"
@@ -32,14 +33,18 @@ class MakerCanvas : public PanelStage {
  protected:
   void SetUp() override {
     PanelStage::SetUp();
-    Node& chara = Node::Create("chara");
-    rig = chara.Add<Skeleton>();
-    rig->SetData(SkeletonData::Load(std::string(MakeCharacter::kGrownRig)));
-    maker = chara.Add<MakeCharacter>();
-    maker->CurAnim = rig;
+    Node& view = Node::Create("view");
+    Node& figures = Node::Create("Ren", view);
+    for (const auto& [name, rig] :
+         {std::pair("MakeSpine", MakerUi::kGrownRig), std::pair("MakeBaby", MakerUi::kBabyRig)}) {
+      Node::Create(std::string(name), figures).Add<Skeleton>().SetData(SkeletonData::Load(std::string(rig)));
+    }
+    Node& slot = Node::Create("MakeCharacter_0", canvas);
+    slot.Add<UiRect>();
+    maker = slot.Add<MakeCharacter>();
+    maker->SetDefaultView(view);
     MakeCharaCtrl& ctrl = MakeCharaCtrl::Instance();
-    ctrl.CurMakeCharacter = maker;
-    ctrl.CurSkeleton = rig;
+    ctrl.curRole = maker;
     // The lists grow their buttons in while the maker's random button is up, as it is while she edits.
     ctrl.RandomMakeCharBtn = Node::Create("random", canvas).Add<Button>();
     edit = Instantiate("general/maker/MakerEditCanvas", canvas);
@@ -47,13 +52,15 @@ class MakerCanvas : public PanelStage {
   }
 
   void Open(std::string_view figureCode) {
-    maker->ChangeSpine(figureCode == Figure::kBaby, Vec2(1));
-    maker->CreateLook(figureCode);
+    maker->DropLook();
+    maker->SetRenData(true, figureCode, figureCode);
+    MakeCharaCtrl::Instance().InitData();
     panel->OnSlidIn();
     Settle();
   }
+  Skeleton& Rig() { return *maker->CurAnim; }
   static void Settle() { StepSeconds(1); }
-  MakeCharaData& Look() { return maker->CurMakeData; }
+  MakeCharaData& Look() { return *maker->CurMakeData; }
 
   static void Tap(Node& node) {
     node.Require<Button>().Click();
@@ -78,7 +85,6 @@ class MakerCanvas : public PanelStage {
   }
   bool SubTabShown(ClothesPartType part) { return panel->GetTypeItemBtn(part)->node().ActiveSelf(); }
 
-  Ref<Skeleton> rig;
   Ref<MakeCharacter> maker;
   Ref<Node> edit;
   Ref<MakeTypeBtnPanel> panel;
@@ -119,7 +125,7 @@ TEST_F(MakerCanvas, AHairStyleThenAColourDyeHerAndTheListsIcons) {
   Tap(Palette(hair_front).ChildObjs.GetOr("Color_16")->node());
   const Color blue = MakerUi::HairColors("Color_16").first;
   EXPECT_EQ(Look().curMakeCharaColorData.CurBangsColorKeyName, "Color_16");
-  EXPECT_EQ(rig->GetSlot("qianfa").Shown()->material->GetColor("_GradientColor"), blue);
+  EXPECT_EQ(Rig().GetSlot("qianfa").Shown()->material->GetColor("_GradientColor"), blue);
   for (const std::string_view key : {"qianfa1", "qianfa6", "qianfa13"}) {
     const Ref<SpriteRenderer> picture = Item(hair_front, key).node().GetBelow<SpriteRenderer>();
     ASSERT_TRUE(picture) << key;
@@ -164,7 +170,7 @@ TEST_F(MakerCanvas, AFigureButtonBringsTheSubTabsOfThatFigure) {
 
   Tap(Item(figure, Figure::kBaby).node());
   EXPECT_TRUE(Look().IsBaby());
-  EXPECT_TRUE(rig->HasSkin("fuse1"));
+  EXPECT_TRUE(Rig().HasSkin("fuse1"));
   for (const ClothesPartType part : grownOnly) EXPECT_FALSE(SubTabShown(part)) << EnumName(part);
   EXPECT_TRUE(SubTabShown(bbznk));
   Tab(MakeType::Five);
@@ -265,9 +271,9 @@ TEST_F(MakerCanvas, EveryOtherPartTapPlaysADressUpMotion) {
   SubTab(jacket);
   std::vector<bool> played;
   for (const std::string_view key : {"shangyi1", "shangyi2", "shangyi3"}) {
-    rig->Loop("daiji/moren1");
+    Rig().Loop("daiji/moren1");
     Item(jacket, key).Click();
-    played.push_back(std::string(rig->CurrentName()) != "daiji/moren1");
+    played.push_back(std::string(Rig().CurrentName()) != "daiji/moren1");
     Settle();
   }
   EXPECT_EQ(played, (std::vector<bool>{true, false, true}));
