@@ -39,8 +39,10 @@ EYE_SHAPES = 8
 EYE_COLORS = ["#9B6BE0", "#8A5A3C", "#4F8FE8", "#4CB56A", "#F07AA8"]
 CATEGORY_NAMES = ["Body", "Hair", "Five", "Makeup", "Clothes", "DiyClothes", "Head", "Accessory", "CharaSuit"]
 
-TAB_SIZE, SUB_TAB = 170, (150, 120)
-COLUMN_WIDTH, LIST_WIDTH, PALETTE_WIDTH = 206, 540, 136
+# The canvas is narrow enough to leave the maker's own buttons, at the screen's left edge, clear.
+CANVAS = (760, 1080)
+TAB_SIZE, SUB_TAB = 166, (146, 118)
+COLUMN_WIDTH, LIST_WIDTH, PALETTE_HEIGHT = 184, 540, 136
 
 HEADER = """\
 # Written by tools/maker/edit_canvas.py: change that, not this.
@@ -108,11 +110,11 @@ def tab(name, number, icon, hidden):
     if hidden:
         lines.append("  active: false")
     lines += [
-        "  /Bg: {anchor: top, pivot: top, pos: [0, 8], size: [196, 380], image: general/ui/kit/rounded, "
+        "  /Bg: {anchor: top, pivot: top, pos: [0, 8], size: [180, 380], image: general/ui/kit/rounded, "
         'color: "#E9DDFF", SetBgSize: {}, active: false}',
-        "  /face: {size: [150, 150], image: general/ui/buttons/blank_lilac}",
+        "  /face: {size: [146, 146], image: general/ui/buttons/blank_lilac}",
         f"  /icon: {{image: stock:{icon} 96}}",
-        "  /Selected: {size: [164, 164], image: general/ui/kit/selected, active: false}",
+        "  /Selected: {size: [160, 160], image: general/ui/kit/selected, active: false}",
         "  /New: {anchor: topRight, pos: [-20, -20], image: general/ui/kit/redDot, active: false}",
     ]
     return lines
@@ -141,11 +143,12 @@ def sub_tabs(name, parts):
 
 
 def part_list(part):
+    height = 1040 - (PALETTE_HEIGHT + 10 if part in COLORED else 0)
     lines = [
         f"/{part}:",
-        f"  anchor: left",
-        f"  pivot: left",
-        f"  size: [{LIST_WIDTH}, 1040]",
+        "  anchor: top",
+        "  pivot: top",
+        f"  size: [{LIST_WIDTH}, {height}]",
         "  Mask: {}",
         "  ScrollView: {content: content, horizontal: false, vertical: true}",
         "  ActivateScrollRect: {}",
@@ -153,7 +156,7 @@ def part_list(part):
         "  /content:",
         "    anchor: alongTop",
         "    pivot: top",
-        "    GridLayout: {cellSize: 160, columns: 3, spacing: 12, padding: 16, align: [0.5, 1]}",
+        "    GridLayout: {cellSize: 164, columns: 3, spacing: 10, padding: 14, align: [0.5, 1]}",
         "    SizeFitter: {height: true}",
     ]
     if part == "figure":
@@ -165,9 +168,9 @@ def part_list(part):
 def palette(part):
     lines = [
         f"/{part}_Color:",
-        "  anchor: right",
-        "  pivot: right",
-        f"  size: [{PALETTE_WIDTH}, 1040]",
+        "  anchor: bottomLeft",
+        "  pivot: bottomLeft",
+        f"  size: [{LIST_WIDTH}, {PALETTE_HEIGHT}]",
         "  scale: [0, 1]",
         "  image: general/ui/kit/rounded",
         '  color: "#F6F0FF"',
@@ -177,20 +180,20 @@ def palette(part):
     if part == "eye":
         lines += [
             "  /bg:",
-            "    anchor: top",
-            "    pos: [0, -80]",
+            "    anchor: left",
+            "    pos: [74, 0]",
             "    size: [120, 120]",
         ]
         for shape in range(1, EYE_SHAPES + 1):
             lines.append(f"    /shape{shape}: {{anchor: fill, Inlay: {{}}, SkinIcon: {{margin: 6}}, active: false}}")
         lines += [
             "  /btns:",
-            "    anchor: top",
-            "    pivot: top",
-            "    pos: [0, -160]",
-            "    size: [112, 0]",
-            "    ColumnLayout: {spacing: 14}",
-            "    SizeFitter: {height: true}",
+            "    anchor: left",
+            "    pivot: left",
+            "    pos: [150, 0]",
+            "    size: [0, 112]",
+            "    RowLayout: {spacing: 14}",
+            "    SizeFitter: {width: true}",
         ]
         for index, color in enumerate(EYE_COLORS, 1):
             lines += [
@@ -206,12 +209,12 @@ def palette(part):
         "  /view:",
         "    anchor: fill",
         "    Mask: {showGraphic: false}",
-        "    ScrollView: {content: content, horizontal: false, vertical: true}",
+        "    ScrollView: {content: content}",
         "    /content:",
-        "      anchor: alongTop",
-        "      pivot: top",
-        "      ColumnLayout: {spacing: 10, padding: 12}",
-        "      SizeFitter: {height: true}",
+        "      anchor: alongLeft",
+        "      pivot: left",
+        "      RowLayout: {spacing: 10, padding: 12}",
+        "      SizeFitter: {width: true}",
     ]
     return lines
 
@@ -241,7 +244,7 @@ def canvas():
 
     lines = [
         "_makerEditCanvas:",
-        "  size: [900, 1080]",
+        f"  size: [{CANVAS[0]}, {CANVAS[1]}]",
         "  MakeTypeBtnPanel:",
         "    ItemBtnModelObj: models/item",
         "    ItemBtnColorObj: models/color",
@@ -262,7 +265,7 @@ def canvas():
         "  /tabs:",
         "    anchor: left",
         "    pivot: left",
-        f"    pos: [14, 0]",
+        "    pos: [10, 0]",
         f"    size: [{COLUMN_WIDTH}, 1040]",
         "    Mask: {showGraphic: false}",
         '    image: "#00000000"',
@@ -278,8 +281,8 @@ def canvas():
         "  /views:",
         "    anchor: right",
         "    pivot: right",
-        "    pos: [-16, 0]",
-        f"    size: [{LIST_WIDTH + PALETTE_WIDTH + 8}, 1040]",
+        "    pos: [-24, 0]",
+        f"    size: [{LIST_WIDTH}, 1040]",
     ]
     for name in CATEGORY_NAMES:
         lines += indent(container(name, views[name]), 4)
