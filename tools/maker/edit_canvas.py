@@ -34,7 +34,6 @@ FIRST = ("Hair", "hair_front")
 HIDDEN = {"DiyClothes"}
 # Parts that take a colour, and so have a palette beside their list.
 COLORED = {"figure", "hair_front", "hair_back", "mustache", "eyebrow", "eye", "mouth", "eyelash"}
-EYE_SHAPES = 8
 # The eye palette's five colours, as the eye pictures have them.
 EYE_COLORS = ["#9B6BE0", "#8A5A3C", "#4F8FE8", "#4CB56A", "#F07AA8"]
 CATEGORY_NAMES = ["Body", "Hair", "Five", "Makeup", "Clothes", "DiyClothes", "Head", "Accessory", "CharaSuit"]
@@ -56,11 +55,15 @@ MODELS = """
 _makerItem:
   size: [160, 160]
   image: general/ui/kit/card
+  color: "#F7F1FF"
   button: true
   ItemBtn: {}
   /Show:
     anchor: fill
-    /icon: {anchor: fill, Inlay: {}, SkinIcon: {}}
+    size: [-20, -20]
+    image: general/ui/kit/disc
+    Mask: {showGraphic: false}
+    /icon: {anchor: fill, Inlay: {}, SkinIcon: {margin: 4}}
   /Selected: {anchor: fill, size: [8, 8], image: general/ui/kit/selected, active: false}
   /New: {anchor: topRight, pos: [-18, -18], image: general/ui/kit/redDot, active: false}
 
@@ -178,27 +181,17 @@ def palette(part):
         "  active: false",
     ]
     if part == "eye":
-        lines += [
-            "  /bg:",
-            "    anchor: left",
-            "    pos: [74, 0]",
-            "    size: [120, 120]",
-        ]
-        for shape in range(1, EYE_SHAPES + 1):
-            lines.append(f"    /shape{shape}: {{anchor: fill, Inlay: {{}}, SkinIcon: {{margin: 6}}, active: false}}")
+        # The list beside it already shows the shapes, so the palette is only the five colours.
         lines += [
             "  /btns:",
-            "    anchor: left",
-            "    pivot: left",
-            "    pos: [150, 0]",
             "    size: [0, 112]",
-            "    RowLayout: {spacing: 14}",
+            "    RowLayout: {spacing: 8}",
             "    SizeFitter: {width: true}",
         ]
         for index, color in enumerate(EYE_COLORS, 1):
             lines += [
                 f"    /color{index}:",
-                "      size: [104, 104]",
+                "      size: [100, 100]",
                 "      image: general/ui/kit/disc",
                 f'      color: "{color}"',
                 "      button: true",

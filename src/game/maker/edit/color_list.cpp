@@ -176,9 +176,11 @@ void ColorScrollView::SetUpEyes() {
 
 void ColorScrollView::UpdateEyeColor() {
   const MakeCharaData* look = MakerUi::EditedLook();
-  if (!look || !eyeBgTf || !eyeBtnTf) return;
+  if (!look || !eyeBtnTf) return;
   const EyeInfo eye = look->GetEyeInfo();
-  for (int i = 0; i < eyeBgTf->ChildCount(); ++i) eyeBgTf->Child(i).SetActive(i == eye.shape - 1);
+  if (eyeBgTf) {
+    for (int i = 0; i < eyeBgTf->ChildCount(); ++i) eyeBgTf->Child(i).SetActive(i == eye.shape - 1);
+  }
   for (int i = 0; i < std::min(eyeBtnTf->ChildCount(), kEyeColors); ++i) {
     Node& button = eyeBtnTf->Child(i);
     if (button.ChildCount() > 0) button.Child(0).SetActive(eye.color == i + 1);

@@ -28,6 +28,9 @@ using enum ClothesPartType;
 using Layer = SkinIcon::Layer;
 
 constexpr float kGrowSeconds = 0.4f, kSettleSeconds = 0.1f;
+constexpr float kChildMargin = 34;
+/// The layer of a face's part, drawn over a bare head.
+constexpr size_t kPartLayer = 1;
 constexpr std::string_view kLipSlots[] = {"zui01_2"};
 constexpr std::string_view kIdle = "daiji/moren1", kBabyIdle = "moren", kBabyDelight = "biaoqing/weixiao";
 constexpr std::string_view kBodyDressUps[] = {"huanzhuang/shenti", "huanzhuang/shenti1", "xinzeng/shenti2"};
@@ -97,12 +100,18 @@ void CountSeen(ClothesPartType part, const std::string& imgName) {
 }  // namespace
 
 void ItemBtn::OnCreate() {
+  FindParts();
+  if (const Ref<Button> button = node().Get<Button>()) button->onClick.Add(this, &ItemBtn::Click);
+  MakerUi::SetSize(node(), 0);
+}
+
+void ItemBtn::FindParts() {
+  // A list may configure a button placed in the canvas before the button itself has started.
+  if (Show) return;
   Show = node().Find("Show");
   Selected = node().Find("Selected");
   New = node().Find("New");
   if (Show) icon = Show->GetBelow<SkinIcon>(Search::All);
-  if (const Ref<Button> button = node().Get<Button>()) button->onClick.Add(this, &ItemBtn::Click);
-  MakerUi::SetSize(node(), 0);
 }
 
 void ItemBtn::OnEnable() {
@@ -123,6 +132,14 @@ void ItemBtn::Draw(std::initializer_list<std::string> skins, bool isBaby) {
   if (icon) icon->Show(Rig(isBaby), layers);
 }
 
+void ItemBtn::DrawOnHead(const std::string& skin, bool isBaby) {
+  if (!icon) return;
+  const Color tone = MakerUi::PaletteColor(Palettes().FigureColorData, "Color_0");
+  // The face's parts are shown where they sit on a bare head, and the head is what the picture is fitted to.
+  const Layer head{isBaby ? "fuse1" : "fuse3", tone, {"tou_2", "rener_2"}};
+  icon->Show(Rig(isBaby), std::vector<Layer>{head, {skin}}, kPartLayer);
+}
+
 void ItemBtn::DrawPicture(std::string_view pictureName) {
   const CharaAttachConfigModel* row =
       ConfigManager::GetConfigModels<CharaAttachConfigModel>().Find(&CharaAttachConfigModel::Name, pictureName);
@@ -130,13 +147,17 @@ void ItemBtn::DrawPicture(std::string_view pictureName) {
 }
 
 void ItemBtn::SetBody(ClothesPartType typeItem, std::string abb, std::string skin) {
+  FindParts();
   kind = Kind::Body;
   curTypeItem = typeItem;
   abbName = std::move(abb);
   skinName = std::move(skin);
   if (typeItem == figure) {
     const std::vector<Layer> layers = FigureLayers(abbName);
-    if (icon) icon->Show(Rig(abbName == Figure::kBaby), layers);
+    if (!icon) return;
+    // A child stands smaller than the grown-ups beside her.
+    if (abbName == Figure::kChild) icon->margin = kChildMargin;
+    icon->Show(Rig(abbName == Figure::kBaby), layers);
   } else if (typeItem == paws) {
     DrawPicture(abbName);
   } else {
@@ -145,6 +166,7 @@ void ItemBtn::SetBody(ClothesPartType typeItem, std::string abb, std::string ski
 }
 
 void ItemBtn::SetHair(ClothesPartType typeItem, const ClothesSkinData& row) {
+  FindParts();
   kind = Kind::Hair;
   curTypeItem = typeItem;
   abbName = row.imgName;
@@ -153,14 +175,16 @@ void ItemBtn::SetHair(ClothesPartType typeItem, const ClothesSkinData& row) {
 }
 
 void ItemBtn::SetFive(ClothesPartType typeItem, const ClothesSkinData& row) {
+  FindParts();
   kind = Kind::Five;
   curTypeItem = typeItem;
   abbName = row.imgName;
   skinName = row.isBaby ? row.babySkinName : row.skinName;
-  Draw({skinName}, row.isBaby);
+  DrawOnHead(skinName, row.isBaby);
 }
 
 void ItemBtn::SetClothes(ClothesPartType typeItem, std::string skin) {
+  FindParts();
   kind = Kind::Clothes;
   curTypeItem = typeItem;
   skinName = std::move(skin);
@@ -168,6 +192,7 @@ void ItemBtn::SetClothes(ClothesPartType typeItem, std::string skin) {
 }
 
 void ItemBtn::SetHead(ClothesPartType typeItem, const ClothesSkinData& row) {
+  FindParts();
   kind = Kind::Head;
   curTypeItem = typeItem;
   abbName = row.imgName;
@@ -177,15 +202,18 @@ void ItemBtn::SetHead(ClothesPartType typeItem, const ClothesSkinData& row) {
 }
 
 void ItemBtn::SetAccessory(ClothesPartType typeItem, std::string abb, std::string skin) {
+  FindParts();
   kind = Kind::Accessory;
   curTypeItem = typeItem;
   abbName = std::move(abb);
   skinName = std::move(skin);
   if (typeItem == glasses) return DrawPicture(abbName);
-  Draw({skinName}, false);
+  if (typeItem == headMask) return Draw({skinName}, false);
+  DrawOnHead(skinName, false);
 }
 
 void ItemBtn::SetCharaSuit(ClothesPartType typeItem, std::string abb) {
+  FindParts();
   kind = Kind::CharaSuit;
   curTypeItem = typeItem;
   abbName = std::move(abb);
@@ -311,15 +339,17 @@ void ItemBtn::UpdateHairColor(ClothesPartType typeItem) {
 }
 
 void ItemBtn::UpdateMustacheColor(ClothesPartType /*typeItem*/) {
-  if (icon) icon->TintLayer(0, MakerUi::HairColors(Ctrl().CurMustacheColorKeyName).first);
+  if (icon) icon->TintLayer(kPartLayer, MakerUi::HairColors(Ctrl().CurMustacheColorKeyName).first);
 }
 
 void ItemBtn::UpdateEyelashColor(ClothesPartType /*typeItem*/) {
-  if (icon) icon->TintLayer(0, MakerUi::PaletteColor(Palettes().EyelashColorData, Ctrl().CurEyelashColorKeyName));
+  if (icon) {
+    icon->TintLayer(kPartLayer, MakerUi::PaletteColor(Palettes().EyelashColorData, Ctrl().CurEyelashColorKeyName));
+  }
 }
 
 void ItemBtn::UpdateBrowColor(ClothesPartType /*typeItem*/) {
-  if (icon) icon->TintLayer(0, MakerUi::PaletteColor(Palettes().BrowColorData, Ctrl().CurBrowColorKeyName));
+  if (icon) icon->TintLayer(kPartLayer, MakerUi::PaletteColor(Palettes().BrowColorData, Ctrl().CurBrowColorKeyName));
 }
 
 void ItemBtn::UpdateMouthColor(ClothesPartType /*typeItem*/) {

@@ -54,7 +54,10 @@ class ItemBtn : public Widget {
   bool hasDataSource = false;
 
  private:
+  void FindParts();
   void Draw(std::initializer_list<std::string> skins, bool isBaby);
+  /// The skin is the icon's second layer, so that tints reach it.
+  void DrawOnHead(const std::string& skin, bool isBaby);
   void DrawPicture(std::string_view pictureName);
   void DressUp();
   void ChangeFigure();

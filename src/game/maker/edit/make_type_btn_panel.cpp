@@ -27,6 +27,7 @@ using enum ClothesPartType;
 
 constexpr float kStepSeconds = 0.03f, kGrowSeconds = 0.05f, kSubTabStep = 0.05f;
 constexpr int kRefitFrames = 3;
+constexpr MakeType kNotForBabies[] = {MakeType::Accessory, MakeType::CharaSuit};
 
 /// The category of the sub-tab panel at that place in the list.
 MakeType CategoryOfPanel(size_t position) {
@@ -121,6 +122,7 @@ void MakeTypeBtnPanel::OnFigureChanged() {
   const MakeCharaData* look = MakerUi::EditedLook();
   if (!look) return;
   ChangeMakeCharaType();
+  if (Contains(kNotForBabies, CurMakeTypeBtnType)) ChangeToBody();
   UpBgHeight(CurMakeTypeBtnType);
   SwitchBaby();
   if (const Ref<ActivateScrollRect> list = ListOf(CurShowTypeItem); list && list->node().ActiveInHierarchy()) {
@@ -250,6 +252,10 @@ void MakeTypeBtnPanel::ChangeMakeCharaType() {
   for (const auto& [part, figures] : PartRules::FigureParts()) {
     SwitchTypeItemBtn(part, PartRules::ShowsFor(part, FigureOf(*look)));
   }
+  // The baby's rig has no jewellery and no suit characters' clothes: those tabs would offer her nothing.
+  for (const MakeType category : kNotForBabies) {
+    if (const Ref<MakeTypeBtn> tab = TabOf(category)) tab->node().SetActive(!look->IsBaby());
+  }
 }
 
 void MakeTypeBtnPanel::ChooseSubTab(std::string_view namePrefix) {
@@ -280,6 +286,7 @@ void MakeTypeBtnPanel::ChangeToBody() {
       return ChooseSubTab(MakerUi::IsEditingBaby() ? "bbznk" : "jacket");
     case MakeType::DiyClothes:
     case MakeType::Accessory:
+    case MakeType::CharaSuit:
       if (MakerUi::IsEditingBaby()) {
         if (const Ref<MakeTypeBtn> body = TabOf(MakeType::Body)) CurOnPointerClick(*body);
         CurShowTypeItem = figure;

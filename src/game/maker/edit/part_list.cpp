@@ -308,9 +308,14 @@ Task SetBgSize::Refit() {
   const Ref<Node> column = tab ? tab->Parent() : Ref<Node>();
   if (!column) co_return;
   const int next = tab->SiblingIndex() + 1;
-  if (next >= column->ChildCount()) co_return;
+  if (next >= column->ChildCount()) {
+    rect().SetHeight(kBeyondSubTabs);
+    co_return;
+  }
   Node& subTabs = column->Child(next);
-  const float subTabsHeight = subTabs.ActiveSelf() ? subTabs.GetOrAdd<UiRect>().Size().y : 0;
+  // A tab without sub-tabs is followed by the next tab, and its background wraps only itself.
+  const bool isSubTabs = subTabs.ActiveSelf() && !subTabs.Get<MakeTypeBtn>();
+  const float subTabsHeight = isSubTabs ? subTabs.GetOrAdd<UiRect>().Size().y : 0;
   rect().SetHeight(subTabsHeight + kBeyondSubTabs);
 }
 

@@ -30,6 +30,8 @@ RestPlace RestPose(const SkeletonData& rig, int slot, const Attachment& picture)
   return {place.origin, place.Angle(), {glm::length(place.x), glm::length(place.y)}};
 }
 
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 Rect Drawn(const SpriteRenderer& picture, const RestPlace& pose) {
   return picture.LocalBounds().Transformed(Affine::From(pose.position, Vec2(pose.angle), pose.scale).ToMatrix());
 }
@@ -45,15 +47,16 @@ Node& SkinIcon::FreshHolder() {
   return *holder;
 }
 
-void SkinIcon::Show(const SkeletonData& rig, std::span<const Layer> layers) {
+void SkinIcon::Show(const SkeletonData& rig, std::span<const Layer> layers, std::optional<size_t> focus) {
   Node& pictures = FreshHolder();
-  std::optional<Rect> drawn;
+  std::optional<Rect> drawn, focused;
   for (const Layer& layer : layers) {
     std::vector<Ref<SpriteRenderer>>& ofLayer = byLayer.emplace_back();
     const Skin* skin = rig.FindSkin(layer.skinName);
     if (!skin) continue;
     for (const Skin::Entry& entry : skin->Entries()) {
       if (!entry.attachment || !entry.attachment->sprite) continue;
+      if (!layer.onlySlots.empty() && !Contains(layer.onlySlots, std::string_view(rig.SlotName(entry.slot)))) continue;
       const RestPlace pose = RestPose(rig, entry.slot, *entry.attachment);
       Node& piece = Node::Create(entry.key, pictures);
       piece.SetLocalPosition(Vec3(pose.position, 0));
@@ -67,8 +70,12 @@ void SkinIcon::Show(const SkeletonData& rig, std::span<const Layer> layers) {
       ofLayer.emplace_back(&renderer);
       bySlot[rig.SlotName(entry.slot)].emplace_back(&renderer);
       const Rect area = Drawn(renderer, pose);
-      drawn = drawn ? Rect{glm::min(drawn->min, area.min), glm::max(drawn->max, area.max)} : area;
+      drawn = drawn ? Union(*drawn, area) : area;
+      if (focus == byLayer.size() - 1) focused = focused ? Union(*focused, area) : area;
     }
+  }
+  if (focused) {
+    drawn = Rect::FromCenter(focused->Center(), focused->Size() * kFocusRoom);
   }
   if (drawn) Fit(*drawn);
 }

@@ -24,10 +24,13 @@ class SkinIcon : public Widget {
   struct Layer {
     std::string skinName;
     Color tint = Color::White();
+    /// Only the pictures of these slots, when there are any: a bare head to show a face's parts on.
+    std::vector<std::string_view> onlySlots = {};
   };
 
-  /// Replaces what it shows. Skins that the rig lacks are left out.
-  void Show(const SkeletonData& rig, std::span<const Layer> layers);
+  /// Replaces what it shows. Skins that the rig lacks are left out. With a focus, the picture is fitted round that
+  /// layer, with room about it, and what lies further out is cut off by a mask above.
+  void Show(const SkeletonData& rig, std::span<const Layer> layers, std::optional<size_t> focus = {});
   /// One picture, such as a hat's, standing for a thing that code hangs on the rig.
   void ShowPicture(SpritePtr picture);
   /// Multiplies the pictures of those slots, which are drawn white to take a colour.
@@ -38,6 +41,8 @@ class SkinIcon : public Widget {
 
   /// Pixels left free round the picture.
   float margin = 12;
+  /// How much more than the focused layer is in view.
+  static constexpr float kFocusRoom = 2.2f;
 
  private:
   Node& FreshHolder();
