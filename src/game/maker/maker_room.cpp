@@ -13,6 +13,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/maker/edit/make_type_btn_panel.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_character.h"
 #include "game/shell/back_button.h"
@@ -301,6 +302,9 @@ void MakeCharaRoomCtrl::MoveMakeCanvas(bool isLeave, float time) {
   if (isLeave) MakeCharaCtrlTrans->SetActive(true);
   const auto done = [this, isLeave] {
     if (!isLeave && MakeCharaCtrlTrans) MakeCharaCtrlTrans->SetActive(false);
+    if (const Ref<MakeTypeBtnPanel> tabs = MakeCharaCtrlTrans ? MakeCharaCtrlTrans->Get<MakeTypeBtnPanel>() : nullptr) {
+      isLeave ? tabs->OnSlidIn() : tabs->OnSlidOut();
+    }
     // The tabs of the editing canvas report the end of their own show and hide with this.
     IsDone = true;
   };
