@@ -107,8 +107,9 @@ std::string WornKey(const MakeCharaData& look, ClothesPartType part) {
   if (part == eye) {
     // Each eye shape comes in five colours; the list shows a shape by its last one.
     const int shapeEnd = static_cast<int>(std::ceil(look.GetEyeInfo().id / 5.0)) * 5;
-    const std::string key = fmt::format("yanzhu/yanzhu{}", shapeEnd);
-    const auto row = std::ranges::find(rows, key, &ClothesSkinData::skinName);
+    const std::string key = EyeInfo(shapeEnd).SkinName(look.IsBaby());
+    const auto row = std::ranges::find_if(
+        rows, [&](const ClothesSkinData& each) { return (look.IsBaby() ? each.babySkinName : each.skinName) == key; });
     return row != rows.end() ? row->imgName : std::string();
   }
   const auto row = std::ranges::find_if(

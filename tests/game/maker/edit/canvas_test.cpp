@@ -16,6 +16,7 @@
 #include "game/maker/edit/maker_ui.h"
 #include "game/maker/edit/maker_widgets.h"
 #include "game/maker/edit/part_list.h"
+#include "game/maker/edit/part_rules.h"
 #include "game/maker/edit/skin_icon.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_character.h"
@@ -277,6 +278,20 @@ TEST_F(MakerCanvas, EveryOtherPartTapPlaysADressUpMotion) {
     Settle();
   }
   EXPECT_EQ(played, (std::vector<bool>{true, false, true}));
+}
+
+TEST(PartRules, TheWornEyeIsMarkedByTheLastColourOfItsShape) {
+  const struct {
+    std::string_view figure, eyeSkin, key;
+  } kCases[] = {{Figure::kAdult, "yanzhu/yanzhu7", "yanzhu10"},
+                {Figure::kAdult, "yanzhu/yanzhu10", "yanzhu10"},
+                {Figure::kAdult, "yanzhu/yanzhu11", "yanzhu15"},
+                {Figure::kBaby, "yan/yanzhu19", "bb_yan20"}};
+  for (const auto& each : kCases) {
+    MakeCharaData look({}, each.figure);
+    look.SkinDict[eye] = each.eyeSkin;
+    EXPECT_EQ(PartRules::WornKey(look, eye), each.key) << each.eyeSkin;
+  }
 }
 
 TEST(CustomGradient, ColoursRunAlongItsAxisAndAFlatShapeKeepsItsColours) {
