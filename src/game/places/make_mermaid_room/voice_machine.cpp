@@ -160,6 +160,7 @@ void TevLuyinPanel::ListenAudio() {
   AudioClipPtr clip;
   DataFolder::Get().Load(file, [&](std::string_view bytes) { clip = AudioClip::FromWav(bytes); });
   if (!clip) return;
+  clip->path = file;
   constexpr int kLayers = 5;  // as loud as a character's own voice
   for (int i = 0; i < kLayers; ++i) AudioManager::Instance().PlaySound(clip, true, false);
   StartRoutine(ListenFor(time));
