@@ -14,7 +14,10 @@
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/events/event_manager.h"
 #include "game/goods/goods.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/maker/make_chara_data.h"
+#include "game/places/make_mermaid_room/travel_chair.h"
 #include "game/props/touch_relays.h"
 #include "game/shell/platform.h"
 #include "game/shell/game_ui.h"
@@ -190,9 +193,19 @@ void TevToNieren1::LoadScene() {
 // The root
 
 void MakeMermaidRoomRebuild::OnCreate() {
+  EventManager::Register(EventID::DoneLoading, this, &Self::DoneLoading);
   EventManager::Register(EventID::CloseLoading, this, &Self::CloseLoading);
   GameUI::Instance().onShowUI.Add(this, &Self::OnShowUI);
   GameUI::Instance().onHideUI.Add(this, &Self::OnHideUI);
+}
+
+void MakeMermaidRoomRebuild::DoneLoading() {
+  // Once for each installation: the first sitter after the chair was put in place is only seated. The goods stand
+  // as the bake settled them, so none needs seating again.
+  int& upVersion = SaveManager::DataInfo().upVersion;
+  if (upVersion != 0) return;
+  if (const Ref<TevSceneCtrl> chair = TevSceneCtrl::InPlace()) chair->isFirst = true;
+  upVersion = 1;
 }
 
 void MakeMermaidRoomRebuild::CloseLoading() {
