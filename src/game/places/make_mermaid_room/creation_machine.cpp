@@ -36,7 +36,8 @@ namespace {
 constexpr float kSyncDelay = 0.02f;
 /// Far above the machine, out of sight, until her fish takes her.
 constexpr Vec3 kOutOfSight{0, 100, 0};
-constexpr float kSmallScale = 0.3f, kChildScale = 0.65f, kGrowSeconds = 1;
+// She grows on the way to her own size at rest, which already makes a child smaller than a grown-up.
+constexpr float kSmallScale = 0.3f, kGrowSeconds = 1;
 /// The maker shows an advertisement before every third opening; there are none here, so it only keeps the count.
 constexpr int kOpeningsPerAdvertisement = 3;
 
@@ -47,11 +48,6 @@ void StopRiding(Goods& goods) {
 void LetFall(Goods& goods) {
   StopRiding(goods);
   goods.HitVessel();
-}
-
-bool IsChild(Goods& goods) {
-  const Ref<Character> character = goods.node().Get<Character>();
-  return character && character->CurMakeData.SkinDict.GetOr(ClothesPartType::figure) == Figure::kChild;
 }
 
 }  // namespace
@@ -111,8 +107,11 @@ void TevCreateRoleVessel::Disable() {
 }
 
 void TevCreateRoleVessel::DropAll() {
-  for (const Ref<Goods>& goods : Goodss) {
-    if (goods) LetFall(*goods);
+  for (size_t i = 0; i < Goodss.size(); ++i) {
+    if (!Goodss[i]) continue;
+    // Those still waiting are far out of sight: they come down from the machine instead.
+    if (i >= index) Goodss[i]->SetPos(node().Position());
+    LetFall(*Goodss[i]);
   }
 }
 
@@ -143,7 +142,7 @@ void TevCreateFish::ShowRole(Goods& goods, TevCreateRoleVessel& machine) {
   follower.Follow(node().Require<Skeleton>(), rider);
   goods.KillTweens();
   goods.node().SetLocalScale(Vec3(kSmallScale) * goods.defScale);
-  Tweens::Scale(goods.node(), goods.defScale * (IsChild(goods) ? kChildScale : 1.0f), kGrowSeconds);
+  Tweens::Scale(goods.node(), goods.defScale, kGrowSeconds);
   StartRoutine(Ride());
 }
 
@@ -196,7 +195,6 @@ void MakeMermaidRoomRebuild::OnCreate() {
   EventManager::Register(EventID::DoneLoading, this, &Self::DoneLoading);
   EventManager::Register(EventID::CloseLoading, this, &Self::CloseLoading);
   GameUI::Instance().onShowUI.Add(this, &Self::OnShowUI);
-  GameUI::Instance().onHideUI.Add(this, &Self::OnHideUI);
 }
 
 void MakeMermaidRoomRebuild::DoneLoading() {
@@ -215,10 +213,6 @@ void MakeMermaidRoomRebuild::CloseLoading() {
 
 void MakeMermaidRoomRebuild::OnShowUI(UIBase& panel) {
   if (panel.panelType == UIPanelEnum::UI_MakeMermaid && machine) machine->Disable();
-}
-
-void MakeMermaidRoomRebuild::OnHideUI(UIBase& panel) {
-  if (panel.panelType == UIPanelEnum::UI_MakeMermaid && machine) machine->ShowRole();
 }
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
+#include "game/maker/maker_panel.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
@@ -17,7 +18,7 @@ class Template;
 
 /// The creation machine: whoever the maker has made or changed comes out of it on a fish, one after another, and lands
 /// in front of it. It gives nobody out while nothing has been made; its collider is then on, to show it is at rest.
-class TevCreateRoleVessel : public Component {
+class TevCreateRoleVessel : public Component, public IMadeArrivals {
  public:
   COMPONENT(TevCreateRoleVessel, Component, fishobj, coll, part, ld, ru)
   METHODS(ShowRole, Disable)
@@ -27,6 +28,8 @@ class TevCreateRoleVessel : public Component {
 
   /// Brings the place in step with the maker's list, and sends out the new and the changed.
   void ShowRole();
+  /// The maker has closed over the workshop.
+  void SendMakeMermaid() override { ShowRole(); }
   /// Sends out the next who waits, or ends the show.
   void GoodsMove();
   /// Lets everyone who waits drop out at once, and rests.
@@ -84,8 +87,8 @@ class TevToNieren1 : public MyCollButton {
   Ref<TevCreateRoleVessel> roleVessel;
 };
 
-/// The workshop's root. It opens the maker on arrival when the way in asked for it, and has the machine give out what
-/// the maker made whenever the maker closes over it.
+/// The workshop's root. It opens the maker on arrival when the way in asked for it, and has the machine let go of
+/// whoever waits whenever the maker opens over it.
 class MakeMermaidRoomRebuild : public Component {
  public:
   COMPONENT(MakeMermaidRoomRebuild, Component, machine)
@@ -96,7 +99,6 @@ class MakeMermaidRoomRebuild : public Component {
   void DoneLoading();
   void CloseLoading();
   void OnShowUI(class UIBase& panel);
-  void OnHideUI(UIBase& panel);
 
   Ref<TevCreateRoleVessel> machine;
 };
