@@ -1,6 +1,8 @@
 #include "game/places/make_mermaid_room/workshop_props.h"
 
-#include "engine/physics/collider.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/core/audio/sound.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr float kStepSeconds = 1;
 constexpr float kEdgeMargin = 0.1f;
+constexpr float kSitDownSeconds = 0.5f;
 
 int Wrap(int value, int count) { return count == 0 ? 0 : ((value % count) + count) % count; }
 
@@ -32,12 +35,10 @@ void TevMagicSound::Start() {
   rd->onClick.Add(this, &Self::RdClick);
 }
 
-void TevMagicSound::SetCanClick(bool canClick) {
-  for (MyCollButton* knob : {lu.get(), ld.get(), ru.get(), rd.get()}) knob->canClick = canClick;
-}
+bool TevMagicSound::IsMoving() const { return Time::Now() < movingUntil; }
 
 void TevMagicSound::Step(Column& column, const Names& names, int& shown, bool isDown) {
-  if (moving > 0 || column.empty()) return;
+  if (IsMoving() || column.empty()) return;
   const int count = static_cast<int>(names.size());
   shown = Wrap(shown + (isDown ? -1 : 1), count);
   const float top = uppos->LocalPosition().y, bottom = downpos->LocalPosition().y;
@@ -49,7 +50,7 @@ void TevMagicSound::Step(Column& column, const Names& names, int& shown, bool is
   }
   const std::shared_ptr<Sprite> incoming =
       hasRoom && count > 0 ? names[Wrap(shown + (isDown ? -1 : 1), count)] : std::shared_ptr<Sprite>();
-  SetCanClick(false);
+  movingUntil = Time::Now() + kStepSeconds;
   PlaySound(spinSound);
   for (const Ref<Node>& tile : column) MoveTile(*tile, incoming, isDown);
 }
@@ -63,10 +64,7 @@ void TevMagicSound::MoveTile(Node& tile, const std::shared_ptr<Sprite>& name, bo
     tile.SetLocalPosition(at);
     tile.Require<SpriteRenderer>().sprite = name;
   }
-  ++moving;
-  Tweens::LocalMoveY(tile, at.y + (isDown ? -updistance : updistance), kStepSeconds).OnComplete(this, [this] {
-    if (--moving == 0) SetCanClick(true);
-  });
+  Tweens::LocalMoveY(tile, at.y + (isDown ? -updistance : updistance), kStepSeconds);
 }
 
 void TevMagicSound::Select(TevSoundItem& item) {
@@ -94,6 +92,14 @@ void TevSoundItem::SetPicked(bool picked) {
 void TevHideHandVessel::InitAll() {
   Base::InitAll();
   onChildAddedFin.Add(this, &Self::ChildAdd);
+}
+
+void TevHideHandVessel::ChildAdd(Goods& goods) { StartRoutine(HoldHands(goods)); }
+
+Task TevHideHandVessel::HoldHands(Ref<Goods> goods) {
+  // Once she has sat down: sitting sets her hands as the chair's motion wants them, and this comes after.
+  co_await Seconds(kSitDownSeconds);
+  if (goods && std::ranges::count(childGoodss, goods) > 0) SetHandsFree(*goods, false);
 }
 
 bool TevHideHandVessel::InitInVessel(Goods& goods) {

@@ -27,8 +27,8 @@ class TevMagicSound : public Component {
   void LdClick() { Step(left, sprites, lindex, false); }
   void RuClick() { Step(right, sprites2, rindex, true); }
   void RdClick() { Step(right, sprites2, rindex, false); }
-  /// The knobs are off while the tiles move.
-  void SetCanClick(bool canClick);
+  /// The knobs do nothing while the tiles move.
+  bool IsMoving() const;
   void Select(class TevSoundItem& item);
 
  private:
@@ -44,7 +44,9 @@ class TevMagicSound : public Component {
   Names sprites, sprites2;
   SoundType spinSound{};
   int lindex = 1, rindex = 1;
-  int moving = 0;
+  /// Until then the tiles are still moving. A time rather than a count of moves, so that a move cut short by
+  /// anything never leaves the knobs dead.
+  double movingUntil = 0;
   Ref<TevSoundItem> target;
 };
 
@@ -79,7 +81,8 @@ class TevHideHandVessel : public Ho_ChairSingle {
   bool needhidehand = false;
 
  private:
-  void ChildAdd(Goods& goods) { SetHandsFree(goods, false); }
+  void ChildAdd(Goods& goods);
+  Task HoldHands(Ref<Goods> goods);
   void SetHandsFree(Goods& goods, bool free) const;
 };
 
