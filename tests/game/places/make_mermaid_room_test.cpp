@@ -1,11 +1,18 @@
+#include "engine/audio/microphone.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/data_folder.h"
 #include "engine/skeleton/bone_follower.h"
 #include "game/characters/character.h"
+#include "game/characters/humanoid.h"
 #include "game/core/config/look_configs.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/enums/ui_panel_enum.h"
 #include "game/places/make_mermaid_room/creation_machine.h"
+#include "game/places/make_mermaid_room/voice_machine.h"
+#include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
 #include "support/whole_game.h"
 
@@ -90,6 +97,46 @@ TEST_F(CreationMachineTest, OpeningTheMakerLetsEveryoneWaitingDropAtOnce) {
   EXPECT_EQ(machine->Waiting(), 0u);
   EXPECT_TRUE(machine->coll->Enabled());
   EXPECT_TRUE(Named("MakeCharacter_5")->IsGrounded());
+}
+
+using VoicePanelTest = CreationMachineTest;
+
+TEST_F(VoicePanelTest, HidingInTheMiddleStopsTheMicrophoneAndGivesBackTheVolumesAsTheyWere) {
+  Microphone::UseStandIn(true);
+  AudioManager::Instance().ChangeMusicVolume(0.4f);
+  TevLuyinPanel::charactername = "npc_c7";
+  const Ref<TevLuyinPanel> panel = GameUI::ShowUI(UIPanelEnum::UI_Audio).As<TevLuyinPanel>();
+  ASSERT_TRUE(panel);
+  StepSeconds(3.5f);
+  ASSERT_TRUE(panel->IsRecording());
+  EXPECT_EQ(AudioManager::Instance().MusicVolume(), 0);
+  GameUI::HideUI(UIPanelEnum::UI_Audio);
+  StepSeconds(1);
+  EXPECT_FALSE(Microphone::IsRecording());
+  EXPECT_NEAR(AudioManager::Instance().MusicVolume(), 0.4f, 0.001f);
+  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c7"))) << "nothing half-recorded is kept";
+}
+
+TEST_F(VoicePanelTest, WithoutAMicrophoneItShowsSoAndRecordsNothing) {
+  Microphone::UseStandIn(false);
+  TevLuyinPanel::charactername = "npc_c7";
+  const Ref<TevLuyinPanel> panel = GameUI::ShowUI(UIPanelEnum::UI_Audio).As<TevLuyinPanel>();
+  StepSeconds(5);
+  EXPECT_TRUE(panel->node().FindDeep("noMic")->ActiveInHierarchy());
+  EXPECT_FALSE(panel->node().FindDeep("countdown")->ActiveInHierarchy());
+  EXPECT_FALSE(panel->IsRecording());
+}
+
+TEST_F(VoicePanelTest, ADamagedVoiceIsSetAsideAndSaysNothing) {
+  ASSERT_TRUE(DataFolder::Get().Write(VoiceFileOf("npc_c7"), "RIFF, but nothing more"));
+  Ref<Humanoid> keeper;
+  for (const Ref<Goods>& goods : MyGlobal::Instance().allChara) {
+    if (goods->node().Name() == "npc_c7") keeper = goods.As<Humanoid>();
+  }
+  ASSERT_TRUE(keeper);
+  keeper->audioname = "npc_c7";
+  EXPECT_FALSE(keeper->PlayRecordedVoice());
+  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c7")));
 }
 
 }  // namespace
