@@ -99,6 +99,20 @@ TEST_F(CreationMachineTest, OpeningTheMakerLetsEveryoneWaitingDropAtOnce) {
   EXPECT_TRUE(Named("MakeCharacter_5")->IsGrounded());
 }
 
+TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
+  SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
+                                           Made("npc_c11", "MakeCharacter_5", Figure::kAdult),
+                                           Made("npc_c14", "MakeCharacter_6", Figure::kChild)};
+  machine->ShowRole();
+  StepSeconds(1);
+  Named("MakeCharacter_5")->node().Destroy();
+  StepSeconds(3);
+  EXPECT_TRUE(Rides(Named("MakeCharacter_6")));
+  StepSeconds(3);
+  EXPECT_EQ(machine->Waiting(), 0u);
+  EXPECT_TRUE(machine->coll->Enabled());
+}
+
 using VoicePanelTest = CreationMachineTest;
 
 TEST_F(VoicePanelTest, HidingInTheMiddleStopsTheMicrophoneAndGivesBackTheVolumesAsTheyWere) {
