@@ -182,6 +182,10 @@ void TevToNieren1::OnCollect() {
 
 void TevToNieren1::LoadScene() {
   Platform::LogEvent("创造人鱼球的点击次数");
+  if (const Ref<Skeleton> skeleton = node().Get<Skeleton>(); skeleton && skeleton->HasAnimation("dian")) {
+    skeleton->Play("dian");
+    skeleton->Queue("moren", true);
+  }
   if (roleVessel) roleVessel->Disable();
   if (++MakeMermaidEnterBtn::openMakeMermaidTimes >= kOpeningsPerAdvertisement) {
     MakeMermaidEnterBtn::openMakeMermaidTimes = 0;
