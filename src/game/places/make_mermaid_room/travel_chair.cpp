@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/panel_tweens.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/baby.h"
 #include "game/characters/character.h"
 #include "game/core/dont_destory.h"
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/events/event_manager.h"
 #include "game/goods/goods.h"
-#include "game/shell/platform.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/platform.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/vessel.h"
 

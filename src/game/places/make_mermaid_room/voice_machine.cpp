@@ -10,13 +10,13 @@
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/characters/humanoid.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/spawn/spawn_manager.h"
-#include "game/characters/humanoid.h"
 #include "game/goods/goods.h"
-#include "game/shell/platform.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/platform.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/vessel.h"
 
@@ -125,8 +125,8 @@ void TevLuyinPanel::LuyinStart() {
   countdown->SetActive(false);
   luyin->SetActive(true);
   jindu->fillAmount = 0;
-  imgt = Tweens::To(*this, [this] { return jindu->fillAmount; }, [this](float fill) { jindu->fillAmount = fill; }, 1,
-                    maxtime)
+  imgt = Tweens::To(
+             *this, [this] { return jindu->fillAmount; }, [this](float fill) { jindu->fillAmount = fill; }, 1, maxtime)
              .OnComplete(this, &Self::StopLuyin);
   Microphone::Start(static_cast<int>(maxtime), kSampleRate);
 }

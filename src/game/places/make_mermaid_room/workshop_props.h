@@ -5,8 +5,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/enums/sound_type_fwd.h"
-#include "game/touch/my_coll_button.h"
 #include "game/props/seats.h"
+#include "game/touch/my_coll_button.h"
 
 namespace tt {
 
