@@ -5,6 +5,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/time.h"
+#include "engine/device/app.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -69,6 +70,15 @@ void TevLuYin::PlaySound() {
 }
 
 // The panel
+
+void TevLuyinPanel::InitAll() {
+  Base::InitAll();
+  App::OnFocus().Add(this, &Self::OnFocus);
+}
+
+void TevLuyinPanel::OnFocus(bool hasFocus) {
+  if (hasFocus && begin) StopLuyin();
+}
 
 void TevLuyinPanel::OnShow(const Args& args) {
   Base::OnShow(args);

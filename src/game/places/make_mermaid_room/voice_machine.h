@@ -49,6 +49,7 @@ class TevLuyinPanel : public UIBase {
   static inline std::string charactername;
   static constexpr int kSampleRate = 44100;
 
+  void InitAll() override;
   void OnShow(const Args& args) override;
   void OnHide() override;
   void Update() override;
@@ -68,6 +69,8 @@ class TevLuyinPanel : public UIBase {
   void Silence();
   void RestoreVolumes();
   Task ListenFor(float seconds);
+  /// Back from elsewhere in the middle of a recording: it ends as if stop had been pressed.
+  void OnFocus(bool hasFocus);
 
   std::vector<Ref<Node>> numbers;
   Ref<Node> countdown, luyin, end, noMic;
