@@ -5,7 +5,7 @@
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/baby.h"
-#include "game/characters/character.h"
+#include "game/characters/humanoid.h"
 #include "game/core/dont_destory.h"
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/events/event_manager.h"
@@ -39,9 +39,14 @@ Ref<Goods> FirstOf(const std::vector<Ref<Goods>>& goodss) {
 
 // The chair
 
-void TevSceneCtrl::Start() {
-  targetChair->onChildAddedFin.Add(this, &Self::ChildAdd);
-  EventManager::Register(EventID::SaveRoomData_Before, this, &Self::SaveRoom);
+void TevSceneCtrl::Start() { EventManager::Register(EventID::SaveRoomData_Before, this, &Self::SaveRoom); }
+
+void TevSceneCtrl::Update() {
+  const std::vector<Ref<Goods>> seated = targetChair->GoodsInside();
+  const Ref<Goods> sitter = seated.empty() ? Ref<Goods>() : seated.front();
+  if (isLeaving || sitter == lastSitter) return;
+  lastSitter = sitter;
+  if (sitter) ChildAdd(*sitter);
 }
 
 Ref<TevSceneCtrl> TevSceneCtrl::InPlace() {
@@ -52,7 +57,7 @@ Ref<TevSceneCtrl> TevSceneCtrl::InPlace() {
 void TevSceneCtrl::ChildAdd(Goods& goods) {
   if (std::exchange(isFirst, false)) return;
   const bool isBaby = static_cast<bool>(goods.node().Get<Ho_Baby>());
-  const bool isCharacter = static_cast<bool>(goods.node().Get<Character>());
+  const bool isCharacter = static_cast<bool>(goods.node().Get<Humanoid>());
   if (isBaby || (isCharacter && !GameUI::IsUIShowed(UIPanelEnum::UI_MakeMermaid))) {
     GameUI::ShowUI(UIPanelEnum::UI_MiniMapPanel);
   }
@@ -62,13 +67,13 @@ void TevSceneCtrl::ShowImg(RoomNameType place) {
   GameUI::HideUI(UIPanelEnum::UI_MiniMapPanel);
   nameType = place;
   const std::vector<Ref<Goods>> seated = targetChair->GoodsInside();
-  if (!FirstOf<Character>(seated) && !FirstOf<Ho_Baby>(seated)) return;
+  if (!FirstOf<Humanoid>(seated) && !FirstOf<Ho_Baby>(seated)) return;
   WaitChangeScene();
 }
 
 void TevSceneCtrl::WaitChangeScene() {
   const std::vector<Ref<Goods>> seated = targetChair->GoodsInside();
-  const Ref<Goods> character = FirstOf<Character>(seated);
+  const Ref<Goods> character = FirstOf<Humanoid>(seated);
   const Ref<Goods> traveller = character ? character : FirstOf<Ho_Baby>(seated);
   MyGlobal::Instance().toscenecname = traveller->node().Name();
   Platform::LogEvent("创造地图跳转房间的次数");
@@ -79,7 +84,7 @@ void TevSceneCtrl::WaitChangeScene() {
 }
 
 void TevSceneCtrl::SaveRoom() {
-  targetChair->onChildAddedFin.Remove(this, &Self::ChildAdd);
+  isLeaving = true;
   EventManager::UnRegister(EventID::SaveRoomData_Before, this, &Self::SaveRoom);
 }
 

@@ -18,6 +18,7 @@ class TevSceneCtrl : public Component {
   COMPONENT(TevSceneCtrl, Component, targetChair, isFirst)
 
   void Start() override;
+  void Update() override;
   /// Chooses a place and, if anyone sits in the chair, sends her there.
   void ShowImg(RoomNameType place);
   /// The chair of the place, if it has one.
@@ -33,6 +34,9 @@ class TevSceneCtrl : public Component {
 
   Ref<Vessel> targetChair;
   RoomNameType nameType = RoomNameType::None;
+  /// Who sat in the chair at the last look; the chair is watched, since a baby settles in without its telling.
+  Ref<Goods> lastSitter;
+  bool isLeaving = false;
 };
 
 /// A place on the mini map.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include "engine/render/sprite_renderer.h"
-#include "game/characters/character.h"
+#include "game/characters/humanoid.h"
 #include "game/core/audio/sound.h"
 #include "game/goods/goods.h"
 #include "game/vessels/chara_inside_vessel.h"
@@ -122,7 +122,7 @@ void TevHideHandVessel::OnCollect() {
 
 void TevHideHandVessel::SetHandsFree(Goods& goods, bool free) const {
   if (needhidehand) return;
-  const Ref<Character> character = goods.node().Get<Character>();
+  const Ref<Humanoid> character = goods.node().Get<Humanoid>();
   if (!character) return;
   for (const Ref<CharaInsideVessel>& hand : character->SlotsOf(_MyTitleEnum::characters_hand)) {
     if (hand) hand->SetVesselCanUse(free);
