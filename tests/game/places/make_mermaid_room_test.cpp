@@ -14,6 +14,7 @@
 #include "game/places/make_mermaid_room/voice_machine.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
 #include "support/whole_game.h"
 
 namespace tt {
@@ -48,8 +49,10 @@ class CreationMachineTest : public WholeGame {
 TEST_F(CreationMachineTest, TheNewComeOutOneFishAtATimeAndLandAtTheirOwnSize) {
   SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
                                            Made("npc_c14", "MakeCharacter_4", Figure::kChild)};
+  SceneProperty::MoveMainCam({20, 0, SceneProperty::camPos().z});
   machine->ShowRole();
   StepSeconds(0.5f);
+  EXPECT_LT(std::abs(SceneProperty::camPos().x - machine->node().Position().x), 5) << "the view comes to the machine";
   const Ref<Character> adult = Named("MakeCharacter_3"), child = Named("MakeCharacter_4");
   ASSERT_TRUE(adult && child);
   EXPECT_TRUE(Rides(adult));

@@ -22,7 +22,9 @@
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
 #include "game/shell/ui_base.h"
+#include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
 
 namespace tt {
 
@@ -68,6 +70,10 @@ void TevCreateRoleVessel::ShowRole() { StartRoutine(ShowRoleCor()); }
 
 Task TevCreateRoleVessel::ShowRoleCor() {
   co_await Seconds(kSyncDelay);
+  // The view comes to the machine, halfway to the rug, so that each ride is seen whole.
+  Vec3 camera = SceneProperty::camPos();
+  camera.x = MoveCam::GetClampXFun((node().Position().x + ru->Position().x) / 2);
+  SceneProperty::MoveMainCam(camera);
   DropAll();
   for (const Ref<Goods>& goods : MadeCharacters::Sync()) {
     goods->KillMoveTweens();
