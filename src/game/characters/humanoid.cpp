@@ -131,6 +131,7 @@ bool Humanoid::PlayRecordedVoice() const {
   AudioClipPtr clip;
   DataFolder::Get().Load(file, [&](std::string_view bytes) { clip = AudioClip::FromWav(bytes); });
   if (!clip) return false;
+  clip->path = file;  // heard under its file's name
   for (int i = 0; i < kVoiceLayers; ++i) AudioManager::Instance().PlaySound(clip, true, false);
   return true;
 }

@@ -94,6 +94,9 @@ class Humanoid : public Actor,
   /// False for the first seconds in a place.
   bool canPlayClothesSound = false;
 
+  /// False when there is none.
+  bool PlayRecordedVoice() const;
+
  protected:
   /// Also plays the recorded voice.
   void OnClick() override;
@@ -101,8 +104,6 @@ class Humanoid : public Actor,
   /// The animation that stands in for the one asked for.
   virtual std::string ResolveAnim(std::string_view animName) const { return std::string(animName); }
   virtual void OnEnterVessel(Vessel& vessel);
-  /// False when there is none.
-  bool PlayRecordedVoice() const;
   void ScaleTo(float shareOfDefault, float seconds = kLiftSeconds);
   /// The head, the body and the hands.
   void SetDressingSlotsCanUse(bool canUse);

@@ -19,7 +19,7 @@ void MyDataInfo::ListFirstFields(FieldList& fields) {
              watchedOPAnim, sendFriendReqCount, becomeFriendCount, enterFriendMapTimes, isFirstCollect, OneAddFrunPanel,
              SceneCharaCountS, FurnAniPlay, finNoobGuide, makedChraList, furnGuide, Furn1Gift, CreateTicketIndex,
              lastEnterFurnRoom, floorNameDic, ShowedInviteClothes, makeCharaIndex, wasEnterFurnRoom,
-             MakeCharaStateVersion, MakeCharaItemState);
+             MakeCharaStateVersion, MakeCharaItemState, upVersion);
 }
 
 MyDataInfo MyDataInfo::GetInitData() {

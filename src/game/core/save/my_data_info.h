@@ -108,6 +108,8 @@ struct MyDataInfo {
   /// The slot that the maker's carousel opens on.
   int makeCharaIndex = 14;
   int MakeCharaStateVersion = 0;
+  /// Zero until the creation workshop has once been entered since the game was installed.
+  int upVersion = 0;
   OrderedMap<ClothesPartType, OrderedMap<std::string, ItemState>> MakeCharaItemState, StartMakeCharaItemState;
   OrderedMap<int, ItemState> DiyClothesItemState;
   // 1 shows a "new" mark.

@@ -1,0 +1,160 @@
+#include "engine/audio/microphone.h"
+#include "engine/physics/collider.h"
+#include "engine/skeleton/bone_follower.h"
+#include "engine/storage/data_folder.h"
+#include "game/characters/character.h"
+#include "game/characters/humanoid.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/config/look_configs.h"
+#include "game/core/enums/ui_panel_enum.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
+#include "game/places/make_mermaid_room/creation_machine.h"
+#include "game/places/make_mermaid_room/voice_machine.h"
+#include "game/shell/game_ui.h"
+#include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
+#include "support/whole_game.h"
+
+namespace tt {
+namespace {
+
+class CreationMachineTest : public WholeGame {
+ protected:
+  void SetUp() override {
+    Go(ByName<RoomNameType>("MakeMermaidRoom"));
+    StepFrames(60);
+    machine = MyGlobal::activeRoom_Tf()->GetBelow<TevCreateRoleVessel>();
+    ASSERT_TRUE(machine);
+  }
+  static CharaLook Made(std::string_view looksLike, std::string name, std::string_view figure) {
+    CharaLook look = DefCharaConfig::GetMakeCharaData(looksLike).value();
+    look.charaName = std::move(name);
+    look.SkinDict[ClothesPartType::figure] = std::string(figure);
+    return look;
+  }
+  static Ref<Character> Named(std::string_view name) {
+    for (const Ref<Goods>& goods : MyGlobal::Instance().allChara) {
+      const Ref<Character> character = goods.As<Character>();
+      if (character && character->CurMakeData.charaName == name) return character;
+    }
+    return {};
+  }
+  bool Rides(const Ref<Character>& character) const { return character->node().IsInside(machine->node()); }
+
+  Ref<TevCreateRoleVessel> machine;
+};
+
+TEST_F(CreationMachineTest, TheNewComeOutOneFishAtATimeAndLandAtTheirOwnSize) {
+  SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
+                                           Made("npc_c14", "MakeCharacter_4", Figure::kChild)};
+  SceneProperty::MoveMainCam({20, 0, SceneProperty::camPos().z});
+  machine->ShowRole();
+  StepSeconds(0.5f);
+  EXPECT_LT(std::abs(SceneProperty::camPos().x - machine->node().Position().x), 5) << "the view comes to the machine";
+  const Ref<Character> adult = Named("MakeCharacter_3"), child = Named("MakeCharacter_4");
+  ASSERT_TRUE(adult && child);
+  EXPECT_TRUE(Rides(adult));
+  EXPECT_GT(child->pos().y, 50) << "the second waits out of sight until the first is down";
+  EXPECT_FALSE(machine->coll->Enabled()) << "the ball rests while the fish is out";
+
+  StepSeconds(3.5f);
+  EXPECT_FALSE(Rides(adult));
+  EXPECT_TRUE(adult->IsGrounded());
+  EXPECT_NEAR(adult->node().LocalScale().x, adult->defScale.x, 0.01f);
+  EXPECT_TRUE(Rides(child));
+
+  StepSeconds(4);
+  EXPECT_TRUE(child->IsGrounded());
+  EXPECT_NEAR(child->node().LocalScale().x, child->defScale.x, 0.01f);
+  EXPECT_LT(child->defScale.x, adult->defScale.x);
+  EXPECT_TRUE(machine->coll->Enabled());
+  EXPECT_EQ(machine->Waiting(), 0u);
+}
+
+TEST_F(CreationMachineTest, NobodyIsSavedHangingFromAFish) {
+  SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
+                                           Made("npc_c11", "MakeCharacter_5", Figure::kAdult)};
+  machine->ShowRole();
+  StepSeconds(1);
+  const Ref<Character> riding = Named("MakeCharacter_3"), waiting = Named("MakeCharacter_5");
+  ASSERT_TRUE(Rides(riding));
+  EventManager::Send(EventID::SaveRoomData_Before);
+  StepFrames(1);
+  EXPECT_TRUE(riding->node().Require<BoneFollower>().BoneName().empty());
+  StepSeconds(1);
+  EXPECT_LT(waiting->pos().y, 0) << "the one who waited out of sight came down too";
+  StepSeconds(6);  // the queue goes on: the fish still sets both down on the rug
+  EXPECT_TRUE(riding->IsGrounded());
+  EXPECT_TRUE(waiting->IsGrounded());
+}
+
+TEST_F(CreationMachineTest, OpeningTheMakerLetsEveryoneWaitingDropAtOnce) {
+  SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
+                                           Made("npc_c11", "MakeCharacter_5", Figure::kAdult)};
+  machine->ShowRole();
+  StepSeconds(1);
+  machine->Disable();
+  StepSeconds(1.5f);
+  EXPECT_EQ(machine->Waiting(), 0u);
+  EXPECT_TRUE(machine->coll->Enabled());
+  EXPECT_TRUE(Named("MakeCharacter_5")->IsGrounded());
+}
+
+TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
+  SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
+                                           Made("npc_c11", "MakeCharacter_5", Figure::kAdult),
+                                           Made("npc_c14", "MakeCharacter_6", Figure::kChild)};
+  machine->ShowRole();
+  StepSeconds(1);
+  Named("MakeCharacter_5")->node().Destroy();
+  StepSeconds(3);
+  EXPECT_TRUE(Rides(Named("MakeCharacter_6")));
+  StepSeconds(3);
+  EXPECT_EQ(machine->Waiting(), 0u);
+  EXPECT_TRUE(machine->coll->Enabled());
+}
+
+using VoicePanelTest = CreationMachineTest;
+
+TEST_F(VoicePanelTest, HidingInTheMiddleStopsTheMicrophoneAndGivesBackTheVolumesAsTheyWere) {
+  Microphone::UseStandIn(true);
+  AudioManager::Instance().ChangeMusicVolume(0.4f);
+  TevLuyinPanel::charactername = "npc_c7";
+  const Ref<TevLuyinPanel> panel = GameUI::ShowUI(UIPanelEnum::UI_Audio).As<TevLuyinPanel>();
+  ASSERT_TRUE(panel);
+  StepSeconds(3.5f);
+  ASSERT_TRUE(panel->IsRecording());
+  EXPECT_EQ(AudioManager::Instance().MusicVolume(), 0);
+  GameUI::HideUI(UIPanelEnum::UI_Audio);
+  StepSeconds(1);
+  EXPECT_FALSE(Microphone::IsRecording());
+  EXPECT_NEAR(AudioManager::Instance().MusicVolume(), 0.4f, 0.001f);
+  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c7"))) << "nothing half-recorded is kept";
+}
+
+TEST_F(VoicePanelTest, WithoutAMicrophoneItShowsSoAndRecordsNothing) {
+  Microphone::UseStandIn(false);
+  TevLuyinPanel::charactername = "npc_c7";
+  const Ref<TevLuyinPanel> panel = GameUI::ShowUI(UIPanelEnum::UI_Audio).As<TevLuyinPanel>();
+  StepSeconds(5);
+  EXPECT_TRUE(panel->node().FindDeep("noMic")->ActiveInHierarchy());
+  EXPECT_FALSE(panel->node().FindDeep("countdown")->ActiveInHierarchy());
+  EXPECT_FALSE(panel->IsRecording());
+}
+
+TEST_F(VoicePanelTest, ADamagedVoiceIsSetAsideAndSaysNothing) {
+  ASSERT_TRUE(DataFolder::Get().Write(VoiceFileOf("npc_c7"), "RIFF, but nothing more"));
+  Ref<Humanoid> keeper;
+  for (const Ref<Goods>& goods : MyGlobal::Instance().allChara) {
+    if (goods->node().Name() == "npc_c7") keeper = goods.As<Humanoid>();
+  }
+  ASSERT_TRUE(keeper);
+  keeper->audioname = "npc_c7";
+  EXPECT_FALSE(keeper->PlayRecordedVoice());
+  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c7")));
+}
+
+}  // namespace
+}  // namespace tt
