@@ -43,6 +43,9 @@ constexpr std::string_view kRelaxed = "daiji/moren1", kEyesShut = "biyan", kInTh
 constexpr std::array<std::string_view, 3> kReactions{"xiaoyouxi/jingya", "huazhuang/kaixin",
                                                      "huazhuang/shuiwangwangyan"};
 
+/// Saved lists follow the strands where they grow, whatever order they are drawn in.
+std::vector<Ref<HairItem>> InTreeOrder(const Node& layer) { return layer.GetAllBelow<HairItem>(Search::All); }
+
 bool IsFront(const HairItem& strand, const Node& front) { return strand.node().IsInside(front); }
 
 void Emit(ParticleSystem& system, Vec2 at, float size, Color color, Vec2 velocity, float spin = 0) {
@@ -176,8 +179,9 @@ void HairRoot::Fill(const std::vector<HairStrandData>& frontStrands, const std::
       layer[i]->SetData(strand);
     }
   };
-  bind(frontItems, frontStrands, fallback.length);
-  bind(backItems, backStrands, backFallbackLength);
+  std::vector<Ref<HairItem>> frontInOrder = InTreeOrder(*front), backInOrder = InTreeOrder(*back);
+  bind(frontInOrder, frontStrands, fallback.length);
+  bind(backInOrder, backStrands, backFallbackLength);
   SortChildren();
 }
 
@@ -196,19 +200,20 @@ void HairRoot::Save() {
   FindStrands();
   CharacterMakeData& look = CharacterData::currentData().makeData;
   look.isFreecut = true;
-  look.frontHairStrands.clear();
-  look.backHairStrands.clear();
-  for (const Ref<HairItem>& strand : frontItems) look.frontHairStrands.push_back(strand->Data());
-  for (const Ref<HairItem>& strand : backItems) look.backHairStrands.push_back(strand->Data());
+  const HairStrandsSaved cut = Records();
+  look.frontHairStrands = cut.frontHairStrands;
+  look.backHairStrands = cut.backHairStrands;
   CharacterData::Save();
 }
 
-std::string HairRoot::GetSaveData() const {
+HairStrandsSaved HairRoot::Records() const {
   HairStrandsSaved cut;
-  for (const Ref<HairItem>& strand : frontItems) cut.frontHairStrands.push_back(strand->Data());
-  for (const Ref<HairItem>& strand : backItems) cut.backHairStrands.push_back(strand->Data());
-  return ToJson(ToValue(cut), JsonStyle::Readable);
+  for (const Ref<HairItem>& strand : InTreeOrder(*front)) cut.frontHairStrands.push_back(strand->Data());
+  for (const Ref<HairItem>& strand : InTreeOrder(*back)) cut.backHairStrands.push_back(strand->Data());
+  return cut;
 }
+
+std::string HairRoot::GetSaveData() const { return ToJson(ToValue(Records()), JsonStyle::Readable); }
 
 // Order
 

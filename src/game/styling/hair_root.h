@@ -71,6 +71,7 @@ class HairRoot : public Component {
 
  private:
   void FindStrands();
+  HairStrandsSaved Records() const;
   Task FillAtEndOfFrame();
   void Fill(const std::vector<HairStrandData>& front, const std::vector<HairStrandData>& back,
             const HairStrandData& fallback, float backFallbackLength);
