@@ -1,0 +1,209 @@
+#include "game/styling/hair_book.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/audio/sound.h"
+#include "game/core/dont_destory.h"
+#include "game/shell/game_ui.h"
+#include "game/styling/free_cut_tools.h"
+
+namespace tt {
+
+DEFINE_TYPE(HairBook);
+
+HairBook* HairBook::instance = nullptr;
+
+namespace {
+
+constexpr int kPages = 2 * HairBook::Total;
+/// Where the pages are bound, in the book's own space. Our book is drawn with its spine at its middle, at the foot of
+/// the pages.
+constexpr Vec2 kHinge{0, -400};
+constexpr float kSlideBack = 0.3f, kButtonTurn = 1;
+
+void SetWorldTurn(const Ref<Node>& node, float degrees) {
+  if (node) node->SetAngles({0, 0, degrees});
+}
+void TurnLocal(const Ref<Node>& node, float degrees) {
+  if (node) node->SetLocalAngles({0, 0, degrees});
+}
+
+/// Degrees, in [0, 360), that turn `from` onto `to`.
+float TurnBetween(Vec2 from, Vec2 to) {
+  const float degrees = Degrees(std::atan2(to.y, to.x) - std::atan2(from.y, from.x));
+  return Repeat(degrees, 360);
+}
+
+}  // namespace
+
+void HairBook::SetUp() {
+  if (isSetUp) return;
+  isSetUp = true;
+  instance = this;
+  canTouch = true;
+  if (btnPrev) btnPrev->Require<Button>().onClick.Add(this, [this] { TurnByButton(-1); });
+  if (btnNext) btnNext->Require<Button>().onClick.Add(this, [this] { TurnByButton(1); });
+  if (const Ref<Node> back = node().Find("btnBack")) back->Require<Button>().onClick.Add(this, &HairBook::Back);
+  for (int spread = 0; spread < Total; ++spread) {
+    for (int side = 0; side < 2; ++side) {
+      Node& page = node().Child(fmt::format("contents/{}{}", side == 0 ? "left" : "right", spread + 1));
+      (side == 0 ? leftParts : rightParts).push_back(page);
+      for (int slot = 0; slot < 2; ++slot) {
+        const int style = StyleAt(spread, side, slot);
+        page.Child(slot).Require<Button>().onClick.Add(this, [this, style] { Choose(style); });
+      }
+    }
+  }
+  pageIndex = 0;
+  ShowSpread(pageIndex, *leftBase, *rightBase);
+}
+
+void HairBook::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void HairBook::Show(bool allowBack_) {
+  SetUp();
+  node().SetActive(true);
+  allowBack = allowBack_;
+}
+
+void HairBook::Choose(int styleId) {
+  PlayClickSound();
+  UIHairFreeCutData::OnHairSampleChosed()(std::to_string(styleId));
+  node().SetActive(false);
+}
+
+void HairBook::Back() {
+  node().SetActive(false);
+  // Opened by itself for a head that has never been cut, the book is the way in: backing out leaves the panel too,
+  // and saves nothing.
+  if (!allowBack) DontDestory::ShowPopupLoading([] { GameUI::HideUI(UIPanelEnum::UI_HairFreeCut); }, {}, false, false);
+}
+
+// Spreads
+
+void HairBook::SetPageIndex(int index) { pageIndex = (index % Total + Total) % Total; }
+
+void HairBook::ShowSpread(int spread, Node& left, Node& right) {
+  for (Node* page : {&left, &right})
+    if (page->ChildCount() > 1) page->Child(1).SetParent(contentBase, Keep::Local);
+  const auto place = [](Node& content, Node& page) {
+    content.SetParent(page, Keep::Local);
+    content.SetLocalPosition(Vec3(0));
+    content.SetLocalScale(Vec3(1));
+    content.SetLocalAngles(Vec3(0));
+    content.SetSiblingIndex(1);
+  };
+  place(*leftParts[spread], left);
+  place(*rightParts[spread], right);
+  for (int side = 0; side < 2; ++side) {
+    const Ref<Node> pager = (side == 0 ? left : right).Find("pager");
+    if (pager) pager->Require<Label>().SetText(fmt::format("{}/{}", 2 * spread + side + 1, kPages));
+  }
+}
+
+void HairBook::PrepareTurn(bool leftToRight) {
+  l2r = leftToRight;
+  if (leftToRight) {
+    TurnLocal(l2rMask, 0), TurnLocal(l2rPic, -180), TurnLocal(l2rShadow, -90);
+    TurnLocal(lMask, 90), TurnLocal(lPic, -90), TurnLocal(lShadow, 90);
+    l2rMask->Parent()->SetActive(true);
+    const int previous = (pageIndex + Total - 1) % Total;
+    ShowSpread(previous, *lPic, *l2rPic);
+  } else {
+    TurnLocal(r2lMask, 0), TurnLocal(r2lPic, -180), TurnLocal(r2lShadow, 90);
+    TurnLocal(rMask, -90), TurnLocal(rPic, 90), TurnLocal(rShadow, -90);
+    r2lMask->Parent()->SetActive(true);
+    const int next = (pageIndex + 1) % Total;
+    ShowSpread(next, *r2lPic, *rPic);
+  }
+}
+
+void HairBook::SetAngle(float v) {
+  if (l2r && v < -180) v = v < -270 ? 0 : -180;
+  if (!l2r && v > 180) v = v > 270 ? 0 : 180;
+  const float a = l2r ? v / 2 + 90 : v / 2 - 90;
+  const float bookTurn = node().Angles().z;
+  const auto& [mask, pic, shadow, underMask, underPic, underShadow] =
+      l2r ? std::tie(l2rMask, l2rPic, l2rShadow, lMask, lPic, lShadow)
+          : std::tie(r2lMask, r2lPic, r2lShadow, rMask, rPic, rShadow);
+  SetWorldTurn(mask, bookTurn + v / 2);
+  SetWorldTurn(pic, bookTurn + v - 180);
+  SetWorldTurn(shadow, bookTurn + a);
+  SetWorldTurn(underMask, bookTurn + a);
+  SetWorldTurn(underPic, bookTurn);
+  SetWorldTurn(underShadow, bookTurn + a);
+}
+
+Task HairBook::Slide(float from, float to, float seconds) {
+  co_await Tweens::Between(*this, from, to, seconds, [this](float v) { SetAngle(v); }).SetEase(Ease::Linear);
+  for (const Ref<Node>& mask : {r2lMask, l2rMask}) mask->Parent()->SetActive(false);
+  canTouch = true;
+  isFlipping = false;
+  ShowSpread(pageIndex, *leftBase, *rightBase);
+}
+
+void HairBook::TurnByButton(int offset) {
+  if (!IsIdle()) return;
+  canTouch = false;
+  PrepareTurn(offset < 0);
+  StartRoutine(Slide(0, offset < 0 ? -180 : 180, kButtonTurn), "turn a page");
+  SetPageIndex(pageIndex + offset);
+}
+
+// The corner drag
+
+Vec2 HairBook::ToBook(Vec2 screenPoint) const {
+  const Ref<Canvas> canvas = node().GetAbove<Canvas>();
+  const Ref<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
+  const Vec3 world = camera ? camera->ScreenToWorld(screenPoint) : Vec3(screenPoint, 0);
+  return node().ToLocal(world);
+}
+
+bool HairBook::InCorner(const Ref<Node>& corner, Vec2 local) const {
+  if (!corner) return false;
+  UiRect& rect = corner->Require<UiRect>();
+  const Vec2 centre = node().ToLocal(corner->Position());
+  return Rect::FromCenter(centre, rect.Size()).Contains(local);
+}
+
+void HairBook::OnPointerDown(const PointerEvent& event) {
+  if (!IsIdle()) return;
+  const Vec2 local = ToBook(event.position);
+  if (InCorner(leftCorner, local)) {
+    PrepareTurn(true);
+  } else if (InCorner(rightCorner, local)) {
+    PrepareTurn(false);
+  } else {
+    return;
+  }
+  isFlipping = true;
+  fingerId = event.pointerId;
+}
+
+void HairBook::OnDrag(const PointerEvent& event) {
+  if (!canTouch || !isFlipping || event.pointerId != fingerId) return;
+  Vec2 u = ToBook(event.position) - kHinge;
+  u = glm::length(u) > 1e-5f ? glm::normalize(u) : Vec2(0);
+  float angle = TurnBetween(l2r ? Vec2(-1, 0) : Vec2(1, 0), u);
+  if (l2r) angle -= 360;
+  currentAngle = angle;
+  SetAngle(angle);
+}
+
+void HairBook::OnPointerUp(const PointerEvent& event) {
+  if (!canTouch || !isFlipping || event.pointerId != fingerId) return;
+  canTouch = false;
+  if (std::abs(currentAngle) < TurnOver) {
+    StartRoutine(Slide(currentAngle, 0, kSlideBack), "let a page fall back");
+    return;
+  }
+  StartRoutine(Slide(currentAngle, l2r ? -180 : 180, kSlideBack), "turn a page");
+  SetPageIndex(pageIndex + (l2r ? -1 : 1));
+}
+
+}  // namespace tt
