@@ -39,8 +39,11 @@ void UIHairFreeCutCateItem::SetUp() {
   MakeButtons();
   current = btns.front().get();
   current->SetSelected(true);
-  for (const FreeCutSlide& slide : slides)
-    if (slide.target) slide.target->Require<UiRect>().SetAnchoredPosition(slide.hidden);
+  // A slide that names no part moves the whole tray.
+  for (FreeCutSlide& slide : slides) {
+    if (!slide.target) slide.target = node();
+    slide.target->Require<UiRect>().SetAnchoredPosition(slide.hidden);
+  }
 }
 
 FreeCutToolBtn& UIHairFreeCutCateItem::AddButton(std::string_view path, HairFreeCutToolType tool) {
@@ -134,9 +137,14 @@ void UIHairFreeCutCateJuan::MakeButtons() {
 void UIHairFreeCutCateRan::MakeButtons() {
   AddButton("bowl", Color_Single);
   AddButton("can", Color_Gradient);
-  for (const std::string_view fill : {"bowl/default/fill", "bowl/default/fill2"})
-    if (const Ref<Node> found = node().Find(fill)) bowlFills.push_back(found);
-  canFill = node().Find("can/default/fill");
+  // The dye shows in the bowl and in the can, at rest and in the hand.
+  const auto fills = [](Node& tool, std::vector<Ref<Node>>& found) {
+    tool.Visit([&](Node& part) {
+      if (part.Name() == "fill" || part.Name() == "fill2") found.push_back(part);
+    });
+  };
+  fills(node().Child("bowl"), bowlFills);
+  fills(node().Child("can"), canFills);
   sr = node().Child("colors").Require<ScrollView>();
   // One swatch for each colour of the hair palette, the same as the character maker's.
   for (const HairColorItem& colour : HairColorConfig::Instance().configs) {
@@ -176,7 +184,7 @@ void UIHairFreeCutCateRan::OnColorSelected(Color fill, bool isGradient, Color se
     for (const Ref<Node>& bowlFill : bowlFills) bowlFill->Require<Graphic>().color = fill;
   } else {
     gradientIdx = index;
-    if (canFill) canFill->Require<Graphic>().color = isGradient ? second : fill;
+    for (const Ref<Node>& canFill : canFills) canFill->Require<Graphic>().color = isGradient ? second : fill;
   }
   Mark(index);
 }

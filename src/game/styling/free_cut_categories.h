@@ -117,8 +117,7 @@ class UIHairFreeCutCateRan : public UIHairFreeCutCateItem {
 
   std::vector<Ref<UIHairColorItem>> colorItems;
   Ref<ScrollView> sr;
-  std::vector<Ref<Node>> bowlFills;
-  Ref<Node> canFill;
+  std::vector<Ref<Node>> bowlFills, canFills;
   bool singleSelected = false, gradientSelected = false;
   int singleIdx = 0, gradientIdx = 0;
   float singlePos = 1, gradientPos = 1;

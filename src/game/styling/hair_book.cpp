@@ -9,10 +9,12 @@
 #include "game/core/dont_destory.h"
 #include "game/shell/game_ui.h"
 #include "game/styling/free_cut_tools.h"
+#include "game/styling/hair_strands.h"
 
 namespace tt {
 
 DEFINE_TYPE(HairBook);
+DEFINE_TYPE(HairStyleThumb);
 
 HairBook* HairBook::instance = nullptr;
 
@@ -23,13 +25,6 @@ constexpr int kPages = 2 * HairBook::Total;
 /// the pages.
 constexpr Vec2 kHinge{0, -400};
 constexpr float kSlideBack = 0.3f, kButtonTurn = 1;
-
-void SetWorldTurn(const Ref<Node>& node, float degrees) {
-  if (node) node->SetAngles({0, 0, degrees});
-}
-void TurnLocal(const Ref<Node>& node, float degrees) {
-  if (node) node->SetLocalAngles({0, 0, degrees});
-}
 
 /// Degrees, in [0, 360), that turn `from` onto `to`.
 float TurnBetween(Vec2 from, Vec2 to) {
@@ -53,7 +48,9 @@ void HairBook::SetUp() {
       (side == 0 ? leftParts : rightParts).push_back(page);
       for (int slot = 0; slot < 2; ++slot) {
         const int style = StyleAt(spread, side, slot);
-        page.Child(slot).Require<Button>().onClick.Add(this, [this, style] { Choose(style); });
+        Node& button = page.Child(slot);
+        button.Require<Button>().onClick.Add(this, [this, style] { Choose(style); });
+        if (const Ref<HairStyleThumb> thumb = button.GetBelow<HairStyleThumb>(Search::All)) thumb->Show(style);
       }
     }
   }
@@ -88,60 +85,64 @@ void HairBook::Back() {
 
 void HairBook::SetPageIndex(int index) { pageIndex = (index % Total + Total) % Total; }
 
+void HairBook::PutOn(Node& content, Node& page) {
+  for (const Ref<Node>& shown : page.CopyOfChildren()) {
+    const bool isContent = std::ranges::find(leftParts, shown) != leftParts.end() ||
+                           std::ranges::find(rightParts, shown) != rightParts.end();
+    if (isContent && shown != Ref<Node>(content)) shown->SetParent(contentBase, Keep::Local);
+  }
+  content.SetParent(page, Keep::Local);
+  content.SetLocalPosition(Vec3(0));
+  content.SetLocalScale(Vec3(1));
+  content.SetLocalAngles(Vec3(0));
+  // Over the page's paper, under its page number.
+  content.SetSiblingIndex(1);
+}
+
 void HairBook::ShowSpread(int spread, Node& left, Node& right) {
-  for (Node* page : {&left, &right})
-    if (page->ChildCount() > 1) page->Child(1).SetParent(contentBase, Keep::Local);
-  const auto place = [](Node& content, Node& page) {
-    content.SetParent(page, Keep::Local);
-    content.SetLocalPosition(Vec3(0));
-    content.SetLocalScale(Vec3(1));
-    content.SetLocalAngles(Vec3(0));
-    content.SetSiblingIndex(1);
-  };
-  place(*leftParts[spread], left);
-  place(*rightParts[spread], right);
+  PutOn(*leftParts[spread], left);
+  PutOn(*rightParts[spread], right);
   for (int side = 0; side < 2; ++side) {
     const Ref<Node> pager = (side == 0 ? left : right).Find("pager");
     if (pager) pager->Require<Label>().SetText(fmt::format("{}/{}", 2 * spread + side + 1, kPages));
   }
 }
 
+// A turn to the next spread lifts the right page, which shows the next left page on its back and uncovers the next
+// right page; a turn back does the same from the left.
 void HairBook::PrepareTurn(bool leftToRight) {
   l2r = leftToRight;
   if (leftToRight) {
-    TurnLocal(l2rMask, 0), TurnLocal(l2rPic, -180), TurnLocal(l2rShadow, -90);
-    TurnLocal(lMask, 90), TurnLocal(lPic, -90), TurnLocal(lShadow, 90);
-    l2rMask->Parent()->SetActive(true);
     const int previous = (pageIndex + Total - 1) % Total;
-    ShowSpread(previous, *lPic, *l2rPic);
+    PutOn(*leftParts[pageIndex], *l2rFront);
+    PutOn(*rightParts[previous], *l2rBack);
+    PutOn(*leftParts[previous], *leftBase);
+    l2r_->SetActive(true);
   } else {
-    TurnLocal(r2lMask, 0), TurnLocal(r2lPic, -180), TurnLocal(r2lShadow, 90);
-    TurnLocal(rMask, -90), TurnLocal(rPic, 90), TurnLocal(rShadow, -90);
-    r2lMask->Parent()->SetActive(true);
     const int next = (pageIndex + 1) % Total;
-    ShowSpread(next, *r2lPic, *rPic);
+    PutOn(*rightParts[pageIndex], *r2lFront);
+    PutOn(*leftParts[next], *r2lBack);
+    PutOn(*rightParts[next], *rightBase);
+    r2l->SetActive(true);
   }
+  SetAngle(0);
 }
 
+// Our pages fold about the spine, as a card turns, rather than sweeping under rotating masks: the angle and its
+// limits are the same.
 void HairBook::SetAngle(float v) {
   if (l2r && v < -180) v = v < -270 ? 0 : -180;
   if (!l2r && v > 180) v = v > 270 ? 0 : 180;
-  const float a = l2r ? v / 2 + 90 : v / 2 - 90;
-  const float bookTurn = node().Angles().z;
-  const auto& [mask, pic, shadow, underMask, underPic, underShadow] =
-      l2r ? std::tie(l2rMask, l2rPic, l2rShadow, lMask, lPic, lShadow)
-          : std::tie(r2lMask, r2lPic, r2lShadow, rMask, rPic, rShadow);
-  SetWorldTurn(mask, bookTurn + v / 2);
-  SetWorldTurn(pic, bookTurn + v - 180);
-  SetWorldTurn(shadow, bookTurn + a);
-  SetWorldTurn(underMask, bookTurn + a);
-  SetWorldTurn(underPic, bookTurn);
-  SetWorldTurn(underShadow, bookTurn + a);
+  const float fold = std::cos(Radians(v));
+  Node& turning = l2r ? *l2r_ : *r2l;
+  turning.SetLocalScale({std::abs(fold) < 1e-3f ? 1e-3f : fold, 1, 1});
+  (l2r ? l2rFront : r2lFront)->SetActive(fold >= 0);
+  (l2r ? l2rBack : r2lBack)->SetActive(fold < 0);
 }
 
 Task HairBook::Slide(float from, float to, float seconds) {
   co_await Tweens::Between(*this, from, to, seconds, [this](float v) { SetAngle(v); }).SetEase(Ease::Linear);
-  for (const Ref<Node>& mask : {r2lMask, l2rMask}) mask->Parent()->SetActive(false);
+  for (const Ref<Node>& turning : {r2l, l2r_}) turning->SetActive(false);
   canTouch = true;
   isFlipping = false;
   ShowSpread(pageIndex, *leftBase, *rightBase);
@@ -204,6 +205,24 @@ void HairBook::OnPointerUp(const PointerEvent& event) {
   }
   StartRoutine(Slide(currentAngle, l2r ? -180 : 180, kSlideBack), "turn a page");
   SetPageIndex(pageIndex + (l2r ? -1 : 1));
+}
+
+// The pictures of the styles
+
+void HairStyleThumb::Show(int id) {
+  styleId = id;
+  if (shown == id) return;
+  shown = id;
+  HairStrandsSaved cut = HairStrandsSaved::Load(id);
+  CharacterMakeData look;
+  look.isFreecut = true;
+  look.frontHairStrands = std::move(cut.frontHairStrands);
+  look.backHairStrands = std::move(cut.backHairStrands);
+  for (const std::string_view layer : {"back", "front"}) {
+    Node& hair = node().Child(layer);
+    hair.Require<HairStrands>().SetData(look);
+    hair.Child(0).Child(layer == "back" ? "frontHair" : "backHair").SetActive(false);
+  }
 }
 
 }  // namespace tt

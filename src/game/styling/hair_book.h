@@ -13,8 +13,8 @@ namespace tt {
 /// turns when its corner is dragged over, or by the arrows; a style chosen closes the book and goes on the head.
 class HairBook : public Component, public IPressHandler, public IDragHandler {
  public:
-  COMPONENT(HairBook, Component, leftCorner, rightCorner, r2lMask, r2lPic, r2lShadow, rMask, rPic, rShadow, l2rMask,
-            l2rPic, l2rShadow, lMask, lPic, lShadow, btnPrev, btnNext, leftBase, rightBase, contentBase)
+  COMPONENT(HairBook, Component, leftCorner, rightCorner, r2l, r2lFront, r2lBack, l2r_, l2rFront, l2rBack, btnPrev,
+            btnNext, leftBase, rightBase, contentBase)
 
   static constexpr int Total = 3, StylesPerSpread = 4;
   /// How far a page must have been turned, in degrees, to go over when let go.
@@ -45,14 +45,16 @@ class HairBook : public Component, public IPressHandler, public IDragHandler {
   static int StyleAt(int spread, int side, int slot) { return StylesPerSpread * spread + 2 * side + slot + 1; }
 
   Ref<Node> leftCorner, rightCorner;
-  Ref<Node> r2lMask, r2lPic, r2lShadow, rMask, rPic, rShadow;
-  Ref<Node> l2rMask, l2rPic, l2rShadow, lMask, lPic, lShadow;
+  /// The pages that turn: each folds about the spine, showing the page it lifts on its front and the page it brings
+  /// on its back.
+  Ref<Node> r2l, r2lFront, r2lBack, l2r_, l2rFront, l2rBack;
   Ref<Node> btnPrev, btnNext;
   Ref<Node> leftBase, rightBase, contentBase;
 
  private:
   void SetPageIndex(int index);
   void ShowSpread(int spread, Node& left, Node& right);
+  void PutOn(Node& content, Node& page);
   void PrepareTurn(bool leftToRight);
   void SetAngle(float degrees);
   Task Slide(float from, float to, float seconds);
@@ -65,6 +67,21 @@ class HairBook : public Component, public IPressHandler, public IDragHandler {
   bool isFlipping = false, l2r = false, canTouch = true, allowBack = true;
   int fingerId = -1;
   float currentAngle = 0;
+};
+
+/// The picture of a style in the book: a face wearing the ready-made cut of that number, drawn in the panel's turn.
+/// Its "back" and "front" each hold free-cut hair, of which they show that layer alone, so the face lies between.
+class HairStyleThumb : public Component {
+ public:
+  COMPONENT(HairStyleThumb, Component, styleId)
+
+  void Show(int id);
+  void Start() override { Show(styleId); }
+
+  int styleId = 1;
+
+ private:
+  int shown = 0;
 };
 
 }  // namespace tt

@@ -114,7 +114,9 @@ void PlaySoundContinu::Stop() {
 
 // Setting up
 
-void HairRoot::Start() {
+void HairRoot::SetUp() {
+  if (isSetUp) return;
+  isSetUp = true;
   FindStrands();
   bubbleContainer = node().Find("bubbles");
   if (!bubbleContainer) {
@@ -155,6 +157,10 @@ void HairRoot::UpdateData() { StartRoutine(FillAtEndOfFrame(), "fill the head");
 
 Task HairRoot::FillAtEndOfFrame() {
   co_await EndOfFrame();
+  FillFromCurrent();
+}
+
+void HairRoot::FillFromCurrent() {
   const CharacterMakeData& look = CharacterData::currentData().makeData;
   static const std::vector<HairStrandData> none;
   node().Child(0).SetActive(true);
@@ -196,14 +202,11 @@ void HairRoot::OnHairSampleChosed(const std::string& id) {
   RenderWith(HairStrandsSaved::Load(number));
 }
 
-void HairRoot::Save() {
-  FindStrands();
-  CharacterMakeData& look = CharacterData::currentData().makeData;
+void HairRoot::Save(CharacterMakeData& look) const {
   look.isFreecut = true;
-  const HairStrandsSaved cut = Records();
-  look.frontHairStrands = cut.frontHairStrands;
-  look.backHairStrands = cut.backHairStrands;
-  CharacterData::Save();
+  HairStrandsSaved cut = Records();
+  look.frontHairStrands = std::move(cut.frontHairStrands);
+  look.backHairStrands = std::move(cut.backHairStrands);
 }
 
 HairStrandsSaved HairRoot::Records() const {

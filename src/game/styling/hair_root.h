@@ -35,14 +35,16 @@ class HairRoot : public Component {
  public:
   COMPONENT(HairRoot, Component)
 
-  /// Finds the layers. The panel sets the parts below first.
-  void Start() override;
+  /// Finds the strands and listens to the panel, once.
+  void SetUp();
+  void Start() override { SetUp(); }
   void OnDestroy() override;
 
-  /// Fills the head, a frame later, with the current character's strands, or with the default ones.
+  /// Fills the head, at the end of the frame, with the current character's strands, or with the default ones.
   void UpdateData();
-  /// Writes the strands into the current character, as a free cut, and saves the list.
-  void Save();
+  void FillFromCurrent();
+  /// Makes a free cut of what is on the head. The caller writes the character list.
+  void Save(CharacterMakeData& look) const;
   /// The strands as the ready-made cuts are written.
   std::string GetSaveData() const;
   void OnHairSampleChosed(const std::string& id);
@@ -103,6 +105,7 @@ class HairRoot : public Component {
   Vec2 lastCreateBubblePos{-1e6f};
   int showerAudioId = 0, audioId = 0;
   std::optional<PlaySoundContinu> playedSound;
+  bool isSetUp = false;
 };
 
 }  // namespace tt

@@ -123,7 +123,7 @@ TEST_F(HairEngine, AFreshHeadGetsTheDefaultStrandsAndAShortOrStrangeListIsMended
 TEST_F(HairEngine, SavingMakesAFreeCutOfWhatIsOnTheHead) {
   look().isFreecut = false;
   Stroke(HairFreeCutToolType::Scissors, {{-2, -1}, {-1.5f, -1}, {-0.7f, -1}});
-  root->Save();
+  root->Save(look());
   EXPECT_TRUE(look().isFreecut);
   ASSERT_EQ(look().frontHairStrands.size(), 4u);
   EXPECT_FLOAT_EQ(look().frontHairStrands[0].length, 1);
