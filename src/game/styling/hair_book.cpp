@@ -85,7 +85,7 @@ void HairBook::Back() {
 
 void HairBook::SetPageIndex(int index) { pageIndex = (index % Total + Total) % Total; }
 
-void HairBook::PutOn(Node& content, Node& page) {
+void HairBook::PutOn(Node& content, Node& page, int pageNumber) {
   for (const Ref<Node>& shown : page.CopyOfChildren()) {
     const bool isContent = std::ranges::find(leftParts, shown) != leftParts.end() ||
                            std::ranges::find(rightParts, shown) != rightParts.end();
@@ -97,15 +97,13 @@ void HairBook::PutOn(Node& content, Node& page) {
   content.SetLocalAngles(Vec3(0));
   // Over the page's paper, under its page number.
   content.SetSiblingIndex(1);
+  if (const Ref<Node> pager = page.Find("pager"))
+    pager->Require<Label>().SetText(fmt::format("{}/{}", pageNumber, kPages));
 }
 
 void HairBook::ShowSpread(int spread, Node& left, Node& right) {
-  PutOn(*leftParts[spread], left);
-  PutOn(*rightParts[spread], right);
-  for (int side = 0; side < 2; ++side) {
-    const Ref<Node> pager = (side == 0 ? left : right).Find("pager");
-    if (pager) pager->Require<Label>().SetText(fmt::format("{}/{}", 2 * spread + side + 1, kPages));
-  }
+  PutOn(*leftParts[spread], left, 2 * spread + 1);
+  PutOn(*rightParts[spread], right, 2 * spread + 2);
 }
 
 // A turn to the next spread lifts the right page, which shows the next left page on its back and uncovers the next
@@ -114,15 +112,15 @@ void HairBook::PrepareTurn(bool leftToRight) {
   l2r = leftToRight;
   if (leftToRight) {
     const int previous = (pageIndex + Total - 1) % Total;
-    PutOn(*leftParts[pageIndex], *l2rFront);
-    PutOn(*rightParts[previous], *l2rBack);
-    PutOn(*leftParts[previous], *leftBase);
+    PutOn(*leftParts[pageIndex], *l2rFront, 2 * pageIndex + 1);
+    PutOn(*rightParts[previous], *l2rBack, 2 * previous + 2);
+    PutOn(*leftParts[previous], *leftBase, 2 * previous + 1);
     l2r_->SetActive(true);
   } else {
     const int next = (pageIndex + 1) % Total;
-    PutOn(*rightParts[pageIndex], *r2lFront);
-    PutOn(*leftParts[next], *r2lBack);
-    PutOn(*rightParts[next], *rightBase);
+    PutOn(*rightParts[pageIndex], *r2lFront, 2 * pageIndex + 2);
+    PutOn(*leftParts[next], *r2lBack, 2 * next + 1);
+    PutOn(*rightParts[next], *rightBase, 2 * next + 2);
     r2l->SetActive(true);
   }
   SetAngle(0);

@@ -54,7 +54,7 @@ class HairBook : public Component, public IPressHandler, public IDragHandler {
  private:
   void SetPageIndex(int index);
   void ShowSpread(int spread, Node& left, Node& right);
-  void PutOn(Node& content, Node& page);
+  void PutOn(Node& content, Node& page, int pageNumber);
   void PrepareTurn(bool leftToRight);
   void SetAngle(float degrees);
   Task Slide(float from, float to, float seconds);
