@@ -1,11 +1,15 @@
 #include "engine/core/random.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/character_make_data_binder.h"
+#include "game/core/config/look_configs.h"
+#include "game/goods/head_wear.h"
+#include "game/maker/make_chara_dont_destroy.h"
 #include "game/styling/beauty_panel.h"
 #include "game/styling/dressup_panel.h"
 #include "game/styling/hair_fixed_panel.h"
 #include "game/styling/hair_strands.h"
 #include "game/styling/styling_stage.h"
+#include "game/touch/my_global.h"
 
 namespace tt {
 namespace {
@@ -243,6 +247,21 @@ TEST_F(HairMirror, AKeptPanelBindsToWhoeverIsCurrent) {
   EXPECT_NE(panel->Binder(), first);
   EXPECT_EQ(panel->EditCopy().skinDict.GetOr(FrontHair), Saved(2).skinDict.GetOr(FrontHair));
   EXPECT_EQ(Marked(*panel) > 0, !Saved(2).isFreecut);
+}
+
+using HeadWearShowcase = StylingStage;
+
+TEST_F(HeadWearShowcase, OffersEveryHeadWearPictureOnceAndSavesNone) {
+  std::vector<std::string> pictures, offered;
+  for (const ClothesPartType part : {ClothesPartType::hdj, ClothesPartType::hat, ClothesPartType::wg}) {
+    for (const ClothesSkinData& skin : MakeCharaDontDestroy::ItemsOf(part)) pictures.push_back(skin.imgName);
+  }
+  Node& showcase = *MyGlobal::activeRoom_Tf()->FindDeep("HeadWearShowcase");
+  for (const Ref<TouShi>& goods : showcase.GetAllBelow<TouShi>()) {
+    offered.push_back(goods->toushiName);
+    EXPECT_FALSE(goods->saveEntity().canBeSaved);
+  }
+  EXPECT_EQ(offered, pictures);
 }
 
 }  // namespace
