@@ -42,7 +42,7 @@ void CategoryColumn::Start() {
       if (TakesTaps()) Select(index);
     });
   }
-  lastY = simulateContent->AnchoredPosition().y;
+  contentPos = simulateContent->AnchoredPosition();
   const Rect view = sr->Viewport().Area();
   zone = {view.min.y - kZoneMargin, view.max.y + kZoneMargin};
   sr->onValueChanged.Add(this, &CategoryColumn::OnScrolled);
@@ -71,15 +71,12 @@ void CategoryColumn::Select(int index) {
   onSelect(index);
 }
 
-// Each change of the scroll view moves the buttons by a fifth of what the finger, or the glide after it, moved the
-// measuring content since the last change. That content is never put back: a finger that is held still then stops
-// the column, where putting it back would have the column run on as long as the finger stays away from where it
-// began.
+// Each change of the scroll view puts the measuring content back at rest and moves the buttons by a fifth of how far
+// it had gone, so that a finger held away from where it took hold keeps the column running, and a fling glides on.
 void CategoryColumn::OnScrolled() {
-  const float y = simulateContent->AnchoredPosition().y;
-  const float d = y - lastY;
-  lastY = y;
+  const float d = simulateContent->AnchoredPosition().y - contentPos.y;
   if (d == 0) return;
+  simulateContent->SetAnchoredPosition(contentPos);
   const float step = Clamp(kColumnSpeed * d, -stepLimit, stepLimit);
   for (const Ref<UiRect>& button : children) button->SetAnchoredY(button->AnchoredPosition().y + step);
   Wrap(step);

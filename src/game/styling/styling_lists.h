@@ -54,8 +54,8 @@ class CategoryColumn : public Component {
   Ref<ScrollView> sr;
   Ref<UiRect> simulateContent;
   Ref<UiRect> content;
-  /// Where the measuring content stood at the last change.
-  float lastY = 0;
+  /// Where the measuring content rests.
+  Vec2 contentPos{0};
   /// The lower and upper bounds of the visible strip, in the viewport's own units.
   Vec2 zone{0};
   /// As authored, so that an index always names the same category.

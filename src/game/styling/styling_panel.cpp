@@ -15,8 +15,10 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/anim_names.h"
+#include "game/core/util/delay.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/loading.h"
 #include "game/styling/hair_strands.h"
 #include "game/touch/scene_property.h"
 
@@ -64,10 +66,19 @@ void StylingPanel::OnShow(const Args& args) {
   if (!EnterEvent().empty()) MyFlurry::LogEvent(EnterEvent());
   if (!TimerEvent().empty()) MyFlurry::StartTime(std::string(TimerEvent()));
   DontDestory::DisableScene(true);
+  ChooseSomebody();
   editCopy = TakeEditCopy(CharacterData::currentData().makeData);
   Bind();
   OnEditCopy();
   StartRoutine(ShowPreview(), "preview");
+}
+
+// Opened from a mirror before the child has chosen anybody, the panel takes one of her own who is in the place, or
+// else the first of them.
+void StylingPanel::ChooseSomebody() {
+  if (CharacterData::currentId >= 1 && CharacterData::currentId <= CharacterData::kCount) return;
+  const CharacterData* here = CharacterData::GetInCurrentScene();
+  CharacterData::ChangeRole(here ? here->id : 1);
 }
 
 // A parked panel's binder may have been made for somebody else, whose painted pictures it would show: a binder is
@@ -120,15 +131,19 @@ void StylingPanel::Back() {
   Save(CharacterData::currentData().makeData);
   CharacterData::Save();
   PlaySound(SoundType::click_back_btn);
+  StartRoutine(Leave(), "leave");
+}
+
+// The cover that brought the panel may still be fading when the child presses back; she leaves once it has gone.
+Task StylingPanel::Leave() {
+  co_await While(Loading::IsBusy);
   const Ref<UIBase> self(this);
   const UIPanelEnum type = panelType;
-  const bool covered = DontDestory::ShowPopupLoading(
+  DontDestory::ShowPopupLoading(
       [self] {
         if (self) GameUI::HideUI(self);
       },
       [type] { EventManager::Send(EventID::DressupComplete, Args(type)); }, false, false);
-  // A cover that is busy elsewhere refuses; the child may press again.
-  if (!covered) isLeaving = false;
 }
 
 void StylingPanel::OnHide() {

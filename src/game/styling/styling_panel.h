@@ -62,7 +62,7 @@ class StylingPanel : public UIBase {
   void OnDisable() override;
   void OnDestroy() override;
 
-  /// Saves and leaves, behind the cover. Later presses, while it leaves, do nothing.
+  /// Saves and leaves, behind the cover, once any cover on show has gone. Later presses do nothing.
   void Back();
 
   CharacterMakeData& EditCopy() { return editCopy; }
@@ -113,8 +113,10 @@ class StylingPanel : public UIBase {
   Ref<UiRect> anim;
 
  private:
+  void ChooseSomebody();
   void Bind();
   Task ShowPreview();
+  Task Leave();
   void MakeTarget();
 
   Ref<Node> rig;

@@ -1,51 +1,19 @@
-#include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
-#include "game/characters/character_data.h"
-#include "game/characters/orc.h"
-#include "game/characters/orc_roster.h"
-#include "game/characters/roles_switcher.h"
-#include "game/core/events/event_manager.h"
-#include "game/shell/game_ui.h"
 #include "game/styling/dressup_panel.h"
-#include "game/styling/styling_lists.h"
+#include "game/styling/styling_stage.h"
 #include "game/touch/my_global.h"
-#include "support/whole_game.h"
 
 namespace tt {
 namespace {
 
 using enum CharacterPartType;
 
-/// The kitten in the test place, with the dress-up panel open over it.
-class StylingFrame : public WholeGame {
+class StylingFrame : public StylingStage {
  protected:
-  StylingFrame() {
-    Go(RoomNameType::SCRoomTest);
-    RolesSwitcher::DropOrc({1});
-    OrcRoster::GetOrc(1)->SetAsSelected();
-    EventManager::Register(EventID::DressupComplete, &Node::Create("listener"),
-                           [this](const Args& args) { completed.push_back(args.Get<UIPanelEnum>(0)); });
-  }
-  ~StylingFrame() override { CharacterData::Unload(); }
-
-  Ref<UIDressup> Open() {
-    const Ref<UIDressup> panel = GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_Dressup).As<UIDressup>();
-    StepSeconds(1.5);
-    return panel;
-  }
-  static CategoryColumn& Column(UIDressup& panel) { return panel.node().FindDeep("cates")->Require<CategoryColumn>(); }
-  static ItemList& List(UIDressup& panel) { return panel.node().FindDeep("list")->Require<ItemList>(); }
-  static void Leave(UIDressup& panel) {
-    panel.Back();
-    Settle();
-    StepSeconds(1);
-  }
-  static const CharacterMakeData& Saved() { return CharacterData::Get(1).makeData; }
-
-  std::vector<UIPanelEnum> completed;
+  Ref<UIDressup> Open() { return StylingStage::Open<UIDressup>(UIPanelEnum::UI_Dressup); }
 };
 
 TEST_F(StylingFrame, EditsACopyOnItsOwnPreviewAndSavesItOnlyOnTheWayOut) {
