@@ -156,6 +156,7 @@ void UIHairFreeCutCateRan::MakeButtons() {
     if (const Ref<Node> top = view.Find("top")) top->Require<Graphic>().color = item.color2;
     if (const Ref<Node> bottom = view.Find("bottom")) bottom->Require<Graphic>().color = item.baseColor;
     const int index = static_cast<int>(colorItems.size());
+    view.SetName(fmt::format("swatch{}", index));
     view.Require<Button>().onClick.Add(this, [&item, index] {
       PlaySound(SoundType::dressup_item);
       UIHairFreeCutData::OnColorSelected()(item.baseColor, item.isGradient, item.color2, index);
