@@ -1,5 +1,6 @@
 #include "game/styling/hair_free_cut_panel.h"
 
+#include "engine/device/services.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +14,7 @@
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
 #include "game/services/analytics.h"
+#include "game/services/native_utils.h"
 #include "game/styling/free_cut_categories.h"
 #include "game/styling/hair_book.h"
 #include "game/styling/hair_root.h"
@@ -79,6 +81,20 @@ void UIHairFreeCut::SetUpRoot() {
   for (const Ref<Node>& effect : {hairRoot->wind, hairRoot->trail, hairRoot->growEffect})
     if (effect) effect->SetActive(false);
   hairRoot->SetUp();
+}
+
+HairRoot& UIHairFreeCut::Root() const { return *hairRoot; }
+
+HairBook& UIHairFreeCut::Book() const { return *book; }
+
+void UIHairFreeCut::OnShow(const Args& args) {
+  Base::OnShow(args);
+  const bool exporting = !args.empty() && args.GetOr<std::string>(0, {}) == kExport;
+  node().Child("save").SetActive(exporting);
+}
+
+void UIHairFreeCut::Export() {
+  if (Device::CopyToClipboard(hairRoot->GetSaveData())) LumoUtils::ShowToast("已复制", false);
 }
 
 CharacterMakeData UIHairFreeCut::TakeEditCopy(const CharacterMakeData& saved) const {

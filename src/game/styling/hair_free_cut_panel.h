@@ -17,15 +17,22 @@ struct PointerEvent;
 class UIHairFreeCut : public StylingPanel {
  public:
   COMPONENT(UIHairFreeCut, StylingPanel, effects)
+  METHODS(Export)
+
+  /// The argument that shows the export button, for the developers who make ready-made cuts.
+  static constexpr std::string_view kExport = "export";
 
   void InitAll() override;
+  void OnShow(const Args& args) override;
   void OnHide() override;
+  /// Puts the head, written as a ready-made cut, on the clipboard.
+  void Export();
 
   /// Shows a tray, and hides the one shown.
   void ChangeCate(int index);
   int CurrentCate() const { return curCid; }
-  HairRoot& Root() const { return *hairRoot; }
-  HairBook& Book() const { return *book; }
+  HairRoot& Root() const;
+  HairBook& Book() const;
 
   /// Of the foam, clippings and sparkles on the head.
   std::string effects = "general/styling/freeCutEffects";
