@@ -129,7 +129,10 @@ void HairRoot::SetUp() {
   UIHairFreeCutData::OnHairSampleChosed().Add(this, &HairRoot::OnHairSampleChosed);
 }
 
-void HairRoot::OnDestroy() { StopSound(audioId), StopSound(showerAudioId); }
+void HairRoot::OnDestroy() {
+  StopSound(audioId);
+  StopSound(showerAudioId);
+}
 
 void HairRoot::FindStrands() {
   if (front) return;
@@ -284,7 +287,8 @@ void HairRoot::DragMove(Vec2 screenPoint) {
 void HairRoot::TouchUp() {
   if (playedSound) playedSound->Stop();
   playedSound.reset();
-  StopSound(audioId), StopSound(showerAudioId);
+  StopSound(audioId);
+  StopSound(showerAudioId);
   audioId = showerAudioId = 0;
   cutFront = false;
   if (UIHairFreeCutData::CurrentToolType == HairDrier)
