@@ -21,6 +21,14 @@ constexpr float kBlendPos = 0.6f;
 constexpr int kBands = 5;
 constexpr Vec2 kDotOffset{0.023f, 0.035f}, kStubbleOffset{0.023f, -0.067f};
 
+Mat4 TurnAboutRoot(float degrees) {
+  Mat4 turn(1);
+  const float c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
+  turn[0] = {c, s, 0, 0};
+  turn[1] = {-s, c, 0, 0};
+  return turn;
+}
+
 bool IsRaised(const HairItem& strand) { return std::abs(strand.Data().rotation) >= 90; }
 
 }  // namespace
@@ -41,6 +49,11 @@ void HairItem::SetData(const HairStrandData& strand) {
   if (!pictures) return Log::Error("there are no pictures for {} hair", EnumName(strand.HairType));
   config = pictures;
   data = strand;
+  // A transition still running belongs to the strand that was there before.
+  colorTween.Kill();
+  rotateTween.Kill();
+  dyeing.reset();
+  waving = false;
   node().SetLocalAngles({0, 0, data.rotation});
 }
 
@@ -73,12 +86,18 @@ Rect HairItem::Bounds() {
   return Rect{{-kReach, -data.length - kReach}, Vec2(kReach)}.Transformed(node().WorldMatrix());
 }
 
-Color HairItem::ColorAt(float along) const {
-  const Color own = Lerp(data.gradientColor.Or(data.baseColor), data.baseColor, along);
-  if (!data.shadowColorBottom.HasValue) return own;
+Color HairItem::ColorOf(const HairStrandData& strand, float along) {
+  const Color own = Lerp(strand.gradientColor.Or(strand.baseColor), strand.baseColor, along);
+  if (!strand.shadowColorBottom.HasValue) return own;
   const float dipped = Clamp01(InverseLerp(1 - kBlendPos, 1.f, along));
-  const Color dye = Lerp(data.shadowColorTop.Or(data.shadowColorBottom.Value), data.shadowColorBottom.Value, dipped);
+  const Color dye =
+      Lerp(strand.shadowColorTop.Or(strand.shadowColorBottom.Value), strand.shadowColorBottom.Value, dipped);
   return Lerp(own, dye, Clamp01(dipped * 3));
+}
+
+Color HairItem::ColorAt(float along) const {
+  const Color now = ColorOf(data, along);
+  return dyeing ? Lerp(now, ColorOf(*dyeing, along), dyeProgress) : now;
 }
 
 void HairItem::Draw(DrawList& list) {
@@ -92,7 +111,8 @@ void HairItem::Draw(DrawList& list) {
 
 void HairItem::AddLayer(DrawList& list, const SpritePtr& picture, bool isDyed) const {
   if (!picture) return;
-  const Mat4& matrix = node().WorldMatrix();
+  Mat4 matrix = node().WorldMatrix();
+  if (waving) matrix = matrix * TurnAboutRoot(WaveAngle());
   for (const Sprite::Tile& tile : picture->tiles) {
     // `share` runs from the tile's top left corner to its bottom right.
     const auto corner = [&](Vec2 share) -> Vertex {

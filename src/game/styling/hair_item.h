@@ -4,6 +4,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "game/characters/character_make_data.h"
 
 namespace tt {
@@ -54,14 +55,53 @@ class HairItem : public Renderer {
   Rect Bounds() override;
   void Draw(DrawList& list) override;
 
+  // What the free-cut tools do to one strand. Points are in the world of the camera that draws the head; each
+  // answers whether the strand changed.
+
+  /// Whether a finger step from `previous` to `current` reaches the strand. A limited tool (the scissors) never
+  /// reaches a strand of the shortest length.
+  bool CanHairCut(Vec2 current, Vec2 previous, bool limited) const;
+  /// Cuts where the step crosses the strand, or where the finger is on it; never below the shortest length when
+  /// limited.
+  bool HandleHairCut(Vec2 current, Vec2 previous, bool limited);
+  bool HandleGrow(Vec2 point);
+  /// Points the strand at the finger.
+  void HandleComb(Vec2 point);
+  float CalcAngle(Vec2 point) const;
+  void SetAngle(float degrees);
+  /// Blows the strand away from the drier, makes it flutter and blows its foam away.
+  void HandleHairDrier(Vec2 drierPoint);
+  void StopHairDrier() { waving = false; }
+  /// Rinses the foam off a strand near the shower, or under it, and lets it hang down again.
+  void CheckShower(Vec2 showerPoint);
+  void RemoveBubble();
+  /// Changes the kind of strand, with a sparkle every half unit from the tip up.
+  bool TryChangeType(Vec2 point, tt::HairType type);
+  /// Dyes the strand with the colours of the panel's bowl, or dips its tip with those of its can.
+  bool TrySetColor(Vec2 point);
+
+  /// Foam on the strand, put there by the shampoo.
+  std::vector<Ref<Node>> bubbles;
+  Tween colorTween, rotateTween;
+
  private:
   /// From 0 at the root to 1 at the tip.
   Color ColorAt(float along) const;
+  static Color ColorOf(const HairStrandData& strand, float along);
+  Vec2 ToStrand(Vec2 worldPoint) const;
+  /// The flutter of a strand in the drier's wind.
+  float WaveAngle() const;
+  void FadeBubbles(float drop);
+  void FinishDye(bool single);
   void AddLayer(DrawList& list, const SpritePtr& picture, bool isDyed) const;
   void AddDots(DrawList& list) const;
 
   HairStrandData data;
   const HairStrandConfig* config = nullptr;
+  /// The colours a running dye turns the strand to, and how far it has gone.
+  std::optional<HairStrandData> dyeing;
+  float dyeProgress = 0;
+  bool waving = false;
 };
 
 }  // namespace tt

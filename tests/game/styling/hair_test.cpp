@@ -23,7 +23,7 @@ class FreeCut : public testing::Test {
 };
 
 TEST_F(FreeCut, EverySampleFitsTheHead) {
-  for (const int sample : {1, 2, 3, 4}) {
+  for (int sample = 1; sample <= 12; ++sample) {
     Wear(sample);
     EXPECT_EQ(std::ssize(look.frontHairStrands), Layer("frontHair").ChildCount());
     EXPECT_EQ(std::ssize(look.backHairStrands), Layer("backHair").ChildCount());
