@@ -33,6 +33,9 @@ constexpr float kFigureBelowSlot = 248;
 constexpr float kClearAddY = 400;
 constexpr float kClearSeconds = 0.7f;
 constexpr float kSnapSeconds = 0.13f;
+/// The band of the screen, bottom to top, in which the figures stand: the camera's picture covers no more.
+constexpr float kBandBottom = 0.08f, kBandTop = 0.86f;
+constexpr float kBandHeight = kBandTop - kBandBottom;
 
 Ref<MakeCharaCtrl> Ctrl() { return MakeCharaCtrl::Existing(); }
 
@@ -100,26 +103,33 @@ void MakeCharaRoomCtrl::Start() {
   (void)MakeCharaCtrl::Instance();
   if (ClearChara) ClearCharaInitY = ClearChara->AnchoredPosition().y;
   if (cam) {
-    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size;
+    // Only the band of the screen in which figures stand is drawn, and shown over the row.
+    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size * kBandHeight;
     const Rect screen = Camera::Main() ? Camera::Main()->PixelRect() : Rect({0, 0}, {1920, 1080});
-    cam->target = Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height()));
-    if (rawImg) rawImg->texture = cam->target;
+    cam->target =
+        Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height() * kBandHeight));
+    if (rawImg) {
+      rawImg->texture = cam->target;
+      rawImg->node().Require<UiRect>().SetAnchors({0, kBandBottom}, {1, kBandTop});
+    }
   }
+  BindSlots();
+  for (const auto& [slot, view] : uiCharas) slot->SetDefaultView(*view);
+  if (const Ref<MakeCharaPlayer> player = Player ? Player->Get<MakeCharaPlayer>() : Ref<MakeCharaPlayer>()) {
+    player->ChangeRen(true);
+  }
+}
+
+void MakeCharaRoomCtrl::BindSlots() {
+  if (!uiCharas.empty()) return;
   Node& content = CharasView->content->node();
   for (int i = 0; i < kSlots; ++i) {
     MakeCharaArr[i] = content.Child(fmt::format("{}{}", MakeCharacter::kNamePrefix, i)).Get<MakeCharacter>();
     if (!MakeCharaArr[i]) throw Error("slot {} is not a MakeCharacter", i);
-    Node& view = charas->Child(fmt::format("makeChara_Default_{}", i));
-    MakeCharaArr[i]->SetDefaultView(view);
-    uiCharas.emplace_back(MakeCharaArr[i], view);
+    uiCharas.emplace_back(MakeCharaArr[i], charas->Child(fmt::format("makeChara_Default_{}", i)));
   }
-  if (Player) {
-    if (const Ref<MakeCharaPlayer> player = Player->Get<MakeCharaPlayer>()) {
-      Node& view = charas->Child("makeChara_Default_Player");
-      player->SetDefaultView(view);
-      player->ChangeRen(true);
-      uiCharas.emplace_back(player, view);
-    }
+  if (const Ref<MakeCharaPlayer> player = Player ? Player->Get<MakeCharaPlayer>() : Ref<MakeCharaPlayer>()) {
+    uiCharas.emplace_back(player, charas->Child("makeChara_Default_Player"));
   }
 }
 
@@ -136,7 +146,8 @@ void MakeCharaRoomCtrl::PlaceDefaultViews() {
       view->SetActive(false);
       continue;
     }
-    const Vec3 world = cam->ScreenToWorld(ui->WorldToScreen(slot->node().Position()));
+    const Vec2 onScreen = ui->WorldToViewport(slot->node().Position());
+    const Vec3 world = cam->ViewportToWorld({onScreen.x, (onScreen.y - kBandBottom) / kBandHeight});
     const Vec3 local = charas->ToLocal(world);
     // The drop grows with the slot, so that a slot grown for editing keeps its figure on its pedestal.
     const float drop = kFigureBelowSlot * slot->node().LocalScale().y;
@@ -195,8 +206,12 @@ void MakeCharaRoomCtrl::Nevigate(UiRect& item, Action callback, float tempTime) 
   const bool wasHorizontal = std::exchange(view.horizontal, true);
   const float from = view.NormalizedPosition().x;
   view.horizontal = wasHorizontal;
-  // A row that fits its view has nowhere to go.
-  const float to = travel > 0 ? Clamp(from - (v.x - i.x) / travel, 0.f, 1.f) : from;
+  // A row that fits its view has nowhere to go, and stays as it is.
+  if (travel <= 0) {
+    if (callback) callback();
+    return;
+  }
+  const float to = Clamp(from - (v.x - i.x) / travel, 0.f, 1.f);
   scrollTween.Kill();
   view.StopMovement();
   if (tempTime <= 0) {
@@ -323,6 +338,8 @@ void MakeCharaRoomCtrl::ShowBackButton(bool isShown) {
 }
 
 void MakeCharaRoomCtrl::OnEnable() {
+  // The first enabling comes before Start.
+  BindSlots();
   if (!ShowBackBtn && Back_Btn) Back_Btn->interactable = false;
   if (MyGlobal::Instance().IsMakeCharaPlayer) return EnterPlayer();
   EnterNormal();
