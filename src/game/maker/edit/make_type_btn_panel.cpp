@@ -1,7 +1,6 @@
 #include "game/maker/edit/make_type_btn_panel.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"

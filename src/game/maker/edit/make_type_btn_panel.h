@@ -13,7 +13,6 @@ namespace tt {
 class ActivateScrollRect;
 class ColorScrollView;
 class MakeTypeBtn;
-class ScrollView;
 class SetBgSize;
 class TypeItemBtn;
 
@@ -24,7 +23,7 @@ class TypeItemBtn;
 class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
  public:
   COMPONENT(MakeTypeBtnPanel, MonoSingleton, GoToDiyBtn, ItemBtnModelObj, ItemBtnColorObj, ResetBtnObj,
-            MakeTypeBtnsList, TypePanel, TypeView, CurMakeTypeBtnType, CurShowTypeItem, TypePanelIndex, tabScroll)
+            MakeTypeBtnsList, TypePanel, TypeView, CurMakeTypeBtnType, CurShowTypeItem, TypePanelIndex)
 
   /// Seconds after an accepted tap in which no tab or sub-tab is taken.
   static constexpr float kClickLock = 0.42f;
@@ -62,7 +61,6 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   Ref<ActivateScrollRect> ListOf(ClothesPartType part) const;
   Ref<MakeTypeBtn> TabOf(MakeType category) const;
   Ref<Node> PanelOf(MakeType category) const;
-  bool CanClick() const { return canClick; }
 
   Ref<Node> GoToDiyBtn, ItemBtnModelObj, ItemBtnColorObj, ResetBtnObj;
   std::vector<Ref<MakeTypeBtn>> TopBtnsList;
@@ -81,7 +79,6 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   OrderedMap<ClothesPartType, Ref<Node>> TypeItemView;
   Ref<Node> LastTypeItemView;
   Ref<TypeItemBtn> LastTypeItemBtn;
-  Ref<ScrollView> tabScroll;
 
  private:
   void Choose(MakeTypeBtn& btn);

@@ -40,7 +40,6 @@ Rect Drawn(const SpriteRenderer& picture, const RestPlace& pose) {
 
 Node& SkinIcon::FreshHolder() {
   if (holder) holder->Destroy();
-  shown.clear();
   bySlot.clear();
   byLayer.clear();
   holder = Node::Create("pictures", node());
@@ -66,7 +65,6 @@ void SkinIcon::Show(const SkeletonData& rig, std::span<const Layer> layers, std:
       renderer.sprite = entry.attachment->sprite;
       renderer.sortingOrder = entry.slot;
       renderer.color = layer.tint;
-      shown.emplace_back(&renderer);
       ofLayer.emplace_back(&renderer);
       bySlot[rig.SlotName(entry.slot)].emplace_back(&renderer);
       const Rect area = Drawn(renderer, pose);
@@ -85,7 +83,6 @@ void SkinIcon::ShowPicture(SpritePtr picture) {
   if (!picture) return;
   SpriteRenderer& renderer = Node::Create("picture", pictures).Add<SpriteRenderer>();
   renderer.sprite = std::move(picture);
-  shown.emplace_back(&renderer);
   Fit(Drawn(renderer, {}));
 }
 

@@ -37,7 +37,6 @@ class SkinIcon : public Widget {
   void Tint(std::span<const std::string_view> slotNames, Color color);
   /// The same for all the pictures of one layer, counted from 0.
   void TintLayer(size_t layer, Color color);
-  bool IsEmpty() const { return shown.empty(); }
 
   /// Pixels left free round the picture.
   float margin = 12;
@@ -49,7 +48,6 @@ class SkinIcon : public Widget {
   void Fit(const Rect& drawn);
 
   Ref<Node> holder;
-  std::vector<Ref<SpriteRenderer>> shown;
   std::unordered_map<std::string, std::vector<Ref<SpriteRenderer>>> bySlot;
   std::vector<std::vector<Ref<SpriteRenderer>>> byLayer;
 };
