@@ -96,10 +96,22 @@ void SkinIcon::Tint(std::span<const std::string_view> slotNames, Color color) {
   }
 }
 
-void SkinIcon::TintLayer(size_t layer, Color color) {
+void SkinIcon::TintLayer(size_t layer, Color top, Color bottom) {
   if (layer >= byLayer.size()) return;
+  static const MaterialPtr kFading = [] {
+    const MaterialPtr material = Material::Create(kPanelGradientShader);
+    material->SetInt("_IsGradient", 1);
+    material->SetFloat("_GradientBottom", 0);
+    material->SetFloat("_GradientTop", 1);
+    return material;
+  }();
+  const bool fades = top != bottom;
   for (const Ref<SpriteRenderer>& renderer : byLayer[layer]) {
-    if (renderer) renderer->color = color;
+    if (!renderer) continue;
+    renderer->color = fades ? Color::White() : top;
+    renderer->material = fades ? kFading : nullptr;
+    renderer->overrides.SetColor("_GradientColor", top);
+    renderer->overrides.SetColor("_BlendColor", bottom);
   }
 }
 
