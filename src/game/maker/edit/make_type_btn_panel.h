@@ -12,6 +12,7 @@ namespace tt {
 
 class ActivateScrollRect;
 class ColorScrollView;
+class MakeCharaData;
 class MakeTypeBtn;
 class SetBgSize;
 class TypeItemBtn;
@@ -89,6 +90,9 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   void LockClicks();
   Task ShowTypeItemBtn();
   Task MarkWorn(ClothesPartType part);
+  /// The look's colour key of the part, which the maker takes over; "None" for a part without a palette.
+  static std::string TakeColorKey(ClothesPartType part, const MakeCharaData& look);
+  static void MarkWornButton(ActivateScrollRect& list, const std::string& childKey);
   Task ColorInitDone(Ref<ColorScrollView> palette, std::string colorKey, ClothesPartType part, std::string childKey);
   Ref<ColorScrollView> PaletteOf(MakeType category, std::string_view name) const;
   Task RefitLater(MakeType category);
