@@ -248,7 +248,6 @@ def canvas():
         f"    CurMakeTypeBtnType: {FIRST[0]}",
         f"    CurShowTypeItem: {FIRST[1]}",
         f"    TypePanelIndex: {first_panel}",
-        "    tabScroll: tabs",
         "  /board: {anchor: fill, image: general/ui/kit/panel_lilac}",
         "  /models:",
         "    active: false",

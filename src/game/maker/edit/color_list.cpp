@@ -150,7 +150,6 @@ Task ColorScrollView::Fill(int count) {
     ChildObjs[key] = button;
     co_await EndOfFrame();
   }
-  isFilled = true;
   Ctrl().InitDone = true;
 }
 

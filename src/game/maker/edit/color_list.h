@@ -53,8 +53,6 @@ class ColorScrollView : public Widget {
   Task Fill(int count);
   void SetUpEyes();
   void TapEyeColor(int color);
-
-  bool isFilled = false;
 };
 
 /// One colour of a palette.

@@ -335,11 +335,14 @@ void ItemBtn::UpdateHairColor(ClothesPartType typeItem) {
   if (!icon || (typeItem != hair_front && typeItem != hair_back)) return;
   const MakeCharaCtrl& ctrl = Ctrl();
   const std::string& key = typeItem == hair_front ? ctrl.CurBangsColorKeyName : ctrl.CurBackwardnessColorKeyName;
-  icon->TintLayer(0, MakerUi::HairColors(key).first);
+  const auto [top, bottom] = MakerUi::HairColors(key);
+  icon->TintLayer(0, top, bottom);
 }
 
 void ItemBtn::UpdateMustacheColor(ClothesPartType /*typeItem*/) {
-  if (icon) icon->TintLayer(kPartLayer, MakerUi::HairColors(Ctrl().CurMustacheColorKeyName).first);
+  // A beard's blend runs the other way up, as on the character.
+  const auto [top, bottom] = MakerUi::HairColors(Ctrl().CurMustacheColorKeyName);
+  if (icon) icon->TintLayer(kPartLayer, bottom, top);
 }
 
 void ItemBtn::UpdateEyelashColor(ClothesPartType /*typeItem*/) {

@@ -1,7 +1,6 @@
 #include "game/maker/edit/make_type_btn_panel.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
@@ -27,6 +26,7 @@ using enum ClothesPartType;
 
 constexpr float kStepSeconds = 0.03f, kGrowSeconds = 0.05f, kSubTabStep = 0.05f;
 constexpr int kRefitFrames = 3;
+constexpr std::string_view kNoColor = "None";
 constexpr MakeType kNotForBabies[] = {MakeType::Accessory, MakeType::CharaSuit};
 
 /// The category of the sub-tab panel at that place in the list.
@@ -351,63 +351,61 @@ Task MakeTypeBtnPanel::MarkWorn(ClothesPartType part) {
   MakeCharaData* look = MakerUi::EditedLook();
   const Ref<ActivateScrollRect> list = ListOf(part);
   if (!look || !list) co_return;
-  MakeCharaCtrl& ctrl = MakeCharaCtrl::Instance();
-  MakeCharaColorData& colors = look->curMakeCharaColorData;
-  std::string colorKey = "None";
-  switch (part) {
-    case hair_front:
-      colorKey = ctrl.CurBangsColorKeyName = colors.CurBangsColorKeyName;
-      ColorScrollView::UpdateAllHairColor(part);
-      break;
-    case hair_middle:
-      colorKey = ctrl.CurBraidColorKeyName = colors.CurBraidColorKeyName;
-      ColorScrollView::UpdateAllHairColor(part);
-      break;
-    case hair_back:
-      colorKey = ctrl.CurBackwardnessColorKeyName = colors.CurBackwardnessColorKeyName;
-      ColorScrollView::UpdateAllHairColor(part);
-      break;
-    case mustache:
-      colorKey = ctrl.CurMustacheColorKeyName = colors.CurMustacheColorKeyName;
-      ColorScrollView::UpdateAllMustacheColor();
-      break;
-    case eyebrow:
-      colorKey = ctrl.CurBrowColorKeyName = colors.CurBrowColorKeyName;
-      ColorScrollView::UpdateAllBrowColor();
-      break;
-    case mouth:
-      colorKey = ctrl.CurMouthColorKeyName = colors.CurMouthColorKeyName;
-      ColorScrollView::UpdateAllMouthColor();
-      break;
-    case eyelash:
-      colorKey = ctrl.CurEyelashColorKeyName = colors.CurEyeLashColorKeyName;
-      ColorScrollView::UpdateAllEyelashColor();
-      break;
-    case figure:
-      colorKey = ctrl.CurFigureColorKeyName = colors.CurFigureColorKeyName;
-      break;
-    default:
-      break;
-  }
+  const std::string colorKey = TakeColorKey(part, *look);
   if (part == figure) {
     if (const Ref<ItemBtn>* button = list->ChildItems.Find(std::string(FigureOf(*look))); button && *button) {
       (*button)->SetObjActive(true);
     }
-  } else {
-    const std::string childKey = PartRules::WornKey(*look, part);
-    if (list->GetChildObjs().empty()) co_await EndOfFrame();
-    const Ref<ItemBtn>* worn = childKey.empty() ? nullptr : list->GetChildObjs().Find(childKey);
-    if (worn && *worn) {
-      (*worn)->SetObjActive(true);
-    } else if (list->resetBtn) {
-      list->resetBtn->Require<ResetBtn>().SetObjActive(true);
-    } else if (ctrl.CurSelectedItemBtn) {
-      ctrl.CurSelectedItemBtn->SetActive(false);
-    }
-    if (colorKey != "None") co_await ColorInitDone(list->CurColorPanel, colorKey, part, childKey);
+    co_await ColorInitDone(list->CurColorPanel, colorKey, part, "");
     co_return;
   }
-  co_await ColorInitDone(list->CurColorPanel, colorKey, part, "");
+  const std::string childKey = PartRules::WornKey(*look, part);
+  if (list->GetChildObjs().empty()) co_await EndOfFrame();
+  if (!list) co_return;
+  MarkWornButton(*list, childKey);
+  if (colorKey != kNoColor) co_await ColorInitDone(list->CurColorPanel, colorKey, part, childKey);
+}
+
+std::string MakeTypeBtnPanel::TakeColorKey(ClothesPartType part, const MakeCharaData& look) {
+  MakeCharaCtrl& ctrl = MakeCharaCtrl::Instance();
+  const MakeCharaColorData& colors = look.curMakeCharaColorData;
+  // The maker's keys start from the look's, so that the palettes mark what she wears; the list's icons follow.
+  const auto take = [](std::string& into, const std::string& from, auto retint) {
+    into = from;
+    retint();
+    return into;
+  };
+  const auto hair = [part] { ColorScrollView::UpdateAllHairColor(part); };
+  switch (part) {
+    case hair_front:
+      return take(ctrl.CurBangsColorKeyName, colors.CurBangsColorKeyName, hair);
+    case hair_middle:
+      return take(ctrl.CurBraidColorKeyName, colors.CurBraidColorKeyName, hair);
+    case hair_back:
+      return take(ctrl.CurBackwardnessColorKeyName, colors.CurBackwardnessColorKeyName, hair);
+    case mustache:
+      return take(ctrl.CurMustacheColorKeyName, colors.CurMustacheColorKeyName,
+                  &ColorScrollView::UpdateAllMustacheColor);
+    case eyebrow:
+      return take(ctrl.CurBrowColorKeyName, colors.CurBrowColorKeyName, &ColorScrollView::UpdateAllBrowColor);
+    case mouth:
+      return take(ctrl.CurMouthColorKeyName, colors.CurMouthColorKeyName, &ColorScrollView::UpdateAllMouthColor);
+    case eyelash:
+      return take(ctrl.CurEyelashColorKeyName, colors.CurEyeLashColorKeyName, &ColorScrollView::UpdateAllEyelashColor);
+    case figure:
+      return take(ctrl.CurFigureColorKeyName, colors.CurFigureColorKeyName, [] {});
+    default:
+      return std::string(kNoColor);
+  }
+}
+
+void MakeTypeBtnPanel::MarkWornButton(ActivateScrollRect& list, const std::string& childKey) {
+  const Ref<ItemBtn>* worn = childKey.empty() ? nullptr : list.GetChildObjs().Find(childKey);
+  if (worn && *worn) return (*worn)->SetObjActive(true);
+  // What she wears is not in the list: the take-off button, or nothing, is the choice.
+  if (list.resetBtn) return list.resetBtn->Require<ResetBtn>().SetObjActive(true);
+  MakeCharaCtrl& ctrl = MakeCharaCtrl::Instance();
+  if (ctrl.CurSelectedItemBtn) ctrl.CurSelectedItemBtn->SetActive(false);
 }
 
 Task MakeTypeBtnPanel::ColorInitDone(Ref<ColorScrollView> palette, std::string colorKey, ClothesPartType part,

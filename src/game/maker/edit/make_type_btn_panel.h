@@ -12,8 +12,8 @@ namespace tt {
 
 class ActivateScrollRect;
 class ColorScrollView;
+class MakeCharaData;
 class MakeTypeBtn;
-class ScrollView;
 class SetBgSize;
 class TypeItemBtn;
 
@@ -24,7 +24,7 @@ class TypeItemBtn;
 class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
  public:
   COMPONENT(MakeTypeBtnPanel, MonoSingleton, GoToDiyBtn, ItemBtnModelObj, ItemBtnColorObj, ResetBtnObj,
-            MakeTypeBtnsList, TypePanel, TypeView, CurMakeTypeBtnType, CurShowTypeItem, TypePanelIndex, tabScroll)
+            MakeTypeBtnsList, TypePanel, TypeView, CurMakeTypeBtnType, CurShowTypeItem, TypePanelIndex)
 
   /// Seconds after an accepted tap in which no tab or sub-tab is taken.
   static constexpr float kClickLock = 0.42f;
@@ -62,7 +62,6 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   Ref<ActivateScrollRect> ListOf(ClothesPartType part) const;
   Ref<MakeTypeBtn> TabOf(MakeType category) const;
   Ref<Node> PanelOf(MakeType category) const;
-  bool CanClick() const { return canClick; }
 
   Ref<Node> GoToDiyBtn, ItemBtnModelObj, ItemBtnColorObj, ResetBtnObj;
   std::vector<Ref<MakeTypeBtn>> TopBtnsList;
@@ -81,7 +80,6 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   OrderedMap<ClothesPartType, Ref<Node>> TypeItemView;
   Ref<Node> LastTypeItemView;
   Ref<TypeItemBtn> LastTypeItemBtn;
-  Ref<ScrollView> tabScroll;
 
  private:
   void Choose(MakeTypeBtn& btn);
@@ -92,6 +90,9 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   void LockClicks();
   Task ShowTypeItemBtn();
   Task MarkWorn(ClothesPartType part);
+  /// The look's colour key of the part, which the maker takes over; "None" for a part without a palette.
+  static std::string TakeColorKey(ClothesPartType part, const MakeCharaData& look);
+  static void MarkWornButton(ActivateScrollRect& list, const std::string& childKey);
   Task ColorInitDone(Ref<ColorScrollView> palette, std::string colorKey, ClothesPartType part, std::string childKey);
   Ref<ColorScrollView> PaletteOf(MakeType category, std::string_view name) const;
   Task RefitLater(MakeType category);

@@ -40,7 +40,6 @@ Rect Drawn(const SpriteRenderer& picture, const RestPlace& pose) {
 
 Node& SkinIcon::FreshHolder() {
   if (holder) holder->Destroy();
-  shown.clear();
   bySlot.clear();
   byLayer.clear();
   holder = Node::Create("pictures", node());
@@ -66,7 +65,6 @@ void SkinIcon::Show(const SkeletonData& rig, std::span<const Layer> layers, std:
       renderer.sprite = entry.attachment->sprite;
       renderer.sortingOrder = entry.slot;
       renderer.color = layer.tint;
-      shown.emplace_back(&renderer);
       ofLayer.emplace_back(&renderer);
       bySlot[rig.SlotName(entry.slot)].emplace_back(&renderer);
       const Rect area = Drawn(renderer, pose);
@@ -85,7 +83,6 @@ void SkinIcon::ShowPicture(SpritePtr picture) {
   if (!picture) return;
   SpriteRenderer& renderer = Node::Create("picture", pictures).Add<SpriteRenderer>();
   renderer.sprite = std::move(picture);
-  shown.emplace_back(&renderer);
   Fit(Drawn(renderer, {}));
 }
 
@@ -99,10 +96,22 @@ void SkinIcon::Tint(std::span<const std::string_view> slotNames, Color color) {
   }
 }
 
-void SkinIcon::TintLayer(size_t layer, Color color) {
+void SkinIcon::TintLayer(size_t layer, Color top, Color bottom) {
   if (layer >= byLayer.size()) return;
+  static const MaterialPtr kFading = [] {
+    const MaterialPtr material = Material::Create(kPanelGradientShader);
+    material->SetInt("_IsGradient", 1);
+    material->SetFloat("_GradientBottom", 0);
+    material->SetFloat("_GradientTop", 1);
+    return material;
+  }();
+  const bool fades = top != bottom;
   for (const Ref<SpriteRenderer>& renderer : byLayer[layer]) {
-    if (renderer) renderer->color = color;
+    if (!renderer) continue;
+    renderer->color = fades ? Color::White() : top;
+    renderer->material = fades ? kFading : nullptr;
+    renderer->overrides.SetColor("_GradientColor", top);
+    renderer->overrides.SetColor("_BlendColor", bottom);
   }
 }
 

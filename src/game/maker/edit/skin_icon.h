@@ -35,9 +35,9 @@ class SkinIcon : public Widget {
   void ShowPicture(SpritePtr picture);
   /// Multiplies the pictures of those slots, which are drawn white to take a colour.
   void Tint(std::span<const std::string_view> slotNames, Color color);
-  /// The same for all the pictures of one layer, counted from 0.
-  void TintLayer(size_t layer, Color color);
-  bool IsEmpty() const { return shown.empty(); }
+  /// The same for all the pictures of one layer, counted from 0; with two colours, from the top one down to the other.
+  void TintLayer(size_t layer, Color color) { TintLayer(layer, color, color); }
+  void TintLayer(size_t layer, Color top, Color bottom);
 
   /// Pixels left free round the picture.
   float margin = 12;
@@ -49,7 +49,6 @@ class SkinIcon : public Widget {
   void Fit(const Rect& drawn);
 
   Ref<Node> holder;
-  std::vector<Ref<SpriteRenderer>> shown;
   std::unordered_map<std::string, std::vector<Ref<SpriteRenderer>>> bySlot;
   std::vector<std::vector<Ref<SpriteRenderer>>> byLayer;
 };

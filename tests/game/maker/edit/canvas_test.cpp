@@ -174,6 +174,9 @@ TEST_F(MakerCanvas, AFigureButtonBringsTheSubTabsOfThatFigure) {
   EXPECT_TRUE(Rig().HasSkin("fuse1"));
   for (const ClothesPartType part : grownOnly) EXPECT_FALSE(SubTabShown(part)) << EnumName(part);
   EXPECT_TRUE(SubTabShown(bbznk));
+  // Her rig has no jewellery and no suit characters' clothes.
+  EXPECT_FALSE(panel->TabOf(MakeType::Accessory)->node().ActiveSelf());
+  EXPECT_FALSE(panel->TabOf(MakeType::CharaSuit)->node().ActiveSelf());
   Tab(MakeType::Five);
   EXPECT_FALSE(SubTabShown(eyelash));
 
@@ -182,6 +185,7 @@ TEST_F(MakerCanvas, AFigureButtonBringsTheSubTabsOfThatFigure) {
   EXPECT_TRUE(Look().IsChild());
   for (const ClothesPartType part : {limb, mustache, bbznk}) EXPECT_FALSE(SubTabShown(part)) << EnumName(part);
   EXPECT_TRUE(SubTabShown(hair_back));
+  EXPECT_TRUE(panel->TabOf(MakeType::CharaSuit)->node().ActiveSelf());
 }
 
 TEST_F(MakerCanvas, TheTabsWithoutSubTabsShowTheirListAndTheDesignedClothesStayHidden) {
