@@ -29,13 +29,19 @@ constexpr float kSlideSeconds = 0.5f;
 
 int& TicketsAbout() { return SaveManager::DataInfo().TicketIndex; }
 
-/// A thing that a machine has just made: it comes out of nowhere, never comes back, and is not touched on its way out.
+/// A thing that a machine has just made: it comes out of nowhere and never comes back.
 Goods& Made(int id, Node& parent, Vec3 at) {
   Goods& goods = *SpawnManager::CreateObject(id, parent, at).Get<Goods>();
   goods.SetPos(at);
   goods.SetLocalScale(Vec3(1));
   goods.canRebuild = false;
-  goods.SetCanTouch(false);
+  return goods;
+}
+
+/// The same, out of reach only on its way out: left in the middle of it, it is saved as one that can be touched.
+Goods& MadeOnItsWay(int id, Node& parent, Vec3 at) {
+  Goods& goods = Made(id, parent, at);
+  goods.LockTouch();
   return goods;
 }
 
@@ -76,9 +82,9 @@ void CreateTicket::CreateObj() {
 }
 
 void CreateTicket::CreateObj(int id) {
-  Goods& ticket = Made(id, *node().Parent(), StartPos->Position());
+  Goods& ticket = MadeOnItsWay(id, *node().Parent(), StartPos->Position());
   Tweens::Move(ticket.node(), EndPos->Position(), kSlideSeconds).OnComplete(&ticket, [&ticket] {
-    ticket.SetCanTouch(true);
+    ticket.UnlockTouch();
   });
 }
 
@@ -162,7 +168,7 @@ Task GashaponMachine::Crank() {
 
 Goods& GashaponMachine::NewItem() {
   const int kind = Random::Range(0, kCapsuleKinds);
-  Goods& capsule = Made(createID + kind, node(), node().Child(kind).Position());
+  Goods& capsule = MadeOnItsWay(createID + kind, node(), node().Child(kind).Position());
   // It is seen only once it has left the dome, until a finger first takes it.
   SetMask(capsule, MaskInteraction::VisibleOutsideMask);
   capsule.onTouchDown.Add(&capsule, [&capsule] { ResetMask(capsule); });
@@ -174,7 +180,7 @@ Task GashaponMachine::CreateItem(Ref<Goods> item) {
   constexpr float kDropSeconds = 0.5f, kRollSeconds = 0.25f;
   co_await Tweens::Move(item->node(), endPos1->Position(), kDropSeconds);
   if (item) co_await Tweens::Move(item->node(), endPos2->Position(), kRollSeconds);
-  if (item) item->SetCanTouch(true);
+  if (item) item->UnlockTouch();
   collButton->canClick = true;
 }
 
@@ -196,10 +202,12 @@ void SnackDispenser::CloseDoor() {
   OpenItem->SetActive(false);
 }
 
+Node& EnableSceneCreate::Holder() const { return holder ? *holder : node(); }
+
 void EnableSceneCreate::Start() {
   Base::Start();
-  if (node().ChildCount() > 0) {
-    toys = node().GetBelow<Goods>();
+  if (Holder().ChildCount() > 0) {
+    toys = Holder().GetBelow<Goods>();
   } else {
     CreateObj(CreateID);
   }
@@ -209,19 +217,20 @@ void EnableSceneCreate::Start() {
 }
 
 void EnableSceneCreate::OnEnable() {
-  if (isState && node().ChildCount() == 0) CreateObj(CreateID);
+  if (isState && Holder().ChildCount() == 0) CreateObj(CreateID);
 }
 
 void EnableSceneCreate::CreateObj(int id) {
   constexpr float kSnackScale = 0.9f, kSmallScale = 0.7f;
-  Goods& snack = Made(id, node(), node().Position());
+  Goods& snack = Made(id, Holder(), node().Position());
+  snack.SetCanTouch(false);
   snack.SetLocalScale(Vec3(ResetScale ? kSmallScale * kSnackScale : kSnackScale));
   if (const Ref<Food> food = snack.node().Get<Food>(); food && isPackpaing) food->isPackaging = true;
   toys = snack;
 }
 
 void EnableSceneCreate::OnClick() {
-  if (node().ChildCount() == 0 || !toys || !toys->node().IsInside(node())) return;
+  if (Holder().ChildCount() == 0 || !toys || !toys->node().IsInside(Holder())) return;
   Platform::LogEvent("地铁自动售货机的点击次数");
   PlaySound(SoundType::ditie_zidongshouhuoji);
   const Ref<Goods> snack = std::exchange(toys, nullptr);

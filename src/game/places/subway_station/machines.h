@@ -111,7 +111,7 @@ class SnackDispenser : public Component {
 /// visit.
 class EnableSceneCreate : public MyCollButton {
  public:
-  COMPONENT(EnableSceneCreate, MyCollButton, CreateID, ResetScale, isPackpaing)
+  COMPONENT(EnableSceneCreate, MyCollButton, CreateID, ResetScale, isPackpaing, holder)
   void Start() override;
   void OnEnable() override;
 
@@ -122,9 +122,12 @@ class EnableSceneCreate : public MyCollButton {
   bool ResetScale = false;
   /// Its snack comes in its wrapper.
   bool isPackpaing = false;
+  /// Where its snack waits behind the glass, and stays once it has dropped; the slot itself unless set.
+  Ref<Node> holder;
 
  private:
   void OnClick();
+  Node& Holder() const;
 
   Ref<Goods> toys;
   Ref<SnackDispenser> snackDispenser;

@@ -66,8 +66,6 @@ void SubwayStationI_tem::OnDestroy() {
 
 void SubwayStationI_tem::Init_Done() {
   inidone = true;
-  // The place has put back whatever it saved of the container; every visit begins with the doors shut.
-  if (_Coll && MoveTime) _Coll->ChangeState(false, true);
   MoveCam::Instance().PlaceAtX(camX);
 }
 
@@ -108,7 +106,8 @@ void SubwayStationI_tem::OpenDoor() {
 }
 
 void SubwayStationI_tem::CloseDoor() {
-  if (_Coll) _Coll->ChangeState(false, false);
+  // A departure has shut it already, and it should be heard once.
+  if (_Coll && _Coll->isOpened) _Coll->ChangeState(false, false);
   LeftMoveT = Tweens::LocalMoveX(*LeftDoorItem, LeftStartX, kDoorSeconds).OnComplete(this, [this] {
     FadeGlass(1);
     PlaySound(SoundType::ditieOut);
