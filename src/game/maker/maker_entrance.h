@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tasks/task.h"
+#include "game/core/enums/room_name_type.h"
+
+namespace tt {
+
+/// The hub's maker button, and what every way into the maker shares. The button takes the player to `tarRoom` and
+/// opens the maker there once it has loaded; while that place is not built, it opens the maker in the hub itself.
+class Se_EnterMakeBtn : public Component {
+ public:
+  COMPONENT(Se_EnterMakeBtn, Component, tarRoom)
+
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Opens the maker with a close callback that saves the profile.
+  static void OpenMakeMermaidUI();
+  /// Brings the listed made characters into the current place, in the hub into the drawer and elsewhere dropped in
+  /// at the camera, and then takes away those no longer listed. The caller does not wait.
+  static void ShowRoleCor();
+  static void RemoveChara();
+  /// Whether a place may be loaded: it has its row.
+  static bool IsBuilt(RoomNameType place);
+
+  RoomNameType tarRoom = RoomNameType::None;
+
+ private:
+  void OnClick();
+  void DoneLoading();
+  void OnDoneLoadingOpenMakeMermaid();
+  static void OpenCounted();
+};
+
+}  // namespace tt

@@ -1,0 +1,162 @@
+#include "game/maker/maker_panel.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/enums/sound_type.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/core/util/delay.h"
+#include "game/maker/make_chara_ctrl.h"
+#include "game/maker/make_character.h"
+#include "game/maker/maker_entrance.h"
+#include "game/maker/maker_room.h"
+#include "game/shell/back_button.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/platform.h"
+#include "game/touch/my_global.h"
+#include "game/touch/my_global_light.h"
+#include "game/touch/scene_property.h"
+#include "game/touch/touch_frame.h"
+
+namespace tt {
+
+DEFINE_TYPE(UI_MakeMermaid);
+DEFINE_TYPE(ClickCountRecord);
+
+namespace {
+
+constexpr float kPlayerBackSeconds = 0.8f;
+
+void TurnInputOn(bool isOn) {
+  TouchFrame::SetAllTouchCanUse(isOn);
+  GameUI::eventSystem().SetEnabled(isOn);
+}
+
+void ShowPlace() {
+  if (const Ref<Node> place = MyGlobal::activeRoom_Tf()) place->SetActive(true);
+}
+
+}  // namespace
+
+void UI_MakeMermaid::InitAll() {
+  Base::InitAll();
+  if (back) back->onClick.Add(this, &UI_MakeMermaid::ClosePanel);
+}
+
+void UI_MakeMermaid::OnShow(const Args& args) {
+  Base::OnShow({});
+  Platform::LogEvent("捏人页面进入的人数");
+  lightDark = MyGlobalLight::Instance().currentLightIntensity();
+  MyGlobalLight::Instance().ChangeIntensity(1);
+  isCloseMermaid = false;
+  if (!args.empty() && args.Is<Action>(0)) onHide = args.Get<Action>(0);
+  if (args.size() > 1 && args.Is<bool>(1) && makeCharaRoomCtrl) makeCharaRoomCtrl->FixToDiyClothes = true;
+  if (!MyGlobal::Instance().IsMakeCharaPlayer && makeCharaRoomCtrl) makeCharaRoomCtrl->ReadCharaEntityData();
+  ThisDelayEndFrameCall(this, [this] { StartTune(); });
+}
+
+void UI_MakeMermaid::StartTune() {
+  AudioManager& audio = AudioManager::Instance();
+  originVolume = audio.musicAudioSource ? audio.musicAudioSource->volume : audio.MusicVolume();
+  audio.ChangeMusicVolume(0, true);
+  soundId = audio.PlaySound(SoundType::seleRoom_bg, true);
+}
+
+void UI_MakeMermaid::OnHide() {
+  Base::OnHide();
+  if (const Ref<MyGlobalLight> light = MyGlobalLight::Existing()) light->ChangeIntensity(lightDark);
+}
+
+void UI_MakeMermaid::ClosePanel() {
+  if (back) back->interactable = false;
+  Platform::LogEvent("捏人页面退出的人数");
+  AudioManager& audio = AudioManager::Instance();
+  audio.ChangeMusicVolume(originVolume, false);
+  audio.StopSound(std::exchange(soundId, 0));
+  isCloseMermaid = true;
+  const Ref<Node> place = MyGlobal::activeRoom_Tf();
+  const Ref<IMadeArrivals> arrivals = place ? place->GetBelow<IMadeArrivals>() : Ref<IMadeArrivals>();
+  if (arrivals) {
+    arrivals->SendMakeMermaid();
+  } else {
+    Se_EnterMakeBtn::ShowRoleCor();
+  }
+  ThisDelayCall(this, 0, [this] { Close(); });
+  ShowPlace();
+  if (back) back->interactable = true;
+  if (onHide) onHide();
+  SaveManager::SaveMyDataInfo();
+}
+
+void UI_MakeMermaid::DoBackPlayer() {
+  TurnInputOn(false);
+  if (makeCharaRoomCtrl) makeCharaRoomCtrl->IsDone = false;
+  MyGlobal::Instance().IsMakeCharaPlayer = false;
+  if (par) par->SetActive(true);
+  ThisDelayCall(this, kPlayerBackSeconds, [this] {
+    if (par) par->SetActive(false);
+    SetLocalScale(Vec3(0));
+    const Ref<MakeCharaCtrl> ctrl = MakeCharaCtrl::Existing();
+    if (ctrl && ctrl->RandomMakeCharBtn) ctrl->RandomMakeCharBtn->node().SetActive(false);
+    if (makeCharaRoomCtrl) makeCharaRoomCtrl->SwitchChange(false);
+    if (ctrl && ctrl->initMakeCharacter) ctrl->SetRole(*ctrl->initMakeCharacter);
+    StartRoutine(IsDone());
+  });
+  EventManager::Send(EventID::resetFenghuolunParent);
+  SaveManager::SaveMyDataInfo();
+}
+
+Task UI_MakeMermaid::IsDone() {
+  co_await Until([this] { return !makeCharaRoomCtrl || makeCharaRoomCtrl->IsDone; });
+  IsDoneToDo();
+}
+
+void UI_MakeMermaid::IsDoneToDo() {
+  TurnInputOn(true);
+  ShowPlace();
+  SetLocalScale(Vec3(1));
+  if (back) back->interactable = true;
+  const Ref<MakeCharaCtrl> ctrl = MakeCharaCtrl::Existing();
+  if (makeCharaRoomCtrl && ctrl && ctrl->curRole) {
+    makeCharaRoomCtrl->EffectShowHide(true, makeCharaRoomCtrl->SlotCentreX(*ctrl->curRole), ctrl->curRole->GetIsRen());
+  }
+  if (ctrl) ctrl->SwitchBg(false);
+  Close();
+  if (const Ref<Back_Btn> shellBack = GameUI::backBtn()) shellBack->node().SetActive(true);
+}
+
+// The click recorder
+
+void ClickCountRecord::Start() {
+  if (!node().Get<Collider>()) node().Add<BoxCollider>();
+  OnMouseDown_.Add(this, [this] {
+    if (!recordName.empty()) Platform::LogEvent(recordName);
+  });
+}
+
+bool ClickCountRecord::IsOverPanel(Vec2 screenPoint) const {
+  return !ignoreUI && EventSystem::IsOverPanel(screenPoint);
+}
+
+void ClickCountRecord::OnPointerDown(const PointerEvent& event) {
+  if (!canClick) return;
+  mousePos = event.position;
+  if (IsOverPanel(event.position)) return;
+  OnMouseDown_();
+}
+
+void ClickCountRecord::OnPointerUp(const PointerEvent& event) {
+  if (IsOverPanel(event.position)) return;
+  OnMouseUp_();
+  const Ref<Camera> camera = SceneProperty::MainCam();
+  if (!camera) return;
+  const Vec3 pressed = camera->ScreenToWorld(mousePos);
+  const Vec3 released = camera->ScreenToWorld(event.position);
+  if (glm::distance(Vec2(pressed), Vec2(released)) >= canClickDis || !canClick) return;
+  touchPos = {released.x, released.y, node().Position().z};
+  OnMouseClick();
+}
+
+}  // namespace tt
