@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "game/maker/maker_panel.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
@@ -15,7 +16,7 @@ class Vessel;
 
 /// The station's train. It rolls in on every visit, opens its doors, and leaves and comes back when called. When the
 /// character maker closes here, the made characters ride in on it. Nothing of it is saved but who stands inside.
-class SubwayStationI_tem : public Component {
+class SubwayStationI_tem : public Component, public IMadeArrivals {
  public:
   COMPONENT(SubwayStationI_tem, Component, LeftDoorItem, RightDoorItem, LeftEndX, RightEndX, ditieStartX, ditieEndX,
             waitX, reentryX, camX, _Coll, PointS, spriteRenderers, CanOut, MoveTime)
@@ -27,7 +28,7 @@ class SubwayStationI_tem : public Component {
   void OnDestroy() override;
 
   /// The maker has closed: the edited and the new ride in, and the deleted leave.
-  void SendMakeMermaid() { StartRoutine(SendMakeMermaid_IE()); }
+  void SendMakeMermaid() override { StartRoutine(SendMakeMermaid_IE()); }
   /// Sends it away from the platform, or brings it back.
   void PlayDiTie();
   void DiTieEnter();
