@@ -41,7 +41,6 @@ void SetLocalX(Node& node, float x) {
 // The train
 
 void SubwayStationI_tem::Start() {
-  hasStarted = true;
   LeftStartX = LeftDoorItem->LocalPosition().x;
   RightStartX = RightDoorItem->LocalPosition().x;
   EventManager::Register(EventID::DiTieEnter, this, &SubwayStationI_tem::PlayDiTie);

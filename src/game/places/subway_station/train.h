@@ -67,7 +67,7 @@ class SubwayStationI_tem : public Component, public IMadeArrivals {
   Node& Floor() const;
 
   float LeftStartX = 0, RightStartX = 0;
-  bool inidone = false, hasStarted = false;
+  bool inidone = false;
   Tween LeftMoveT, RightMoveT, DiTieMove;
 };
 
