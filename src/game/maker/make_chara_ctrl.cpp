@@ -5,6 +5,7 @@
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/util/delay.h"
+#include "game/maker/edit/make_type_btn_panel.h"
 #include "game/maker/hair_colors.h"
 #include "game/maker/make_chara_data_read.h"
 #include "game/maker/make_chara_dont_destroy.h"
@@ -225,6 +226,7 @@ void MakeCharaCtrl::SetFigure(int figure) {
   MakeCharaGeneral::SetFigure(std::to_string(figure), *CurMakeCharacter);
   CurSkeleton = CurMakeCharacter->CurAnim;
   ReadKeys();
+  if (const Ref<MakeTypeBtnPanel> canvas = MakeTypeBtnPanel::Existing()) canvas->OnFigureChanged();
 }
 
 }  // namespace tt

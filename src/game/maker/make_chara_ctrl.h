@@ -48,6 +48,8 @@ class MakeCharaCtrl : public MonoSingleton<MakeCharaCtrl> {
               CurMouthColorKeyName = "Color_0", CurEyelashColorKeyName = "Color_0";
 
   Ref<Button> CloseMakeCharBtn, RandomMakeCharBtn;
+  /// The highlight of the part button chosen last on the editing canvas, which the next choice hides.
+  Ref<Node> CurSelectedItemBtn;
   Ref<MakeCharacter> curRole, LastMakeCharaRole, initMakeCharacter, CurMakeCharacter;
   Ref<Skeleton> CurSkeleton;
   Ref<Node> MakeCharaBg, NormalBg, figureButtons;

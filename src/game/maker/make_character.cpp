@@ -44,6 +44,7 @@ constexpr float kEditScale = 1.55f;
 constexpr float kMoveSeconds = 1;
 constexpr float kOffRowX = 1000;
 constexpr float kRemovalSeconds = 0.02f;
+constexpr std::string_view kBabyRig = "general/characters/baby";
 /// Where the player's character stands, over the editing mark, in panel pixels.
 constexpr Vec2 kPlayerEditOffset{0, 0};
 
@@ -165,6 +166,8 @@ void MakeCharacter::ChangeSpine(bool isBaby, Vec2 targetScale) {
   float lift = DefaultRenInitY + (isSelected || making ? DefaultRenTargetY : 0);
   if (isBaby) {
     CurAnim = baby.Get<Skeleton>();
+    // Only the few figures that are ever babies pay for a baby's skeleton.
+    if (!std::exchange(hasBabyRig, true)) CurAnim->SetData(SkeletonData::Load(std::string(kBabyRig)));
     baby.SetLocalScale({targetScale, 1});
     lift += kBabyLift;
   } else {

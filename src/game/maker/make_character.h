@@ -86,6 +86,7 @@ class MakeCharacter : public Component, public IFigureWearer {
   int CurMakeCharaId = 0;
   float ModelInitY = 0, DefaultRenInitY = 0;
   bool isSelected = false, isIn = false, making = false, isFixTo = false, isFirstMake = false;
+  bool hasBabyRig = false;
   Tween RenTween, ModelTween, PlatformNormalShowTween, FigureScaleTween;
 };
 

@@ -34,6 +34,14 @@ void TurnInputOn(bool isOn) {
   GameUI::eventSystem().SetEnabled(isOn);
 }
 
+/// A layer that no camera of a place draws.
+constexpr int kCoveredLayer = 31;
+
+void Collect(Node& node, std::vector<std::pair<Ref<Node>, int>>& into) {
+  into.emplace_back(node, node.Layer());
+  for (Node* child : node.Children()) Collect(*child, into);
+}
+
 void ShowPlace() {
   if (const Ref<Node> place = MyGlobal::activeRoom_Tf()) place->SetActive(true);
 }
@@ -51,6 +59,7 @@ void UI_MakeMermaid::OnShow(const Args& args) {
   lightDark = MyGlobalLight::Instance().currentLightIntensity();
   MyGlobalLight::Instance().ChangeIntensity(1);
   isCloseMermaid = false;
+  CoverPlace(true);
   if (!args.empty() && args.Is<Action>(0)) onHide = args.Get<Action>(0);
   if (args.size() > 1 && args.Is<bool>(1) && makeCharaRoomCtrl) makeCharaRoomCtrl->FixToDiyClothes = true;
   if (!MyGlobal::Instance().IsMakeCharaPlayer && makeCharaRoomCtrl) makeCharaRoomCtrl->ReadCharaEntityData();
@@ -64,8 +73,23 @@ void UI_MakeMermaid::StartTune() {
   soundId = audio.PlaySound(SoundType::seleRoom_bg, true);
 }
 
+void UI_MakeMermaid::CoverPlace(bool isCovered) {
+  const Ref<Camera> camera = Camera::Main();
+  for (const auto& [node, layer] : covered) {
+    if (node) node->SetLayer(layer);
+  }
+  covered.clear();
+  if (camera) camera->layerMask |= 1 << kCoveredLayer;
+  if (!isCovered || !camera) return;
+  // The maker covers the whole screen, so the place under it is not drawn; it goes on living all the same.
+  if (const Ref<Node> place = MyGlobal::activeRoom_Tf()) Collect(*place, covered);
+  for (const auto& [node, layer] : covered) node->SetLayer(kCoveredLayer);
+  camera->layerMask &= ~(1 << kCoveredLayer);
+}
+
 void UI_MakeMermaid::OnHide() {
   Base::OnHide();
+  CoverPlace(false);
   if (const Ref<MyGlobalLight> light = MyGlobalLight::Existing()) light->ChangeIntensity(lightDark);
 }
 
@@ -76,6 +100,7 @@ void UI_MakeMermaid::ClosePanel() {
   audio.ChangeMusicVolume(originVolume, false);
   audio.StopSound(std::exchange(soundId, 0));
   isCloseMermaid = true;
+  CoverPlace(false);
   const Ref<Node> place = MyGlobal::activeRoom_Tf();
   const Ref<IMadeArrivals> arrivals = place ? place->GetBelow<IMadeArrivals>() : Ref<IMadeArrivals>();
   if (arrivals) {

@@ -44,11 +44,15 @@ class UI_MakeMermaid : public UIBase {
   Task IsDone();
   void IsDoneToDo();
   void StartTune();
+  /// Leaves the place out of the picture while the maker covers it, or draws it again.
+  void CoverPlace(bool isCovered);
 
   int soundId = 0;
   float originVolume = 1;
   Action onHide;
   float lightDark = 1;
+  /// The place's nodes, and the layers that they were on, while the maker covers them.
+  std::vector<std::pair<Ref<Node>, int>> covered;
 };
 
 /// Turns presses on a thing of the place into press, release and click events, and counts the presses.

@@ -13,6 +13,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/maker/edit/make_type_btn_panel.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_character.h"
 #include "game/shell/back_button.h"
@@ -32,6 +33,9 @@ constexpr float kFigureBelowSlot = 248;
 constexpr float kClearAddY = 400;
 constexpr float kClearSeconds = 0.7f;
 constexpr float kSnapSeconds = 0.13f;
+/// The band of the screen, bottom to top, in which the figures stand: the camera's picture covers no more.
+constexpr float kBandBottom = 0.08f, kBandTop = 0.86f;
+constexpr float kBandHeight = kBandTop - kBandBottom;
 
 Ref<MakeCharaCtrl> Ctrl() { return MakeCharaCtrl::Existing(); }
 
@@ -99,10 +103,15 @@ void MakeCharaRoomCtrl::Start() {
   (void)MakeCharaCtrl::Instance();
   if (ClearChara) ClearCharaInitY = ClearChara->AnchoredPosition().y;
   if (cam) {
-    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size;
+    // Only the band of the screen in which figures stand is drawn, and shown over the row.
+    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size * kBandHeight;
     const Rect screen = Camera::Main() ? Camera::Main()->PixelRect() : Rect({0, 0}, {1920, 1080});
-    cam->target = Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height()));
-    if (rawImg) rawImg->texture = cam->target;
+    cam->target =
+        Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height() * kBandHeight));
+    if (rawImg) {
+      rawImg->texture = cam->target;
+      rawImg->node().Require<UiRect>().SetAnchors({0, kBandBottom}, {1, kBandTop});
+    }
   }
   BindSlots();
   for (const auto& [slot, view] : uiCharas) slot->SetDefaultView(*view);
@@ -137,7 +146,8 @@ void MakeCharaRoomCtrl::PlaceDefaultViews() {
       view->SetActive(false);
       continue;
     }
-    const Vec3 world = cam->ScreenToWorld(ui->WorldToScreen(slot->node().Position()));
+    const Vec2 onScreen = ui->WorldToViewport(slot->node().Position());
+    const Vec3 world = cam->ViewportToWorld({onScreen.x, (onScreen.y - kBandBottom) / kBandHeight});
     const Vec3 local = charas->ToLocal(world);
     // The drop grows with the slot, so that a slot grown for editing keeps its figure on its pedestal.
     const float drop = kFigureBelowSlot * slot->node().LocalScale().y;
@@ -292,6 +302,9 @@ void MakeCharaRoomCtrl::MoveMakeCanvas(bool isLeave, float time) {
   if (isLeave) MakeCharaCtrlTrans->SetActive(true);
   const auto done = [this, isLeave] {
     if (!isLeave && MakeCharaCtrlTrans) MakeCharaCtrlTrans->SetActive(false);
+    if (const Ref<MakeTypeBtnPanel> tabs = MakeCharaCtrlTrans ? MakeCharaCtrlTrans->Get<MakeTypeBtnPanel>() : nullptr) {
+      isLeave ? tabs->OnSlidIn() : tabs->OnSlidOut();
+    }
     // The tabs of the editing canvas report the end of their own show and hide with this.
     IsDone = true;
   };

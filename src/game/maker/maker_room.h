@@ -49,8 +49,9 @@ class MakeCharaRoomCtrl : public MonoSingleton<MakeCharaRoomCtrl> {
   static constexpr float kKeepX = 9999;
   /// Where the editing canvas waits, out of view.
   static constexpr float MakeCanvasInitX = 5000;
-  /// Where it stands while a character is edited.
-  static constexpr float kMakeCanvasX = -960;
+  /// Where it stands while a character is edited: flush with the right edge of the screen, from which it hangs, so
+  /// that the character stands clear of it on the left.
+  static constexpr float kMakeCanvasX = 0;
 
   void Start() override;
   void OnEnable() override;

@@ -28,6 +28,8 @@ TEST(RigContent, EverythingOfferedOrWornByTheTownsfolkExists) {
   int position = 0;
   for (const SpineClothesConfigModel& row : ConfigManager::GetConfigModels<SpineClothesConfigModel>()) {
     EXPECT_EQ(static_cast<int>(row.partType), position++);
+    // A ready-made suit character is named by the maker's own table of what she puts on, and is no skin.
+    if (row.partType == ClothesPartType::charaSuit) continue;
     for (const ClothesSkinData& item : row.skinData) {
       EXPECT_TRUE(item.skinName.empty() || item.isBaby || CanBeWorn(*rig, item.skinName)) << item.skinName;
     }

@@ -116,6 +116,19 @@ TEST_F(Maker, AStoredSlotOutsideTheRowOpensOnItsNearestEnd) {
   EXPECT_EQ(SaveManager::DataInfo().makeCharaIndex, 29);
 }
 
+TEST_F(Maker, ThePlaceUnderTheMakerIsLeftUndrawnAndDrawnAgainWhenItCloses) {
+  Open();
+  Node& place = *MyGlobal::activeRoom_Tf();
+  const Camera& camera = *Camera::Main();
+  EXPECT_FALSE(camera.Sees(place));
+  EXPECT_FALSE(camera.Sees(place.Child(0)));
+  panel->ClosePanel();
+  StepSeconds(1);
+  EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_MakeMermaid));
+  EXPECT_TRUE(camera.Sees(place));
+  EXPECT_TRUE(camera.Sees(place.Child(0)));
+}
+
 TEST_F(Maker, ARowThatFitsItsViewStaysWhereItIs) {
   Open();
   UiRect& content = *Room().CharasView->content;

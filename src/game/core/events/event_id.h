@@ -18,8 +18,9 @@ ENUM(EventID, SaveRoomData_BeforeB, SaveRoomData_Before, SaveAllData_Done, OnIns
      ShowBannerAds, ResetAddFurnBtn, ShowAddFurnBtn, ShowMoveFurnBtn, ResetFurnUIBtn, PlayAdd, updateSupermarketBuy,
      Emoji, OrcSelected, SwitchRoomLight, DressupComplete, MakeupComplete, BeautyComplete, EnterMiniGame, ExitMiniGame,
      OrcRmovedFromScene, OpenFridge, ShowEmoji, DropOrcOnGround, PopLoadingClosed, PullOrcInScene = 80,
-     LocateBuilding = 82, DiTieEnter, DiTieOut, DiTieDoorOpen, DiTieDoorClose, Ticket_onInTrash, CDC_CoffeeBeans);
+     LocateBuilding = 82, DiTieEnter, DiTieOut, DiTieDoorOpen, DiTieDoorClose, Ticket_onInTrash, CDC_CoffeeBeans,
+     HintItemStatusChanged);
 
-inline constexpr int kEventIdCount = 89;
+inline constexpr int kEventIdCount = 90;
 
 }  // namespace tt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/widget.h"
+#include "game/core/enums/character_enums.h"
+
+namespace tt {
+
+class Image;
+
+/// A sub-tab of the maker: it opens the list of one part type. It wears a dot while that part holds items that the
+/// player has not seen, and grows in when its tab unfolds.
+class TypeItemBtn : public Widget {
+ public:
+  COMPONENT(TypeItemBtn, Widget, typeItem, newObj, evtName)
+
+  /// Seconds that a chosen sub-tab waits before it counts its new items as seen.
+  static constexpr float kSeenAfter = 1;
+
+  void OnCreate() override;
+  void Start() override;
+  void OnDisable() override;
+
+  void Click();
+  void OnHintChanged();
+  /// Shows the baby's version of the icon to a baby.
+  void SwitchForRole(bool isBaby);
+  void SetObjActive(bool isActive);
+  /// 1 grows it in, 0 shrinks it away.
+  void ShowFunc(int val);
+  bool ShowsNew() const;
+
+  ClothesPartType typeItem{};
+  Ref<Node> Selected;
+  bool selected = false;
+  /// Called with the sub-tab when it is tapped.
+  Event<TypeItemBtn&> OnPointerClickCb;
+  Sequence CurTween;
+  Ref<Node> newObj;
+  Ref<Node> babyIcon;
+  Ref<Image> icon;
+  std::string evtName;
+
+ private:
+  void SeeLater();
+};
+
+/// Colours a rectangle from one colour to another, top to bottom, or left to right when `horizental`: the swatch of a
+/// hair colour that fades into a second one.
+class CustomGradient : public Graphic {
+ public:
+  COMPONENT(CustomGradient, Graphic, topColor, bottomColor, horizental)
+
+  void SetColor(Color color) { SetGradientColor(color, color); }
+  void SetGradientColor(Color top, Color bottom);
+
+  void AddShape(DrawList& list, const Mat4& matrix, Color tint) override;
+  Vec2 NativeSize() override { return Vec2(0); }
+
+  /// Replaces the colours of the vertices along the gradient. Vertices that all lie on one line across it keep theirs.
+  static void Colorize(std::span<Vertex> vertices, Color top, Color bottom, bool horizontal);
+
+  Color topColor = Color::White(), bottomColor = Color::White();
+  bool horizental = false;
+};
+
+}  // namespace tt
