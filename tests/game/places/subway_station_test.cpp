@@ -84,6 +84,11 @@ TEST_F(SubwayStationTest, MadeCharactersRideInChangedAndTheDeletedLeave) {
             Listed()[0].SkinDict.at(ClothesPartType::eye));
   EXPECT_EQ(CountNamed("MakeCharacter_0"), 1);
   EXPECT_NEAR(other->pos().x, 2, 0.01f);
+  // Closed again with no edit, the maker leaves her where she is, and the train still comes in.
+  edited->OutVessel(true);
+  edited->SetPos({-2, -4.5f, -4.5f});
+  HandOver();
+  EXPECT_NEAR(edited->pos().x, -2, 0.01f);
 
   // Deleted in the maker, they go; the station's own people stay.
   Listed().erase(Listed().begin(), Listed().begin() + 2);
