@@ -36,6 +36,12 @@ void SetLocalX(Node& node, float x) {
   node.SetLocalPosition(at);
 }
 
+void SetLocalY(Node& node, float y) {
+  Vec3 at = node.LocalPosition();
+  at.y = y;
+  node.SetLocalPosition(at);
+}
+
 }  // namespace
 
 // The train
@@ -50,11 +56,15 @@ void SubwayStationI_tem::Start() {
 }
 
 void SubwayStationI_tem::OnEnable() {
+  if (!restY) restY = node().LocalPosition().y;
   EventManager::Register(EventID::Init_Done, this, &SubwayStationI_tem::Init_Done);
   RollIn(waitX, false);
 }
 
-void SubwayStationI_tem::OnDisable() { EventManager::UnRegister(EventID::Init_Done, this); }
+void SubwayStationI_tem::OnDisable() {
+  EventManager::UnRegister(EventID::Init_Done, this);
+  Chug(false);
+}
 
 void SubwayStationI_tem::OnDestroy() {
   for (const EventID id : {EventID::DiTieEnter, EventID::DiTieDoorOpen, EventID::DiTieDoorClose}) {
@@ -73,7 +83,9 @@ void SubwayStationI_tem::RollIn(float fromX, bool wasCalled) {
   CanOut = !wasCalled;
   DiTieMove.Kill();
   SetLocalX(node(), fromX);
+  Chug(true);
   DiTieMove = Tweens::LocalMoveX(node(), ditieStartX, kArriveSeconds).OnComplete(this, [this] {
+    Chug(false);
     CanOut = true;
     OpenDoor();
   });
@@ -110,7 +122,9 @@ void SubwayStationI_tem::CloseDoor() {
   LeftMoveT = Tweens::LocalMoveX(*LeftDoorItem, LeftStartX, kDoorSeconds).OnComplete(this, [this] {
     FadeGlass(1);
     PlaySound(SoundType::ditieOut);
+    Chug(true);
     DiTieMove = Tweens::LocalMoveX(node(), ditieEndX, kLeaveSeconds).OnComplete(this, [this] {
+      Chug(false);
       MoveTime = false;
       CanOut = false;
       SetLocalX(node(), waitX);
@@ -168,10 +182,20 @@ void SubwayStationI_tem::ReDriveCarBackRoom() {
   SetLocalX(node(), reentryX);
   LeftMoveT = Tweens::LocalMoveX(*LeftDoorItem, LeftStartX, kDoorSeconds).OnComplete(this, [this] { FadeGlass(1); });
   RightMoveT = Tweens::LocalMoveX(*RightDoorItem, RightStartX, kDoorSeconds);
+  Chug(true);
   DiTieMove = Tweens::LocalMoveX(node(), ditieStartX, kArriveSeconds).OnComplete(this, [this] {
+    Chug(false);
     CanOut = true;
     OpenDoor();
   });
+}
+
+void SubwayStationI_tem::Chug(bool isMoving) {
+  // A little bounce on the rails while it runs, which its riders share.
+  constexpr float kBounce = 0.035f, kBounceSeconds = 0.12f;
+  ChugT.Kill();
+  SetLocalY(node(), *restY);
+  if (isMoving) ChugT = Tweens::LocalMoveY(node(), *restY + kBounce, kBounceSeconds).SetLoops(-1, LoopType::Yoyo);
 }
 
 Node& SubwayStationI_tem::Floor() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -59,6 +60,7 @@ class SubwayStationI_tem : public Component, public IMadeArrivals {
   void Init_Done();
   void RollIn(float fromX, bool wasCalled);
   void FadeGlass(float alpha);
+  void Chug(bool isMoving);
   Task SendMakeMermaid_IE();
   /// Takes an edited character out of wherever she is, to ride in.
   Goods& ModifiChara(Goods& goods);
@@ -67,8 +69,10 @@ class SubwayStationI_tem : public Component, public IMadeArrivals {
   Node& Floor() const;
 
   float LeftStartX = 0, RightStartX = 0;
+  /// Its height on the rails, from which it bounces while it runs.
+  std::optional<float> restY;
   bool inidone = false;
-  Tween LeftMoveT, RightMoveT, DiTieMove;
+  Tween LeftMoveT, RightMoveT, DiTieMove, ChugT;
 };
 
 /// The lever on the platform that calls the train.
