@@ -14,8 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// One change to the place's file and one to the characters' file, and a second place that the checks do not visit.
+// One change to the place's file and one to the characters' file, and two more places that the checks do not visit,
+// one of them with a ticket taken and a traveller in the train.
 constexpr std::string_view kPlay = R"(goto CatHouse
+goto SubwayStation
+expect eventually 6 Train/inside isOpened
+look TicketMachine
+tap TicketMachine/button
+drag npc_c26 to Train+-4.4,0.5
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2

@@ -146,9 +146,11 @@ std::string LandingFault(Orc& orc, float x) {
   const std::vector<Ref<Vessel>> wasIn = std::exchange(orc.wasInVessels, {});
   const VesselHits hits = TakersUnder(orc, drop);
   orc.wasInVessels = wasIn;
-  // Any vessel on the way down that takes her may catch her, or stand her on it.
+  // Any vessel on the way down that takes her may catch her, or stand her on it; one that takes only what is let go
+  // of inside it lets a fall pass.
   for (const VesselHit& hit : hits) {
-    if (hit.isAboveGround || hit.HoldsThePoint()) return "meets " + hit.vessel->node().Path() + " on the way down";
+    if (hit.HoldsThePoint() || (hit.isAboveGround && !hit.vessel->onlyInclude))
+      return "meets " + hit.vessel->node().Path() + " on the way down";
   }
   const float floor = MyGroundLine::PointFromGround(drop);
   if (!camera.View().Contains({drop.x, floor})) return fmt::format("lands out of sight, at y = {:.2f}", floor);

@@ -283,7 +283,8 @@ TEST_F(SaveTest, AResetBringsBackTheFirstVisit) {
   Enter(kCatHouse);
   EXPECT_EQ(Live(kFirstApple)->node().Path(), "CatHouse/Shelf/tray/Plate/apple");
   EXPECT_TRUE(SaveManager::DataInfo().makedChraList.empty());
-  EXPECT_EQ(SaveManager::DataInfo().TicketIndex, 3);
+  // The tickets went with the places, and the machine must be able to issue again.
+  EXPECT_EQ(SaveManager::DataInfo().TicketIndex, 0);
 }
 
 TEST_F(SaveTest, PlayerRecordsStartAsANewPlayersAndAreKept) {

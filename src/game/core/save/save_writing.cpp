@@ -134,6 +134,8 @@ void SaveManager::ResetRoomData() {
   for (const Id id : MissingFromPlaceOnShow()) reDataDic().AddReData(id, false);
   DataInfo_Room().isDay = true;
   DataInfo().makedChraList.clear();
+  // Every ticket lay in a place or with a traveller, and all of those are gone.
+  DataInfo().TicketIndex = 0;
   DataInfo().floorNameDic.clear();
   DataInfo().wasEnterFurnRoom = false;
   for (const std::string& file : DataFolder::Get().List(kFurnRoomFolder)) idDic().SetStored(file, {});
