@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/widget.h"
 #include "game/core/audio/audio_manager.h"
 
 namespace tt {
@@ -26,6 +27,18 @@ void ShowMarkers(Node& button, bool on) {
 }
 
 }  // namespace
+
+void DrawOnlyInView(const std::vector<Ref<Node>>& views, UiRect& window, std::vector<bool>& drawn) {
+  const Rect view = window.WorldArea();
+  drawn.resize(views.size(), true);
+  for (size_t index = 0; index < views.size(); ++index) {
+    if (!views[index]) continue;
+    const bool inView = view.Overlaps(views[index]->Require<UiRect>().WorldArea());
+    if (inView == drawn[index]) continue;
+    drawn[index] = inView;
+    for (const Ref<Graphic>& graphic : views[index]->GetAllBelow<Graphic>(Search::All)) graphic->SetEnabled(inView);
+  }
+}
 
 // The column
 
@@ -56,6 +69,10 @@ Task CategoryColumn::SelectFirst() {
     co_await EndOfFrame();
   }
   if (!buttons.empty()) Select(0);
+}
+
+void CategoryColumn::LateUpdate() {
+  if (sr) DrawOnlyInView(buttons, sr->Viewport(), drawn);
 }
 
 bool CategoryColumn::TakesTaps() const {
@@ -138,6 +155,8 @@ void ItemList::Fill(int count, const std::function<void(Node&, int)>& fill, floa
 }
 
 std::vector<Ref<Node>> ItemList::Shown() const { return {items.begin(), items.begin() + shown}; }
+
+void ItemList::LateUpdate() { DrawOnlyInView(items, sr->Viewport(), drawn); }
 
 ScrollView& ItemList::Scroll() const { return *sr; }
 

@@ -14,6 +14,10 @@ namespace tt {
 class ScrollView;
 class UiRect;
 
+/// Draws only those of the views that the window shows: one beyond it would be filled in and then masked away. Keeps
+/// in `drawn` which of them it draws, and changes only what has come in or gone out.
+void DrawOnlyInView(const std::vector<Ref<Node>>& views, UiRect& window, std::vector<bool>& drawn);
+
 /// A column of category buttons that never ends: dragged, it moves at a fifth of the finger's speed, and a button
 /// that leaves at one end comes back at the other. The buttons are the children of "Viewport/Content", each with a
 /// marker "selected" (and perhaps "selected2") shown while its category is chosen; they stand `spacing` apart.
@@ -23,6 +27,7 @@ class CategoryColumn : public Component {
   COMPONENT(CategoryColumn, Component, tapSpeed, tapAtLimit, stepLimit, spacing, firstDelay, sound)
 
   void Start() override;
+  void LateUpdate() override;
 
   /// Marks the button and raises onSelect; nothing when it is the one chosen already.
   void Select(int index);
@@ -63,6 +68,7 @@ class CategoryColumn : public Component {
   std::vector<Ref<UiRect>> children;
   /// None at first, so that the first choice is never skipped.
   int selected = -1;
+  std::vector<bool> drawn;
 };
 
 /// A list of items, made from its first child as a template and reused in order. Each view pops in when it is given
@@ -72,6 +78,7 @@ class ItemList : public Component {
   COMPONENT(ItemList, Component, tapSpeed, popSeconds)
 
   void OnLoaded() override;
+  void LateUpdate() override;
 
   /// Shows `count` items, dressing the i-th view with `fill(view, i)`, and scrolls to `scroll` (1 the top).
   void Fill(int count, const std::function<void(Node& view, int index)>& fill, float scroll = 1);
@@ -96,6 +103,7 @@ class ItemList : public Component {
   Ref<Node> tpl;
   std::vector<Ref<Node>> items;
   int shown = 0;
+  std::vector<bool> drawn;
 };
 
 }  // namespace tt

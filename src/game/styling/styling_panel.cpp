@@ -107,17 +107,26 @@ Task StylingPanel::ShowPreview() {
   OnPreviewReady();
 }
 
-// A screen-sized picture, so that a point of the screen is the same point of the preview's picture. The raw image
-// fills the panel, which fills the screen; a notch needs no shift on the desktop.
+// The picture covers the panel's "raw" rectangle alone, where she stands, at the screen's own pixels: what lies beyond
+// it would only be cleared and never drawn on.
 void StylingPanel::MakeTarget() {
-  rt = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  const Vec2 size = glm::max(glm::round(RawScreenRect().Size()), Vec2(1));
+  rt = Texture::CreateTarget(static_cast<int>(size.x), static_cast<int>(size.y));
   cam->target = rt;
   cam->SetEnabled(true);
   raw->texture = rt;
 }
 
+Rect StylingPanel::RawScreenRect() const {
+  const Ref<Camera> ui = UiCamera();
+  const Rect area = raw->rect().WorldArea();
+  return ui ? Rect{ui->WorldToScreen(area.min), ui->WorldToScreen(area.max)} : Rect{Vec2(0), Vec2(1)};
+}
+
+Ref<Camera> StylingPanel::UiCamera() { return SceneProperty::uiCam() ? SceneProperty::uiCam() : Camera::Main(); }
+
 void StylingPanel::PlacePreview() {
-  const Ref<Camera> ui = SceneProperty::uiCam() ? SceneProperty::uiCam() : Camera::Main();
+  const Ref<Camera> ui = UiCamera();
   if (!anim || !ui) return;
   const Vec3 at = ScreenToPreview(ui->WorldToScreen(Vec2(anim->node().Position())));
   defAnim->node().SetPosition({at.x, at.y, rig->Position().z});
@@ -186,9 +195,15 @@ Camera& StylingPanel::PreviewCamera() const { return *cam; }
 
 HairStrands& StylingPanel::PreviewHair() const { return *hairStrands; }
 
-Vec3 StylingPanel::ScreenToPreview(Vec2 screenPoint) const { return cam->ScreenToWorld(screenPoint); }
+Vec3 StylingPanel::ScreenToPreview(Vec2 screenPoint) const {
+  const Rect shown = RawScreenRect();
+  return cam->ViewportToWorld((screenPoint - shown.min) / shown.Size());
+}
 
-Vec2 StylingPanel::PreviewToScreen(Vec3 worldPoint) const { return cam->WorldToScreen(Vec2(worldPoint)); }
+Vec2 StylingPanel::PreviewToScreen(Vec3 worldPoint) const {
+  const Rect shown = RawScreenRect();
+  return shown.min + cam->WorldToViewport(Vec2(worldPoint)) * shown.Size();
+}
 
 void StylingPanel::PlayReaction(std::string_view animation, float restMix) {
   const bool masked = binder && binder->HasHeadMask();

@@ -118,6 +118,9 @@ class StylingPanel : public UIBase {
   Task ShowPreview();
   Task Leave();
   void MakeTarget();
+  /// Where the picture of the preview is shown, in pixels of the screen.
+  Rect RawScreenRect() const;
+  static Ref<Camera> UiCamera();
 
   Ref<Node> rig;
   Ref<Skeleton> defAnim;

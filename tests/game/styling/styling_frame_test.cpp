@@ -37,9 +37,29 @@ TEST_F(StylingFrame, EditsACopyOnItsOwnPreviewAndSavesItOnlyOnTheWayOut) {
   EXPECT_EQ(completed, std::vector{UIPanelEnum::UI_Dressup});
 }
 
+// The cover that brought her here may still be fading when she presses back.
+TEST_F(StylingFrame, BackDuringACoverLeavesOnceItHasGone) {
+  const Ref<UIDressup> panel = Open();
+  ASSERT_TRUE(DontDestory::ShowPopupLoading({}, {}, true, false));
+  StepFrames(2);
+  panel->Back();
+  Settle();
+  StepSeconds(1);
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(completed, std::vector{UIPanelEnum::UI_Dressup});
+}
+
 TEST_F(StylingFrame, LeavingUnchangedStillWritesAndTellsThePlace) {
   Leave(*Open());
   EXPECT_EQ(completed, std::vector{UIPanelEnum::UI_Dressup});
+}
+
+// Opened from a mirror before anybody is chosen, it must not leave the place hidden behind a panel that failed.
+TEST_F(StylingFrame, OpenedForNobodyItTakesOneOfHers) {
+  CharacterData::ChangeRole(0);
+  const Ref<UIDressup> panel = Open();
+  EXPECT_EQ(panel->BoundId(), 1);
+  EXPECT_TRUE(panel->Target());
 }
 
 TEST_F(StylingFrame, TheColumnNeverEndsAndIgnoresTapsWhileItGlides) {
