@@ -66,6 +66,7 @@ void UIHairFreeCut::SetUpRoot() {
   Node& hair = Preview().node().Child("headfollow/hair");
   hairRoot = hair.Add<HairRoot>();
   hairRoot->cam = PreviewCamera();
+  hairRoot->screenToHair = [this](Vec2 screenPoint) { return Vec2(ScreenToPreview(screenPoint)); };
   const Ref<Canvas> canvas = node().GetAbove<Canvas>();
   hairRoot->uiCam = canvas ? canvas->ViewCamera() : nullptr;
   hairRoot->anim = Preview();

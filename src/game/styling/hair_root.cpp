@@ -240,7 +240,10 @@ void HairRoot::SortChildren() {
 
 // The finger
 
-Vec2 HairRoot::ToHair(Vec2 screenPoint) const { return cam ? Vec2(cam->ScreenToWorld(screenPoint)) : screenPoint; }
+Vec2 HairRoot::ToHair(Vec2 screenPoint) const {
+  if (screenToHair) return screenToHair(screenPoint);
+  return cam ? Vec2(cam->ScreenToWorld(screenPoint)) : screenPoint;
+}
 Vec2 HairRoot::ToUi(Vec2 screenPoint) const { return uiCam ? Vec2(uiCam->ScreenToWorld(screenPoint)) : screenPoint; }
 
 void HairRoot::Animate(std::string_view name) {

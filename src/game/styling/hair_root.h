@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -60,6 +61,9 @@ class HairRoot : public Component {
 
   // Set by the panel.
   Ref<Camera> cam, uiCam;
+  /// From the screen to the hair's world: the preview's picture covers only part of the screen. Without it, `cam`'s
+  /// whole view is taken to fill the screen.
+  std::function<Vec2(Vec2)> screenToHair;
   Ref<Skeleton> anim;
   /// In the world of `uiCam`.
   Ref<Node> wind, trail;
