@@ -1,0 +1,687 @@
+#include "game/styling/makeup_panel.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "game/characters/character_data.h"
+#include "game/characters/character_make_data_binder.h"
+#include "game/core/audio/sound.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
+#include "game/core/events/event_manager.h"
+#include "game/maker/make_chara_general.h"
+#include "game/services/analytics.h"
+#include "game/shell/game_ui.h"
+
+namespace tt {
+
+DEFINE_TYPE(UIMakeup);
+
+namespace {
+
+using Part = CharacterPartType;
+using Cate = MakeupPartType;
+
+// The preview wears the salon's towel and a plain top: only the face is made up.
+constexpr std::string_view kTowelHair = "qianfa/hzqianfa", kPlainTop = "shangyi/shangyi1";
+constexpr Part kNotPreviewed[] = {Part::BackHair, Part::FrontHair,  Part::Necklace, Part::Shoes,
+                                  Part::Socks,    Part::Bottom,     Part::Bag,      Part::Dress,
+                                  Part::Top,      Part::MakeupSuit, Part::HeadMask, Part::Beard};
+// All eye shadows paint the same layers, and so do all blushers: they differ in colour. The rig names these skins
+// in full.
+constexpr std::string_view kEyeshadowSkin = "yanying/yanying", kBlushSkin = "saihong";
+
+constexpr std::string_view kIdle = "daiji/moren1", kEyesShut = "huazhuang/biyan";
+constexpr float kToolHomeSeconds = 0.2f;
+// The shake of a tool left at rest: degrees about z.
+constexpr Vec3 kShake{0, 0, 15};
+// The remover takes off face paint and costumes as it passes over the face, about this point of the panel.
+constexpr Vec2 kFaceCentre{-383, -92};
+constexpr float kRemoverReach = 350;
+// The sticker's drop point sits this far below the preview's marker.
+constexpr float kDropDrop = 112;
+
+struct ToolInfo {
+  Cate cate;
+  std::string_view view;
+  Vec3 tip;
+  bool takesRowColor;
+  std::string_view animation;
+};
+
+// Where each tool paints from: its tip, in the tool picture's own pixels.
+constexpr ToolInfo kTools[] = {
+    {Cate::Eyebrow, "t_eyebrow", {10, 178, 0}, false, kIdle},
+    {Cate::Eyelash, "t_eyelash", {17, 174, 0}, false, kIdle},
+    {Cate::Eyeshadow, "t_saihong", {-2, 141, 0}, true, kEyesShut},
+    {Cate::Blush, "t_saihong", {-2, 141, 0}, true, kIdle},
+    {Cate::Lipstick, "t_lipstick", {1, 88, 0}, true, kIdle},
+    {Cate::FacePaint, "t_facepaint", {0, 0, 0}, false, kIdle},
+    {Cate::Suit, "t_suit", {0, 0, 0}, false, kIdle},
+};
+
+const ToolInfo& InfoOf(Cate cate) { return *std::ranges::find(kTools, cate, &ToolInfo::cate); }
+
+MakeupPanelConfigModel FreshRow(Cate cate, std::string_view skin) {
+  MakeupPanelConfigModel row;
+  row.CateType = cate;
+  row.Skin = skin;
+  return row;
+}
+
+CharacterMakeData& SavedLook() { return CharacterData::currentData().makeData; }
+
+// Maps a point of the world onto a picture's pixels, as the skeleton poses it now.
+UIMakeupPaint::ToLayer LayerSpace(Skeleton& skeleton, int slot, const Attachment& attachment, Vec2 pixels) {
+  const Affine placed = Affine::From(attachment.offset, Vec2(attachment.rotation), attachment.scale);
+  const Rect frame = attachment.sprite->frame;
+  return [skeleton = Ref<Skeleton>(&skeleton), slot, placed, frame, pixels](Vec2 world) {
+    Bone& bone = skeleton->Slots()[slot].GetBone();
+    const Vec2 local = (bone.WorldPlacement() * placed).Inverse() * world;
+    return (local - frame.min) / frame.Size() * pixels;
+  };
+}
+
+}  // namespace
+
+// The tools
+
+MakeupTool::MakeupTool(Node& view) : viewNode(&view), initRotation(view.LocalAngles().z) {
+  if (view.ChildCount() > 0) fill = view.Child(0).Get<Image>();
+}
+
+void MakeupTool::StartTick() {
+  time = 0;
+  rotateTween.Kill();
+  viewNode->SetLocalAngles(Vec3(0, 0, initRotation));
+  isShaking = false;
+}
+
+void MakeupTool::DoTick(float dt) {
+  if (isShaking) return;
+  time += dt;
+  if (time < kIdleSeconds) return;
+  isShaking = true;
+  rotateTween = Tweens::ShakeRotation(*viewNode, kShake, kShakeSeconds).OnComplete(viewNode.get(), [this] {
+    isShaking = false;
+    time = 0;
+  });
+}
+
+void MakeupTool::BeginDrag() {
+  PlayClickSound();
+  isShaking = true;
+  rotateTween.Kill();
+  viewNode->SetLocalAngles(Vec3(0, 0, initRotation));
+}
+
+void MakeupTool::SetColor(Color color) {
+  if (fill) fill->color = color;
+}
+
+// The panel's life
+
+void UIMakeup::InitAll() {
+  Base::InitAll();
+  for (const ToolInfo& info : kTools) {
+    Node& view = tools->Child(info.view);
+    // Eye shadow and blusher share a brush.
+    const auto shared = std::ranges::find_if(toolOf, [&](const auto& each) { return &each.second->view() == &view; });
+    toolOf[info.cate] = shared != toolOf.end() ? shared->second : std::make_shared<MakeupTool>(view);
+    toolInitPos[std::string(info.view)] = view.LocalPosition();
+    view.SetActive(false);
+  }
+  auto& paintArea = head->GetOrAdd<PointerTrigger>();
+  paintArea.onBeginDrag.Add(this, &UIMakeup::OnBeginPaint);
+  paintArea.onDrag.Add(this, &UIMakeup::OnPaint);
+  paintArea.onEndDrag.Add(this, &UIMakeup::OnEndPaint);
+  auto& sponge = remover->GetOrAdd<PointerTrigger>();
+  sponge.onBeginDrag.Add(this, &UIMakeup::OnRemoverBeginDrag);
+  sponge.onDrag.Add(this, &UIMakeup::OnRemoverDrag);
+  sponge.onEndDrag.Add(this, &UIMakeup::OnRemoverEndDrag);
+  btnBack->GetOrAdd<PointerTrigger>().onClick.Add(this, [this](const PointerEvent&) {
+    PlaySound(SoundType::click_back_btn);
+    DoSave();
+  });
+  for (int index = 0; index < list->ChildCount(); ++index) {
+    auto& item = list->Child(index).GetOrAdd<PointerTrigger>();
+    item.onDrag.Add(this, [this, index](const PointerEvent& event) { OnItemDrag(index, event); });
+    item.onEndDrag.Add(this, [this, index](const PointerEvent&) { OnItemEndDrag(index); });
+  }
+}
+
+void UIMakeup::OnShow(const Args& args) {
+  Base::OnShow(args);
+  DontDestory::DisableScene(true);
+  isSaving = false;
+  currentConfigs.clear();
+  currentToolItem = nullptr;
+  BuildPreview();
+  LoadSaved();
+  // The panel opens on the costumes, where a tap at once changes the whole face.
+  currentType = Cate::Eyelash;
+  ChangeCate(Cate::Suit);
+  MyFlurry::LogEvent("美妆页面进入的次数");
+}
+
+void UIMakeup::BuildPreview() {
+  CharacterMakeupData& state = CharacterMakeupData::Instance();
+  const CharacterMakeData& look = SavedLook();
+  state.skinColor = look.skinColor;
+  Skin skin("Makeup");
+  const auto add = [&](std::string_view name) {
+    if (const Skin* found = defAnim->Data().FindSkin(name)) {
+      skin.Add(*found);
+    } else {
+      Log::Warning("Skin {} Not Found", name);
+    }
+  };
+  add(kTowelHair);
+  for (const auto& [part, name] : look.skinDict) {
+    if (!Contains(kNotPreviewed, part) && !name.empty()) add(name);
+  }
+  add(kPlainTop);
+  forMakeup = skin;
+  ShowSkin(forMakeup);
+  defAnim->Loop(kIdle);
+}
+
+void UIMakeup::LoadSaved() {
+  CharacterMakeupData& state = CharacterMakeupData::Instance();
+  const CharacterMakeData& look = SavedLook();
+  state.Destroy();
+  state.suitSkin.clear();
+  makeupPaints.clear();
+  state.facePaitnSkin = look.skinDict.GetOr(Part::FacePaint);
+  state.lipstickSkin = look.skinDict.GetOr(Part::Mouth);
+  const std::string localDir = MakeupFolder(CharacterData::currentId);
+  for (const auto& [part, value] : look.makeupDict) {
+    if (part == Part::Mouth || value.empty()) continue;
+    if (part == Part::Eyeshadow) {
+      Prepare(FreshRow(Cate::Eyeshadow, kEyeshadowSkin), localDir, true);
+    } else if (part == Part::Blush) {
+      Prepare(FreshRow(Cate::Blush, kBlushSkin), localDir, true);
+    } else {
+      // Saved data is not trusted: a skin that no row offers any longer is left out.
+      for (const MakeupPanelConfigModel& row : ConfigManager::GetConfigModels<MakeupPanelConfigModel>()) {
+        if (row.Skin != value) continue;
+        Prepare(row, localDir, true);
+        break;
+      }
+    }
+  }
+  Prepare(FreshRow(Cate::Lipstick, ""), localDir, look.makeupDict.contains(Part::Mouth));
+  isHalloween = false;
+  if (look.Wears(Part::MakeupSuit)) OnSuitSelected(look.skinDict.GetOr(Part::MakeupSuit));
+}
+
+void UIMakeup::OnHide() {
+  Base::OnHide();
+  DontDestory::DisableScene(false);
+  MyFlurry::LogEvent("美妆页面退出的次数");
+}
+
+void UIMakeup::OnDele() {
+  makeupPaints.clear();
+  CharacterMakeupData::Instance().Destroy();
+  Base::OnDele();
+}
+
+void UIMakeup::Update() {
+  Base::Update();
+  if (currentToolItem && currentToolItem->view().ActiveSelf() && !isPainting) currentToolItem->DoTick(Time::Delta());
+}
+
+std::string UIMakeup::MakeupFolder(int id) { return fmt::format("makeup/{}", id); }
+
+std::vector<const MakeupPanelConfigModel*> UIMakeup::RowsOf(Cate cate) {
+  std::vector<const MakeupPanelConfigModel*> rows;
+  for (const MakeupPanelConfigModel& row : ConfigManager::GetConfigModels<MakeupPanelConfigModel>()) {
+    if (row.CateType == cate && row.Pid == 0) rows.push_back(&row);
+  }
+  return rows;
+}
+
+// The layers
+
+void UIMakeup::Prepare(const MakeupPanelConfigModel& row, const std::string& localDir, bool checkLocal) {
+  CharacterMakeupData& state = CharacterMakeupData::Instance();
+  const auto reuse = [this](std::span<const CharacterMakeupData::Paint> paints) {
+    makeupPaints.clear();
+    for (const auto& paint : paints) makeupPaints.push_back(static_cast<UIMakeupPaint*>(paint.get()));
+  };
+  switch (row.CateType) {
+    case Cate::Eyebrow:
+      if (!state.eyebrowPaints.empty() && row.Skin == state.eyebrowSkin) return reuse(state.eyebrowPaints);
+      break;
+    case Cate::Eyelash:
+      if (state.eyelashPaint && row.Skin == state.eyelashSkin) return reuse(std::span(&state.eyelashPaint, 1));
+      break;
+    case Cate::Eyeshadow:
+      if (!state.eyeShadowPaints.empty()) return reuse(state.eyeShadowPaints);
+      break;
+    case Cate::Blush:
+      if (state.blushPaint) return reuse(std::span(&state.blushPaint, 1));
+      break;
+    case Cate::Lipstick:
+      if (state.lipstickPaint) return reuse(std::span(&state.lipstickPaint, 1));
+      break;
+    default:
+      return;
+  }
+  Skin copied;
+  std::vector<std::unique_ptr<UIMakeupPaint>> made = CreatePaints(row, copied, localDir, checkLocal);
+  makeupPaints.clear();
+  for (const auto& paint : made) makeupPaints.push_back(paint.get());
+  // A skin that gives no layer leaves the part as it was, rather than an empty one.
+  if (made.empty()) return;
+  std::vector<CharacterMakeupData::Paint> owned(std::make_move_iterator(made.begin()),
+                                                std::make_move_iterator(made.end()));
+  switch (row.CateType) {
+    case Cate::Eyebrow:
+      state.eyebrowPaints = std::move(owned);
+      state.eyebrowSkin = row.Skin;
+      break;
+    case Cate::Eyelash:
+      state.eyelashPaint = std::move(owned.front());
+      state.eyelashSkin = row.Skin;
+      break;
+    case Cate::Eyeshadow:
+      state.eyeShadowPaints = std::move(owned);
+      state.eyeshadowSkin = kEyeshadowSkin;
+      break;
+    case Cate::Blush:
+      state.blushPaint = std::move(owned.front());
+      state.blushSkin = kBlushSkin;
+      break;
+    default:
+      state.lipstickPaint = std::move(owned.front());
+      break;
+  }
+  forMakeup.Add(copied);
+  if (!isHalloween) ShowSkin(forMakeup);
+}
+
+std::vector<std::unique_ptr<UIMakeupPaint>> UIMakeup::CreatePaints(const MakeupPanelConfigModel& row, Skin& copiedSkin,
+                                                                   const std::string& localFileDir, bool checkLocal) {
+  const bool isLips = row.CateType == Cate::Lipstick;
+  const std::string skinName = isLips ? CharacterMakeupData::Instance().lipstickSkin : row.Skin;
+  std::vector<std::unique_ptr<UIMakeupPaint>> paints;
+  const Skin* found = defAnim->Data().FindSkin(skinName);
+  if (!found) {
+    Log::Warning("Skin {} Not Found", skinName);
+    return paints;
+  }
+  copiedSkin = Skin("copy" + skinName);
+  copiedSkin.Add(*found);
+  for (const Skin::Entry& entry : found->Entries()) {
+    if (isLips && !entry.key.ends_with("_2")) continue;
+    // A bending picture keeps its own look: the layers map the finger onto rigid ones only.
+    if (!entry.attachment || !entry.attachment->sprite || entry.attachment->mesh) continue;
+    const Attachment& plain = *entry.attachment;
+    Pixels mask = plain.sprite->Read();
+    if (mask.width == 0 || mask.height == 0) continue;
+    // Brows and lashes start as drawn, the lips in their usual rose, and powders clean.
+    Pixels start = isLips ? Tinted(mask, CharacterDefaultData::lipColor)
+                   : row.CateType == Cate::Eyebrow || row.CateType == Cate::Eyelash ? mask
+                                                                                    : Pixels(mask.width, mask.height);
+    if (checkLocal && !localFileDir.empty()) {
+      start = LoadLayerStart(fmt::format("{}/{}.png", localFileDir, plain.name), std::move(start));
+    }
+    const Vec2 pixels(mask.width, mask.height);
+    auto paint = std::make_unique<UIMakeupPaint>(plain.name, std::move(mask), std::move(start),
+                                                 LayerSpace(*defAnim, entry.slot, plain, pixels), brush);
+    const std::shared_ptr<Attachment> shown = plain.Copy();
+    shown->Repoint(paint->texture());
+    copiedSkin.Set(entry.slot, entry.key, shown);
+    paints.push_back(std::move(paint));
+  }
+  return paints;
+}
+
+void UIMakeup::ShowSkin(const Skin& skin) {
+  defAnim->SetSkin(skin);
+  defAnim->ResetSlots();
+  InitSkinColor();
+}
+
+void UIMakeup::InitSkinColor() {
+  MakeCharaGeneral::SetBodyColorFunc(*defAnim, CharacterMakeupData::Instance().skinColor, false);
+}
+
+// Choosing
+
+void UIMakeup::ChangeCate(Cate cate) {
+  if (cate == currentType && !shownRows.empty()) return;
+  PlaySound(SoundType::makeup_cate);
+  currentType = cate;
+  for (int index = 0; index < cates->ChildCount(); ++index) {
+    if (const Ref<Node> selected = cates->Child(index).Find("selected")) selected->SetActive(index == int(cate));
+  }
+  FillList();
+}
+
+void UIMakeup::FillList() {
+  shownRows = RowsOf(currentType);
+  const CharacterMakeupData& state = CharacterMakeupData::Instance();
+  const std::string chosen = [&] {
+    switch (currentType) {
+      case Cate::Eyebrow:
+        return state.eyebrowSkin;
+      case Cate::Eyelash:
+        return state.eyelashSkin;
+      case Cate::FacePaint:
+        return state.facePaitnSkin;
+      case Cate::Suit:
+        return state.suitSkin;
+      default:
+        return std::string();
+    }
+  }();
+  for (int index = 0; index < list->ChildCount(); ++index) {
+    Node& item = list->Child(index);
+    const bool shown = index < std::ssize(shownRows);
+    item.SetActive(shown);
+    if (!shown) continue;
+    auto& icon = item.Child("icon").Require<Image>();
+    icon.sprite = shownRows[index]->LoadIcon();
+    icon.color = Color::White();
+    item.Child("selected").SetActive(false);
+  }
+  if (shownRows.empty()) return;
+  const auto at = std::ranges::find(shownRows, chosen, &MakeupPanelConfigModel::Skin);
+  const int index = chosen.empty() || at == shownRows.end() ? 0 : static_cast<int>(at - shownRows.begin());
+  list->Child(index).Child("selected").SetActive(true);
+  OnPatternSelected(*shownRows[index], list->Child(index).Position(), true);
+  ShowColors(*shownRows.front());
+}
+
+void UIMakeup::ShowColors(const MakeupPanelConfigModel& first) {
+  shownColors.clear();
+  for (const MakeupPanelColorConfig& each : first.Colors) shownColors.push_back(each.GetRealColor());
+  colors->SetActive(!shownColors.empty());
+  for (int index = 0; index < colors->ChildCount(); ++index) {
+    Node& swatch = colors->Child(index);
+    swatch.SetActive(index < std::ssize(shownColors));
+    if (index < std::ssize(shownColors)) swatch.Child("fill").Require<Image>().color = shownColors[index];
+  }
+  // The sixth colour is the one a category opens with.
+  constexpr int kOpeningColor = 5;
+  if (!shownColors.empty()) TapColor(std::min(kOpeningColor, static_cast<int>(shownColors.size()) - 1));
+}
+
+void UIMakeup::TapItem(int index) {
+  if (index < 0 || index >= std::ssize(shownRows)) return;
+  PlaySound(SoundType::makeup_item);
+  for (int each = 0; each < list->ChildCount(); ++each) list->Child(each).Child("selected").SetActive(each == index);
+  const MakeupPanelConfigModel& row = *shownRows[index];
+  OnPatternSelected(row, list->Child(index).Position(), true);
+  // A sticker or a costume goes on at a tap.
+  if (currentType == Cate::FacePaint) OnFacePaintSelected(row.Skin);
+  if (currentType == Cate::Suit) OnSuitSelected(row.Skin);
+}
+
+void UIMakeup::TapColor(int index) {
+  if (index < 0 || index >= std::ssize(shownColors)) return;
+  PlaySound(SoundType::makeup_color);
+  OnColorSelected(shownColors[index]);
+  for (int each = 0; each < colors->ChildCount(); ++each) {
+    colors->Child(each).Child("selected").SetActive(each == index);
+  }
+}
+
+void UIMakeup::OnColorSelected(Color color) {
+  brush->color = color;
+  if (currentToolItem) currentToolItem->SetColor(color);
+  for (int index = 0; index < std::min<int>(list->ChildCount(), std::ssize(shownRows)); ++index) {
+    list->Child(index).Child("icon").Require<Image>().color = color;
+  }
+}
+
+void UIMakeup::OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 worldPos, bool isClick) {
+  if (currentToolItem) currentToolItem->view().SetActive(false);
+  currentToolItem = toolOf.at(row.CateType).get();
+  Node& view = currentToolItem->view();
+  const ToolInfo& info = InfoOf(row.CateType);
+  if (row.CateType == Cate::FacePaint || row.CateType == Cate::Suit || row.CateType == Cate::Lipstick) {
+    if (const SpritePtr picture = row.LoadIcon()) view.Require<Image>().sprite = picture;
+  }
+  defAnim->Loop(info.animation);
+  if (IsSticker()) {
+    (row.CateType == Cate::FacePaint ? facePaintSkin : suitSkin) = row.Skin;
+    view.SetActive(!isClick);
+    ShowTool(worldPos);
+    return;
+  }
+  if (info.takesRowColor && !row.Color.empty()) OnColorSelected(row.GetColor());
+  currentToolItem->SetColor(brush->color);
+  currentToolOffset = Vec2(view.ToWorld(info.tip) - view.ToWorld(Vec3(0)));
+  ShowTool(worldPos);
+  view.SetActive(true);
+  if (isClick) {
+    Tweens::LocalMove(view, toolInitPos.at(std::string(info.view)), kToolHomeSeconds);
+    currentConfigs[row.CateType] = &row;
+    currentToolItem->StartTick();
+    return;
+  }
+  startPaintStamp = static_cast<float>(Time::Now());
+  currentConfigs.erase(row.CateType);
+  RemoveSuit();
+  Prepare(row, "", true);
+  currentToolItem->BeginDrag();
+}
+
+void UIMakeup::ShowTool(Vec2 worldPos) {
+  if (!currentToolItem) return;
+  Node& view = currentToolItem->view();
+  Vec3 local = view.Parent()->ToLocal(Vec3(worldPos, 0));
+  local.z = 0;
+  view.SetLocalPosition(local);
+}
+
+// Painting
+
+Vec2 UIMakeup::WorldOf(const PointerEvent& event) const {
+  const Widget& area = head->GetOrAdd<Widget>();
+  return Vec2(head->ToWorld(Vec3(area.ScreenToLocal(event.position), 0)));
+}
+
+void UIMakeup::OnBeginPaint(const PointerEvent& event) {
+  // Before anything is chosen there is no tool to paint with.
+  if (IsSticker() || !currentToolItem || isSaving) return;
+  isPainting = true;
+  startPaintStamp = static_cast<float>(Time::Now());
+  audioId = PlaySound(SoundType::makeup_paint, true);
+  currentToolItem->BeginDrag();
+  if (const auto waiting = currentConfigs.find(currentType); waiting != currentConfigs.end()) {
+    RemoveSuit();
+    Prepare(*waiting->second, "", true);
+    currentConfigs.erase(waiting);
+  }
+  ShowTool(WorldOf(event));
+  currentToolItem->view().SetActive(true);
+  const bool shut = defAnim->CurrentName() == kEyesShut;
+  if (currentType == Cate::Eyeshadow && !shut) defAnim->Loop(kEyesShut);
+  if (currentType != Cate::Eyeshadow && shut) defAnim->Loop(kIdle);
+  DoMoveTool(WorldOf(event));
+}
+
+void UIMakeup::OnPaint(const PointerEvent& event) {
+  if (isPainting) DoMoveTool(WorldOf(event));
+}
+
+void UIMakeup::OnEndPaint(const PointerEvent&) {
+  if (!isPainting) return;
+  isPainting = false;
+  StopSound(audioId);
+  DoStopTool();
+}
+
+void UIMakeup::DoMoveTool(Vec2 worldPos) {
+  ShowTool(worldPos);
+  if (IsSticker()) return;
+  const Vec2 tip = worldPos + currentToolOffset;
+  dot->SetPosition(Vec3(tip, dot->Position().z));
+  for (UIMakeupPaint* paint : makeupPaints) paint->HandleMove(tip);
+}
+
+void UIMakeup::DoStopTool() {
+  if (!currentToolItem) return;
+  Node& view = currentToolItem->view();
+  view.SetActive(false);
+  // The finger has lifted: the next drag starts a stroke of its own, and is not joined to this one.
+  for (UIMakeupPaint* paint : makeupPaints) paint->EndStroke();
+  if (currentType == Cate::FacePaint && IsOnFace(view)) OnFacePaintSelected(facePaintSkin);
+  if (currentType == Cate::Suit && IsOnFace(view)) OnSuitSelected(suitSkin);
+  if (IsSticker()) return;
+  PlayIdle();
+}
+
+void UIMakeup::PlayIdle() {
+  if (Time::Now() - startPaintStamp > kPaintedAnimSeconds) {
+    defAnim->Play(Random::Chance(0.5f) ? "huazhuang/kaixin" : "huazhuang/shuiwangwangyan");
+    defAnim->Queue(kIdle, true);
+  } else {
+    defAnim->Loop(kIdle);
+  }
+}
+
+bool UIMakeup::IsOnFace(const Node& tool) const {
+  const Vec3 marker = defAnim->node().LocalPosition();
+  const Vec3 at = defAnim->node().Parent()->ToLocal(tool.Position());
+  return std::abs(at.x - marker.x) < kDropReach && std::abs(at.y + kDropDrop) < kDropReach;
+}
+
+void UIMakeup::OnItemDrag(int index, const PointerEvent& event) {
+  if (index >= std::ssize(shownRows)) return;
+  if (pulledItem != index) {
+    pulledItem = index;
+    PlaySound(SoundType::makeup_item);
+    OnPatternSelected(*shownRows[index], WorldOf(event), false);
+    isPainting = !IsSticker();
+  }
+  DoMoveTool(WorldOf(event));
+}
+
+void UIMakeup::OnItemEndDrag(int) {
+  if (pulledItem < 0) return;
+  pulledItem = -1;
+  isPainting = false;
+  DoStopTool();
+}
+
+// Face paint, costumes and the remover
+
+void UIMakeup::OnFacePaintSelected(const std::string& skin) {
+  CharacterMakeupData& state = CharacterMakeupData::Instance();
+  RemoveSuit();
+  if (skin == state.facePaitnSkin) return;
+  // The old paint comes off first, so that none of it stays on the face unsaved.
+  if (const Skin* old = defAnim->Data().FindSkin(state.facePaitnSkin)) {
+    for (const Skin::Entry& entry : old->Entries()) forMakeup.Remove(entry.slot, entry.key);
+  }
+  if (const Skin* added = defAnim->Data().FindSkin(skin)) forMakeup.Add(*added);
+  state.facePaitnSkin = skin;
+  ShowSkin(forMakeup);
+}
+
+void UIMakeup::OnSuitSelected(const std::string& skin) {
+  CharacterMakeupData& state = CharacterMakeupData::Instance();
+  if (skin == state.suitSkin) return;
+  state.suitSkin = skin;
+  isHalloween = !skin.empty();
+  if (!isHalloween) return ShowSkin(forMakeup);
+  Skin halloween("forHalloween");
+  const CharacterMakeData& look = SavedLook();
+  for (const std::string& name :
+       {std::string("fuse"), std::string(kTowelHair), std::string(kPlainTop), look.skinDict.GetOr(Part::Nose),
+        look.skinDict.GetOr(Part::Ears), look.skinDict.GetOr(Part::Tail), skin}) {
+    if (const Skin* found = name.empty() ? nullptr : defAnim->Data().FindSkin(name)) halloween.Add(*found);
+  }
+  ShowSkin(halloween);
+}
+
+void UIMakeup::RemoveSuit() {
+  if (!isHalloween) return;
+  CharacterMakeupData::Instance().suitSkin.clear();
+  isHalloween = false;
+  ShowSkin(forMakeup);
+}
+
+void UIMakeup::OnRemoverBeginDrag(const PointerEvent& event) {
+  if (currentToolItem) currentToolItem->view().SetActive(false);
+  UIMakeupData::isPaint = false;
+  PlaySound(SoundType::makeup_remover);
+  remover->Child("sponge").SetActive(false);
+  OnRemoverDrag(event);
+}
+
+void UIMakeup::OnRemoverDrag(const PointerEvent& event) {
+  const Vec2 world = WorldOf(event);
+  Node& moving = tools->Child("t_remover");
+  moving.SetActive(true);
+  Vec3 local = moving.Parent()->ToLocal(Vec3(world, 0));
+  local.z = 0;
+  moving.SetLocalPosition(local);
+  CharacterMakeupData::Instance().HandleMove(world);
+  const Vec3 inPanel = node().ToLocal(Vec3(world, 0));
+  if (glm::length(Vec2(inPanel) - kFaceCentre) >= kRemoverReach) return;
+  if (!CharacterMakeupData::Instance().facePaitnSkin.empty()) OnFacePaintSelected("");
+  if (!CharacterMakeupData::Instance().suitSkin.empty()) OnSuitSelected("");
+}
+
+void UIMakeup::OnRemoverEndDrag(const PointerEvent&) {
+  UIMakeupData::isPaint = true;
+  CharacterMakeupData::Instance().EndStroke();
+  tools->Child("t_remover").SetActive(false);
+  remover->Child("sponge").SetActive(true);
+  MyFlurry::LogEvent("美妆页面卸妆按钮的点击次数");
+}
+
+// Saving
+
+void UIMakeup::DoSave() {
+  if (isSaving) return;
+  isSaving = true;
+  CharacterMakeupData& state = CharacterMakeupData::Instance();
+  CharacterMakeData& look = SavedLook();
+  const std::string folder = MakeupFolder(CharacterData::currentId);
+  look.makeupDict.clear();
+  const auto save = [&](const CharacterMakeupData::Paint& paint) {
+    if (paint) paint->SaveTo(folder);
+    return static_cast<bool>(paint);
+  };
+  if (!state.eyebrowPaints.empty()) {
+    std::ranges::for_each(state.eyebrowPaints, save);
+    look.makeupDict[Part::Eyebrow] = state.eyebrowSkin;
+  }
+  if (save(state.eyelashPaint)) look.makeupDict[Part::Eyelash] = state.eyelashSkin;
+  if (!state.eyeShadowPaints.empty()) {
+    std::ranges::for_each(state.eyeShadowPaints, save);
+    look.makeupDict[Part::Eyeshadow] = state.eyeshadowSkin;
+  }
+  if (save(state.lipstickPaint)) look.makeupDict[Part::Mouth] = look.skinDict.GetOr(Part::Mouth);
+  if (save(state.blushPaint)) look.makeupDict[Part::Blush] = state.blushSkin;
+  if (state.facePaitnSkin.empty()) {
+    look.skinDict.erase(Part::FacePaint);
+  } else {
+    look.skinDict[Part::FacePaint] = state.facePaitnSkin;
+  }
+  if (isHalloween) {
+    look.skinDict[Part::MakeupSuit] = state.suitSkin;
+  } else {
+    look.skinDict.erase(Part::MakeupSuit);
+  }
+  CharacterData::Save();
+  const Ref<UIBase> self(this);
+  DontDestory::ShowPopupLoading([self] { GameUI::HideUI(self); },
+                                [] { EventManager::Send(EventID::DressupComplete, UIPanelEnum::UI_Makeup); }, false,
+                                false);
+}
+
+}  // namespace tt
