@@ -78,7 +78,9 @@ void UIMakeupPaint::ThreeOrderBezierCurse(float, TouchInfo& touchData) {
   const Vec2 control1 = middle + kFirstPull * (dots[1] - middle);
   const Vec2 middle2 = (sampled1 + dots[3]) / 2.0f;
   const Vec2 control2 = middle2 + kSecondPull * (dots[2] - middle2);
-  const int count = static_cast<int>(glm::length(dots[0] - control2) / kPixelsPerStamps);
+  // The face is seen several times larger than its pictures are drawn, so a slow finger moves less than a layer pixel
+  // a sample: each segment stamps at least its start, or a slow stroke would stop painting after its third sample.
+  const int count = std::max(1, static_cast<int>(glm::length(dots[0] - control2) / kPixelsPerStamps));
   for (int i = 0; i < count; ++i) {
     const Vec2 point = Bezier(dots[0], control1, control2, dots[3], static_cast<float>(i) / count);
     DrawBrush(static_cast<int>(point.x), static_cast<int>(point.y), kBrushScale);
@@ -149,6 +151,44 @@ Pixels LoadLayerStart(std::string_view file, Pixels fallback) {
   });
   const bool fits = saved && saved->width == fallback.width && saved->height == fallback.height;
   return fits ? std::move(*saved) : std::move(fallback);
+}
+
+Pixels Spread(const Pixels& picture, int spread) {
+  const int width = picture.width + 2 * spread, height = picture.height + 2 * spread;
+  // Distance to the nearest ink, in pixels, by two sweeps of a 3-4 chamfer.
+  constexpr int kStraight = 3, kDiagonal = 4, kFar = 1 << 20;
+  std::vector<int> distance(static_cast<size_t>(width) * height, kFar);
+  const auto at = [&](int x, int y) -> int& { return distance[static_cast<size_t>(y) * width + x]; };
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y).a > 0) at(x + spread, y + spread) = 0;
+    }
+  }
+  const auto relax = [&](int x, int y, int dx, int dy, int cost) {
+    const int nx = x + dx, ny = y + dy;
+    if (nx >= 0 && ny >= 0 && nx < width && ny < height) at(x, y) = std::min(at(x, y), at(nx, ny) + cost);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      relax(x, y, -1, 0, kStraight), relax(x, y, 0, -1, kStraight);
+      relax(x, y, -1, -1, kDiagonal), relax(x, y, 1, -1, kDiagonal);
+    }
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = width - 1; x >= 0; --x) {
+      relax(x, y, 1, 0, kStraight), relax(x, y, 0, 1, kStraight);
+      relax(x, y, 1, 1, kDiagonal), relax(x, y, -1, 1, kDiagonal);
+    }
+  }
+  Pixels grown(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float reach = static_cast<float>(at(x, y)) / kStraight;
+      // Full inside, fading out over the outer third of the rim.
+      grown.At(x, y) = {255, 255, 255, ToByte((spread - reach) / std::max(1.0f, spread / 3.0f))};
+    }
+  }
+  return grown;
 }
 
 Pixels Tinted(Pixels picture, Color tint) {

@@ -50,6 +50,7 @@ class UIMakeupPaint : public IMakeupPaint {
   bool SaveTo(std::string_view folder) const override;
 
   Vec2 WorldPos2Texture(Vec2 worldPos) const { return toLayer(worldPos); }
+  void SetSpace(ToLayer space) { toLayer = std::move(space); }
   void ThreeOrderBezierCurse(float targetPosOffset, TouchInfo& touchData);
   /// One stamp of the brush, centred on the pixel (x, y), at `scale` times the tip's size.
   void DrawBrush(int x, int y, float scale);
@@ -89,6 +90,9 @@ struct UIMakeupData {
 /// A layer's saved picture, when that file of the data folder is a picture of the size given; else `fallback`. A file
 /// that cannot be read is set aside by the data folder, and the layer starts afresh.
 Pixels LoadLayerStart(std::string_view file, Pixels fallback);
+/// A mask grown by `spread` pixels on every side: the picture's ink, and a soft rim of that width round it. Powders
+/// may be brushed a little beyond where the rig draws them.
+Pixels Spread(const Pixels& picture, int spread);
 /// The picture with its colour multiplied by a tint, as the rig tints the plain lips.
 Pixels Tinted(Pixels picture, Color tint);
 

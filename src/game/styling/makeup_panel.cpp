@@ -35,6 +35,8 @@ constexpr Part kNotPreviewed[] = {Part::BackHair, Part::FrontHair,  Part::Neckla
 // All eye shadows paint the same layers, and so do all blushers: they differ in colour. The rig names these skins
 // in full.
 constexpr std::string_view kEyeshadowSkin = "yanying/yanying", kBlushSkin = "saihong";
+// How far beyond the rig's picture eye shadow and blusher may be brushed, in its pixels.
+constexpr int kPowderSpread = 22;
 
 constexpr std::string_view kIdle = "daiji/moren1", kEyesShut = "huazhuang/biyan";
 constexpr float kToolHomeSeconds = 0.2f;
@@ -144,10 +146,6 @@ void UIMakeup::InitAll() {
   sponge.onBeginDrag.Add(this, &UIMakeup::OnRemoverBeginDrag);
   sponge.onDrag.Add(this, &UIMakeup::OnRemoverDrag);
   sponge.onEndDrag.Add(this, &UIMakeup::OnRemoverEndDrag);
-  btnBack->GetOrAdd<PointerTrigger>().onClick.Add(this, [this](const PointerEvent&) {
-    PlaySound(SoundType::click_back_btn);
-    DoSave();
-  });
   for (int index = 0; index < list->ChildCount(); ++index) {
     auto& item = list->Child(index).GetOrAdd<PointerTrigger>();
     item.onDrag.Add(this, [this, index](const PointerEvent& event) { OnItemDrag(index, event); });
@@ -324,20 +322,24 @@ std::vector<std::unique_ptr<UIMakeupPaint>> UIMakeup::CreatePaints(const MakeupP
     // A bending picture keeps its own look: the layers map the finger onto rigid ones only.
     if (!entry.attachment || !entry.attachment->sprite || entry.attachment->mesh) continue;
     const Attachment& plain = *entry.attachment;
-    Pixels mask = plain.sprite->Read();
-    if (mask.width == 0 || mask.height == 0) continue;
+    const Pixels picture = plain.sprite->Read();
+    if (picture.width == 0 || picture.height == 0) continue;
+    // Powders may go a little beyond the rig's own cheeks and lids; the rest keeps to its picture.
+    const bool isPowder = row.CateType == Cate::Eyeshadow || row.CateType == Cate::Blush;
+    const int spread = isPowder ? kPowderSpread : 0;
+    Pixels mask = isPowder ? Spread(picture, spread) : picture;
     // Brows and lashes start as drawn, the lips in their usual rose, and powders clean.
-    Pixels start = isLips ? Tinted(mask, CharacterDefaultData::lipColor)
-                   : row.CateType == Cate::Eyebrow || row.CateType == Cate::Eyelash ? mask
-                                                                                    : Pixels(mask.width, mask.height);
+    Pixels start = isLips     ? Tinted(picture, CharacterDefaultData::lipColor)
+                   : isPowder ? Pixels(mask.width, mask.height)
+                              : picture;
     if (checkLocal && !localFileDir.empty()) {
       start = LoadLayerStart(fmt::format("{}/{}.png", localFileDir, plain.name), std::move(start));
     }
-    const Vec2 pixels(mask.width, mask.height);
-    auto paint = std::make_unique<UIMakeupPaint>(plain.name, std::move(mask), std::move(start),
-                                                 LayerSpace(*defAnim, entry.slot, plain, pixels), brush);
     const std::shared_ptr<Attachment> shown = plain.Copy();
-    shown->Repoint(paint->texture());
+    const Vec2 pixels(mask.width, mask.height);
+    auto paint = std::make_unique<UIMakeupPaint>(plain.name, std::move(mask), std::move(start), nullptr, brush);
+    shown->sprite = CharacterMakeDataBinder::PaintedSprite(*plain.sprite, paint->texture());
+    paint->SetSpace(LayerSpace(*defAnim, entry.slot, *shown, pixels));
     copiedSkin.Set(entry.slot, entry.key, shown);
     paints.push_back(std::move(paint));
   }
@@ -644,6 +646,12 @@ void UIMakeup::OnRemoverEndDrag(const PointerEvent&) {
 }
 
 // Saving
+
+void UIMakeup::Back() {
+  if (isSaving) return;
+  PlaySound(SoundType::click_back_btn);
+  DoSave();
+}
 
 void UIMakeup::DoSave() {
   if (isSaving) return;

@@ -46,7 +46,7 @@ class MakeupTool {
 class UIMakeup : public UIBase {
  public:
   COMPONENT(UIMakeup, UIBase, defAnim, head, tools, cates, list, colors, remover, dot, btnBack)
-  METHODS(ChangeCate, TapItem, TapColor)
+  METHODS(TapCate, TapItem, TapColor, Back)
 
   static constexpr float kPaintedAnimSeconds = 3;
   /// Face paint or a costume let go this near the face goes on.
@@ -58,10 +58,13 @@ class UIMakeup : public UIBase {
   void OnDele() override;
   void Update() override;
 
-  // What the buttons call.
+  // What the buttons call. A tab's number is its category's.
+  void TapCate(int cate) { ChangeCate(static_cast<MakeupPartType>(cate)); }
   void ChangeCate(MakeupPartType cate);
   void TapItem(int index);
   void TapColor(int index);
+  /// Saves, and closes behind the cover.
+  void Back();
 
   // What the finger does.
   void OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 worldPos, bool isClick);
