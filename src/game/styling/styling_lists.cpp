@@ -1,0 +1,151 @@
+#include "game/styling/styling_lists.h"
+
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/audio/audio_manager.h"
+
+namespace tt {
+
+DEFINE_TYPE(CategoryColumn);
+DEFINE_TYPE(ItemList);
+
+namespace {
+
+/// How far beyond the visible strip a button may go before it wraps round, in pixels.
+constexpr float kZoneMargin = 85;
+/// The share of the finger's movement that moves the buttons.
+constexpr float kColumnSpeed = 0.2f;
+
+void ShowMarkers(Node& button, bool on) {
+  for (const std::string_view marker : {"selected", "selected2"}) {
+    if (const Ref<Node> found = button.Find(marker)) found->SetActive(on);
+  }
+}
+
+}  // namespace
+
+// The column
+
+void CategoryColumn::Start() {
+  sr = node().Child("Scroll View").Require<ScrollView>();
+  simulateContent = sr->content;
+  content = node().Child("Scroll View/Viewport/Content").Require<UiRect>();
+  for (int index = 0; index < content->node().ChildCount(); ++index) {
+    Node& button = content->node().Child(index);
+    buttons.emplace_back(button);
+    children.emplace_back(button.Require<UiRect>());
+    ShowMarkers(button, false);
+    button.Require<Button>().onClick.Add(this, [this, index] {
+      if (TakesTaps()) Select(index);
+    });
+  }
+  lastY = simulateContent->AnchoredPosition().y;
+  const Rect view = sr->Viewport().Area();
+  zone = {view.min.y - kZoneMargin, view.max.y + kZoneMargin};
+  sr->onValueChanged.Add(this, &CategoryColumn::OnScrolled);
+  StartRoutine(SelectFirst());
+}
+
+Task CategoryColumn::SelectFirst() {
+  if (firstDelay > 0) {
+    co_await Seconds(firstDelay);
+  } else {
+    co_await EndOfFrame();
+  }
+  if (!buttons.empty()) Select(0);
+}
+
+bool CategoryColumn::TakesTaps() const {
+  const float speed = std::abs(sr->velocity.y);
+  return tapAtLimit ? speed <= tapSpeed : speed < tapSpeed;
+}
+
+void CategoryColumn::Select(int index) {
+  if (index == selected || index < 0 || index >= Count()) return;
+  PlaySound(sound);
+  selected = index;
+  for (int each = 0; each < Count(); ++each) ShowMarkers(*buttons[each], each == index);
+  onSelect(index);
+}
+
+// Each change of the scroll view moves the buttons by a fifth of what the finger, or the glide after it, moved the
+// measuring content since the last change. That content is never put back: a finger that is held still then stops
+// the column, where putting it back would have the column run on as long as the finger stays away from where it
+// began.
+void CategoryColumn::OnScrolled() {
+  const float y = simulateContent->AnchoredPosition().y;
+  const float d = y - lastY;
+  lastY = y;
+  if (d == 0) return;
+  const float step = Clamp(kColumnSpeed * d, -stepLimit, stepLimit);
+  for (const Ref<UiRect>& button : children) button->SetAnchoredY(button->AnchoredPosition().y + step);
+  Wrap(step);
+}
+
+void CategoryColumn::Wrap(float step) {
+  if (children.empty()) return;
+  const float b = content->node().LocalPosition().y;
+  const auto y = [](const Ref<UiRect>& button) { return button->AnchoredPosition().y; };
+  if (step > 0) {
+    for (size_t turns = 0; turns < children.size() && y(children.front()) + b > zone.y; ++turns) {
+      const Ref<UiRect> first = children.front();
+      first->SetAnchoredY(y(children.back()) - spacing);
+      children.erase(children.begin());
+      children.push_back(first);
+    }
+  } else {
+    for (size_t turns = 0; turns < children.size() && y(children.back()) + b < zone.x; ++turns) {
+      const Ref<UiRect> last = children.back();
+      last->SetAnchoredY(y(children.front()) + spacing);
+      children.pop_back();
+      children.insert(children.begin(), last);
+    }
+  }
+}
+
+// The list
+
+void ItemList::OnLoaded() {
+  sr = node().Child("Scroll View").Require<ScrollView>();
+  tpl = node().Child(0);
+  tpl->SetActive(false);
+  sr->onValueChanged.Add(this, [this](Vec2 position) { onScrolled(position.y); });
+}
+
+Node& ItemList::MakeView() {
+  Node& view = Duplicate(*tpl, sr->content->node());
+  const int index = static_cast<int>(items.size());
+  view.Require<Button>().onClick.Add(this, [this, index] {
+    if (TakesTaps()) onTap(index);
+  });
+  items.emplace_back(view);
+  return view;
+}
+
+void ItemList::Fill(int count, const std::function<void(Node&, int)>& fill, float scroll) {
+  sr->StopMovement();
+  for (int index = 0; index < count; ++index) {
+    Node& view = index < std::ssize(items) ? *items[index] : MakeView();
+    view.SetActive(true);
+    Tweens::Kill(view);
+    view.SetLocalScale(Vec3(0, 0, 1));
+    Tweens::Scale(view, Vec3(1), popSeconds);
+    fill(view, index);
+  }
+  for (int index = count; index < std::ssize(items); ++index) items[index]->SetActive(false);
+  shown = count;
+  sr->SetNormalizedY(scroll);
+}
+
+std::vector<Ref<Node>> ItemList::Shown() const { return {items.begin(), items.begin() + shown}; }
+
+ScrollView& ItemList::Scroll() const { return *sr; }
+
+bool ItemList::TakesTaps() const { return std::abs(sr->velocity.y) < tapSpeed; }
+
+float ItemList::ScrollPosition() const { return sr->NormalizedPosition().y; }
+
+}  // namespace tt

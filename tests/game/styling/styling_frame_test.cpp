@@ -1,0 +1,126 @@
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
+#include "game/characters/character_data.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
+#include "game/characters/roles_switcher.h"
+#include "game/core/events/event_manager.h"
+#include "game/shell/game_ui.h"
+#include "game/styling/dressup_panel.h"
+#include "game/styling/styling_lists.h"
+#include "game/touch/my_global.h"
+#include "support/whole_game.h"
+
+namespace tt {
+namespace {
+
+using enum CharacterPartType;
+
+/// The kitten in the test place, with the dress-up panel open over it.
+class StylingFrame : public WholeGame {
+ protected:
+  StylingFrame() {
+    Go(RoomNameType::SCRoomTest);
+    RolesSwitcher::DropOrc({1});
+    OrcRoster::GetOrc(1)->SetAsSelected();
+    EventManager::Register(EventID::DressupComplete, &Node::Create("listener"),
+                           [this](const Args& args) { completed.push_back(args.Get<UIPanelEnum>(0)); });
+  }
+  ~StylingFrame() override { CharacterData::Unload(); }
+
+  Ref<UIDressup> Open() {
+    const Ref<UIDressup> panel = GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_Dressup).As<UIDressup>();
+    StepSeconds(1.5);
+    return panel;
+  }
+  static CategoryColumn& Column(UIDressup& panel) { return panel.node().FindDeep("cates")->Require<CategoryColumn>(); }
+  static ItemList& List(UIDressup& panel) { return panel.node().FindDeep("list")->Require<ItemList>(); }
+  static void Leave(UIDressup& panel) {
+    panel.Back();
+    Settle();
+    StepSeconds(1);
+  }
+  static const CharacterMakeData& Saved() { return CharacterData::Get(1).makeData; }
+
+  std::vector<UIPanelEnum> completed;
+};
+
+TEST_F(StylingFrame, EditsACopyOnItsOwnPreviewAndSavesItOnlyOnTheWayOut) {
+  const Ref<UIDressup> panel = Open();
+  EXPECT_FALSE(MyGlobal::activeRoom_Tf()->ActiveSelf());
+  ASSERT_TRUE(panel->Target());
+  EXPECT_EQ(panel->node().Child("raw").Require<RawImage>().texture, panel->Target());
+  // She stands far from every place, where only her own camera looks.
+  EXPECT_LT(panel->Preview().node().Position().y, -500);
+
+  const DressupPanelConfigModel& dress = *UIDressupData::RowsOf(Dress).front();
+  panel->SelectItem(dress);
+  StepSeconds(0.1);
+  EXPECT_EQ(panel->EditCopy().skinDict.GetOr(Dress), dress.Skin);
+  EXPECT_NE(Saved().skinDict.GetOr(Dress), dress.Skin);
+
+  Leave(*panel);
+  EXPECT_FALSE(panel);
+  EXPECT_TRUE(MyGlobal::activeRoom_Tf()->ActiveSelf());
+  EXPECT_EQ(Saved().skinDict.GetOr(Dress), dress.Skin);
+  EXPECT_EQ(completed, std::vector{UIPanelEnum::UI_Dressup});
+}
+
+TEST_F(StylingFrame, LeavingUnchangedStillWritesAndTellsThePlace) {
+  Leave(*Open());
+  EXPECT_EQ(completed, std::vector{UIPanelEnum::UI_Dressup});
+}
+
+TEST_F(StylingFrame, TheColumnNeverEndsAndIgnoresTapsWhileItGlides) {
+  const Ref<UIDressup> panel = Open();
+  CategoryColumn& column = Column(*panel);
+  EXPECT_EQ(column.Selected(), 0);
+  ScrollView& scroll = column.node().Child("Scroll View").Require<ScrollView>();
+  for (const float speed : {4000.f, -4000.f}) {
+    for (int fling = 0; fling < 6; ++fling) {
+      scroll.velocity.y = speed;
+      StepFrames(2);
+      // A glide at this speed ignores a tap.
+      column.node().FindDeep("shoes")->Require<Button>().onClick();
+      EXPECT_EQ(column.Selected(), 0);
+      StepSeconds(1);
+    }
+    // However far it went, the buttons stay a stride apart, all of them about the strip.
+    const std::vector<Ref<UiRect>>& order = column.Order();
+    for (size_t index = 1; index < order.size(); ++index) {
+      EXPECT_NEAR(order[index - 1]->AnchoredPosition().y - order[index]->AnchoredPosition().y, column.spacing, 0.5);
+    }
+    EXPECT_LT(std::abs(order.front()->AnchoredPosition().y), 500 + column.spacing * 9);
+  }
+  scroll.velocity.y = 0;
+  StepFrames(2);
+  column.node().FindDeep("shoes")->Require<Button>().onClick();
+  EXPECT_EQ(column.Selected(), 4);
+  EXPECT_EQ(UIDressupData::Instance().CurrentCate, Shoes);
+}
+
+TEST_F(StylingFrame, EachCategoryReopensWhereItWasLeftAndSurplusViewsHide) {
+  Ref<UIDressup> panel = Open();
+  ItemList& list = List(*panel);
+  const int tops = std::ssize(list.Shown());
+  ASSERT_GT(tops, 8);
+  list.Scroll().SetNormalizedY(0.5f);
+  StepFrames(2);
+  Column(*panel).Select(3);  // socks: only a few
+  EXPECT_EQ(std::ssize(list.Shown()), std::ssize(UIDressupData::RowsOf(Socks)));
+  EXPECT_FALSE(list.node().Child("Scroll View/content").Child(tops - 1).ActiveSelf());
+  Column(*panel).Select(5);  // head wear, seen for the first time: at the top
+  EXPECT_NEAR(list.ScrollPosition(), 1, 0.01);
+  Leave(*panel);
+
+  panel = Open();
+  Column(*panel).Select(0);
+  EXPECT_EQ(std::ssize(List(*panel).Shown()), tops);
+  EXPECT_NEAR(List(*panel).ScrollPosition(), 0.5f, 0.01);
+}
+
+}  // namespace
+}  // namespace tt
