@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/event_system.h"
@@ -17,6 +18,7 @@
 #include "game/maker/make_chara_general.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/touch/scene_property.h"
 
 namespace tt {
 
@@ -42,11 +44,8 @@ constexpr std::string_view kIdle = "daiji/moren1", kEyesShut = "huazhuang/biyan"
 constexpr float kToolHomeSeconds = 0.2f;
 // The shake of a tool left at rest: degrees about z.
 constexpr Vec3 kShake{0, 0, 15};
-// The remover takes off face paint and costumes as it passes over the face, about this point of the panel.
-constexpr Vec2 kFaceCentre{-383, -92};
+// The remover takes off face paint and costumes as it passes this near the middle of her face.
 constexpr float kRemoverReach = 350;
-// The sticker's drop point sits this far below the preview's marker.
-constexpr float kDropDrop = 112;
 
 struct ToolInfo {
   Cate cate;
@@ -75,8 +74,6 @@ MakeupPanelConfigModel FreshRow(Cate cate, std::string_view skin) {
   row.Skin = skin;
   return row;
 }
-
-CharacterMakeData& SavedLook() { return CharacterData::currentData().makeData; }
 
 // Maps a point of the world onto a picture's pixels, as the skeleton poses it now.
 UIMakeupPaint::ToLayer LayerSpace(Skeleton& skeleton, int slot, const Attachment& attachment, Vec2 pixels) {
@@ -153,27 +150,34 @@ void UIMakeup::InitAll() {
   }
 }
 
-void UIMakeup::OnShow(const Args& args) {
-  Base::OnShow(args);
-  DontDestory::DisableScene(true);
-  isSaving = false;
+// Neither hats, glasses nor free-cut strands are worn before the vanity's mirror.
+CharacterMakeData UIMakeup::TakeEditCopy(const CharacterMakeData& saved) const {
+  CharacterMakeData copy = saved.Clone();
+  copy.attDict.clear();
+  copy.isFreecut = false;
+  copy.frontHairStrands.clear();
+  copy.backHairStrands.clear();
+  return copy;
+}
+
+void UIMakeup::OnEditCopy() {
   currentConfigs.clear();
   currentToolItem = nullptr;
   BuildPreview();
   LoadSaved();
   // The panel opens on the costumes, where a tap at once changes the whole face.
   currentType = Cate::Eyelash;
+  shownRows.clear();
   ChangeCate(Cate::Suit);
-  MyFlurry::LogEvent("美妆页面进入的次数");
 }
 
 void UIMakeup::BuildPreview() {
   CharacterMakeupData& state = CharacterMakeupData::Instance();
-  const CharacterMakeData& look = SavedLook();
+  const CharacterMakeData& look = EditCopy();
   state.skinColor = look.skinColor;
   Skin skin("Makeup");
   const auto add = [&](std::string_view name) {
-    if (const Skin* found = defAnim->Data().FindSkin(name)) {
+    if (const Skin* found = Preview().Data().FindSkin(name)) {
       skin.Add(*found);
     } else {
       Log::Warning("Skin {} Not Found", name);
@@ -186,12 +190,12 @@ void UIMakeup::BuildPreview() {
   add(kPlainTop);
   forMakeup = skin;
   ShowSkin(forMakeup);
-  defAnim->Loop(kIdle);
+  Preview().Loop(kIdle);
 }
 
 void UIMakeup::LoadSaved() {
   CharacterMakeupData& state = CharacterMakeupData::Instance();
-  const CharacterMakeData& look = SavedLook();
+  const CharacterMakeData& look = EditCopy();
   state.Destroy();
   state.suitSkin.clear();
   makeupPaints.clear();
@@ -218,14 +222,9 @@ void UIMakeup::LoadSaved() {
   if (look.Wears(Part::MakeupSuit)) OnSuitSelected(look.skinDict.GetOr(Part::MakeupSuit));
 }
 
-void UIMakeup::OnHide() {
-  Base::OnHide();
-  DontDestory::DisableScene(false);
-  MyFlurry::LogEvent("美妆页面退出的次数");
-}
-
 void UIMakeup::OnDele() {
   makeupPaints.clear();
+  currentToolItem = nullptr;
   CharacterMakeupData::Instance().Destroy();
   Base::OnDele();
 }
@@ -310,7 +309,7 @@ std::vector<std::unique_ptr<UIMakeupPaint>> UIMakeup::CreatePaints(const MakeupP
   const bool isLips = row.CateType == Cate::Lipstick;
   const std::string skinName = isLips ? CharacterMakeupData::Instance().lipstickSkin : row.Skin;
   std::vector<std::unique_ptr<UIMakeupPaint>> paints;
-  const Skin* found = defAnim->Data().FindSkin(skinName);
+  const Skin* found = Preview().Data().FindSkin(skinName);
   if (!found) {
     Log::Warning("Skin {} Not Found", skinName);
     return paints;
@@ -339,7 +338,7 @@ std::vector<std::unique_ptr<UIMakeupPaint>> UIMakeup::CreatePaints(const MakeupP
     const Vec2 pixels(mask.width, mask.height);
     auto paint = std::make_unique<UIMakeupPaint>(plain.name, std::move(mask), std::move(start), nullptr, brush);
     shown->sprite = CharacterMakeDataBinder::PaintedSprite(*plain.sprite, paint->texture());
-    paint->SetSpace(LayerSpace(*defAnim, entry.slot, *shown, pixels));
+    paint->SetSpace(LayerSpace(Preview(), entry.slot, *shown, pixels));
     copiedSkin.Set(entry.slot, entry.key, shown);
     paints.push_back(std::move(paint));
   }
@@ -347,13 +346,13 @@ std::vector<std::unique_ptr<UIMakeupPaint>> UIMakeup::CreatePaints(const MakeupP
 }
 
 void UIMakeup::ShowSkin(const Skin& skin) {
-  defAnim->SetSkin(skin);
-  defAnim->ResetSlots();
+  Preview().SetSkin(skin);
+  Preview().ResetSlots();
   InitSkinColor();
 }
 
 void UIMakeup::InitSkinColor() {
-  MakeCharaGeneral::SetBodyColorFunc(*defAnim, CharacterMakeupData::Instance().skinColor, false);
+  MakeCharaGeneral::SetBodyColorFunc(Preview(), CharacterMakeupData::Instance().skinColor, false);
 }
 
 // Choosing
@@ -399,7 +398,7 @@ void UIMakeup::FillList() {
   const auto at = std::ranges::find(shownRows, chosen, &MakeupPanelConfigModel::Skin);
   const int index = chosen.empty() || at == shownRows.end() ? 0 : static_cast<int>(at - shownRows.begin());
   list->Child(index).Child("selected").SetActive(true);
-  OnPatternSelected(*shownRows[index], list->Child(index).Position(), true);
+  OnPatternSelected(*shownRows[index], ScreenOf(list->Child(index), Vec3(0)), true);
   ShowColors(*shownRows.front());
 }
 
@@ -422,7 +421,7 @@ void UIMakeup::TapItem(int index) {
   PlaySound(SoundType::makeup_item);
   for (int each = 0; each < list->ChildCount(); ++each) list->Child(each).Child("selected").SetActive(each == index);
   const MakeupPanelConfigModel& row = *shownRows[index];
-  OnPatternSelected(row, list->Child(index).Position(), true);
+  OnPatternSelected(row, ScreenOf(list->Child(index), Vec3(0)), true);
   // A sticker or a costume goes on at a tap.
   if (currentType == Cate::FacePaint) OnFacePaintSelected(row.Skin);
   if (currentType == Cate::Suit) OnSuitSelected(row.Skin);
@@ -445,7 +444,7 @@ void UIMakeup::OnColorSelected(Color color) {
   }
 }
 
-void UIMakeup::OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 worldPos, bool isClick) {
+void UIMakeup::OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 screenPos, bool isClick) {
   if (currentToolItem) currentToolItem->view().SetActive(false);
   currentToolItem = toolOf.at(row.CateType).get();
   Node& view = currentToolItem->view();
@@ -453,22 +452,22 @@ void UIMakeup::OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 worldPo
   if (row.CateType == Cate::FacePaint || row.CateType == Cate::Suit || row.CateType == Cate::Lipstick) {
     if (const SpritePtr picture = row.LoadIcon()) view.Require<Image>().sprite = picture;
   }
-  defAnim->Loop(info.animation);
-  if (IsSticker()) {
+  Preview().Loop(info.animation);
+  if (row.CateType == Cate::FacePaint || row.CateType == Cate::Suit) {
     (row.CateType == Cate::FacePaint ? facePaintSkin : suitSkin) = row.Skin;
     view.SetActive(!isClick);
-    ShowTool(worldPos);
+    ShowTool(screenPos);
     return;
   }
   if (info.takesRowColor && !row.Color.empty()) OnColorSelected(row.GetColor());
   currentToolItem->SetColor(brush->color);
-  currentToolOffset = Vec2(view.ToWorld(info.tip) - view.ToWorld(Vec3(0)));
-  ShowTool(worldPos);
+  currentToolItem->StartTick();
+  currentToolOffset = ScreenOf(view, info.tip) - ScreenOf(view, Vec3(0));
   view.SetActive(true);
+  ShowTool(screenPos);
   if (isClick) {
     Tweens::LocalMove(view, toolInitPos.at(std::string(info.view)), kToolHomeSeconds);
     currentConfigs[row.CateType] = &row;
-    currentToolItem->StartTick();
     return;
   }
   startPaintStamp = static_cast<float>(Time::Now());
@@ -478,24 +477,22 @@ void UIMakeup::OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 worldPo
   currentToolItem->BeginDrag();
 }
 
-void UIMakeup::ShowTool(Vec2 worldPos) {
-  if (!currentToolItem) return;
-  Node& view = currentToolItem->view();
-  Vec3 local = view.Parent()->ToLocal(Vec3(worldPos, 0));
-  local.z = 0;
-  view.SetLocalPosition(local);
+Vec2 UIMakeup::ScreenOf(const Node& node, Vec3 local) const {
+  const Ref<Camera> ui = SceneProperty::uiCam() ? SceneProperty::uiCam() : Camera::Main();
+  return ui->WorldToScreen(Vec2(node.ToWorld(local)));
+}
+
+Vec2 UIMakeup::PanelPoint(Vec2 screenPos) const { return tools->GetOrAdd<Widget>().ScreenToLocal(screenPos); }
+
+void UIMakeup::ShowTool(Vec2 screenPos) {
+  if (currentToolItem) currentToolItem->view().SetLocalPosition(Vec3(PanelPoint(screenPos), 0));
 }
 
 // Painting
 
-Vec2 UIMakeup::WorldOf(const PointerEvent& event) const {
-  const Widget& area = head->GetOrAdd<Widget>();
-  return Vec2(head->ToWorld(Vec3(area.ScreenToLocal(event.position), 0)));
-}
-
 void UIMakeup::OnBeginPaint(const PointerEvent& event) {
-  // Before anything is chosen there is no tool to paint with.
-  if (IsSticker() || !currentToolItem || isSaving) return;
+  // Before anything is chosen there is no tool to paint with, and a drag does nothing.
+  if (IsSticker() || !currentToolItem || IsLeaving()) return;
   isPainting = true;
   startPaintStamp = static_cast<float>(Time::Now());
   audioId = PlaySound(SoundType::makeup_paint, true);
@@ -505,16 +502,15 @@ void UIMakeup::OnBeginPaint(const PointerEvent& event) {
     Prepare(*waiting->second, "", true);
     currentConfigs.erase(waiting);
   }
-  ShowTool(WorldOf(event));
   currentToolItem->view().SetActive(true);
-  const bool shut = defAnim->CurrentName() == kEyesShut;
-  if (currentType == Cate::Eyeshadow && !shut) defAnim->Loop(kEyesShut);
-  if (currentType != Cate::Eyeshadow && shut) defAnim->Loop(kIdle);
-  DoMoveTool(WorldOf(event));
+  const bool shut = Preview().CurrentName() == kEyesShut;
+  if (currentType == Cate::Eyeshadow && !shut) Preview().Loop(kEyesShut);
+  if (currentType != Cate::Eyeshadow && shut) Preview().Loop(kIdle);
+  DoMoveTool(event.position);
 }
 
 void UIMakeup::OnPaint(const PointerEvent& event) {
-  if (isPainting) DoMoveTool(WorldOf(event));
+  if (isPainting) DoMoveTool(event.position);
 }
 
 void UIMakeup::OnEndPaint(const PointerEvent&) {
@@ -524,12 +520,13 @@ void UIMakeup::OnEndPaint(const PointerEvent&) {
   DoStopTool();
 }
 
-void UIMakeup::DoMoveTool(Vec2 worldPos) {
-  ShowTool(worldPos);
+void UIMakeup::DoMoveTool(Vec2 screenPos) {
+  ShowTool(screenPos);
   if (IsSticker()) return;
-  const Vec2 tip = worldPos + currentToolOffset;
-  dot->SetPosition(Vec3(tip, dot->Position().z));
-  for (UIMakeupPaint* paint : makeupPaints) paint->HandleMove(tip);
+  const Vec2 tip = screenPos + currentToolOffset;
+  dot->SetLocalPosition(Vec3(PanelPoint(tip), 0));
+  const Vec2 onPreview(ScreenToPreview(tip));
+  for (UIMakeupPaint* paint : makeupPaints) paint->HandleMove(onPreview);
 }
 
 void UIMakeup::DoStopTool() {
@@ -546,28 +543,29 @@ void UIMakeup::DoStopTool() {
 
 void UIMakeup::PlayIdle() {
   if (Time::Now() - startPaintStamp > kPaintedAnimSeconds) {
-    defAnim->Play(Random::Chance(0.5f) ? "huazhuang/kaixin" : "huazhuang/shuiwangwangyan");
-    defAnim->Queue(kIdle, true);
+    Preview().Play(Random::Chance(0.5f) ? "huazhuang/kaixin" : "huazhuang/shuiwangwangyan");
+    Preview().Queue(kIdle, true);
   } else {
-    defAnim->Loop(kIdle);
+    Preview().Loop(kIdle);
   }
 }
 
+// Let go within reach of the middle of her face, a sticker or a costume goes on.
 bool UIMakeup::IsOnFace(const Node& tool) const {
-  const Vec3 marker = defAnim->node().LocalPosition();
-  const Vec3 at = defAnim->node().Parent()->ToLocal(tool.Position());
-  return std::abs(at.x - marker.x) < kDropReach && std::abs(at.y + kDropDrop) < kDropReach;
+  const Vec3 face = head->LocalPosition(), at = tool.LocalPosition();
+  return std::abs(at.x - face.x) < kDropReach && std::abs(at.y - face.y) < kDropReach;
 }
 
 void UIMakeup::OnItemDrag(int index, const PointerEvent& event) {
-  if (index >= std::ssize(shownRows)) return;
+  if (index >= std::ssize(shownRows) || IsLeaving()) return;
   if (pulledItem != index) {
     pulledItem = index;
     PlaySound(SoundType::makeup_item);
-    OnPatternSelected(*shownRows[index], WorldOf(event), false);
+    for (int each = 0; each < list->ChildCount(); ++each) list->Child(each).Child("selected").SetActive(each == index);
+    OnPatternSelected(*shownRows[index], event.position, false);
     isPainting = !IsSticker();
   }
-  DoMoveTool(WorldOf(event));
+  DoMoveTool(event.position);
 }
 
 void UIMakeup::OnItemEndDrag(int) {
@@ -584,10 +582,10 @@ void UIMakeup::OnFacePaintSelected(const std::string& skin) {
   RemoveSuit();
   if (skin == state.facePaitnSkin) return;
   // The old paint comes off first, so that none of it stays on the face unsaved.
-  if (const Skin* old = defAnim->Data().FindSkin(state.facePaitnSkin)) {
+  if (const Skin* old = Preview().Data().FindSkin(state.facePaitnSkin)) {
     for (const Skin::Entry& entry : old->Entries()) forMakeup.Remove(entry.slot, entry.key);
   }
-  if (const Skin* added = defAnim->Data().FindSkin(skin)) forMakeup.Add(*added);
+  if (const Skin* added = Preview().Data().FindSkin(skin)) forMakeup.Add(*added);
   state.facePaitnSkin = skin;
   ShowSkin(forMakeup);
 }
@@ -599,11 +597,11 @@ void UIMakeup::OnSuitSelected(const std::string& skin) {
   isHalloween = !skin.empty();
   if (!isHalloween) return ShowSkin(forMakeup);
   Skin halloween("forHalloween");
-  const CharacterMakeData& look = SavedLook();
+  const CharacterMakeData& look = EditCopy();
   for (const std::string& name :
        {std::string("fuse"), std::string(kTowelHair), std::string(kPlainTop), look.skinDict.GetOr(Part::Nose),
         look.skinDict.GetOr(Part::Ears), look.skinDict.GetOr(Part::Tail), skin}) {
-    if (const Skin* found = name.empty() ? nullptr : defAnim->Data().FindSkin(name)) halloween.Add(*found);
+    if (const Skin* found = name.empty() ? nullptr : Preview().Data().FindSkin(name)) halloween.Add(*found);
   }
   ShowSkin(halloween);
 }
@@ -624,15 +622,13 @@ void UIMakeup::OnRemoverBeginDrag(const PointerEvent& event) {
 }
 
 void UIMakeup::OnRemoverDrag(const PointerEvent& event) {
-  const Vec2 world = WorldOf(event);
   Node& moving = tools->Child("t_remover");
   moving.SetActive(true);
-  Vec3 local = moving.Parent()->ToLocal(Vec3(world, 0));
-  local.z = 0;
-  moving.SetLocalPosition(local);
-  CharacterMakeupData::Instance().HandleMove(world);
-  const Vec3 inPanel = node().ToLocal(Vec3(world, 0));
-  if (glm::length(Vec2(inPanel) - kFaceCentre) >= kRemoverReach) return;
+  const Vec2 at = PanelPoint(event.position);
+  moving.SetLocalPosition(Vec3(at, 0));
+  // The sponge wipes under the finger itself, in every part at once.
+  CharacterMakeupData::Instance().HandleMove(Vec2(ScreenToPreview(event.position)));
+  if (glm::length(at - Vec2(head->LocalPosition())) >= kRemoverReach) return;
   if (!CharacterMakeupData::Instance().facePaitnSkin.empty()) OnFacePaintSelected("");
   if (!CharacterMakeupData::Instance().suitSkin.empty()) OnSuitSelected("");
 }
@@ -647,17 +643,8 @@ void UIMakeup::OnRemoverEndDrag(const PointerEvent&) {
 
 // Saving
 
-void UIMakeup::Back() {
-  if (isSaving) return;
-  PlaySound(SoundType::click_back_btn);
-  DoSave();
-}
-
-void UIMakeup::DoSave() {
-  if (isSaving) return;
-  isSaving = true;
+void UIMakeup::Save(CharacterMakeData& look) {
   CharacterMakeupData& state = CharacterMakeupData::Instance();
-  CharacterMakeData& look = SavedLook();
   const std::string folder = MakeupFolder(CharacterData::currentId);
   look.makeupDict.clear();
   const auto save = [&](const CharacterMakeupData::Paint& paint) {
@@ -685,11 +672,6 @@ void UIMakeup::DoSave() {
   } else {
     look.skinDict.erase(Part::MakeupSuit);
   }
-  CharacterData::Save();
-  const Ref<UIBase> self(this);
-  DontDestory::ShowPopupLoading([self] { GameUI::HideUI(self); },
-                                [] { EventManager::Send(EventID::DressupComplete, UIPanelEnum::UI_Makeup); }, false,
-                                false);
 }
 
 }  // namespace tt

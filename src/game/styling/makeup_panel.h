@@ -7,8 +7,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/config/panel_configs.h"
-#include "game/shell/ui_base.h"
 #include "game/styling/makeup_paint.h"
+#include "game/styling/styling_panel.h"
 
 namespace tt {
 
@@ -42,19 +42,20 @@ class MakeupTool {
 };
 
 /// The vanity: brows, lashes, eye shadow, blusher and lips painted on with a finger, face paint and costumes stuck on,
-/// and a sponge that wipes it all off. It edits the current character, and saves when the back button closes it.
-class UIMakeup : public UIBase {
+/// and a sponge that wipes it all off. Her preview wears the salon's towel and a plain top, so that only her face
+/// shows; the paint lives in layers until the back button saves them as pictures in the data folder.
+///
+/// Fingers are followed in screen pixels: the tools move in the panel, and the paint lands on the preview.
+class UIMakeup : public StylingPanel {
  public:
-  COMPONENT(UIMakeup, UIBase, defAnim, head, tools, cates, list, colors, remover, dot, btnBack)
-  METHODS(TapCate, TapItem, TapColor, Back)
+  COMPONENT(UIMakeup, StylingPanel, head, tools, cates, list, colors, remover, dot)
+  METHODS(TapCate, TapItem, TapColor)
 
   static constexpr float kPaintedAnimSeconds = 3;
   /// Face paint or a costume let go this near the face goes on.
   static constexpr float kDropReach = 300;
 
   void InitAll() override;
-  void OnShow(const Args& args) override;
-  void OnHide() override;
   void OnDele() override;
   void Update() override;
 
@@ -63,12 +64,10 @@ class UIMakeup : public UIBase {
   void ChangeCate(MakeupPartType cate);
   void TapItem(int index);
   void TapColor(int index);
-  /// Saves, and closes behind the cover.
-  void Back();
 
   // What the finger does.
-  void OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 worldPos, bool isClick);
-  void DoMoveTool(Vec2 worldPos);
+  void OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 screenPos, bool isClick);
+  void DoMoveTool(Vec2 screenPos);
   void DoStopTool();
   void OnFacePaintSelected(const std::string& skin);
   void OnSuitSelected(const std::string& skin);
@@ -87,7 +86,17 @@ class UIMakeup : public UIBase {
   /// The folder of the data folder that holds the character's painted pictures.
   static std::string MakeupFolder(int id);
 
+ protected:
+  CharacterMakeData TakeEditCopy(const CharacterMakeData& saved) const override;
+  void OnEditCopy() override;
+  void Save(CharacterMakeData& saved) override;
+  const CharacterMakeData& StrandsLook() const override { return editCopy(); }
+  std::string_view EnterEvent() const override { return "美妆页面进入的次数"; }
+  std::string_view TimerEvent() const override { return "美妆页面的时长"; }
+  std::string_view ExitEvent() const override { return "美妆页面退出的次数"; }
+
  private:
+  const CharacterMakeData& editCopy() const { return const_cast<UIMakeup*>(this)->EditCopy(); }
   std::vector<std::unique_ptr<UIMakeupPaint>> CreatePaints(const MakeupPanelConfigModel& row, Skin& copiedSkin,
                                                            const std::string& localFileDir, bool checkLocal);
   void BuildPreview();
@@ -96,12 +105,12 @@ class UIMakeup : public UIBase {
   void InitSkinColor();
   void FillList();
   void ShowColors(const MakeupPanelConfigModel& first);
-  void ShowTool(Vec2 worldPos);
+  void ShowTool(Vec2 screenPos);
+  Vec2 ScreenOf(const Node& node, Vec3 local) const;
   void PlayIdle();
   bool IsSticker() const { return currentType == MakeupPartType::FacePaint || currentType == MakeupPartType::Suit; }
   bool IsOnFace(const Node& tool) const;
-  void DoSave();
-  Vec2 WorldOf(const PointerEvent& event) const;
+  Vec2 PanelPoint(Vec2 screenPos) const;
 
   void OnBeginPaint(const PointerEvent& event);
   void OnPaint(const PointerEvent& event);
@@ -112,15 +121,15 @@ class UIMakeup : public UIBase {
   void OnItemDrag(int index, const PointerEvent& event);
   void OnItemEndDrag(int index);
 
-  Ref<Skeleton> defAnim;
-  /// Where a finger paints: over the preview's head.
+  /// Where a finger paints: over the preview's head. The tools move under `tools`, which fills the panel.
   Ref<Node> head;
-  Ref<Node> tools, cates, list, colors, remover, dot, btnBack;
+  Ref<Node> tools, cates, list, colors, remover, dot;
 
   std::shared_ptr<MakeupBrush> brush = MakeupBrush::Soft();
   std::map<MakeupPartType, std::shared_ptr<MakeupTool>> toolOf;
   std::map<std::string, Vec3> toolInitPos;
   MakeupTool* currentToolItem = nullptr;
+  /// From the finger to the tool's painting tip, in screen pixels.
   Vec2 currentToolOffset{0};
   std::vector<UIMakeupPaint*> makeupPaints;
   std::map<MakeupPartType, const MakeupPanelConfigModel*> currentConfigs;
@@ -130,7 +139,6 @@ class UIMakeup : public UIBase {
   std::string facePaintSkin, suitSkin;
   Skin forMakeup;
   bool isHalloween = false;
-  bool isSaving = false;
   bool isPainting = false;
   /// Of an item pulled out of the list: the row, and whether it has left the list yet.
   int pulledItem = -1;
