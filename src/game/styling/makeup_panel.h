@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/skeleton/skin.h"
 #include "engine/tween/tween.h"
 #include "game/core/config/panel_configs.h"
 #include "game/styling/makeup_paint.h"
