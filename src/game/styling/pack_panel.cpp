@@ -262,8 +262,9 @@ void SeasonalPackButton::LateUpdate() {
   // It stands beside the drawer's button, where there is one: not on the title, in the hub or on the map.
   const RoomNameType place = MyGlobal::activeRoomType();
   const RoomPropertyConfigModel* row = RoomPropertyConfigModel::Of(place);
+  // Nobody is about in the developers' test places until somebody is called, and the pack dresses somebody.
   const bool offered = row && row->isShowBagBan && place != RoomNameType::StartRoom &&
-                       place != RoomNameType::SelectRoom && UIPackData::HasRows();
+                       place != RoomNameType::SelectRoom && CharacterData::currentId != 0 && UIPackData::HasRows();
   if (node().Child("button").ActiveSelf() != offered) node().Child("button").SetActive(offered);
 }
 
