@@ -122,7 +122,10 @@ void UIMakeupPaint::DrawBrush(int x, int y, float scale) {
 
 void UIMakeupPaint::Flush() {
   if (dirtyLeft >= dirtyRight || dirtyTop >= dirtyBottom) return;
-  Pixels patch(dirtyRight - dirtyLeft, dirtyBottom - dirtyTop);
+  // The patch keeps its storage from one sample to the next, so that painting allocates nothing once under way.
+  patch.width = dirtyRight - dirtyLeft;
+  patch.height = dirtyBottom - dirtyTop;
+  patch.data.resize(static_cast<size_t>(patch.width) * patch.height);
   for (int row = dirtyTop; row < dirtyBottom; ++row) {
     for (int column = dirtyLeft; column < dirtyRight; ++column) {
       const float through = std::min(1.0f, kMaskGain * mask.At(column, row).a / 255.0f);

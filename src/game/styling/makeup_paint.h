@@ -72,6 +72,7 @@ class UIMakeupPaint : public IMakeupPaint {
   /// The paint before the mask is applied: erasing and painting again never loses the mask's edge.
   Pixels paint;
   Pixels shownPixels;
+  Pixels patch;
   TexturePtr shown;
   ToLayer toLayer;
   std::shared_ptr<const MakeupBrush> brush;

@@ -161,6 +161,8 @@ CharacterMakeData UIMakeup::TakeEditCopy(const CharacterMakeData& saved) const {
 }
 
 void UIMakeup::OnEditCopy() {
+  // A panel closed while the sponge was held must not leave the next one wiping.
+  UIMakeupData::isPaint = true;
   currentConfigs.clear();
   currentToolItem = nullptr;
   BuildPreview();
@@ -223,6 +225,8 @@ void UIMakeup::LoadSaved() {
 }
 
 void UIMakeup::OnDele() {
+  UIMakeupData::isPaint = true;
+  StopSound(audioId);
   makeupPaints.clear();
   currentToolItem = nullptr;
   CharacterMakeupData::Instance().Destroy();

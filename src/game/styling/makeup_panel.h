@@ -7,6 +7,7 @@
 
 #include "engine/skeleton/skin.h"
 #include "engine/tween/tween.h"
+#include "game/core/audio/sound.h"
 #include "game/core/config/panel_configs.h"
 #include "game/styling/makeup_paint.h"
 #include "game/styling/styling_panel.h"
@@ -144,7 +145,7 @@ class UIMakeup : public StylingPanel {
   /// Of an item pulled out of the list: the row, and whether it has left the list yet.
   int pulledItem = -1;
   float startPaintStamp = 0;
-  int audioId = 0;
+  int audioId = kNoSound;
 };
 
 }  // namespace tt
