@@ -47,6 +47,10 @@ void Gather(std::vector<PackRow>& rows, CharacterPartType tab, CharacterPartType
   }
 }
 
+Color BeardColor(int index) {
+  return Color::FromHex(UIPackPanel::kBeardColors.at(static_cast<size_t>(index))).value_or(Color::White());
+}
+
 std::string IconOf(const PackRow& row) {
   return std::visit([](const auto* each) { return each->Path + each->Name + ".png"; }, row);
 }
@@ -130,6 +134,10 @@ void UIPackPanel::InitAll() {
   Base::InitAll();
   cates = node().FindDeep("cates")->Require<CategoryColumn>();
   list = node().FindDeep("list")->Require<ItemList>();
+  colors = node().Child("colors");
+  for (int index = 0; index < colors->ChildCount(); ++index) {
+    colors->Child(index).Child("fill").Require<Image>().color = BeardColor(index);
+  }
   Node& buttons = cates->node().Child("Scroll View/Viewport/Content");
   for (int index = 0; index < buttons.ChildCount(); ++index) {
     Node& button = buttons.Child(index);
@@ -150,6 +158,9 @@ void UIPackPanel::InitAll() {
 void UIPackPanel::OnEditCopy() {
   UIPackData::Instance().CopyDressData(EditCopy());
   isBig = false;
+  // A beard chosen afresh takes the first colour, unless she has one already.
+  beardColor = EditCopy().Wears(Beard) ? EditCopy().beardColor : BeardColor(0);
+  colors->SetActive(false);
 }
 
 void UIPackPanel::PlacePreview() {
@@ -161,12 +172,45 @@ void UIPackPanel::PlacePreview() {
   bigPos = normalPos - Vec3(0, kFaceHeight * BigScale - kFaceHeight * SmallScale * 0.6f, 0);
 }
 
+void UIPackPanel::TapCate(CharacterPartType cate) {
+  const auto at = std::ranges::find(buttonCates, cate);
+  if (at != buttonCates.end()) cates->Select(static_cast<int>(at - buttonCates.begin()));
+}
+
 void UIPackPanel::OnCateChosen(int index) {
   const CharacterPartType cate = buttonCates.at(index);
   PlaySound(SoundType::dressup_cate);
   MyFlurry::LogEvent(fmt::format("礼包页面{}的点击次数", EnumName(cate)));
   UIPackData::Instance().ChangeCate(cate);
   Zoom(cate);
+  ShowColors(cate);
+}
+
+// Only the beard has colours here: under the eyes no swatch shows, and none can be tapped.
+void UIPackPanel::ShowColors(CharacterPartType cate) {
+  colors->SetActive(cate == Beard);
+  MarkColors();
+  if (cate == Beard && EditCopy().Wears(Beard)) Binder()->SetBeardColor(beardColor);
+}
+
+void UIPackPanel::MarkColors() {
+  for (int index = 0; index < colors->ChildCount(); ++index) {
+    colors->Child(index).Child("selected").SetActive(BeardColor(index) == beardColor);
+  }
+}
+
+void UIPackPanel::TapColor(int index) {
+  if (!colors->ActiveSelf() || index < 0 || index >= colors->ChildCount()) return;
+  PlaySound(SoundType::makeup_color);
+  if (UIPackData::Instance().CurrentCate == Eyes) {
+    // A swatch's number is no eye colour: keep to those that there are.
+    const int color = std::clamp(index + 1, 1, kEyeColors);
+    Binder()->ChangeEye(EditCopy().eyeShapeId, color);
+  } else {
+    beardColor = BeardColor(index);
+    Binder()->SetBeardColor(beardColor);
+  }
+  MarkColors();
 }
 
 void UIPackPanel::Zoom(CharacterPartType cate) {
@@ -237,13 +281,8 @@ void UIPackPanel::SelectItem(const PackRow& row) {
       }
     }
     PlayReaction(Contains(kHeadWear, cate) || cate == HeadMask ? "huanzhuang/tou" : "huanzhuang/shenti");
-  } else if (std::holds_alternative<const BeautyPanelConfigModel*>(row)) {
-    // A tail chosen again gives back her own.
-    const bool isOwnAgain = cate == Tail && data.GetCurrentData(Tail) == key;
-    const std::string wanted = isOwnAgain ? CharacterMakeData::GetDefaultTail(BoundId()) : key;
-    binder.ChangeSkin(cate, wanted);
-    data.dressData[cate] = wanted;
-    PlayReaction(cate == Ears ? "huanzhuang/tou" : "huanzhuang/shenti");
+  } else if (const auto* beauty = std::get_if<const BeautyPanelConfigModel*>(&row)) {
+    SelectBeauty(**beauty);
   } else {
     // A costume stays on when it is chosen again.
     TakeOffHeadMask();
@@ -252,6 +291,38 @@ void UIPackPanel::SelectItem(const PackRow& row) {
     PlayReaction("huanzhuang/shenti");
   }
   MarkItems();
+}
+
+void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
+  UIPackData& data = UIPackData::Instance();
+  CharacterMakeDataBinder& binder = *Binder();
+  const CharacterPartType cate = row.Cate;
+  if (cate == Eyes) {
+    // The row's colour is its eye shape; the colour of the eyes stays, kept to those that there are.
+    const int shape = std::max(1, std::atoi(row.Color.c_str()));
+    binder.ChangeEye(shape, std::clamp(EditCopy().eyeColorId, 1, kEyeColors));
+    data.dressData[Eyes] = EditCopy().skinDict.GetOr(Eyes);
+    PlayReaction("huanzhuang/tou");
+  } else if (cate == Beard) {
+    // The beard she wears comes off when chosen again; one put on takes a head mask off first.
+    const bool removal = data.GetCurrentData(Beard) == row.Skin;
+    if (!removal) TakeOffHeadMask();
+    binder.ChangeSkin(Beard, removal ? "" : row.Skin);
+    if (removal) {
+      data.dressData.erase(Beard);
+    } else {
+      data.dressData[Beard] = row.Skin;
+      binder.SetBeardColor(beardColor);
+    }
+    PlayReaction(removal ? "huanzhuang/shenti" : "huanzhuang/tou");
+  } else {
+    // A tail chosen again gives back her own.
+    const bool isOwnAgain = cate == Tail && data.GetCurrentData(Tail) == row.Skin;
+    const std::string wanted = isOwnAgain ? CharacterMakeData::GetDefaultTail(BoundId()) : row.Skin;
+    binder.ChangeSkin(cate, wanted);
+    data.dressData[cate] = wanted;
+    PlayReaction(cate == Ears ? "huanzhuang/tou" : "huanzhuang/shenti");
+  }
 }
 
 // The button

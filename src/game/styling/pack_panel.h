@@ -2,6 +2,7 @@
 
 // The seasonal pack: a themed set of clothes, features and costumes, tried on in a panel of its own.
 
+#include <array>
 #include <map>
 #include <string>
 #include <variant>
@@ -47,12 +48,21 @@ struct UIPackData : StylingPanelData<CharacterPartType> {
 class UIPackPanel : public StylingPanel {
  public:
   COMPONENT(UIPackPanel, StylingPanel)
+  METHODS(TapColor)
 
   static constexpr float SmallScale = 2, BigScale = 4.6f;
+  /// The beard's colours, one for each swatch.
+  static constexpr std::array<std::string_view, 6> kBeardColors = {"#FFFFFF", "#F3CF9E", "#C98F5A",
+                                                                   "#7A524E", "#3B2F4F", "#FF8A4A"};
+  static constexpr int kEyeColors = 5;
   static constexpr float kZoomSeconds = 0.2f;
 
   void InitAll() override;
   void SelectItem(const PackRow& row);
+  /// As a tap on the column's button of that category.
+  void TapCate(CharacterPartType cate);
+  /// A tap on the swatch of that number: the beard's colour.
+  void TapColor(int index);
   bool IsBig() const { return isBig; }
 
  protected:
@@ -70,9 +80,14 @@ class UIPackPanel : public StylingPanel {
   void MarkItems();
   void Zoom(CharacterPartType cate);
   void TakeOffHeadMask();
+  void SelectBeauty(const BeautyPanelConfigModel& row);
+  void ShowColors(CharacterPartType cate);
+  void MarkColors();
 
   Ref<CategoryColumn> cates;
   Ref<ItemList> list;
+  Ref<Node> colors;
+  Color beardColor;
   /// The category of each button of the column, as authored; those without rows are hidden.
   std::vector<CharacterPartType> buttonCates;
   std::vector<PackRow> shownRows;

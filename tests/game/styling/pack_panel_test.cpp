@@ -67,5 +67,28 @@ TEST_F(PackPanel, ThePacksTailChosenAgainGivesHerOwnBack) {
   EXPECT_EQ(Copy().skinDict.GetOr(Tail), own);
 }
 
+TEST_F(PackPanel, UnderTheEyesNoSwatchShowsAndTheEyeColourKeepsToThoseThereAre) {
+  panel->TapCate(Eyes);
+  EXPECT_FALSE(panel->node().Child("colors").ActiveInHierarchy());
+  Copy().eyeColorId = 11;
+  panel->TapColor(9);
+  EXPECT_EQ(Copy().eyeColorId, 11) << "a hidden swatch takes no tap";
+  panel->SelectItem(Row(Eyes, "yanzhu/yanzhu21"));
+  EXPECT_EQ(Copy().eyeShapeId, 5);
+  EXPECT_EQ(Copy().eyeColorId, UIPackPanel::kEyeColors);
+  EXPECT_EQ(Copy().skinDict.GetOr(Eyes), "yanzhu/yanzhu25");
+}
+
+TEST_F(PackPanel, ABeardTakesTheSwatchesColourAndComesOffWhenChosenAgain) {
+  panel->TapCate(Beard);
+  ASSERT_TRUE(panel->node().Child("colors").ActiveInHierarchy());
+  panel->SelectItem(Row(Beard, "huzi/huzi3"));
+  EXPECT_EQ(Copy().beardColor, Color::FromHex(UIPackPanel::kBeardColors[0]));
+  panel->TapColor(4);
+  EXPECT_EQ(Copy().beardColor, Color::FromHex(UIPackPanel::kBeardColors[4]));
+  panel->SelectItem(Row(Beard, "huzi/huzi3"));
+  EXPECT_FALSE(Copy().Wears(Beard));
+}
+
 }  // namespace
 }  // namespace tt
