@@ -48,6 +48,12 @@ std::string CharacterMakeDataBinder::MakeupFile(int id, std::string_view attachm
   return fmt::format("makeup/{}/{}.png", id, attachmentName);
 }
 
+SpritePtr CharacterMakeDataBinder::PaintedSprite(const Sprite& plain, TexturePtr painted) {
+  const Vec2 size = painted->Size() / plain.pixelsPerUnit;
+  const Vec2 bottomLeft = plain.frame.Center() - size / 2.0f;
+  return Sprite::Create(std::move(painted), -bottomLeft / size, plain.pixelsPerUnit);
+}
+
 std::string CharacterMakeDataBinder::NailFile(int id, int number) {
   return fmt::format("nails/{}/nail{}.png", id, number);
 }
@@ -165,7 +171,7 @@ AttachmentPtr CharacterMakeDataBinder::Painted(const Attachment& plain) {
     texture = Texture::Create(std::move(*pixels));
   }
   const std::shared_ptr<Attachment> painted = plain.Copy();
-  painted->Repoint(texture);
+  painted->sprite = PaintedSprite(*plain.sprite, texture);
   return painted;
 }
 

@@ -26,6 +26,9 @@ class CharacterMakeDataBinder {
   static std::string MakeupFile(int id, std::string_view attachmentName);
   /// `number` counts from 1.
   static std::string NailFile(int id, int number);
+  /// A painted picture over the plain one that it stands for, at the same scale and about the same middle: one that
+  /// is larger reaches past it on every side, as brushed powder does.
+  static SpritePtr PaintedSprite(const Sprite& plain, TexturePtr painted);
 
   /// Dresses the skeleton afresh.
   void Update();

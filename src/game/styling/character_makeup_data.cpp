@@ -18,6 +18,17 @@ void CharacterMakeupData::HandleMove(Vec2 worldPos) {
   move(lipstickPaint);
 }
 
+void CharacterMakeupData::EndStroke() {
+  const auto end = [](const Paint& paint) {
+    if (paint) paint->EndStroke();
+  };
+  std::ranges::for_each(eyebrowPaints, end);
+  end(eyelashPaint);
+  std::ranges::for_each(eyeShadowPaints, end);
+  end(blushPaint);
+  end(lipstickPaint);
+}
+
 void CharacterMakeupData::Destroy() {
   CharacterMakeupData emptied;
   emptied.eyeshadowSkin = emptied.blushSkin = "";

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,6 +14,10 @@ class IMakeupPaint {
  public:
   virtual ~IMakeupPaint() = default;
   virtual void HandleMove(Vec2 worldPos) = 0;
+  /// The finger has lifted: the next sample starts a stroke of its own.
+  virtual void EndStroke() = 0;
+  /// Writes the layer's picture into that folder of the data folder. False when the disk refused.
+  virtual bool SaveTo(std::string_view folder) const = 0;
 };
 
 /// The layers and the choices of the one face that is being made up.
@@ -23,6 +28,7 @@ struct CharacterMakeupData {
 
   /// Hands the finger to every open layer, as the make-up remover does.
   void HandleMove(Vec2 worldPos);
+  void EndStroke();
   /// Closes the layers and forgets the choices, but for the set and the skin's colour.
   void Destroy();
 
