@@ -51,8 +51,17 @@ Color BeardColor(int index) {
   return Color::FromHex(UIPackPanel::kBeardColors.at(static_cast<size_t>(index))).value_or(Color::White());
 }
 
+/// A beauty row names its whole picture, as the beauty panel reads it; the others name a folder that the row's name
+/// completes.
 std::string IconOf(const PackRow& row) {
-  return std::visit([](const auto* each) { return each->Path + each->Name + ".png"; }, row);
+  return std::visit(
+      [](const auto* each) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*each)>, BeautyPanelConfigModel>)
+          return each->Path;
+        else
+          return each->Path + each->Name + ".png";
+      },
+      row);
 }
 
 }  // namespace
