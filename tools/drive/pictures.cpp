@@ -8,6 +8,7 @@
 
 #include "allocations/allocation_count.h"
 #include "bare_sprites/bare_sprites.h"
+#include "drive/checks.h"
 #include "drive/targets.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
@@ -209,6 +210,14 @@ void PrintStats(Driver&, Words& words) {
              static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
+
+/// Draws the scene once, at the screen's size, as `stats` does, and compares the draw calls that it took.
+Verdict DrawCalls(Driver&, Words& words) {
+  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  Graphics::DrawSceneInto(*screen);
+  return Compare(Graphics::LastStats().drawCalls, words);
+}
+DRIVE_CHECK("draw_calls", DrawCalls);
 
 /// The renderers that cover the most pixels in one frame, most first: where software GL spends a frame's time.
 void PrintFill(Driver&, Words& words) {
