@@ -211,10 +211,11 @@ void PrintStats(Driver&, Words& words) {
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
 
-/// Draws the scene once, at the screen's size, as `stats` does, and compares the draw calls that it took.
+/// Draws the scene at the screen's size, as `stats` does, and compares the draw calls of the second frame: GL puts the
+/// pages that batches would share on its sheet in the first.
 Verdict DrawCalls(Driver&, Words& words) {
   const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
-  Graphics::DrawSceneInto(*screen);
+  for (int frame = 0; frame < 2; ++frame) Graphics::DrawSceneInto(*screen);
   return Compare(Graphics::LastStats().drawCalls, words);
 }
 DRIVE_CHECK("draw_calls", DrawCalls);

@@ -357,7 +357,8 @@ void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstVertex
 /// Which of a batch's textures a run of plain triangles would draw from if it joined it, giving it another if there is
 /// room; none if the run cannot join it. GL is given the pages of such batches as one texture (`Gpu::PrepareSheet`),
 /// so that each pixel costs what it did, and what it holds twice must stay small: only pages drawn from their copy at
-/// half the size, as characters are, or small pages, such as that of their shadows, share a batch.
+/// half the size, as characters are, or small pages, such as that of their shadows, share a batch, and only those that
+/// GL has put on the sheet.
 std::optional<uint8_t> DrawList::PageIn(const State& batch, const State& run) {
   if (batch == run) return 0;
   const auto shareable = [](const Texture* texture, uint8_t mipLevel) {
@@ -372,7 +373,15 @@ std::optional<uint8_t> DrawList::PageIn(const State& batch, const State& run) {
   }
   for (uint8_t page = 0; page < kMaxTextures; ++page) {
     const bool same = batch.textures[page] == run.textures[0] && batch.mipLevels[page] == run.mipLevels[0];
-    if (same || !batch.textures[page]) return page;
+    if (same) return page;
+    if (batch.textures[page]) continue;
+    // Shared only once GL holds them all on its sheet, which it makes of those most wanted.
+    bool onSheet = run.textures[0]->IsOnSheet(run.mipLevels[0]);
+    for (uint8_t other = 0; other < page; ++other) onSheet &= batch.textures[other]->IsOnSheet(batch.mipLevels[other]);
+    if (onSheet) return page;
+    run.textures[0]->WantOnSheet(run.mipLevels[0]);
+    for (uint8_t other = 0; other < page; ++other) batch.textures[other]->WantOnSheet(batch.mipLevels[other]);
+    return std::nullopt;
   }
   return std::nullopt;
 }

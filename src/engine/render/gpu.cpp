@@ -29,7 +29,7 @@ constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 constexpr int kUploadBandRows = 64;
 /// What the sheet may hold, beyond the pages' own copies. A batch of pages that it has no room for is drawn a page at a
 /// time.
-constexpr size_t kSheetBudget = size_t{32} << 20;
+constexpr size_t kSheetBudget = size_t{20} << 20;
 /// Comfortably below what any GL allows.
 constexpr int kMaxSheetRows = 16384;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
@@ -238,7 +238,7 @@ void Gpu::Release(const Texture& texture) {
 }
 
 void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
-  if (copy.serial) DropFromSheet(copy.serial);
+  if (copy.serial) DropFromSheet(page, copy);
   if (copy.name) released.push_back(std::exchange(copy, {}));
   if (!page.resident.name && !page.shrunk.name) std::erase(residentPages, &page);
 }
@@ -363,50 +363,50 @@ void Gpu::PreparePages(const DrawList& list) {
   for (size_t i = 0; i < list.Batches().size(); ++i) RemapStrips(list, list.Batches()[i], batchOnSheet[i]);
 }
 
-const Gpu::Sheet::Member* Gpu::Sheet::Find(uint64_t copy) const {
+Gpu::Sheet::Member* Gpu::Sheet::Find(uint64_t copy) {
   const auto found = std::ranges::find(members, copy, &Member::copy);
   return found == members.end() ? nullptr : &*found;
 }
 
-/// Puts the copies that batches of several pages draw from on the sheet, those that most batches draw from first, as
-/// far as its budget goes. Says for each batch whether it is drawn from the sheet.
+/// Puts the copies that batches would draw from with other pages on the sheet, those most wanted first, as far as its
+/// budget goes; only then does the draw list let batches share them. Says for each batch whether it is drawn from the
+/// sheet: one whose copy has been made again since is drawn a page at a time, this once.
 void Gpu::PrepareSheet(const DrawList& list) {
+  // The copies that batches wanted to share, and those that they shared, most wanted first.
   wantedCopies.clear();
-  bool lacks = false;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.state.program != &Program::Pages()) continue;
-    for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
-      const Texture* page = batch.state.textures[unit];
-      if (!page) continue;
-      Texture::Resident& copy = CopyFor(*page, batch.state.mipLevels[unit]);
-      // Drawn through the sheet, and not bound: it must not be let go as if it were not drawn.
-      copy.lastDrawn = frame;
-      const auto known = std::ranges::find(wantedCopies, &copy, &Sheet::Wanted::copy);
-      if (known != wantedCopies.end()) {
-        ++known->batches;
-        continue;
-      }
-      wantedCopies.push_back({page, &copy, 1});
-      const bool refused = std::ranges::find(sheet.refused, copy.serial) != sheet.refused.end();
-      lacks |= !sheet.Find(copy.serial) && !refused;
+  for (const Texture* page : pagesInList) {
+    for (const int copy : {0, 1}) {
+      Texture::Resident& resident = copy == 0 ? page->resident : page->shrunk;
+      if (page->sheetWants[copy] > 0 && resident.name)
+        wantedCopies.push_back({page, &resident, page->sheetWants[copy]});
+      page->sheetWants[copy] = 0;
     }
+  }
+  bool lacks = false;
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    const bool refused = std::ranges::find(sheet.refused, wanted.copy->serial) != sheet.refused.end();
+    lacks |= !sheet.Find(wanted.copy->serial) && !refused;
   }
   if (lacks) MakeSheet();
 
   batchOnSheet.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    bool held = sheet.name && batch.state.program == &Program::Pages();
-    for (size_t unit = 0; held && unit < DrawList::kMaxTextures; ++unit) {
+    const bool paged = batch.state.program == &Program::Pages();
+    bool held = paged && sheet.name;
+    for (size_t unit = 0; paged && unit < DrawList::kMaxTextures; ++unit) {
       const Texture* page = batch.state.textures[unit];
-      held = !page || sheet.Find(CopyFor(*page, batch.state.mipLevels[unit]).serial);
+      if (!page) continue;
+      Texture::Resident& copy = CopyFor(*page, batch.state.mipLevels[unit]);
+      // Drawn through the sheet, and not bound: it must not be let go as if it were not drawn.
+      copy.lastDrawn = frame;
+      Sheet::Member* member = sheet.Find(copy.serial);
+      if (member) member->lastDrawn = frame;
+      held &= member != nullptr;
     }
     batchOnSheet.push_back(held);
   }
-  for (Sheet::Member& member : sheet.members) {
-    if (std::ranges::find(wantedCopies, member.copy, [](const Sheet::Wanted& wanted) { return wanted.copy->serial; }) !=
-        wantedCopies.end()) {
-      member.lastDrawn = frame;
-    }
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    if (Sheet::Member* member = sheet.Find(wanted.copy->serial)) member->lastDrawn = frame;
   }
 }
 
@@ -465,7 +465,11 @@ void Gpu::MakeSheet() {
   made.size = {width, std::max(columns[0], columns[1])};
   if (sheet.name) released.push_back({.name = sheet.name});
   sheet = {};
+  for (const Texture* page : residentPages) page->onSheet = {};
   if (made.members.empty()) return;
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    if (made.Find(wanted.copy->serial)) wanted.page->onSheet[wanted.copy == &wanted.page->shrunk ? 1 : 0] = true;
+  }
 
   glActiveTexture(GL_TEXTURE0);
   glGenTextures(1, &made.name);
@@ -490,8 +494,9 @@ void Gpu::MakeSheet() {
 }
 
 /// What the sheet holds of a copy that GL lets go is not drawn again; the sheet is made without it when next made.
-void Gpu::DropFromSheet(uint64_t copy) {
-  std::erase_if(sheet.members, [&](const Sheet::Member& member) { return member.copy == copy; });
+void Gpu::DropFromSheet(const Texture& page, const Texture::Resident& copy) {
+  std::erase_if(sheet.members, [&](const Sheet::Member& member) { return member.copy == copy.serial; });
+  page.onSheet[&copy == &page.shrunk ? 1 : 0] = false;
 }
 
 size_t Gpu::SheetBytes() const { return sizeof(Rgba) * sheet.size.x * sheet.size.y; }
@@ -632,7 +637,8 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
 void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const bool halved = &copy == &page.shrunk;
   Texture::Resident old = std::exchange(copy, {});
-  if (old.serial) DropFromSheet(old.serial);
+  if (old.serial) DropFromSheet(page, old);
+  page.onSheet[halved ? 1 : 0] = false;
   copy.serial = ++copiesMade;
   copy.halved = halved;
   copy.stripRows.assign(old.stripDrawn.size(), -1);

@@ -61,7 +61,7 @@ class Gpu {
     std::vector<uint64_t> refused;  ///< The copies that it had no room for when it was made.
     glm::ivec2 size{0};
     unsigned name = 0;
-    const Member* Find(uint64_t copy) const;
+    Member* Find(uint64_t copy);
   };
 
   Gpu();
@@ -77,7 +77,7 @@ class Gpu {
   void MakeSheet();
   void DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onSheet, const Mat4& worldToClip);
   void DrawTriangles(uint32_t firstIndex, uint32_t count);
-  void DropFromSheet(uint64_t copy);
+  void DropFromSheet(const Texture& page, const Texture::Resident& copy);
   size_t SheetBytes() const;
   void UploadPage(const Texture& page, Texture::Resident& copy);
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);

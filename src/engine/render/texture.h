@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ class Texture : public Asset {
   /// The mipmap that GL samples to draw it at `mipLevel`: a page's copy at half its size stands for the first.
   int SampledLevel(int mipLevel) const;
 
+  /// Of a page drawn at `mipLevel`: whether GL holds that copy of it on the sheet of pages that batches share, and
+  /// saying that a batch would have shared it.
+  bool IsOnSheet(int mipLevel) const { return onSheet[CopyIndex(mipLevel)]; }
+  void WantOnSheet(int mipLevel) const { ++sheetWants[CopyIndex(mipLevel)]; }
+
   /// Whether coordinates outside 0 to 1 wrap round instead of stopping at the edge.
   bool repeats = false;
 
@@ -91,6 +97,11 @@ class Texture : public Asset {
   /// Of a page: where each of its strips starts, then its height. Read from its file when it is first drawn.
   mutable std::vector<int> stripTops;
   mutable std::optional<bool> halves;
+  /// For the copy at full size, then for that at half: how often the latest list would have drawn it in a batch with
+  /// other pages, and whether it is on the sheet.
+  mutable std::array<int, 2> sheetWants{};
+  mutable std::array<bool, 2> onSheet{};
+  size_t CopyIndex(int mipLevel) const { return mipLevel > 0 && Halves() ? 1 : 0; }
 };
 
 }  // namespace tt
