@@ -27,8 +27,8 @@ constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
-/// What the sheet may hold, beyond the pages' own copies. A batch of pages that it has no room for is drawn a page at a
-/// time.
+/// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows and
+/// what they wear on their heads, and within the peak memory of a place with eight characters.
 constexpr size_t kSheetBudget = size_t{20} << 20;
 /// Comfortably below what any GL allows.
 constexpr int kMaxSheetRows = 16384;
@@ -410,9 +410,9 @@ void Gpu::PrepareSheet(const DrawList& list) {
   }
 }
 
-/// Makes the sheet again, from the copies wanted now and those that it held which have been drawn lately, those that
-/// most batches draw from first. Each strip goes where it fits: one half as wide as the sheet, as those of the copies
-/// at half the size are, in whichever column of two is shorter.
+/// Makes the sheet again, from the copies wanted now and those that it held which have been drawn lately, those most
+/// wanted first. Each strip goes where it fits: one half as wide as the sheet, as those of the copies at half the size
+/// are, in whichever column of two is shorter.
 void Gpu::MakeSheet() {
   for (const Texture* page : residentPages) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
@@ -423,7 +423,7 @@ void Gpu::MakeSheet() {
       }
     }
   }
-  std::ranges::stable_sort(wantedCopies, std::greater{}, &Sheet::Wanted::batches);
+  std::ranges::stable_sort(wantedCopies, std::greater{}, &Sheet::Wanted::wants);
   const auto widthOf = [](const Sheet::Wanted& wanted) { return wanted.page->Width() / (wanted.copy->halved ? 2 : 1); };
   int width = 0;
   for (const Sheet::Wanted& wanted : wantedCopies) width = std::max(width, widthOf(wanted));

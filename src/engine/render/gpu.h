@@ -55,7 +55,7 @@ class Gpu {
     struct Wanted {
       const Texture* page;
       Texture::Resident* copy;
-      int batches;
+      int wants;  ///< How often the latest list would have shared it.
     };
     std::vector<Member> members;
     std::vector<uint64_t> refused;  ///< The copies that it had no room for when it was made.
