@@ -27,8 +27,8 @@ constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
-/// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows and
-/// what they wear on their heads, and within the peak memory of a place with eight characters.
+/// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
+/// and what they wear on their heads, and within the peak memory of a place with eight characters.
 constexpr size_t kSheetBudget = size_t{20} << 20;
 /// Comfortably below what any GL allows.
 constexpr int kMaxSheetRows = 16384;
