@@ -8,6 +8,7 @@
 
 #include "allocations/allocation_count.h"
 #include "bare_sprites/bare_sprites.h"
+#include "drive/checks.h"
 #include "drive/targets.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
@@ -209,6 +210,15 @@ void PrintStats(Driver&, Words& words) {
              static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
+
+/// Draws the scene at the screen's size, as `stats` does, and compares the draw calls of the second frame: GL puts the
+/// pages that batches would share on its sheet in the first.
+Verdict DrawCalls(Driver&, Words& words) {
+  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  for (int frame = 0; frame < 2; ++frame) Graphics::DrawSceneInto(*screen);
+  return Compare(Graphics::LastStats().drawCalls, words);
+}
+DRIVE_CHECK("draw_calls", DrawCalls);
 
 /// The renderers that cover the most pixels in one frame, most first: where software GL spends a frame's time.
 void PrintFill(Driver&, Words& words) {

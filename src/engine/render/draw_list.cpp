@@ -17,6 +17,8 @@ constexpr float kMinUnblendedArea = 160 * 160;
 /// them as they are, in a quarter of the memory. Characters are drawn at about 1.9 at 1920 by 1080.
 constexpr float kMaxTexelsPerPixel = 1.8f;
 constexpr int kMaxTilesAcross = 256;
+/// The largest page that is drawn at its full size in a batch with other pages.
+constexpr int kMaxSharedPageArea = 2048 * 1024;
 
 constexpr float kFar = std::numeric_limits<float>::max();
 /// Overlaps nothing, and is lost in any union.
@@ -250,11 +252,11 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
     if (covers && bounds.Width() * bounds.Height() * pixelsPerUnit * pixelsPerUnit >= kMinUnblendedArea) {
       state.blend = Blend::Replace;
     }
-    if (texture && texture->IsPage()) state.mipLevel = MipLevel(*texture, firstIndex);
+    if (texture && texture->IsPage()) state.mipLevels[0] = MipLevel(*texture, firstIndex);
     const bool quad = order.empty() || std::ranges::equal(order, kQuadOrder);
     if (quad && HidesEverything(state, opaque, std::span(vertices).subspan(firstVertex))) ForgetWhatIsHidden();
   }
-  EndRun(state, bounds, firstIndex, firstValue);
+  EndRun(state, bounds, firstVertex, firstIndex, firstValue);
 }
 
 /// Whether a quad just added, with its final colours, leaves nothing before it to be seen: an opaque cover over the
@@ -315,11 +317,14 @@ void DrawList::ApplyMaterial(const Material* material, std::span<Vertex> added, 
 }
 
 /// A run may join an earlier batch, and so be drawn sooner than it came, if it touches nothing drawn in between.
-void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue) {
+void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstVertex, size_t firstIndex,
+                      size_t firstValue) {
   const std::span<const Vec4> ownValues = std::span(values).subspan(firstValue);
   size_t chosen = batches.size();
+  std::optional<uint8_t> page = 0;
   for (size_t i = batches.size(); i-- > 0 && batches.size() - i <= kLookBack;) {
-    if (batches[i].state == state && std::ranges::equal(Values(batches[i]), ownValues)) {
+    page = PageIn(batches[i].state, state);
+    if (page && std::ranges::equal(Values(batches[i]), ownValues)) {
       chosen = i;
       break;
     }
@@ -327,11 +332,18 @@ void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstIndex,
   }
 
   if (chosen == batches.size()) {
+    page = 0;
     batches.push_back({.state = state, .firstValue = static_cast<uint32_t>(firstValue), .bounds = bounds});
   } else {
     values.resize(firstValue);
   }
   Batch& batch = batches[chosen];
+  if (*page > 0) {
+    batch.state.program = &Program::Pages();
+    batch.state.textures[*page] = state.textures[0];
+    batch.state.mipLevels[*page] = state.mipLevels[0];
+    for (Vertex& vertex : std::span(vertices).subspan(firstVertex)) vertex.page = *page;
+  }
   const auto count = static_cast<uint32_t>(indices.size() - firstIndex);
   batch.bounds = Union(batch.bounds, bounds);
   batch.indexCount += count;
@@ -340,6 +352,38 @@ void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstIndex,
   } else {
     runs.push_back({static_cast<uint32_t>(chosen), static_cast<uint32_t>(firstIndex), count});
   }
+}
+
+/// Which of a batch's textures a run of plain triangles would draw from if it joined it, giving it another if there is
+/// room; none if the run cannot join it. GL is given the pages of such batches as one texture (`Gpu::PrepareSheet`),
+/// so that each pixel costs what it did, and what it holds twice must stay small: only pages drawn from their copy at
+/// half the size, as characters are, or small pages, such as that of their shadows, share a batch, and only those that
+/// GL has put on the sheet.
+std::optional<uint8_t> DrawList::PageIn(const State& batch, const State& run) {
+  if (batch == run) return 0;
+  const auto shareable = [](const Texture* texture, uint8_t mipLevel) {
+    if (!texture) return true;
+    if (!texture->IsPage() || texture->repeats || texture->SampledLevel(mipLevel) != 0) return false;
+    return mipLevel == 1 || texture->Width() * texture->Height() <= kMaxSharedPageArea;
+  };
+  const bool plain = batch.program == &Program::Plain() || batch.program == &Program::Pages();
+  if (!plain || run.program != &Program::Plain() || batch.blend != run.blend || batch.stencil != run.stencil ||
+      !shareable(run.textures[0], run.mipLevels[0]) || !shareable(batch.textures[0], batch.mipLevels[0])) {
+    return std::nullopt;
+  }
+  for (uint8_t page = 0; page < kMaxTextures; ++page) {
+    const bool same = batch.textures[page] == run.textures[0] && batch.mipLevels[page] == run.mipLevels[0];
+    if (same) return page;
+    if (batch.textures[page]) continue;
+    // Shared only once GL holds them all on its sheet, which it makes of those most wanted.
+    bool onSheet = run.textures[0]->IsOnSheet(run.mipLevels[0]);
+    for (uint8_t other = 0; other < page; ++other) onSheet &= batch.textures[other]->IsOnSheet(batch.mipLevels[other]);
+    if (onSheet) return page;
+    run.textures[0]->WantOnSheet(run.mipLevels[0]);
+    for (uint8_t other = 0; other < page; ++other) batch.textures[other]->WantOnSheet(batch.mipLevels[other]);
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 uint8_t DrawList::MipLevel(const Texture& texture, size_t firstIndex) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Vertex {
   Vec2 position{0};
   Vec2 uv{0};
   Rgba color{255, 255, 255, 255};
+  /// Which of its batch's textures it is drawn from, for a batch that draws from several.
+  uint8_t page = 0;
 };
 
 /// A colour as vertices and pixels hold it.
@@ -35,8 +38,9 @@ inline Vec2 Transform(const Mat4& matrix, Vec2 point) {
 enum class Blend : uint8_t { Alpha, Replace, Add, Brighten };
 
 /// One camera's picture as triangles, back to front, gathered into as few draw calls as give the same picture.
-/// Tints, fades, gradients and the global light all end up in vertex colours, so only another texture, a mask or a
-/// special effect needs another call. It uses no GL, and allocates nothing once it has seen its busiest frame.
+/// Tints, fades, gradients and the global light all end up in vertex colours, and a plain batch draws from up to
+/// kMaxTextures pages, each vertex saying which, so only another texture, a mask or a special effect needs another
+/// call. It uses no GL, and allocates nothing once it has seen its busiest frame.
 ///
 /// Wherever a material is left null, that of the renderer being drawn is used.
 class DrawList {
@@ -113,12 +117,14 @@ class DrawList {
   static constexpr uint8_t kMaskDepthBits = 0x7F;
   static constexpr size_t kMaxTextures = 3;
 
-  /// What a draw call needs besides triangles and the program's values.
+  /// What a draw call needs besides triangles and the program's values. The first texture is `_MainTex`; the others
+  /// are the program's own, or, for `Program::Pages`, more pages that the vertices choose from.
   struct State {
     const Program* program = nullptr;
     std::array<const Texture*, kMaxTextures> textures{};
     Blend blend = Blend::Alpha;
-    uint8_t mipLevel = 0;  ///< Above 0 only for what is drawn so small that it would sparkle: mipmaps are slow.
+    /// For each texture. Above 0 only for what is drawn so small that it would sparkle: mipmaps are slow.
+    std::array<uint8_t, kMaxTextures> mipLevels{};
     Stencil stencil;
     bool operator==(const State&) const = default;
   };
@@ -161,7 +167,8 @@ class DrawList {
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
   bool HidesEverything(const State& state, bool opaque, std::span<const Vertex> corners) const;
   void ForgetWhatIsHidden();
-  void EndRun(const State& state, const Rect& bounds, size_t firstIndex, size_t firstValue);
+  static std::optional<uint8_t> PageIn(const State& batch, const State& run);
+  void EndRun(const State& state, const Rect& bounds, size_t firstVertex, size_t firstIndex, size_t firstValue);
   uint8_t MipLevel(const Texture& texture, size_t firstIndex) const;
   float AreaOf(std::span<const uint32_t> triangles) const;
   Stencil StencilTest() const;

@@ -27,6 +27,11 @@ constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
+/// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
+/// and what they wear on their heads, and within the peak memory of a place with eight characters.
+constexpr size_t kSheetBudget = size_t{20} << 20;
+/// Comfortably below what any GL allows.
+constexpr int kMaxSheetRows = 16384;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
 constexpr double kShaderTimePeriod = 200 * std::numbers::pi;
 
@@ -125,9 +130,12 @@ void SendRows(int top, const Pixels& rows, int count) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
 }
 
-void SendTransparentRows(int width, int top, int bottom) {
+void SendTransparentRows(int width, int top, int bottom, int left = 0) {
   const Pixels band(width, std::min(kUploadBandRows, bottom - top));
-  for (; top < bottom; top += band.height) SendRows(top, band, std::min(band.height, bottom - top));
+  for (; top < bottom; top += band.height) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, std::min(band.height, bottom - top), GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.data.data());
+  }
 }
 
 }  // namespace
@@ -166,14 +174,6 @@ void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident, con
   if (damaged) Log::Error("The picture page {} is missing or damaged", page.path);
 }
 
-/// Where each strip of a page starts. A page that cannot be read is one strip, drawn transparent.
-void Gpu::ReadStripTops(const Texture& page) {
-  if (!page.stripTops.empty()) return;
-  const std::optional<std::string> bytes = Assets::ReadFile(page.path);
-  if (bytes) page.stripTops = PageStripTops(*bytes, page.Width(), page.Height());
-  if (page.stripTops.empty()) page.stripTops = {0, page.Height()};
-}
-
 /// The strip that holds all three corners of a triangle on a page, or -1 if none does.
 int Gpu::StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners) {
   const std::vector<int>& tops = page.stripTops;
@@ -195,14 +195,8 @@ size_t Gpu::BytesOf(const Texture& texture) {
   return row * texture.resident.height + row * texture.shrunk.height / 4;
 }
 
-/// A page whose strips all halve exactly keeps what is drawn from its mipmaps in a copy of its own.
-bool Gpu::Halves(const Texture& page) {
-  ReadStripTops(page);
-  return page.width % 2 == 0 && std::ranges::all_of(page.stripTops, [](int top) { return top % 2 == 0; });
-}
-
 Texture::Resident& Gpu::CopyFor(const Texture& page, int mipLevel) {
-  const bool halves = Halves(page);
+  const bool halves = page.Halves();
   return mipLevel > 0 && halves ? page.shrunk : page.resident;
 }
 
@@ -244,6 +238,7 @@ void Gpu::Release(const Texture& texture) {
 }
 
 void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
+  if (copy.serial) DropFromSheet(page, copy);
   if (copy.name) released.push_back(std::exchange(copy, {}));
   if (!page.resident.name && !page.shrunk.name) std::erase(residentPages, &page);
 }
@@ -257,7 +252,7 @@ void Gpu::DeleteReleased() {
   released.clear();
 }
 
-void Gpu::Draw(const DrawList& list, const Pass& pass) {
+int Gpu::Draw(const DrawList& list, const Pass& pass) {
   DeleteReleased();
   const bool usesStencil = std::ranges::any_of(
       list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
@@ -277,7 +272,8 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   glEnable(GL_SCISSOR_TEST);
   Clear(pass.clear, usesStencil);
   glDisable(GL_SCISSOR_TEST);
-  if (list.Batches().empty()) return;
+  drawCalls = 0;
+  if (list.Batches().empty()) return 0;
 
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -287,15 +283,50 @@ void Gpu::Draw(const DrawList& list, const Pass& pass) {
   upload(GL_ARRAY_BUFFER, std::span<const Vertex>(vertices));
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   const DrawList::State* previous = nullptr;
-  for (const DrawList::Batch& batch : list.Batches()) {
+  for (size_t i = 0; i < list.Batches().size(); ++i) {
+    const DrawList::Batch& batch = list.Batches()[i];
+    if (batch.state.program == &Program::Pages()) {
+      DrawPages(list, batch, batchOnSheet[i], worldToClip);
+      previous = nullptr;
+      continue;
+    }
     Apply(batch.state, previous, worldToClip);
     previous = &batch.state;
     const std::span<const Vec4> values = list.Values(batch);
-    for (size_t i = 0; i < values.size(); ++i) {
-      glUniform4fv(Link(*batch.state.program).values[i], 1, glm::value_ptr(values[i]));
+    for (size_t value = 0; value < values.size(); ++value) {
+      glUniform4fv(Link(*batch.state.program).values[value], 1, glm::value_ptr(values[value]));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    DrawTriangles(batch.firstIndex, batch.indexCount);
+  }
+  return drawCalls;
+}
+
+void Gpu::DrawTriangles(uint32_t firstIndex, uint32_t count) {
+  ++drawCalls;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+}
+
+/// A batch of several pages is drawn from the sheet in one call; one that the sheet could not take, in a call for
+/// each stretch of its triangles from one page, in their order.
+void Gpu::DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onSheet, const Mat4& worldToClip) {
+  DrawList::State plain = batch.state;
+  plain.program = &Program::Plain();
+  if (onSheet) {
+    Apply(plain, nullptr, worldToClip);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sheet.name);
+    glBindSampler(0, samplers[false][0]);
+    return DrawTriangles(batch.firstIndex, batch.indexCount);
+  }
+  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (uint32_t start = 0, end = 0; start < indices.size(); start = end) {
+    const uint8_t unit = list.Vertices()[indices[start]].page;
+    for (end = start + 3; end < indices.size() && list.Vertices()[indices[end]].page == unit;) end += 3;
+    plain.textures = {batch.state.textures[unit]};
+    plain.mipLevels = {batch.state.mipLevels[unit]};
+    Apply(plain, nullptr, worldToClip);
+    DrawTriangles(batch.firstIndex + start, end - start);
   }
 }
 
@@ -303,12 +334,21 @@ void Gpu::PreparePages(const DrawList& list) {
   vertices.assign(list.Vertices().begin(), list.Vertices().end());
   pagesInList.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    const Texture* page = batch.state.textures[0];
-    if (!page || !page->IsPage()) continue;
-    // A page that the list draws small gets room for its mipmaps when it is first sent.
-    if (batch.state.mipLevel > 0) page->drawnSmaller = true;
-    MarkStrips(list, batch, *page);
-    if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
+    for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
+      const Texture* page = batch.state.textures[unit];
+      if (!page || !page->IsPage()) continue;
+      // A page that the list draws small gets room for its mipmaps when it is first sent.
+      if (batch.state.mipLevels[unit] > 0) page->drawnSmaller = true;
+      page->ReadStripTops();
+      Texture::Resident& copy = CopyFor(*page, batch.state.mipLevels[unit]);
+      const size_t strips = page->stripTops.size() - 1;
+      if (copy.stripDrawn.size() != strips) {
+        copy.stripDrawn.assign(strips, kNeverDrawn);
+        copy.stripRows.assign(strips, -1);
+      }
+      if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
+    }
+    MarkStrips(list, batch);
   }
   for (const Texture* page : pagesInList) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
@@ -319,44 +359,193 @@ void Gpu::PreparePages(const DrawList& list) {
       if (lacks) UploadPage(*page, *copy);
     }
   }
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const Texture* page = batch.state.textures[0];
-    if (page && page->IsPage()) RemapStrips(list, batch, *page);
-  }
+  PrepareSheet(list);
+  for (size_t i = 0; i < list.Batches().size(); ++i) RemapStrips(list, list.Batches()[i], batchOnSheet[i]);
 }
 
-void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
-  Texture::Resident& resident = CopyFor(page, batch.state.mipLevel);
-  const size_t strips = page.stripTops.size() - 1;
-  if (resident.stripDrawn.size() != strips) {
-    resident.stripDrawn.assign(strips, kNeverDrawn);
-    resident.stripRows.assign(strips, -1);
-  }
-  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-  for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
-    const int strip = StripOf(page, list.Vertices(), indices.subspan(corner, 3));
-    // A triangle across strips, which no baked sprite makes, needs the page whole.
-    if (strip < 0) {
-      std::ranges::fill(resident.stripDrawn, frame);
-      return;
+Gpu::Sheet::Member* Gpu::Sheet::Find(uint64_t copy) {
+  const auto found = std::ranges::find(members, copy, &Member::copy);
+  return found == members.end() ? nullptr : &*found;
+}
+
+/// Puts the copies that batches would draw from with other pages on the sheet, those most wanted first, as far as its
+/// budget goes; only then does the draw list let batches share them. Says for each batch whether it is drawn from the
+/// sheet: one whose copy has been made again since is drawn a page at a time, this once.
+void Gpu::PrepareSheet(const DrawList& list) {
+  // The copies that batches wanted to share, and those that they shared, most wanted first.
+  wantedCopies.clear();
+  for (const Texture* page : pagesInList) {
+    for (const int copy : {0, 1}) {
+      Texture::Resident& resident = copy == 0 ? page->resident : page->shrunk;
+      if (page->sheetWants[copy] > 0 && resident.name)
+        wantedCopies.push_back({page, &resident, page->sheetWants[copy]});
+      page->sheetWants[copy] = 0;
     }
-    resident.stripDrawn[strip] = frame;
+  }
+  bool lacks = false;
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    const bool refused = std::ranges::find(sheet.refused, wanted.copy->serial) != sheet.refused.end();
+    lacks |= !sheet.Find(wanted.copy->serial) && !refused;
+  }
+  if (lacks) MakeSheet();
+
+  batchOnSheet.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const bool paged = batch.state.program == &Program::Pages();
+    bool held = paged && sheet.name;
+    for (size_t unit = 0; paged && unit < DrawList::kMaxTextures; ++unit) {
+      const Texture* page = batch.state.textures[unit];
+      if (!page) continue;
+      Texture::Resident& copy = CopyFor(*page, batch.state.mipLevels[unit]);
+      // Drawn through the sheet, and not bound: it must not be let go as if it were not drawn.
+      copy.lastDrawn = frame;
+      Sheet::Member* member = sheet.Find(copy.serial);
+      if (member) member->lastDrawn = frame;
+      held &= member != nullptr;
+    }
+    batchOnSheet.push_back(held);
+  }
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    if (Sheet::Member* member = sheet.Find(wanted.copy->serial)) member->lastDrawn = frame;
   }
 }
 
-void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page) {
-  const Texture::Resident& resident = CopyFor(page, batch.state.mipLevel);
-  const float height = static_cast<float>(resident.height);
+/// Makes the sheet again, from the copies wanted now and those that it held which have been drawn lately, those most
+/// wanted first. Each strip goes where it fits: one half as wide as the sheet, as those of the copies at half the size
+/// are, in whichever column of two is shorter.
+void Gpu::MakeSheet() {
+  for (const Texture* page : residentPages) {
+    for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
+      const Sheet::Member* member = sheet.Find(copy->serial);
+      const bool kept = copy->name && member && frame - member->lastDrawn <= kStripLifetime;
+      if (kept && std::ranges::find(wantedCopies, copy, &Sheet::Wanted::copy) == wantedCopies.end()) {
+        wantedCopies.push_back({page, copy, 0});
+      }
+    }
+  }
+  std::ranges::stable_sort(wantedCopies, std::greater{}, &Sheet::Wanted::wants);
+  const auto widthOf = [](const Sheet::Wanted& wanted) { return wanted.page->Width() / (wanted.copy->halved ? 2 : 1); };
+  int width = 0;
+  for (const Sheet::Wanted& wanted : wantedCopies) width = std::max(width, widthOf(wanted));
+
+  Sheet made;
+  std::array<int, 2> columns{};  // how far down each half of the sheet is filled
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    const Texture& page = *wanted.page;
+    const Texture::Resident& copy = *wanted.copy;
+    const int scale = copy.halved ? 2 : 1;
+    const bool half = 2 * widthOf(wanted) <= width;
+    Sheet::Member member{copy.serial, scale, {}, {}};
+    std::array<int, 2> filled = columns;
+    for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
+      if (copy.stripRows[strip] < 0) {
+        member.strips.push_back({-1, -1});
+        continue;
+      }
+      const int rows = (page.stripTops[strip + 1] - page.stripTops[strip]) / scale;
+      const size_t column = half && filled[1] < filled[0] ? 1 : 0;
+      const int top = half ? filled[column] : std::max(filled[0], filled[1]);
+      member.strips.push_back({static_cast<int>(column) * width / 2, top});
+      if (half) {
+        filled[column] = top + rows;
+      } else {
+        filled = {top + rows, top + rows};
+      }
+    }
+    const int bottom = std::max(filled[0], filled[1]);
+    if (bottom > kMaxSheetRows || sizeof(Rgba) * width * bottom > kSheetBudget) {
+      made.refused.push_back(copy.serial);
+      continue;
+    }
+    const Sheet::Member* old = sheet.Find(copy.serial);
+    member.lastDrawn = old ? old->lastDrawn : frame;
+    made.members.push_back(std::move(member));
+    columns = filled;
+  }
+  made.size = {width, std::max(columns[0], columns[1])};
+  if (sheet.name) released.push_back({.name = sheet.name});
+  sheet = {};
+  for (const Texture* page : residentPages) page->onSheet = {};
+  if (made.members.empty()) return;
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    if (made.Find(wanted.copy->serial)) wanted.page->onSheet[wanted.copy == &wanted.page->shrunk ? 1 : 0] = true;
+  }
+
+  glActiveTexture(GL_TEXTURE0);
+  glGenTextures(1, &made.name);
+  glBindTexture(GL_TEXTURE_2D, made.name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, made.size.x, made.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // What lies beside the strips is what their edges are filtered with.
+  SendTransparentRows(made.size.x, 0, made.size.y);
+  for (const Sheet::Member& member : made.members) {
+    const Sheet::Wanted& source =
+        *std::ranges::find(wantedCopies, member.copy, [](const Sheet::Wanted& wanted) { return wanted.copy->serial; });
+    const Texture& page = *source.page;
+    for (size_t strip = 0; strip < member.strips.size(); ++strip) {
+      const glm::ivec2 corner = member.strips[strip];
+      if (corner.y < 0) continue;
+      const int rows = (page.stripTops[strip + 1] - page.stripTops[strip]) / member.scale;
+      glCopyImageSubData(source.copy->name, GL_TEXTURE_2D, 0, 0, source.copy->stripRows[strip] / member.scale, 0,
+                         made.name, GL_TEXTURE_2D, 0, corner.x, corner.y, 0, page.Width() / member.scale, rows, 1);
+    }
+  }
+  sheet = std::move(made);
+}
+
+/// What the sheet holds of a copy that GL lets go is not drawn again; the sheet is made without it when next made.
+void Gpu::DropFromSheet(const Texture& page, const Texture::Resident& copy) {
+  std::erase_if(sheet.members, [&](const Sheet::Member& member) { return member.copy == copy.serial; });
+  page.onSheet[&copy == &page.shrunk ? 1 : 0] = false;
+}
+
+size_t Gpu::SheetBytes() const { return sizeof(Rgba) * sheet.size.x * sheet.size.y; }
+
+/// Calls `visit(page, copy, triangle)` for each triangle of the batch that is drawn from a page.
+template <class F>
+void Gpu::ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& visit) {
   const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
   for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
     const std::span<const uint32_t> triangle = indices.subspan(corner, 3);
-    const int strip = StripOf(page, list.Vertices(), triangle);
-    if (strip < 0) continue;  // The page is held whole, in its own order.
-    const float shift = static_cast<float>(resident.stripRows[strip] - page.stripTops[strip]);
-    for (const uint32_t index : triangle) {
-      vertices[index].uv.y = (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / height;
-    }
+    const uint8_t unit = list.Vertices()[triangle[0]].page;
+    const Texture* page = batch.state.textures[unit];
+    if (page && page->IsPage()) visit(*page, CopyFor(*page, batch.state.mipLevels[unit]), triangle);
   }
+}
+
+void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
+  ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
+    const int strip = StripOf(page, list.Vertices(), triangle);
+    // A triangle across strips, which no baked sprite makes, needs the page whole.
+    if (strip < 0) {
+      std::ranges::fill(copy.stripDrawn, frame);
+    } else {
+      copy.stripDrawn[strip] = frame;
+    }
+  });
+}
+
+/// Moves the batch's places on pages to where GL's copies, and the batch's sheet if it has one, hold them.
+void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool onSheet) {
+  ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
+    const int strip = StripOf(page, list.Vertices(), triangle);
+    const Sheet::Member* member = onSheet ? sheet.Find(copy.serial) : nullptr;
+    if (member && strip >= 0) {
+      const Vec2 corner(member->strips[strip]);
+      const auto scale = static_cast<float>(member->scale);
+      for (const uint32_t index : triangle) {
+        const Vec2 texel = list.Vertices()[index].uv * page.Size() - Vec2(0, page.stripTops[strip]);
+        vertices[index].uv = (texel / scale + corner) / Vec2(sheet.size);
+      }
+      return;
+    }
+    if (strip < 0) return;  // The page is held whole, in its own order.
+    const float shift = static_cast<float>(copy.stripRows[strip] - page.stripTops[strip]);
+    for (const uint32_t index : triangle) {
+      vertices[index].uv.y =
+          (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / static_cast<float>(copy.height);
+    }
+  });
 }
 
 void Gpu::Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip) {
@@ -369,10 +558,10 @@ void Gpu::Apply(const DrawList::State& state, const DrawList::State* previous, c
   }
   if (!previous || previous->blend != state.blend) SetBlend(state.blend);
   if (!previous || previous->stencil != state.stencil) SetStencil(state.stencil);
-  if (!newProgram && previous->textures == state.textures && previous->mipLevel == state.mipLevel) return;
+  if (!newProgram && previous->textures == state.textures && previous->mipLevels == state.mipLevels) return;
   for (size_t unit = 0; unit < state.textures.size(); ++unit) {
     if (unit > 0 && !state.program->textures[unit - 1]) continue;
-    Bind(state.textures[unit] ? *state.textures[unit] : Texture::White(), unit == 0 ? state.mipLevel : 0, unit);
+    Bind(state.textures[unit] ? *state.textures[unit] : Texture::White(), state.mipLevels[unit], unit);
   }
 }
 
@@ -448,6 +637,9 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
 void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const bool halved = &copy == &page.shrunk;
   Texture::Resident old = std::exchange(copy, {});
+  if (old.serial) DropFromSheet(page, old);
+  page.onSheet[halved ? 1 : 0] = false;
+  copy.serial = ++copiesMade;
   copy.halved = halved;
   copy.stripRows.assign(old.stripDrawn.size(), -1);
   for (size_t strip = 0; strip < old.stripDrawn.size(); ++strip) {
@@ -461,7 +653,7 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const int scale = halved ? 2 : 1;
   const glm::ivec2 size(page.width / scale, copy.height / scale);
   // A copy at full size is drawn from mipmaps only if its page cannot be halved.
-  const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !Halves(page) ? kMipLevels : 1);
+  const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !page.Halves() ? kMipLevels : 1);
   glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -524,6 +716,13 @@ void Gpu::EndFrame() {
     }
   }
 
+  const bool sheetDrawn = std::ranges::any_of(
+      sheet.members, [&](const Sheet::Member& member) { return frame - member.lastDrawn <= kStripLifetime; });
+  if (sheet.name && !sheetDrawn) {
+    released.push_back({.name = sheet.name});
+    sheet = {};
+  }
+
   size_t bytes = 0;
   for (const Texture* page : residentPages) bytes += BytesOf(*page);
   const auto lastDrawn = [](const Texture* page) {
@@ -544,7 +743,7 @@ void Gpu::EndFrame() {
 void Gpu::Finish() { glFinish(); }
 
 size_t Gpu::PageBytes() const {
-  size_t bytes = 0;
+  size_t bytes = SheetBytes();
   for (const Texture* page : residentPages) bytes += BytesOf(*page);
   return bytes;
 }

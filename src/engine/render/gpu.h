@@ -23,7 +23,8 @@ class Gpu {
   /// Gives back what GL holds of a texture. Safe at any time, even after GL has gone.
   static void Release(const Texture& texture);
 
-  void Draw(const DrawList& list, const Pass& pass);
+  /// Returns the draw calls that it took.
+  int Draw(const DrawList& list, const Pass& pass);
   void ClearWindow();
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
@@ -41,19 +42,47 @@ class Gpu {
     std::vector<int> values;  ///< In the order of DrawList::Values.
   };
 
+  /// GL's copies of the pages that batches of several pages draw from, side by side in one texture, so that software
+  /// GL samples one texture for each pixel and draws each such batch in one call. Made from those copies, inside GL,
+  /// whenever it lacks one that it has room for.
+  struct Sheet {
+    struct Member {
+      uint64_t copy = 0;               ///< The copy's serial.
+      int scale = 1;                   ///< 2 for a copy at half the page's size.
+      std::vector<glm::ivec2> strips;  ///< Where each strip of the page stands on the sheet; y is -1 where it does not.
+      int64_t lastDrawn = 0;
+    };
+    struct Wanted {
+      const Texture* page;
+      Texture::Resident* copy;
+      int wants;  ///< How often the latest list would have shared it.
+    };
+    std::vector<Member> members;
+    std::vector<uint64_t> refused;  ///< The copies that it had no room for when it was made.
+    glm::ivec2 size{0};
+    unsigned name = 0;
+    Member* Find(uint64_t copy);
+  };
+
   Gpu();
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
   void Upload(const Texture& texture, Texture::Resident& copy);
   void PreparePages(const DrawList& list);
-  void MarkStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page);
-  void RemapStrips(const DrawList& list, const DrawList::Batch& batch, const Texture& page);
+  template <class F>
+  void ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& visit);
+  void MarkStrips(const DrawList& list, const DrawList::Batch& batch);
+  void RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool onSheet);
+  void PrepareSheet(const DrawList& list);
+  void MakeSheet();
+  void DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onSheet, const Mat4& worldToClip);
+  void DrawTriangles(uint32_t firstIndex, uint32_t count);
+  void DropFromSheet(const Texture& page, const Texture::Resident& copy);
+  size_t SheetBytes() const;
   void UploadPage(const Texture& page, Texture::Resident& copy);
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);
-  static bool Halves(const Texture& page);
   static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
   static void SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old);
-  static void ReadStripTops(const Texture& page);
   static int StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners);
   static size_t BytesOf(const Texture& texture);
   void Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip);
@@ -70,7 +99,12 @@ class Gpu {
   std::vector<Texture::Resident> released;
   std::vector<const Texture*> pagesInList;  ///< Those that the list being drawn draws from.
   std::vector<Vertex> vertices;             ///< The list's, with their places on pages moved to GL's copies.
+  Sheet sheet;
+  std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
+  std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
+  uint64_t copiesMade = 0;
   int64_t frame = 0;
+  int drawCalls = 0;  ///< Of the list being drawn.
 };
 
 }  // namespace tt

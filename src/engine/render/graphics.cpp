@@ -43,11 +43,10 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   stats.fill += sceneList.CoveredArea() * unitsToScreens;
   for (const auto& [renderer, area] : fillTally) lastFill.push_back({renderer, area * unitsToScreens});
   stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  stats.drawCalls += static_cast<int>(sceneList.Batches().size());
   stats.triangles += static_cast<int>(sceneList.Indices().size() / 3);
 
   const std::optional<Color> clear = camera.clears ? std::optional(camera.background) : std::nullopt;
-  Gpu::Get().Draw(sceneList, {target, viewport, glm::inverse(clipToWorld), clear});
+  stats.drawCalls += Gpu::Get().Draw(sceneList, {target, viewport, glm::inverse(clipToWorld), clear});
 }
 
 void DrawCameras(Texture* screen, Vec2 origin) {

@@ -51,6 +51,11 @@ const Program& Program::Plain() {
   return program;
 }
 
+const Program& Program::Pages() {
+  static const Program program{Plain().source};
+  return program;
+}
+
 const Program& Program::Flat() {
   static const Program program{"pixel = color;"};
   return program;

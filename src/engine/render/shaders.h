@@ -22,6 +22,8 @@ struct Program {
 
   /// Texture times vertex colour: nearly every pixel of the game.
   static const Program& Plain();
+  /// The same, from whichever of the batch's pages each vertex names: GL draws it from a texture that holds them all.
+  static const Program& Pages();
   /// The vertex colour alone.
   static const Program& Flat();
   /// Draws nothing where Plain would be less than half opaque.

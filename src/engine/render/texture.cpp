@@ -27,6 +27,23 @@ TexturePtr CreateRound(int side, F alphaAt) {
 
 }  // namespace
 
+void Texture::ReadStripTops() const {
+  if (!stripTops.empty()) return;
+  const std::optional<std::string> bytes = Assets::ReadFile(path);
+  if (bytes) stripTops = PageStripTops(*bytes, Width(), Height());
+  if (stripTops.empty()) stripTops = {0, Height()};
+}
+
+bool Texture::Halves() const {
+  if (!halves) {
+    ReadStripTops();
+    halves = width % 2 == 0 && std::ranges::all_of(stripTops, [](int top) { return top % 2 == 0; });
+  }
+  return *halves;
+}
+
+int Texture::SampledLevel(int mipLevel) const { return IsPage() && mipLevel > 0 && Halves() ? mipLevel - 1 : mipLevel; }
+
 TexturePtr Texture::Create(Pixels pixels) {
   if (pixels.data.empty()) throw Error("a texture needs at least one pixel");
   TexturePtr texture(new Texture(Source::Memory, pixels.width, pixels.height));

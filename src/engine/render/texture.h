@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ class Texture : public Asset {
   /// Replaces the pixels under `patch`, whose top left corner goes to (x, y). Throws if it does not fit.
   void Write(int x, int y, const Pixels& patch);
 
+  /// The mipmap that GL samples to draw it at `mipLevel`: a page's copy at half its size stands for the first.
+  int SampledLevel(int mipLevel) const;
+
+  /// Of a page drawn at `mipLevel`: whether GL holds that copy of it on the sheet of pages that batches share, and
+  /// saying that a batch would have shared it.
+  bool IsOnSheet(int mipLevel) const { return onSheet[CopyIndex(mipLevel)]; }
+  void WantOnSheet(int mipLevel) const { ++sheetWants[CopyIndex(mipLevel)]; }
+
   /// Whether coordinates outside 0 to 1 wrap round instead of stopping at the edge.
   bool repeats = false;
 
@@ -52,6 +62,10 @@ class Texture : public Asset {
   enum class Source { Memory, Page, Target };
 
   Texture(Source source, int width, int height) : source(source), width(width), height(height) {}
+  /// Where each strip of a page starts. A page that cannot be read is one strip, drawn transparent.
+  void ReadStripTops() const;
+  /// Whether a page's strips all halve exactly, so that what is drawn from its mipmaps has a copy of its own.
+  bool Halves() const;
 
   /// The copy that GL holds.
   struct Resident {
@@ -63,6 +77,7 @@ class Texture : public Asset {
     int staleTop = 0, staleBottom = 0;  ///< The rows written since the upload.
     int height = 0;                     ///< The page's rows that GL holds: those of the strips that it holds.
     bool halved = false;                ///< Whether this copy is at half the page's size: its first mipmap.
+    uint64_t serial = 0;                ///< Tells this copy of a page from every other that GL has held.
     /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
     std::vector<int> stripRows;
     std::vector<int64_t> stripDrawn;
@@ -81,6 +96,12 @@ class Texture : public Asset {
   mutable bool drawnSmaller = false;
   /// Of a page: where each of its strips starts, then its height. Read from its file when it is first drawn.
   mutable std::vector<int> stripTops;
+  mutable std::optional<bool> halves;
+  /// For the copy at full size, then for that at half: how often the latest list would have drawn it in a batch with
+  /// other pages, and whether it is on the sheet.
+  mutable std::array<int, 2> sheetWants{};
+  mutable std::array<bool, 2> onSheet{};
+  size_t CopyIndex(int mipLevel) const { return mipLevel > 0 && Halves() ? 1 : 0; }
 };
 
 }  // namespace tt

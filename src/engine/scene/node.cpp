@@ -195,20 +195,23 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
 }
 
 void Node::SetLocalPosition(const Vec3& position) {
+  Settled();
   if (std::exchange(localPosition, position) != localPosition) MarkMoved();
 }
 
 void Node::SetLocalAngles(const Vec3& angles) {
+  Settled();
   if (std::exchange(localAngles, angles) != localAngles) MarkMoved();
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
+  Settled();
   if (std::exchange(localScale, scale) != localScale) MarkMoved();
 }
 
 Vec3 Node::Angles() const { return ToAngles(WorldRotation(*this)); }
 
-Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * LocalScale() : LocalScale(); }
 
 void Node::SetPosition(const Vec3& position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
 
@@ -218,9 +221,23 @@ void Node::SetAngles(const Vec3& angles) {
 }
 
 Vec3 Node::ToLocal(const Vec3& worldPoint) const {
+  Settled();
   const Vec3 offset = (parent ? parent->ToLocal(worldPoint) : worldPoint) - localPosition;
   return Divided(offset * RotationMatrix(localAngles), localScale, Vec3(0));
 }
+
+void Node::PlaceLater(Placer& newPlacer) {
+  placer = &newPlacer;
+  MarkMoved();
+}
+
+bool Node::ForgetPlacer(const Placer& old) {
+  if (placer != &old) return false;
+  placer = nullptr;
+  return true;
+}
+
+void Node::PlaceNow() const { std::exchange(placer, nullptr)->PlaceNow(); }
 
 void Node::MarkMoved() {
   // A node is never up to date below one that is not, so the walk can stop early.
@@ -229,6 +246,7 @@ void Node::MarkMoved() {
 }
 
 void Node::UpdateWorldMatrix() const {
+  Settled();
   const glm::mat3 rotation = RotationMatrix(localAngles);
   const Mat4 local(Vec4(rotation[0] * localScale.x, 0), Vec4(rotation[1] * localScale.y, 0),
                    Vec4(rotation[2] * localScale.z, 0), Vec4(localPosition, 1));

@@ -20,6 +20,15 @@ enum class Keep { World, Local };
 
 struct NodeOrigin;
 
+/// Something that places a node, if need be, only when the node's placement is next read: see Node::PlaceLater.
+class Placer {
+ public:
+  virtual void PlaceNow() = 0;
+
+ protected:
+  ~Placer() = default;
+};
+
 /// A named thing in the scene tree: a placement, children and components. The world owns it.
 class Node final : public Object {
  public:
@@ -83,10 +92,10 @@ class Node final : public Object {
 
   // Placement. Angles are Euler degrees, applied about z, then x, then y; a positive z turns anticlockwise.
 
-  const Vec3& LocalPosition() const { return localPosition; }
+  const Vec3& LocalPosition() const { return Settled().localPosition; }
   /// As they were set: 370 stays 370.
-  const Vec3& LocalAngles() const { return localAngles; }
-  const Vec3& LocalScale() const { return localScale; }
+  const Vec3& LocalAngles() const { return Settled().localAngles; }
+  const Vec3& LocalScale() const { return Settled().localScale; }
   void SetLocalPosition(const Vec3& position);
   void SetLocalAngles(const Vec3& angles);
   void SetLocalScale(const Vec3& scale);
@@ -103,6 +112,11 @@ class Node final : public Object {
     if (moved) UpdateWorldMatrix();
     return worldMatrix;
   }
+  /// Leaves placing the node to `placer` until its placement, or that of anything below it, is next read or set, as
+  /// a bone follower of a skeleton that nobody looks at does. What is read is then as if it had been placed now.
+  void PlaceLater(Placer& placer);
+  /// Forgets it without placing the node. Says whether the node was left to it.
+  bool ForgetPlacer(const Placer& placer);
   /// Changes whenever the world matrix does.
   uint32_t PlacementVersion() const { return WorldMatrix(), placementVersion; }
   Vec3 ToWorld(const Vec3& localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
@@ -193,6 +207,11 @@ class Node final : public Object {
   void SpreadActive(std::vector<Component*>& affected);
   void MarkMoved();
   void UpdateWorldMatrix() const;
+  const Node& Settled() const {
+    if (placer) PlaceNow();
+    return *this;
+  }
+  void PlaceNow() const;
   [[noreturn]] void ThrowMissing(std::string_view className) const;
 
   std::string name;
@@ -207,6 +226,7 @@ class Node final : public Object {
   mutable Mat4 worldMatrix{1};
   mutable uint32_t placementVersion = 0;
   mutable bool moved = true;
+  mutable Placer* placer = nullptr;
 
   int layer = 0;
   bool activeSelf = true;

@@ -23,7 +23,11 @@ void BoneFollower::Follow(Ref<Skeleton> newSkeleton, std::string boneName) {
 
 void BoneFollower::OnDisable() { Release(); }
 
+BoneFollower::~BoneFollower() { node().ForgetPlacer(*this); }
+
+/// Where the node was left to it, it is placed now, as it would have been in the latest frame.
 void BoneFollower::Release() {
+  if (node().ForgetPlacer(*this)) PlaceNow();
   if (target && drivesBone) target->Pin(std::nullopt);
   target = nullptr;
 }
@@ -41,7 +45,15 @@ void BoneFollower::LateUpdate() {
   Bone* followed = Target();
   if (!followed) return;
   Node& own = node();
+  // The bone is held where the node is before the skeleton is drawn, whoever looks at the node.
   if (drivesBone) return followed->PinToWorld(own.Position());
+  own.PlaceLater(*this);
+}
+
+void BoneFollower::PlaceNow() {
+  Bone* followed = Target();
+  if (!followed) return;
+  Node& own = node();
 
   Affine place = followed->WorldPlacement();
   if (const Ref<Node> parent = own.Parent()) place = Affine::From(parent->WorldMatrix()).Inverse() * place;

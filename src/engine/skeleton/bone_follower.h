@@ -3,14 +3,17 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace tt {
 
 class Bone;
 class Skeleton;
 
-/// Keeps its node on a bone: a toy in a hand, a rider on a fish. The node's z stays its own.
-class BoneFollower : public Component {
+/// Keeps its node on a bone: a toy in a hand, a rider on a fish. The node's z stays its own. It moves the node only
+/// when the node's placement, or that of something below it, is read: a skeleton that nobody looks at, and whose
+/// hands hold nothing that is drawn, has its bones worked out for nobody.
+class BoneFollower : public Component, private Placer {
  public:
   COMPONENT(BoneFollower, Component, skeleton, bone, followsRotation, followsScale, followsFlip, drivesBone)
 
@@ -22,6 +25,7 @@ class BoneFollower : public Component {
   void OnLoaded() override;
   void LateUpdate() override;
   void OnDisable() override;
+  ~BoneFollower() override;
 
   bool followsRotation = true;
   /// Takes the bone's own scale as its local scale.
@@ -34,6 +38,7 @@ class BoneFollower : public Component {
  private:
   Bone* Target();
   void Release();
+  void PlaceNow() override;
 
   /// A template that names none gets the nearest one at or above this node.
   Ref<Skeleton> skeleton;

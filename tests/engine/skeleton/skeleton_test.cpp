@@ -241,6 +241,47 @@ TEST_F(SkeletonTest, AFollowerStaysOnItsBoneOutOfSightAndInAMirror) {
   EXPECT_EQ(Row().substr(3, 1), "B") << "a bone that code has pulled into view is not culled";
 }
 
+// A follower whose node nobody reads leaves its skeleton unposed; whenever it is read, through the node or through
+// what hangs below it, or let go, it is where a follower read every frame would be.
+TEST_F(SkeletonTest, AFollowerReadLateIsWhereOneReadEveryFrameIs) {
+  Skeleton& twin = Node::Create("twin").Add<Skeleton>();
+  twin.SetData(Assets::Load<SkeletonData>(content.PathOf("doll")));
+  const Vec3 apart(0, 3, 0);
+  twin.node().SetPosition(apart);
+  Node& watched = Node::Create("watched");
+  watched.Add<BoneFollower>().Follow(doll, "hand");
+  Node& unwatched = Node::Create("unwatched");
+  BoneFollower& late = unwatched.Add<BoneFollower>();
+  late.Follow(twin, "hand");
+  Node& held = Node::Create("held", unwatched);
+  held.SetLocalPosition({1, 0, 0});
+  const auto expectAlike = [&](const char* when) {
+    EXPECT_NEAR(glm::distance(unwatched.Position() - apart, watched.Position()), 0, 1e-4) << when;
+    EXPECT_NEAR(unwatched.LocalAngles().z, watched.LocalAngles().z, 1e-3) << when;
+  };
+
+  doll.Play("raise");
+  twin.Play("raise");
+  for (int frame = 0; frame < 12; ++frame) {
+    StepFrames(1);
+    watched.Position();
+  }
+  EXPECT_NEAR(glm::distance(held.Position() - apart, watched.ToWorld({1, 0, 0})), 0, 1e-4) << "read from below";
+  expectAlike("read");
+
+  StepFrames(5);
+  unwatched.SetLocalScale({1, 2, 1});
+  EXPECT_EQ(unwatched.LocalScale(), Vec3(1, 2, 1)) << "what code sets comes after the follower";
+  expectAlike("set");
+
+  StepFrames(5);
+  late.SetEnabled(false);
+  const Vec3 letGo = watched.Position();
+  StepFrames(5);
+  EXPECT_NE(watched.Position(), letGo);
+  EXPECT_NEAR(glm::distance(unwatched.Position() - apart, letGo), 0, 1e-4) << "where it was when it was let go";
+}
+
 class MeshTest : public SkeletonTest {
  protected:
   MeshTest() : SkeletonTest("meshes: {arm: [arm, elbow]}\nbones: {elbow: [hand]}") {}
