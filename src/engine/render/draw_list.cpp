@@ -373,14 +373,19 @@ std::optional<uint8_t> DrawList::PageIn(const State& batch, const State& run) {
   }
   for (uint8_t page = 0; page < kMaxTextures; ++page) {
     const bool same = batch.textures[page] == run.textures[0] && batch.mipLevels[page] == run.mipLevels[0];
-    if (same) return page;
+    if (same) {
+      // A batch of several pages is drawn from the sheet, and this run joins it through the sheet.
+      if (batch.textures[1]) run.textures[0]->WantOnSheet(run.mipLevels[0]);
+      return page;
+    }
     if (batch.textures[page]) continue;
     // Shared only once GL holds them all on its sheet, which it makes of those most wanted.
+    // Shared or not, the wish is counted, so that GL keeps the sheet only while it saves calls.
     bool onSheet = run.textures[0]->IsOnSheet(run.mipLevels[0]);
     for (uint8_t other = 0; other < page; ++other) onSheet &= batch.textures[other]->IsOnSheet(batch.mipLevels[other]);
-    if (onSheet) return page;
     run.textures[0]->WantOnSheet(run.mipLevels[0]);
     for (uint8_t other = 0; other < page; ++other) batch.textures[other]->WantOnSheet(batch.mipLevels[other]);
+    if (onSheet) return page;
     return std::nullopt;
   }
   return std::nullopt;

@@ -28,8 +28,12 @@ constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
-/// and what they wear on their heads, and within the peak memory of a place with eight characters.
+/// and what they wear on their heads. It is made only for a crowd (below), so a place with eight keeps its memory.
 constexpr size_t kSheetBudget = size_t{20} << 20;
+/// How often a picture's batches must want to share pages before the sheet is made for them: about 80 draw calls
+/// saved, which a crowd of characters gives (3,000 to 4,000 for 128) and a place with eight does not (about 400 in
+/// MyHome).
+constexpr int kSheetWorthWants = 1000;
 /// Comfortably below what any GL allows.
 constexpr int kMaxSheetRows = 16384;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
@@ -382,17 +386,22 @@ void Gpu::PrepareSheet(const DrawList& list) {
       page->sheetWants[copy] = 0;
     }
   }
+  // The sheet costs as much memory again as what it holds, so it is made only for a crowd; a sheet left unused is let
+  // go a few seconds later, as any idle copy is.
+  int wants = 0;
+  for (const Sheet::Wanted& wanted : wantedCopies) wants += wanted.wants;
+  const bool worthIt = wants >= (sheet.name ? kSheetWorthWants / 2 : kSheetWorthWants);
   bool lacks = false;
   for (const Sheet::Wanted& wanted : wantedCopies) {
     const bool refused = std::ranges::find(sheet.refused, wanted.copy->serial) != sheet.refused.end();
     lacks |= !sheet.Find(wanted.copy->serial) && !refused;
   }
-  if (lacks) MakeSheet();
+  if (worthIt && lacks) MakeSheet();
 
   batchOnSheet.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     const bool paged = batch.state.program == &Program::Pages();
-    bool held = paged && sheet.name;
+    bool held = paged && sheet.name && worthIt;
     for (size_t unit = 0; paged && unit < DrawList::kMaxTextures; ++unit) {
       const Texture* page = batch.state.textures[unit];
       if (!page) continue;
@@ -406,7 +415,7 @@ void Gpu::PrepareSheet(const DrawList& list) {
     batchOnSheet.push_back(held);
   }
   for (const Sheet::Wanted& wanted : wantedCopies) {
-    if (Sheet::Member* member = sheet.Find(wanted.copy->serial)) member->lastDrawn = frame;
+    if (Sheet::Member* member = sheet.Find(wanted.copy->serial); member && worthIt) member->lastDrawn = frame;
   }
 }
 
