@@ -53,7 +53,7 @@ class TevSceneBtn : public Component {
 /// The strip of pages under the mini map: a swipe or a dot turns them, round and round.
 class TevSceneDownBtn : public Component, public IDragHandler {
  public:
-  COMPONENT(TevSceneDownBtn, Component, pages, dots, pageWidth)
+  COMPONENT(TevSceneDownBtn, Component, pages, dots, dotButtons, pageWidth)
   METHODS(Left, Right, ShowPage)
 
   void Start() override;
@@ -68,10 +68,16 @@ class TevSceneDownBtn : public Component, public IDragHandler {
   int Index() const { return index; }
 
  private:
+  /// Gives the cards, page by page, the places that can be entered, and drops the pages left over.
+  void FillCards();
+  void CentreDots();
   void Turn(int step);
   void Check();
 
-  std::vector<Ref<Node>> pages, dots;
+  static constexpr std::string_view kCardFolder = "room/MakeMermaidRoom/map_cards", kAnyCard = "WorldMap";
+
+  /// The pages; the marks of the page shown; the buttons that turn to each.
+  std::vector<Ref<Node>> pages, dots, dotButtons;
   float pageWidth = 1200;
   int index = 0;
   Tween slide;
