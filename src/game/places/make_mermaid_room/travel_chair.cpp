@@ -136,15 +136,15 @@ void TevSceneDownBtn::FillCards() {
       if (!hasPlace) continue;
       card->nameType = places[next++];
       card->node().SetName(std::string(EnumName(card->nameType)));
-      const std::string picture = fmt::format("{}/{}.png", kCardFolder, EnumName(card->nameType));
+      const auto cardOf = [](std::string_view place) { return fmt::format("{}/{}.png", kCardFolder, place); };
+      SpritePtr picture = Assets::TryLoad<Sprite>(cardOf(EnumName(card->nameType)));
       card->node().Child("picture").Require<Image>().sprite =
-          Assets::Load<Sprite>(Assets::Exists(picture) ? picture : fmt::format("{}/{}.png", kCardFolder, kAnyCard));
+          picture ? picture : Assets::Load<Sprite>(cardOf(kAnyCard));
       isUsed = true;
     }
-    if (isUsed)
-      filled.push_back(pages[page]);
-    else
-      pages[page]->SetActive(false);
+    CentreLoneCard(*pages[page]);
+    if (isUsed) filled.push_back(pages[page]);
+    pages[page]->SetActive(isUsed && filled.size() == 1);
     if (page < dotButtons.size()) dotButtons[page]->SetActive(isUsed);
     if (!isUsed && page < dots.size()) std::exchange(dots[page], {})->SetActive(false);
   }
@@ -153,6 +153,12 @@ void TevSceneDownBtn::FillCards() {
   std::erase(dots, Ref<Node>());
   std::erase_if(dotButtons, [](const Ref<Node>& button) { return !button->ActiveSelf(); });
   CentreDots();
+}
+
+void TevSceneDownBtn::CentreLoneCard(Node& page) {
+  std::vector<Ref<TevSceneBtn>> cards = page.GetAllBelow<TevSceneBtn>(Search::All);
+  std::erase_if(cards, [](const Ref<TevSceneBtn>& card) { return !card->node().ActiveSelf(); });
+  if (cards.size() == 1) cards.front()->node().Require<UiRect>().SetAnchoredPosition({0, 0});
 }
 
 void TevSceneDownBtn::CentreDots() {

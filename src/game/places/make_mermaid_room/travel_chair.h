@@ -70,6 +70,7 @@ class TevSceneDownBtn : public Component, public IDragHandler {
  private:
   /// Gives the cards, page by page, the places that can be entered, and drops the pages left over.
   void FillCards();
+  static void CentreLoneCard(Node& page);
   void CentreDots();
   void Turn(int step);
   void Check();
