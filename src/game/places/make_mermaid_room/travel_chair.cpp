@@ -136,10 +136,9 @@ void TevSceneDownBtn::FillCards() {
       if (!hasPlace) continue;
       card->nameType = places[next++];
       card->node().SetName(std::string(EnumName(card->nameType)));
-      const auto cardOf = [](std::string_view place) { return fmt::format("{}/{}.png", kCardFolder, place); };
+      const auto cardOf = [this](std::string_view place) { return fmt::format("{}/{}.png", cardFolder, place); };
       SpritePtr picture = Assets::TryLoad<Sprite>(cardOf(EnumName(card->nameType)));
-      card->node().Child("picture").Require<Image>().sprite =
-          picture ? picture : Assets::Load<Sprite>(cardOf(kAnyCard));
+      card->node().Child("picture").Require<Image>().sprite = picture ? picture : Assets::Load<Sprite>(cardOf(anyCard));
       isUsed = true;
     }
     CentreLoneCard(*pages[page]);

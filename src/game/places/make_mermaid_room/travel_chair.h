@@ -53,7 +53,7 @@ class TevSceneBtn : public Component {
 /// The strip of pages under the mini map: a swipe or a dot turns them, round and round.
 class TevSceneDownBtn : public Component, public IDragHandler {
  public:
-  COMPONENT(TevSceneDownBtn, Component, pages, dots, dotButtons, pageWidth)
+  COMPONENT(TevSceneDownBtn, Component, pages, dots, dotButtons, pageWidth, cardFolder, anyCard)
   METHODS(Left, Right, ShowPage)
 
   void Start() override;
@@ -75,11 +75,11 @@ class TevSceneDownBtn : public Component, public IDragHandler {
   void Turn(int step);
   void Check();
 
-  static constexpr std::string_view kCardFolder = "room/MakeMermaidRoom/map_cards", kAnyCard = "WorldMap";
-
   /// The pages; the marks of the page shown; the buttons that turn to each.
   std::vector<Ref<Node>> pages, dots, dotButtons;
   float pageWidth = 1200;
+  /// Where each place's card is drawn, under the place's name; and the card of a place that has none of its own.
+  std::string cardFolder, anyCard;
   int index = 0;
   Tween slide;
 };
