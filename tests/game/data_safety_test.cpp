@@ -14,14 +14,19 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// One change to the place's file and one to the characters' file, and two more places that the checks do not visit,
-// one of them with a ticket taken and a traveller in the train.
+// One change to the place's file and one to the characters' file, and three more places that the checks do not visit:
+// the station with a ticket taken and a traveller in the train, and the workshop with a keeper on its throne and a
+// palette moved.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
 look TicketMachine
 tap TicketMachine/button
 drag npc_c26 to Train+-4.4,0.5
+goto MakeMermaidRoom
+drag npc_c7 to travelRoom/throne/seat
+expect eventually npc_c7 inside travelRoom/throne
+drag paintPalette to paintPalette+3,0.5
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2

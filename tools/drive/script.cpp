@@ -36,7 +36,14 @@ void AppendScript(const std::string& path, int depth, std::vector<ScriptLine>& l
     const std::string where = fmt::format("{}:{}", path, ++number);
     try {
       Words words(line);
-      if (words.Accept("include")) {
+      // `repeat N include FILE` lays the file in N times over.
+      Words repeated(line);
+      const int times = repeated.Accept("repeat") ? repeated.Whole("how many times") : 0;
+      if (times > 0 && repeated.Accept("include")) {
+        if (depth == kDeepestInclude) throw Error("the script includes itself");
+        const std::string file = repeated.Rest("a file");
+        for (int i = 0; i < times; ++i) AppendScript(fs::path(path).parent_path() / file, depth + 1, lines);
+      } else if (words.Accept("include")) {
         if (depth == kDeepestInclude) throw Error("the script includes itself");
         AppendScript(fs::path(path).parent_path() / words.Rest("a file"), depth + 1, lines);
       } else if (!words.IsDone()) {

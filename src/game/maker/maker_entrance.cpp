@@ -97,8 +97,10 @@ void Se_EnterMakeBtn::OnClick() {
   if (!IsBuilt(tarRoom)) return OpenCounted();
   std::vector<RoomNameType>& stack = DontDestory::Instance().roomNameLayer;
   if (stack.size() >= kDeepestStack) stack.pop_back();
-  if (DontDestory::LoadScene(tarRoom, true)) MakerOpening::Instance().OpenAfterLoading(&Se_EnterMakeBtn::OpenCounted);
+  if (DontDestory::LoadScene(tarRoom, true)) OpenAfterLoading(&Se_EnterMakeBtn::OpenCounted);
 }
+
+void Se_EnterMakeBtn::OpenAfterLoading(Action open) { MakerOpening::Instance().OpenAfterLoading(std::move(open)); }
 
 void Se_EnterMakeBtn::OnDoneLoadingOpenMakeMermaid() { OpenCounted(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "game/core/enums/room_name_type.h"
@@ -21,6 +22,8 @@ class Se_EnterMakeBtn : public Component {
   /// at the camera, and then takes away those no longer listed. The caller does not wait.
   static void ShowRoleCor();
   static void RemoveChara();
+  /// Runs `open` once the next place has loaded, even if whatever asked for it went with the place it was in.
+  static void OpenAfterLoading(Action open);
   /// Whether a place may be loaded: it has its row.
   static bool IsBuilt(RoomNameType place);
 

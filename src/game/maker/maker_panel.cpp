@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/config/place_configs.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
@@ -12,6 +13,7 @@
 #include "game/maker/make_character.h"
 #include "game/maker/maker_entrance.h"
 #include "game/maker/maker_room.h"
+#include "game/services/analytics.h"
 #include "game/shell/back_button.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
@@ -28,6 +30,15 @@ DEFINE_TYPE(ClickCountRecord);
 namespace {
 
 constexpr float kPlayerBackSeconds = 0.8f;
+constexpr std::string_view kMakerTimer = "捏人的时长";
+// The station's time stops counting a moment after the maker has opened over it.
+constexpr float kStationPauseSeconds = 1;
+
+/// The station's own timed event, which runs while the player is there; empty without the station.
+std::string StationTimer() {
+  const RoomPropertyConfigModel* station = RoomPropertyConfigModel::Of(RoomNameType::SubwayStation);
+  return station ? station->roomName + "时长" : std::string();
+}
 
 void TurnInputOn(bool isOn) {
   TouchFrame::SetAllTouchCanUse(isOn);
@@ -56,6 +67,10 @@ void UI_MakeMermaid::InitAll() {
 void UI_MakeMermaid::OnShow(const Args& args) {
   Base::OnShow({});
   Platform::LogEvent("捏人页面进入的人数");
+  MyFlurry::StartTime(std::string(kMakerTimer));
+  ThisDelayCall(this, kStationPauseSeconds, [] {
+    if (GameUI::IsUIShowed(UIPanelEnum::UI_MakeMermaid)) MyFlurry::PauseTime(StationTimer(), true);
+  });
   lightDark = MyGlobalLight::Instance().currentLightIntensity();
   MyGlobalLight::Instance().ChangeIntensity(1);
   isCloseMermaid = false;
@@ -89,6 +104,9 @@ void UI_MakeMermaid::CoverPlace(bool isCovered) {
 
 void UI_MakeMermaid::OnHide() {
   Base::OnHide();
+  // However it was closed, so that the next opening starts its time afresh.
+  MyFlurry::EndTime(std::string(kMakerTimer));
+  MyFlurry::PauseTime(StationTimer(), false);
   CoverPlace(false);
   if (const Ref<MyGlobalLight> light = MyGlobalLight::Existing()) light->ChangeIntensity(lightDark);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
+#include "game/maker/maker_entrance.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
 #include "game/touch/my_global.h"
@@ -62,15 +63,12 @@ void MakeMermaidEnterBtn::InitAll() {
 void MakeMermaidEnterBtn::OnClick() {
   Platform::LogEvent("人物板式捏人按钮的点击次数");
   if (MyGlobal::activeRoomType() == RoomNameType::SubwayStation) {
-    DontDestory::ShowMakeCharaFakeLoading([] { GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid); });
+    DontDestory::ShowMakeCharaFakeLoading(&MakeMermaidEnterBtn::OnDoneLoading);
   } else if (DontDestory::LoadScene(RoomNameType::SubwayStation, true)) {
-    EventManager::Register(EventID::DoneLoading, this, &MakeMermaidEnterBtn::OnDoneLoading);
+    Se_EnterMakeBtn::OpenAfterLoading(&MakeMermaidEnterBtn::OnDoneLoading);
   }
 }
 
-void MakeMermaidEnterBtn::OnDoneLoading() {
-  EventManager::UnRegister(EventID::DoneLoading, this, &MakeMermaidEnterBtn::OnDoneLoading);
-  GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid);
-}
+void MakeMermaidEnterBtn::OnDoneLoading() { GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid); }
 
 }  // namespace tt

@@ -63,7 +63,7 @@ class MakeMermaidEnterBtn : public BagBanGoods {
 
  private:
   void OnClick();
-  void OnDoneLoading();
+  static void OnDoneLoading();
 };
 
 }  // namespace tt

@@ -6,6 +6,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/delay.h"
+#include "game/maker/maker_entrance.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/loading.h"
 #include "game/shell/platform.h"
@@ -89,17 +90,13 @@ void EnterMakeMermaidBtn::OnClick() {
   Platform::LogEvent("除了人物板式以外的捏人按钮的点击次数");
 
   if (MyGlobal::activeRoomType() == RoomNameType::SubwayStation) {
-    DontDestory::ShowMakeCharaFakeLoading([self = Ref<Self>(this)] {
-      if (self) self->OnDoneLoading();
-    });
+    DontDestory::ShowMakeCharaFakeLoading(&EnterMakeMermaidBtn::OnDoneLoading);
   } else if (DontDestory::LoadScene(RoomNameType::SubwayStation, true)) {
-    EventManager::Register(EventID::DoneLoading, this, &EnterMakeMermaidBtn::OnDoneLoading);
+    // The button goes with the place it is in, so something that outlives it opens the maker.
+    Se_EnterMakeBtn::OpenAfterLoading(&EnterMakeMermaidBtn::OnDoneLoading);
   }
 }
 
-void EnterMakeMermaidBtn::OnDoneLoading() {
-  EventManager::UnRegister(EventID::DoneLoading, this);
-  GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid);
-}
+void EnterMakeMermaidBtn::OnDoneLoading() { GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid); }
 
 }  // namespace tt

@@ -55,7 +55,7 @@ class EnterMakeMermaidBtn : public Component {
 
  private:
   void OnClick();
-  void OnDoneLoading();
+  static void OnDoneLoading();
   void OnStartLoading();
 };
 

@@ -1,11 +1,15 @@
 #include "game/places/make_mermaid_room/travel_chair.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
+#include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/baby.h"
 #include "game/characters/humanoid.h"
+#include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/events/event_manager.h"
@@ -26,6 +30,7 @@ namespace {
 
 constexpr float kSwipePixels = 100;
 constexpr float kTurnSeconds = 0.35f;
+constexpr float kDotSpacing = 90;
 
 template <class T>
 Ref<Goods> FirstOf(const std::vector<Ref<Goods>>& goodss) {
@@ -33,6 +38,21 @@ Ref<Goods> FirstOf(const std::vector<Ref<Goods>>& goodss) {
     if (goods && goods->node().Get<T>()) return goods;
   }
   return {};
+}
+
+// Built places that have a way in from the hub or the map, in the order of their numbers; not the one she is in.
+std::vector<RoomNameType> EnterablePlaces() {
+  std::vector<RoomNameType> places;
+  for (const RoomPropertyConfigModel& row : ConfigManager::GetConfigModels<RoomPropertyConfigModel>()) {
+    const RoomNameType place = row.roomType;
+    const auto has = [&](std::string_view entrance) {
+      return Assets::Exists(fmt::format("room/{}/{}.prefab", EnumName(place), entrance));
+    };
+    if (place != MyGlobal::activeRoomType() && (has("HubEntrance") || has("MapEntrance"))) places.push_back(place);
+  }
+  std::ranges::sort(places);
+  places.erase(std::ranges::unique(places).begin(), places.end());
+  return places;
 }
 
 }  // namespace
@@ -99,7 +119,57 @@ void UIMiniMapPanel::ClosePanel() { GameUI::HideUI(UIPanelEnum::UI_MiniMapPanel)
 
 // The strip of pages
 
-void TevSceneDownBtn::Start() { Check(); }
+void TevSceneDownBtn::Start() {
+  FillCards();
+  Check();
+}
+
+void TevSceneDownBtn::FillCards() {
+  const std::vector<RoomNameType> places = EnterablePlaces();
+  size_t next = 0;
+  std::vector<Ref<Node>> filled;
+  for (size_t page = 0; page < pages.size(); ++page) {
+    bool isUsed = false;
+    for (const Ref<TevSceneBtn>& card : pages[page]->GetAllBelow<TevSceneBtn>(Search::All)) {
+      const bool hasPlace = next < places.size();
+      card->node().SetActive(hasPlace);
+      if (!hasPlace) continue;
+      card->nameType = places[next++];
+      card->node().SetName(std::string(EnumName(card->nameType)));
+      const auto cardOf = [this](std::string_view place) { return fmt::format("{}/{}.png", cardFolder, place); };
+      SpritePtr picture = Assets::TryLoad<Sprite>(cardOf(EnumName(card->nameType)));
+      card->node().Child("picture").Require<Image>().sprite = picture ? picture : Assets::Load<Sprite>(cardOf(anyCard));
+      isUsed = true;
+    }
+    CentreLoneCard(*pages[page]);
+    if (isUsed) filled.push_back(pages[page]);
+    pages[page]->SetActive(isUsed && filled.size() == 1);
+    if (page < dotButtons.size()) dotButtons[page]->SetActive(isUsed);
+    if (!isUsed && page < dots.size()) std::exchange(dots[page], {})->SetActive(false);
+  }
+  if (next < places.size()) Log::Error("the mini map has no card for {} of its places", places.size() - next);
+  pages = std::move(filled);
+  std::erase(dots, Ref<Node>());
+  std::erase_if(dotButtons, [](const Ref<Node>& button) { return !button->ActiveSelf(); });
+  CentreDots();
+}
+
+void TevSceneDownBtn::CentreLoneCard(Node& page) {
+  std::vector<Ref<TevSceneBtn>> cards = page.GetAllBelow<TevSceneBtn>(Search::All);
+  std::erase_if(cards, [](const Ref<TevSceneBtn>& card) { return !card->node().ActiveSelf(); });
+  if (cards.size() == 1) cards.front()->node().Require<UiRect>().SetAnchoredPosition({0, 0});
+}
+
+void TevSceneDownBtn::CentreDots() {
+  const auto centre = [](const std::vector<Ref<Node>>& row) {
+    const float first = -kDotSpacing * static_cast<float>(row.size() - 1) / 2;
+    for (size_t i = 0; i < row.size(); ++i) {
+      row[i]->Require<UiRect>().SetAnchoredPosition({first + kDotSpacing * static_cast<float>(i), 0});
+    }
+  };
+  centre(dots);
+  centre(dotButtons);
+}
 
 void TevSceneDownBtn::OnEndDrag(const PointerEvent& event) {
   const float moved = event.position.x - event.pressPosition.x;

@@ -53,7 +53,7 @@ class TevSceneBtn : public Component {
 /// The strip of pages under the mini map: a swipe or a dot turns them, round and round.
 class TevSceneDownBtn : public Component, public IDragHandler {
  public:
-  COMPONENT(TevSceneDownBtn, Component, pages, dots, pageWidth)
+  COMPONENT(TevSceneDownBtn, Component, pages, dots, dotButtons, pageWidth, cardFolder, anyCard)
   METHODS(Left, Right, ShowPage)
 
   void Start() override;
@@ -68,11 +68,18 @@ class TevSceneDownBtn : public Component, public IDragHandler {
   int Index() const { return index; }
 
  private:
+  /// Gives the cards, page by page, the places that can be entered, and drops the pages left over.
+  void FillCards();
+  static void CentreLoneCard(Node& page);
+  void CentreDots();
   void Turn(int step);
   void Check();
 
-  std::vector<Ref<Node>> pages, dots;
+  /// The pages; the marks of the page shown; the buttons that turn to each.
+  std::vector<Ref<Node>> pages, dots, dotButtons;
   float pageWidth = 1200;
+  /// Where each place's card is drawn, under the place's name; and the card of a place that has none of its own.
+  std::string cardFolder, anyCard;
   int index = 0;
   Tween slide;
 };

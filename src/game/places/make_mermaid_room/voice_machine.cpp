@@ -164,6 +164,16 @@ void TevLuyinPanel::StopLuyin() {
   ListenAudio();
 }
 
+void TevLuyinPanel::StopTapped() {
+  Platform::LogEvent("创造声音机器录音按钮的点击次数");
+  StopLuyin();
+}
+
+void TevLuyinPanel::CloseTapped() {
+  Platform::LogEvent("创造声音机器完成按钮的点击次数");
+  Closepanel();
+}
+
 void TevLuyinPanel::ListenAudio() {
   const std::string file = VoiceFileOf(charactername);
   if (!canlisten || charactername.empty() || !StaysInsideFolder(file) || !DataFolder::Get().Exists(file)) return;

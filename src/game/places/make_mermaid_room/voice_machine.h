@@ -43,7 +43,7 @@ class TevLuYin : public Component {
 class TevLuyinPanel : public UIBase {
  public:
   COMPONENT(TevLuyinPanel, UIBase, numbers, countdown, luyin, end, noMic, jindu, number, skeletonGraphic, maxtime)
-  METHODS(StopLuyin, ListenAudio, ResetAudio, DeleteAudio, Closepanel)
+  METHODS(StopLuyin, ListenAudio, ResetAudio, DeleteAudio, Closepanel, StopTapped, CloseTapped)
 
   /// The name under which the seated one's voice is recorded; empty at rest.
   static inline std::string charactername;
@@ -59,6 +59,9 @@ class TevLuyinPanel : public UIBase {
   void ResetAudio();
   void DeleteAudio();
   void Closepanel();
+  /// The stop and done buttons: counted, then as `StopLuyin` and `Closepanel`.
+  void StopTapped();
+  void CloseTapped();
 
   bool IsRecording() const { return begin; }
 
