@@ -9,10 +9,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/shell/back_button.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/ui_base.h"
 #include "game/touch/touch_sign.h"
 
 namespace tt {
@@ -25,6 +28,10 @@ constexpr float kAimedShare = 0.85f;
 constexpr float kCancelledShare = 0.02f;
 constexpr int kFramesInOneView = 4 * Time::kStepsPerSecond;
 constexpr float kLongestLoading = 60;
+/// A panel's own ways back, by the names its templates give them.
+constexpr std::array<std::string_view, 6> kWaysBack{"btnBack", "back", "Back_Btn", "closeBtn", "close", "btnClose"};
+/// Panels that open others in turn are shut one at a time.
+constexpr int kMostPanelsShut = 4;
 
 /// A child's hands: the first finger is hardly ever still, and each further one joins in less often.
 class Monkey {
@@ -41,7 +48,9 @@ class Monkey {
       if (gestures[finger].isDown) Touches::Release(kFirstFinger + finger);
     }
     driver.Step(2);
-    // What a script checks afterwards is meant for the place that was played in, not for one that a door led to.
+    // What a script checks afterwards is meant for the place that was played in, not for one that a door led to, nor
+    // for a panel that it opened over the place and left open.
+    if (!roams) ShutPanels();
     if (HasStrayed() && driver.WaitUntil(IsSettled, kLongestLoading)) {
       DontDestory::LoadScene(home, true);
       Settle(driver);
@@ -106,6 +115,29 @@ class Monkey {
     if (!points.empty() && Unit() < kAimedShare) return points[random() % points.size()];
     const float x = Unit();
     return Vec2(x, Unit()) * Screen::Size();
+  }
+
+  /// Goes back out of each panel that is showing, by its own way back, as a child would.
+  void ShutPanels() {
+    for (int shut = 0; shut < kMostPanelsShut; ++shut) {
+      Ref<Button> wayBack = OpenPanelsWayBack();
+      if (!wayBack) return;
+      wayBack->Click();
+      driver.WaitUntil([&] { return !wayBack || !wayBack->node().ActiveInHierarchy(); }, kLongestLoading);
+      Settle(driver);
+    }
+  }
+
+  static Ref<Button> OpenPanelsWayBack() {
+    for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+      if (!panel || !panel->node().ActiveInHierarchy()) continue;
+      for (const std::string_view name : kWaysBack) {
+        const Ref<Node> found = panel->node().Find(name);
+        const Ref<Button> button = found ? found->Get<Button>() : nullptr;
+        if (button && found->ActiveInHierarchy() && button->interactable) return button;
+      }
+    }
+    return nullptr;
   }
 
   bool HasStrayed() const { return !roams && home != RoomNameType::None && ActivePlace::Get().roomType != home; }
