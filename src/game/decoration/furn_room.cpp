@@ -9,7 +9,6 @@
 #include "game/decoration/furniture.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_vessels.h"
-#include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 
 namespace tt {
@@ -19,8 +18,6 @@ DEFINE_TYPE(FurnRoomBase);
 
 namespace {
 
-// A furnished room keeps one zoom, which the later zoom slider starts from.
-constexpr float kCamSize = 5.4f;
 constexpr int kCeilingOrder = 5;
 
 }  // namespace
@@ -106,11 +103,6 @@ void FurnRoomBase::SettleFloorDepthsOnce() {
     goods->node().SetLocalPosition(local);
   }
   ResetPosZ[place] = true;
-}
-
-void FurnRoomBase::DoneLoading(const Args& args) {
-  Base::DoneLoading(args);
-  MoveCam::Instance().InitCamScaleInfo(kCamSize, kCamSize, kCamSize, false);
 }
 
 const std::vector<Ref<Furniture>>& FurnRoomBase::Listed(FurnitureSiteType site) { return Furnitures_InScene[site]; }

@@ -56,7 +56,6 @@ class FurnRoomBase : public RoomBase, public IFurnishedRoom {
 
   void InitAll() override;
   void Init_DoneData() override;
-  void DoneLoading(const Args& args) override;
 
   // The lists. A piece is listed under one site at most: listing it again moves it.
 

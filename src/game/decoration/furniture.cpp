@@ -40,7 +40,8 @@ BagBanTitleType DrawerTabOf(Goods& goods) {
 }  // namespace
 
 void Furniture::SaveTo(FurnitureSaveData& data) const {
-  data.lPos = node().LocalPosition();
+  // Where it is going, should a slide into place still be on its way.
+  data.lPos = endlocalPos;
   data.scaleX = node().LocalScale().x;
   data.order = ThisSortingOrder();
   data.furnSaveData = GetFurnitureData();
@@ -49,6 +50,7 @@ void Furniture::SaveTo(FurnitureSaveData& data) const {
 
 void Furniture::LoadFrom(const FurnitureSaveData& data) {
   node().SetLocalPosition(data.lPos);
+  endlocalPos = data.lPos;
   SetThisSortingOrder(data.order);
   // A record read from one of another kind may lack the furniture data: the template's type and site then stand.
   if (data.furnSaveData) SetFurnitureData(*data.furnSaveData);
@@ -131,6 +133,9 @@ void Furniture::SetFurnitureData(const FurnSaveData& data) {
 }
 
 void Furniture::TouchDown() {
+  // Held where the finger took it: a piece of furniture does not jump to ride beside the finger as a toy does.
+  const float scale = std::abs(node().LocalScale().x);
+  offset = (Vec2(pos()) - Vec2(startTouchPos_W)) / (scale > 0 ? scale : 1);
   Base::TouchDown();
   // A piece of furniture is not lifted larger as a toy is: it would seem to change size under the finger.
   scaleTween.Kill();

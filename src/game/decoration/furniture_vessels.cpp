@@ -56,6 +56,10 @@ std::vector<Vec2> FurnVessel::Markers() const {
   return markers;
 }
 
+void FurnVessel::StopBlockingItself(Furniture& piece) {
+  if (const Ref<FurnRoomBase> room = FurnRoomBase::Instance()) room->Unlist(piece);
+}
+
 void FurnVessel::SlideInto(Furniture& piece, Vec3 worldTarget, FurnitureSiteType site, FurnBox footprint) {
   if (const Ref<FurnRoomBase> room = FurnRoomBase::Instance()) room->List(piece, site);
   piece.Settle(footprint);
@@ -139,6 +143,7 @@ void FurnVessel_Ground::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   const bool isLaid = static_cast<bool>(goods.node().Get<Furniture_InGround>());
   if (!isLaid && !goods.node().Get<Furniture_OnGround>()) return Base::HowDoInVessel(goods, dropPos);
   Furniture& piece = *goods.node().Get<Furniture>();
+  StopBlockingItself(piece);
   const FurnBox box = piece.groundSpaceBounds();
   const std::optional<FurnBox> fit = isLaid ? FitLaid(piece) : FitStanding(piece);
   if (!fit) return piece.Float();
@@ -198,6 +203,7 @@ std::optional<FurnBox> FurnVessel_FrontWall::FitHung(const Furniture& piece) con
 
 void FurnVessel_FrontWall::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   Furniture& piece = *goods.node().Get<Furniture>();
+  StopBlockingItself(piece);
   const FurnBox box = piece.groundSpaceBounds();
   const std::optional<FurnBox> fit = FitHung(piece);
   if (!fit) return piece.Float();

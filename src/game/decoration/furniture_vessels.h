@@ -21,8 +21,13 @@ class FurnVessel : public Vessel, public IFurnitureVessel {
  public:
   COMPONENT(FurnVessel, Vessel)
 
+  /// The room's first furniture stands exactly where it was set.
+  void SettleAsAuthored(Goods& /*goods*/) override {}
+
  protected:
   std::vector<Vec2> Markers() const;
+  /// A piece put in without being lifted, as the first furniture is, is still listed where it stood.
+  static void StopBlockingItself(Furniture& piece);
   /// Parents it here where it stands, and slides it onto that world point with the placing sound.
   void SlideInto(Furniture& piece, Vec3 worldTarget, FurnitureSiteType site, FurnBox footprint);
 };
