@@ -7,6 +7,7 @@
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_sites.h"
 #include "game/decoration/furniture_vessels.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -23,7 +24,8 @@ class FurnRoomTest : public PlayStage {
     floor = AddArea<FurnVessel_Ground>("floor", {{-15, -5}, {15, -5}, {15, -2}, {-15, -2}});
     wall = AddArea<FurnVessel_FrontWall>("wall", {{-10, -2}, {10, -2}, {10, 5}, {-10, 5}});
   }
-  ~FurnRoomTest() override { FurnitureGlobal::Instance().SetEditing(false); }
+  // Not through SetEditing, which would take away what a test leaves floating.
+  ~FurnRoomTest() override { FurnitureGlobal::Instance().isEditingFurniture = false; }
 
   template <class T>
   Ref<T> AddArea(std::string name, std::vector<Vec2> corners) {
@@ -60,6 +62,15 @@ class FurnRoomTest : public PlayStage {
     floor->InVessel(piece);
     StepSeconds(0.5);
     return piece;
+  }
+  /// A chair of the game's own furniture, stood in the floor.
+  Furniture& SpawnChair(Vec2 position) {
+    constexpr int kChairId = 30305;
+    Furniture& chair = *SpawnManager::CreateObject(kChairId, place, Vec3(position, 0)).Get<Furniture>();
+    StepFrames(1);
+    floor->InVessel(chair);
+    StepSeconds(0.5);
+    return chair;
   }
   static void Drag(Vec2 from, Vec2 to) {
     Press(from);
@@ -145,16 +156,16 @@ TEST_F(FurnRoomTest, APieceIsListedOnceWhateverSitesItHasHad) {
 
 TEST_F(FurnRoomTest, LeavingDecoratingTakesAwayWhatIsHeldOrFloatingOnce) {
   StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
-  const Ref<Furniture> held = StandPiece<Furniture_OnGround>({8, -4}, {1, 1});
-  const Ref<Furniture> floating = StandPiece<Furniture_OnGround>({4, -4}, {1, 1});
-  Drag({4, -3.5f}, {4, 2});
+  const Ref<Furniture> held = SpawnChair({8, -4});
+  const Ref<Furniture> floating = SpawnChair({4, -4});
+  Drag({4, -3.3f}, {4, 2});
   ASSERT_TRUE(room->IsFloating(*floating));
   int deleted = 0;
   held->onDelFurniture.Add(room.get(), [&] { ++deleted; });
   floating->onDelFurniture.Add(room.get(), [&] { ++deleted; });
 
-  Press({8, -3.5f});
-  MoveTo({6, -3.5f});
+  Press({8, -3.3f});
+  MoveTo({6, -3.3f});
   ASSERT_EQ(room->dragedFurnitures.size(), 1u);
   FurnitureGlobal::Instance().SetEditing(false);
   Release();
