@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "game/decoration/furniture_marks.h"
 
 namespace tt {
 
@@ -17,11 +18,19 @@ class FurnitureGlobal {
   void SetEditing(bool editing);
   bool IsEditing() const { return isEditingFurniture; }
 
+  /// The furniture rows by type, from the first row of the board's table; a type listed twice keeps its first.
+  const FurnRows& furnData();
+  /// Marks new furniture on the board, and saves the player's record.
+  void AddFunrType(std::string_view fragment);
+  void AddFunrType(const std::vector<FurnitureType>& types);
+
   bool isEditingFurniture = false;
   Event<bool> onOpenCloseFurnitureBanshi;
 
  private:
   void OnOpenCloseFurnBanshi(bool isOpen);
+
+  std::optional<FurnRows> rows;
 };
 
 }  // namespace tt
