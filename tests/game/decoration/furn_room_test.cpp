@@ -41,10 +41,10 @@ class FurnRoomTest : public PlayStage {
 
   /// A piece with its origin at its foot and its footprint the whole of it.
   template <class T>
-  T& AddPiece(Vec2 position, Vec2 size, FurnitureSiteType site = FurnitureSiteType::OnGround) {
+  T& AddPiece(Vec2 position, Vec2 size, FurnitureSiteType site = FurnitureSiteType::OnGround, float footprintX = 0) {
     Node& node = AddBox("piece", position, size, {0, size.y / 2});
     Node& ground = Node::Create("GroundColl", node);
-    ground.SetLocalPosition({0, size.y / 2, 0});
+    ground.SetLocalPosition({footprintX, size.y / 2, 0});
     ground.Add<BoxCollider>().size = size;
     node.Add<SortingGroup>();
     T& piece = node.Add<T>();
@@ -205,6 +205,21 @@ TEST_F(FurnRoomTest, ARecordOfAnotherKindKeepsThePiecesOwnTypeAndSite) {
   EXPECT_EQ(bed.furnitureType, FurnitureType::home_chuang1);
   EXPECT_EQ(bed.siteType, FurnitureSiteType::OnGround);
   EXPECT_FLOAT_EQ(bed.node().LocalPosition().x, 3);
+}
+
+TEST_F(FurnRoomTest, AMirroredPieceComesBackMirroredOnTheSameFootprint) {
+  // Its footprint lies off its origin, so that mirroring about the origin would move it.
+  Furniture& sofa = AddPiece<Furniture_OnGround>({-8, -4}, {3, 1}, FurnitureSiteType::OnGround, 0.5f);
+  const FurnBox before = sofa.groundSpaceBounds();
+  sofa.node().SetLocalScale({-1, 1, 1});
+  EXPECT_NEAR(sofa.groundSpaceBounds().center.x, before.center.x, 1e-4);
+
+  FurnitureSaveData record;
+  sofa.SaveTo(record);
+  EXPECT_FLOAT_EQ(record.scaleX, -1);
+  sofa.node().SetLocalScale(Vec3(1));
+  sofa.LoadFrom(record);
+  EXPECT_FLOAT_EQ(sofa.node().LocalScale().x, -1);
 }
 
 }  // namespace
