@@ -1,9 +1,12 @@
 #include "game/places/sele_furn_room/sele_furn_room.h"
 
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
+#include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -13,6 +16,7 @@ namespace tt {
 DEFINE_TYPE(SeleFurnRoomSaveData);
 DEFINE_TYPE(SeF_Tower);
 DEFINE_TYPE(SeleFurnRoom);
+DEFINE_TYPE(SeF_FloorDoor);
 DEFINE_TYPE(SeF_FishSwim);
 DEFINE_TYPE(SeF_LightFlash);
 DEFINE_TYPE(MoveBg_SeF);
@@ -75,6 +79,19 @@ Task SeleFurnRoom::RiseBubbles() {
     }
     co_await Seconds(Random::Range(kWaveGap[0], kWaveGap[1]));
   }
+}
+
+// ---- the doors
+
+bool SeF_FloorDoor::IsBuilt(RoomNameType floor) { return !SaveManager::GetInitData(SaveStore::RoomKey(floor)).empty(); }
+
+void SeF_FloorDoor::Start() {
+  constexpr Color kShut{0.7f, 0.7f, 0.75f, 1};
+  if (!IsBuilt(roomType)) {
+    isComingSoon = true;
+    for (const Ref<SpriteRenderer>& picture : node().GetAllBelow<SpriteRenderer>()) picture->color = kShut;
+  }
+  Base::Start();
 }
 
 // ---- the fish

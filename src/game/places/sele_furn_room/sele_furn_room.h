@@ -10,6 +10,7 @@
 #include "game/core/enums/room_name_type.h"
 #include "game/shell/room_base.h"
 #include "game/touch/my_coll_button.h"
+#include "game/travel/room_buttons.h"
 
 namespace tt {
 
@@ -49,6 +50,17 @@ class SeleFurnRoom : public RoomBase {
   Task RiseBubbles();
 
   Routine bubbles;
+};
+
+/// A floor's door. It leads into its floor once the floor has anything to enter, and stands grey and shut until then,
+/// so that every door a child can open leads somewhere.
+class SeF_FloorDoor : public Se_RoomBtn {
+ public:
+  COMPONENT(SeF_FloorDoor, Se_RoomBtn)
+
+  void Start() override;
+  /// Whether the floor has a room to enter.
+  static bool IsBuilt(RoomNameType floor);
 };
 
 /// A fish that swims about its spot within two corner marks, and does a trick when tapped. It is drawn facing right;
