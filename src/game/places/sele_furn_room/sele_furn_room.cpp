@@ -5,9 +5,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
-#include "game/core/save/save_manager.h"
-#include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/floors/floor_panel.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
 
@@ -83,11 +82,9 @@ Task SeleFurnRoom::RiseBubbles() {
 
 // ---- the doors
 
-bool SeF_FloorDoor::IsBuilt(RoomNameType floor) { return !SaveManager::GetInitData(SaveStore::RoomKey(floor)).empty(); }
-
 void SeF_FloorDoor::Start() {
   constexpr Color kShut{0.7f, 0.7f, 0.75f, 1};
-  if (!IsBuilt(roomType)) {
+  if (!IsFloorBuilt(roomType)) {
     isComingSoon = true;
     for (const Ref<SpriteRenderer>& picture : node().GetAllBelow<SpriteRenderer>()) picture->color = kShut;
   }

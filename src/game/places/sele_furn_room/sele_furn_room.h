@@ -59,8 +59,6 @@ class SeF_FloorDoor : public Se_RoomBtn {
   COMPONENT(SeF_FloorDoor, Se_RoomBtn)
 
   void Start() override;
-  /// Whether the floor has a room to enter.
-  static bool IsBuilt(RoomNameType floor);
 };
 
 /// A fish that swims about its spot within two corner marks, and does a trick when tapped. It is drawn facing right;
