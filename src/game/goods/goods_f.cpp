@@ -44,8 +44,10 @@ void Goods_F::OnTouchDragMoving() {
     if (glm::distance(Vec2(touchPos_W), Vec2(tool.Position())) < kDelToolReach) return SitOnDelTool(tool);
   }
   LeaveDelTool();
-  Base::OnTouchDragMoving();
+  FollowFinger();
 }
+
+void Goods_F::FollowFinger() { Base::OnTouchDragMoving(); }
 
 void Goods_F::SitOnDelTool(Node& tool) {
   if (std::exchange(isReadyDel, true)) return;

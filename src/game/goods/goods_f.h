@@ -24,6 +24,8 @@ class Goods_F : public Goods {
   /// Empty unless the player is decorating.
   static Ref<IDecorator> ActiveDecorator();
   static void HideDelTool();
+  /// Follows the finger while it is not over the delete tool. Furniture that keeps to a band replaces it.
+  virtual void FollowFinger();
   /// Shrinks to nothing, and is then destroyed.
   void Delete(Ease ease);
 

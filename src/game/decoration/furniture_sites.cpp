@@ -1,0 +1,115 @@
+#include "game/decoration/furniture_sites.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/decoration/furn_room.h"
+#include "game/decoration/furniture_fit.h"
+#include "game/decoration/furniture_vessels.h"
+#include "game/touch/my_global.h"
+
+namespace tt {
+
+DEFINE_TYPE(Furniture_InGround);
+DEFINE_TYPE(Furniture_OnGround);
+DEFINE_TYPE(Furniture_FrontWall);
+DEFINE_TYPE(Furniture_Window);
+DEFINE_TYPE(Furniture_Ceiling);
+
+namespace {
+
+// Small enough to find only the vessels under the footprint's middle.
+constexpr float kWallProbe = 0.01f;
+
+bool HoldsBothCorners(const Vessel& vessel, const FurnBox& box) {
+  std::vector<Vec2> outline;
+  for (int i = 0; i < vessel.pointCount && i < vessel.node().ChildCount(); ++i) {
+    outline.emplace_back(vessel.node().Child(i).Position());
+  }
+  return FurnFit::IsInPolygon(outline, {box.MinX(), box.MinY()}) &&
+         FurnFit::IsInPolygon(outline, {box.MaxX(), box.MaxY()});
+}
+
+}  // namespace
+
+void Furniture_OnGround::InitAll() {
+  Base::InitAll();
+  onInVessel.Add(
+      this, [this](Vessel& vessel) { EnableOwnVessels(static_cast<bool>(vessel.node().Get<FurnVessel_Ground>())); });
+  onOutVessel.Add(this, [this](Vessel&) { EnableOwnVessels(false); });
+}
+
+void Furniture_OnGround::Init_DoneData() {
+  Base::Init_DoneData();
+  if (siteType == FurnitureSiteType::toy) {
+    siteType = FurnitureSiteType::OnGround;
+    // Listed once, under the site it now has.
+    if (const Ref<FurnRoomBase> room = Room()) room->List(*this, siteType);
+  }
+  EnableOwnVessels(parentVessel && parentVessel->node().Get<FurnVessel_Ground>());
+}
+
+void Furniture_OnGround::EnableOwnVessels(bool enable) {
+  for (const Ref<Vessel>& vessel : node().GetAllBelow<Vessel>(Search::All)) {
+    if (vessel->node().GetAbove<Goods>().get() == this) vessel->SetVesselCanUse(enable);
+  }
+}
+
+void Furniture_FrontWall::HitVessel(Vec2 /*rayOrigin*/) {
+  const FurnBox box = groundSpaceBounds();
+  const Vec2 origin = MyGlobal::Fit_InScene(*this, Vec2(box.center));
+  std::vector<Ref<Vessel>> candidates;
+  for (const RayHit& hit : Physics::RaycastAll(origin, Physics::kDown, kWallProbe)) {
+    const Ref<Vessel> vessel = hit.node().Get<Vessel>();
+    if (vessel && dynamic_cast<IFurnitureVessel*>(vessel.get()) && vessel->CanInVessel(*this)) {
+      candidates.push_back(vessel);
+    }
+  }
+  if (candidates.empty()) return Float();
+  std::ranges::stable_sort(candidates, {}, [](const Ref<Vessel>& vessel) { return vessel->pos().z; });
+  const auto whole = std::ranges::find_if(candidates, [&](const Ref<Vessel>& v) { return HoldsBothCorners(*v, box); });
+  const Ref<Vessel> chosen = whole != candidates.end() ? *whole : candidates.front();
+  chosen->InVessel(*this, pos());
+}
+
+void Furniture_Ceiling::Init_DoneData() {
+  Base::Init_DoneData();
+  upPoint = node().Find("UpPoint");
+  downPoint = node().Find("DownPoint");
+}
+
+std::pair<float, float> Furniture_Ceiling::Band() const {
+  const float up = upPoint ? upPoint->LocalPosition().y : 0;
+  const float down = downPoint ? downPoint->LocalPosition().y : 0;
+  return {kCeilingY - up, kCeilingY - down};
+}
+
+float Furniture_Ceiling::HeightFor(float wanted) const {
+  const auto [low, high] = Band();
+  const float y = std::clamp(wanted, low, std::max(low, high));
+  if (CanStatic && upPoint && downPoint) return downPoint->Position().y - upPoint->Position().y + 15.8f;
+  return std::max(y, kLowestY);
+}
+
+void Furniture_Ceiling::TouchDown() {
+  Base::TouchDown();
+  SetThisSortingOrder(0);
+  if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
+}
+
+void Furniture_Ceiling::FollowFinger() {
+  const float s = std::abs(node().LocalScale().x);
+  const Vec2 wanted = Vec2(touchPos_W) + offset * s;
+  SetPos({wanted.x, HeightFor(wanted.y), MyGlobal::ondragZPos});
+}
+
+void Furniture_Ceiling::HitVessel() {
+  HideDelTool();
+  const FurnBox box = groundSpaceBounds();
+  if (const Ref<FurnRoomBase> room = Room()) room->List(*this, FurnitureSiteType::Ceiling);
+  Settle(box);
+  endlocalPos = node().LocalPosition();
+}
+
+}  // namespace tt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/decoration/furniture.h"
+
+namespace tt {
+
+/// Laid into the floor, as a rug is: drawn behind what stands on it, and never pushed off another.
+class Furniture_InGround : public Furniture {
+ public:
+  COMPONENT(Furniture_InGround, Furniture)
+};
+
+/// Stands on the floor: a bed, a sofa, a table. Its seats and tops take people and goods only while it stands there.
+class Furniture_OnGround : public Furniture {
+ public:
+  COMPONENT(Furniture_OnGround, Furniture)
+
+  void InitAll() override;
+  void Init_DoneData() override;
+
+ private:
+  void EnableOwnVessels(bool enable);
+};
+
+/// Hung on the back wall: a picture, a shelf, a clock. It goes to the wall under it that holds all of it.
+class Furniture_FrontWall : public Furniture {
+ public:
+  COMPONENT(Furniture_FrontWall, Furniture)
+
+  using Furniture::HitVessel;
+  void HitVessel(Vec2 rayOrigin) override;
+};
+
+/// A window, which stays where it is dropped in an opening.
+class Furniture_Window : public Furniture_FrontWall {
+ public:
+  COMPONENT(Furniture_Window, Furniture_FrontWall)
+};
+
+/// Hangs from the ceiling: it follows the finger only within its band, and stays wherever it is let go.
+class Furniture_Ceiling : public Furniture {
+ public:
+  COMPONENT(Furniture_Ceiling, Furniture, CanStatic)
+
+  /// The top of the view in a room at its own size, from which the band is measured.
+  static constexpr float kCeilingY = 5.4f;
+  /// The lowest that any hanging piece reaches.
+  static constexpr float kLowestY = -5.3f;
+
+  void Init_DoneData() override;
+  void TouchDown() override;
+  void HitVessel() override;
+  using Furniture::HitVessel;
+
+  /// The lowest and highest heights of its origin, in the world.
+  std::pair<float, float> Band() const;
+  /// Where its origin may go for a wish to be at that height.
+  float HeightFor(float wanted) const;
+
+  /// It hangs at a fixed height from the top of the room.
+  bool CanStatic = false;
+
+ protected:
+  void FollowFinger() override;
+
+ private:
+  Ref<Node> upPoint, downPoint;
+};
+
+}  // namespace tt

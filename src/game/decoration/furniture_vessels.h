@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "game/decoration/placement_search.h"
+#include "game/vessels/vessel.h"
+
+namespace tt {
+
+class Collider;
+class Furniture;
+
+/// Marks the vessels that take furniture.
+class IFurnitureVessel {
+ public:
+  virtual ~IFurnitureVessel() = default;
+};
+
+/// Shared by the furniture vessels: their markers, the first `pointCount` children, in the world.
+class FurnVessel : public Vessel, public IFurnitureVessel {
+ public:
+  COMPONENT(FurnVessel, Vessel)
+
+  /// The room's first furniture stands exactly where it was set.
+  void SettleAsAuthored(Goods& /*goods*/) override {}
+
+ protected:
+  std::vector<Vec2> Markers() const;
+  /// A piece put in without being lifted, as the first furniture is, is still listed where it stood.
+  static void StopBlockingItself(Furniture& piece);
+  /// Parents it here where it stands, and slides it onto that world point with the placing sound.
+  void SlideInto(Furniture& piece, Vec3 worldTarget, FurnitureSiteType site, FurnBox footprint);
+};
+
+/// The floor of a furnished room. A standing piece is moved off those already there, to the nearest free spot inside
+/// the floor; a laid one, a rug, may lie under others. Goods of its kind are put down as on any floor.
+class FurnVessel_Ground : public FurnVessel {
+ public:
+  COMPONENT(FurnVessel_Ground, FurnVessel)
+
+  bool CanInVesselTitle(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  FloorRole GetFloorRole() const override { return FloorRole::kRoomFloor; }
+
+  /// Where the piece's footprint would go, or none when it should float.
+  std::optional<FurnBox> FitStanding(const Furniture& piece) const;
+  std::optional<FurnBox> FitLaid(const Furniture& piece) const;
+
+ private:
+  /// The room's own polygon where it has one, or else its markers.
+  std::vector<Vec2> Outline() const;
+  Vec2 Clamp(Vec2 top, float minAboveBottom) const;
+};
+
+/// A back wall. A piece hung on it is kept inside it by its markers: 0 to 1 along the bottom, 1 to 2 up the right.
+class FurnVessel_FrontWall : public FurnVessel {
+ public:
+  COMPONENT(FurnVessel_FrontWall, FurnVessel, windowColl2Ds)
+
+  void InitAll() override;
+  bool CanInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  std::optional<FurnBox> FitHung(const Furniture& piece) const;
+
+  /// The openings cut into the wall, which nothing is hung over.
+  std::vector<Ref<Collider>> windowColl2Ds;
+
+ protected:
+  bool Takes(const Furniture& piece) const;
+  virtual bool IsOwnKind(const Furniture& piece) const;
+};
+
+/// An opening in a wall, which takes a window and keeps it where it is dropped.
+class FurnVessel_Window : public FurnVessel_FrontWall {
+ public:
+  COMPONENT(FurnVessel_Window, FurnVessel_FrontWall)
+
+  void InitAll() override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+
+ protected:
+  bool IsOwnKind(const Furniture& piece) const override;
+};
+
+}  // namespace tt

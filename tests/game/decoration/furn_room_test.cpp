@@ -1,0 +1,205 @@
+#include "game/decoration/furn_room.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "game/decoration/furniture_global.h"
+#include "game/decoration/furniture_sites.h"
+#include "game/decoration/furniture_vessels.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "support/play_stage.h"
+
+namespace tt {
+namespace {
+
+/// A room with a floor from x = -15 to 15 between y = -5 and -2, a back wall above it up to 5, and its drop line at 0.
+class FurnRoomTest : public PlayStage {
+ protected:
+  FurnRoomTest() {
+    FurnitureGlobal::Instance().SetEditing(true);
+    room = place->Add<FurnRoomBase>();
+    Node::Create("DropPoint", place).SetPosition({0, 0, 0});
+    room->InitAll();
+    floor = AddArea<FurnVessel_Ground>("floor", {{-15, -5}, {15, -5}, {15, -2}, {-15, -2}});
+    wall = AddArea<FurnVessel_FrontWall>("wall", {{-10, -2}, {10, -2}, {10, 5}, {-10, 5}});
+  }
+  // Not through SetEditing, which would take away what a test leaves floating.
+  ~FurnRoomTest() override { FurnitureGlobal::Instance().isEditingFurniture = false; }
+
+  template <class T>
+  Ref<T> AddArea(std::string name, std::vector<Vec2> corners) {
+    Node& node = Node::Create(std::move(name), place);
+    node.SetPosition({0, 0, 1});
+    for (Vec2 corner : corners) Node::Create("corner", node).SetPosition({corner, 1});
+    node.Add<PolygonCollider>().points = corners;
+    T& vessel = node.Add<T>();
+    vessel.pointCount = static_cast<int>(corners.size());
+    vessel.InitAll();
+    return vessel;
+  }
+
+  /// A piece with its origin at its foot and its footprint the whole of it.
+  template <class T>
+  T& AddPiece(Vec2 position, Vec2 size) {
+    Node& node = AddBox("piece", position, size, {0, size.y / 2});
+    Node& ground = Node::Create("GroundColl", node);
+    ground.SetLocalPosition({0, size.y / 2, 0});
+    ground.Add<BoxCollider>().size = size;
+    node.Add<SortingGroup>();
+    T& piece = node.Add<T>();
+    piece.siteType = FurnitureSiteType::OnGround;
+    piece.InitAll();
+    piece.InitCycle();
+    piece.Init_DoneData();
+    StepFrames(1);
+    return piece;
+  }
+  /// Stands it in the floor, as the room's first furniture stands.
+  template <class T>
+  T& StandPiece(Vec2 position, Vec2 size) {
+    T& piece = AddPiece<T>(position, size);
+    floor->InVessel(piece);
+    StepSeconds(0.5);
+    return piece;
+  }
+  /// A chair of the game's own furniture, stood in the floor.
+  Furniture& SpawnChair(Vec2 position) {
+    constexpr int kChairId = 30305;
+    Furniture& chair = *SpawnManager::CreateObject(kChairId, place, Vec3(position, 0)).Get<Furniture>();
+    StepFrames(1);
+    floor->InVessel(chair);
+    StepSeconds(0.5);
+    return chair;
+  }
+  static void Drag(Vec2 from, Vec2 to) {
+    Press(from);
+    MoveTo((from + to) / 2.f);
+    MoveTo(to);
+    Release();
+    StepSeconds(0.5);
+  }
+
+  Ref<FurnRoomBase> room;
+  Ref<FurnVessel_Ground> floor;
+  Ref<FurnVessel_FrontWall> wall;
+};
+
+TEST_F(FurnRoomTest, AChairDroppedOnATableSlidesToTheNearestFreeSpot) {
+  Furniture& table = StandPiece<Furniture_OnGround>({0, -4}, {3, 1});
+  Furniture& chair = StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
+  ASSERT_EQ(room->Listed(FurnitureSiteType::OnGround).size(), 2u);
+
+  Drag({-8, -3.5f}, {0.9f, -3.5f});
+  EXPECT_EQ(chair.parentVessel.get(), floor.get());
+  EXPECT_FALSE(chair.endBounds.Overlaps(table.endBounds));
+  EXPECT_NEAR(chair.pos().x, 2.1f, 1e-3) << "pushed off the table's near end, just clear of it";
+  EXPECT_TRUE(room->IsListed(chair));
+  EXPECT_EQ(room->PieceCount(), 2);
+}
+
+TEST_F(FurnRoomTest, WhereNothingFitsAPieceFloatsUntilItIsMovedOn) {
+  Furniture& chair = StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
+  // Six pieces under one spot are more than the search will try to get out of.
+  for (int i = 0; i < 6; ++i)
+    StandPiece<Furniture_InGround>({0.2f * i, -4}, {1, 1}).siteType = FurnitureSiteType::OnGround;
+  const std::vector<Ref<Furniture>> rugs = room->Listed(FurnitureSiteType::InGround);
+  for (const Ref<Furniture>& rug : rugs) room->List(*rug, FurnitureSiteType::OnGround);
+
+  Drag({-8, -3.5f}, {0.5f, -3.5f});
+  EXPECT_TRUE(room->IsFloating(chair));
+  EXPECT_FALSE(room->IsListed(chair));
+  EXPECT_EQ(room->PieceCount(), 7) << "a floating piece still counts toward the room's limit";
+
+  Drag({0.5f, -3.5f}, {-8, -3.5f});
+  EXPECT_FALSE(room->IsFloating(chair));
+  EXPECT_TRUE(room->IsListed(chair));
+}
+
+TEST_F(FurnRoomTest, APieceLetGoAboveTheDropLineFloats) {
+  Furniture& chair = StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
+  Drag({-8, -3.5f}, {-8, 1.5f});
+  EXPECT_TRUE(room->IsFloating(chair));
+}
+
+TEST_F(FurnRoomTest, APictureLetGoAtTheWallsEdgeIsKeptOnIt) {
+  Furniture_FrontWall& picture = AddPiece<Furniture_FrontWall>({-5, 1}, {2, 2});
+  Drag({-5, 2}, {9.5f, 2});
+  EXPECT_EQ(picture.parentVessel.get(), wall.get());
+  EXPECT_NEAR(picture.groundSpaceBounds().MaxX(), 10 - 0.01f, 1e-3);
+  EXPECT_TRUE(room->IsListed(picture));
+}
+
+TEST_F(FurnRoomTest, ACeilingLampFollowsOnlyWithinItsBandAndStaysWhereLetGo) {
+  Furniture_Ceiling& lamp = AddPiece<Furniture_Ceiling>({0, 3}, {1, 1});
+  Node::Create("UpPoint", lamp.node()).SetLocalPosition({0, 2.4f, 0});
+  Node::Create("DownPoint", lamp.node()).SetLocalPosition({0, 0, 0});
+  lamp.Init_DoneData();
+  EXPECT_FLOAT_EQ(lamp.Band().first, 3);
+  EXPECT_FLOAT_EQ(lamp.Band().second, 5.4f);
+
+  Drag({0, 3.5f}, {6, -3});
+  EXPECT_NEAR(lamp.pos().x, 6, 1e-3);
+  EXPECT_NEAR(lamp.pos().y, 3, 1e-3) << "held at the bottom of its band";
+  EXPECT_FALSE(room->IsFloating(lamp));
+  EXPECT_TRUE(room->IsListed(lamp));
+}
+
+TEST_F(FurnRoomTest, APieceIsListedOnceWhateverSitesItHasHad) {
+  Furniture& toy = StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
+  room->List(toy, FurnitureSiteType::toy);
+  Drag({-8, -3.5f}, {5, -3.5f});
+  EXPECT_TRUE(room->Listed(FurnitureSiteType::toy).empty());
+  EXPECT_EQ(room->Listed(FurnitureSiteType::OnGround).size(), 1u);
+  EXPECT_EQ(room->PieceCount(), 1);
+}
+
+TEST_F(FurnRoomTest, LeavingDecoratingTakesAwayWhatIsHeldOrFloatingOnce) {
+  StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
+  const Ref<Furniture> held = SpawnChair({8, -4});
+  const Ref<Furniture> floating = SpawnChair({4, -4});
+  Drag({4, -3.3f}, {4, 2});
+  ASSERT_TRUE(room->IsFloating(*floating));
+  int deleted = 0;
+  held->onDelFurniture.Add(room.get(), [&] { ++deleted; });
+  floating->onDelFurniture.Add(room.get(), [&] { ++deleted; });
+
+  Press({8, -3.3f});
+  MoveTo({6, -3.3f});
+  ASSERT_EQ(room->dragedFurnitures.size(), 1u);
+  FurnitureGlobal::Instance().SetEditing(false);
+  Release();
+  StepFrames(2);
+  EXPECT_EQ(deleted, 2);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(floating);
+  EXPECT_EQ(room->PieceCount(), 1);
+  EXPECT_TRUE(room->floatFurnitures.empty());
+}
+
+TEST_F(FurnRoomTest, OutsideDecoratingAPieceCannotBeMoved) {
+  Furniture& chair = StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
+  FurnitureGlobal::Instance().SetEditing(false);
+  Drag({-8, -3.5f}, {5, -3.5f});
+  EXPECT_NEAR(chair.pos().x, -8, 1e-3);
+}
+
+TEST_F(FurnRoomTest, ARecordOfAnotherKindKeepsThePiecesOwnTypeAndSite) {
+  Furniture& bed = StandPiece<Furniture_OnGround>({-8, -4}, {2, 1});
+  bed.furnitureType = FurnitureType::home_chuang1;
+  BasicSaveData foreign;
+  foreign.lPos = {3, -4, 0};
+  foreign.order = 7;
+  const SaveDataPtr parsed = FurnitureSaveData().ForceParseData(foreign);
+  auto& record = static_cast<FurnitureSaveData&>(*parsed);
+  EXPECT_FALSE(record.furnSaveData);
+  EXPECT_FLOAT_EQ(record.scaleX, 1);
+
+  bed.LoadFrom(record);
+  EXPECT_EQ(bed.furnitureType, FurnitureType::home_chuang1);
+  EXPECT_EQ(bed.siteType, FurnitureSiteType::OnGround);
+  EXPECT_FLOAT_EQ(bed.node().LocalPosition().x, 3);
+}
+
+}  // namespace
+}  // namespace tt
