@@ -11,6 +11,7 @@
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
+#include "game/decoration/furniture_global.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/localization.h"
@@ -85,6 +86,7 @@ void UI_SelectFloorItem::JumpFunc() {
   while (!layers.empty() && layers.back() != RoomNameType::SelectRoom && layers.back() != RoomNameType::StartRoom) {
     layers.pop_back();
   }
+  if (FurnitureGlobal::Instance().IsEditing()) FurnitureGlobal::Instance().SetEditing(false);
   if (seFloorPanel) seFloorPanel->Close();
 }
 

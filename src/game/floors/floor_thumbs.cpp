@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/events/event_manager.h"
+#include "game/decoration/furniture_global.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
 
@@ -49,6 +50,17 @@ std::shared_ptr<Texture> SeF_TakeFloorPic::LoadFloorPic(RoomNameType floor) {
 
 void FloorThumbModule::Start() {
   EventManager::Register(EventID::StartLoading, this, &FloorThumbModule::OnStartLoading);
+  FurnitureGlobal::Instance().onOpenCloseFurnitureBanshi.Add(this, &FloorThumbModule::OnDecorating);
+}
+
+void FloorThumbModule::OnDecorating(bool isOpen) {
+  if (!isOpen) Routines::Start(*this, TakeSoon());
+}
+
+Task FloorThumbModule::TakeSoon() {
+  co_await Seconds(kAfterDecorating);
+  // She may have left meanwhile, and leaving took its own picture.
+  if (IsFurnRoom(MyGlobal::activeRoomType())) SeF_TakeFloorPic::SaveFloorPic();
 }
 
 void FloorThumbModule::OnStartLoading() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/render/pixels.h"
+#include "engine/tasks/task.h"
 #include "game/core/entity/basic_entity.h"
 #include "game/core/enums/room_name_type.h"
 #include "game/core/modules/module_manager.h"
@@ -32,15 +33,19 @@ class SeF_TakeFloorPic {
   static std::shared_ptr<Texture> LoadFloorPic(RoomNameType floor);
 };
 
-/// Takes a floor's picture whenever the player leaves it.
+/// Takes a floor's picture whenever the player leaves it, and a second after she has finished decorating it.
 class FloorThumbModule : public IModule {
  public:
   MODULE(FloorThumbModule)
+
+  static constexpr float kAfterDecorating = 1;
 
   void Start() override;
 
  private:
   void OnStartLoading();
+  void OnDecorating(bool isOpen);
+  Task TakeSoon();
 };
 
 /// Shows a floor's picture, fitted into `frame` (in units) and centred on its node; keeps what it shows until the
