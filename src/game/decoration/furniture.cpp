@@ -103,6 +103,7 @@ void Furniture::OnToggleFurnPanel(const Args& args) {
 
 void Furniture::StartPutFurniture() {
   if (const Ref<Collider> collider = this_Coll2D()) collider->SetEnabled(true);
+  canMove = canClick = true;
   SetCanTouch(true);
   ShowOutline(Room() && Room()->IsFloating(*this) ? kFloatingTint : kRestingTint);
 }
@@ -110,6 +111,7 @@ void Furniture::StartPutFurniture() {
 void Furniture::FinishedPutFurniture() {
   // Outside decorating a touch on it goes through, to what stands on it or to the view.
   if (const Ref<Collider> collider = this_Coll2D()) collider->SetEnabled(false);
+  canMove = canClick = false;
   SetCanTouch(false);
   pulse.Kill();
   ShowOutline(kRestingTint);

@@ -4,10 +4,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_sites.h"
 #include "game/decoration/furniture_vessels.h"
-#include "game/core/spawn/spawn_manager.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -41,14 +41,14 @@ class FurnRoomTest : public PlayStage {
 
   /// A piece with its origin at its foot and its footprint the whole of it.
   template <class T>
-  T& AddPiece(Vec2 position, Vec2 size) {
+  T& AddPiece(Vec2 position, Vec2 size, FurnitureSiteType site = FurnitureSiteType::OnGround) {
     Node& node = AddBox("piece", position, size, {0, size.y / 2});
     Node& ground = Node::Create("GroundColl", node);
     ground.SetLocalPosition({0, size.y / 2, 0});
     ground.Add<BoxCollider>().size = size;
     node.Add<SortingGroup>();
     T& piece = node.Add<T>();
-    piece.siteType = FurnitureSiteType::OnGround;
+    piece.siteType = site;
     piece.InitAll();
     piece.InitCycle();
     piece.Init_DoneData();
@@ -146,8 +146,14 @@ TEST_F(FurnRoomTest, ACeilingLampFollowsOnlyWithinItsBandAndStaysWhereLetGo) {
 }
 
 TEST_F(FurnRoomTest, APieceIsListedOnceWhateverSitesItHasHad) {
-  Furniture& toy = StandPiece<Furniture_OnGround>({-8, -4}, {1, 1});
-  room->List(toy, FurnitureSiteType::toy);
+  // A small standing piece starts as a toy, and becomes a standing piece once it is built.
+  Furniture& toy = AddPiece<Furniture_OnGround>({-8, -4}, {1, 1}, FurnitureSiteType::toy);
+  EXPECT_EQ(toy.siteType, FurnitureSiteType::OnGround);
+  EXPECT_TRUE(room->Listed(FurnitureSiteType::toy).empty());
+  EXPECT_EQ(room->Listed(FurnitureSiteType::OnGround).size(), 1u);
+
+  floor->InVessel(toy);
+  StepSeconds(0.5);
   Drag({-8, -3.5f}, {5, -3.5f});
   EXPECT_TRUE(room->Listed(FurnitureSiteType::toy).empty());
   EXPECT_EQ(room->Listed(FurnitureSiteType::OnGround).size(), 1u);

@@ -15,7 +15,7 @@ namespace tt {
   SeleFurnRoom = 51, FurnRoomTest = 100, SCRoomTest = 101, Furn_Home = 1000
 
 /// The number of a place. Numbers and names end up in saved files, so they never change. A place's root node is named
-/// after its member; the furnished rooms after Furn_Home have numbers only.
+/// after its member; the furnished rooms after the home's three floors have numbers only.
 enum class RoomNameType : int { TT_NAMED_PLACES };
 /// Every place, not only those above.
 const EnumInfo& DescribeEnum(RoomNameType);
