@@ -1,0 +1,85 @@
+#include "game/floors/floor_thumbs.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/storage/data_folder.h"
+#include "game/core/events/event_manager.h"
+#include "game/decoration/furniture_global.h"
+#include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
+
+namespace tt {
+
+DEFINE_TYPE(SeF_FloorThumb);
+
+std::string SeF_TakeFloorPic::FloorThumbPath(RoomNameType floor) {
+  const std::string_view name = DescribeEnum(floor).NameOf(static_cast<int>(floor));
+  const std::string stem = name.empty() ? std::to_string(static_cast<int>(floor)) : std::string(name);
+  return std::string(kFolder) + "/" + stem + ".mpng";
+}
+
+Pixels SeF_TakeFloorPic::TakePicture() {
+  const Ref<Camera> main = SceneProperty::MainCam();
+  if (!main) return {};
+  // A camera of its own, so that the picture has its size whatever the window's shape.
+  Node& stand = Node::Create("FloorThumbCamera", {}, false);
+  stand.SetPosition(main->node().Position());
+  Camera& camera = stand.Add<Camera>();
+  camera.size = main->size;
+  camera.background = main->background;
+  camera.layerMask = main->layerMask;
+  Pixels picture = camera.Capture(kWidth, kHeight);
+  stand.Destroy();
+  return picture;
+}
+
+void SeF_TakeFloorPic::SaveFloorPic() {
+  const Pixels picture = TakePicture();
+  if (picture.width == 0) return;
+  DataFolder::Get().Write(FloorThumbPath(MyGlobal::activeRoomType()), EncodePng(picture));
+}
+
+std::shared_ptr<Texture> SeF_TakeFloorPic::LoadFloorPic(RoomNameType floor) {
+  const std::optional<std::string> bytes = DataFolder::Get().Read(FloorThumbPath(floor));
+  if (!bytes || bytes->empty()) return nullptr;
+  std::optional<Pixels> pixels = DecodePng(*bytes);
+  return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
+}
+
+void FloorThumbModule::Start() {
+  EventManager::Register(EventID::StartLoading, this, &FloorThumbModule::OnStartLoading);
+  FurnitureGlobal::Instance().onOpenCloseFurnitureBanshi.Add(this, &FloorThumbModule::OnDecorating);
+}
+
+void FloorThumbModule::OnDecorating(bool isOpen) {
+  if (!isOpen) Routines::Start(*this, TakeSoon());
+}
+
+Task FloorThumbModule::TakeSoon() {
+  co_await Seconds(kAfterDecorating);
+  // She may have left meanwhile, and leaving took its own picture.
+  if (IsFurnRoom(MyGlobal::activeRoomType())) SeF_TakeFloorPic::SaveFloorPic();
+}
+
+void FloorThumbModule::OnStartLoading() {
+  if (IsFurnRoom(MyGlobal::activeRoomType())) SeF_TakeFloorPic::SaveFloorPic();
+}
+
+void SeF_FloorThumb::Start() {
+  if (!thumb) thumb = node().Get<SpriteRenderer>();
+  ReadThumb();
+  EventManager::Register(EventID::DoneLoading, this, [this] { ReadThumb(); });
+}
+
+bool SeF_FloorThumb::ReadThumb() {
+  const std::shared_ptr<Texture> picture = SeF_TakeFloorPic::LoadFloorPic(floor);
+  if (!picture || !thumb) return false;
+  // Fitted whole into the frame, as large as it goes.
+  const float pixelsPerUnit = std::max(picture->Width() / frame.x, picture->Height() / frame.y);
+  thumb->sprite = Sprite::Create(picture, Vec2(0.5f), pixelsPerUnit);
+  return true;
+}
+
+}  // namespace tt
