@@ -297,7 +297,7 @@ void UIPackPanel::SelectItem(const PackRow& row) {
     TakeOffHeadMask();
     binder.ChangeSkin(cate, key);
     data.dressData[cate] = key;
-    PlayReaction("huanzhuang/shenti");
+    ReactLater(kReactSeconds, "huanzhuang/shenti");
   }
   MarkItems();
 }
@@ -311,7 +311,7 @@ void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
     const int shape = std::max(1, std::atoi(row.Color.c_str()));
     binder.ChangeEye(shape, std::clamp(EditCopy().eyeColorId, 1, kEyeColors));
     data.dressData[Eyes] = EditCopy().skinDict.GetOr(Eyes);
-    PlayReaction("huanzhuang/tou");
+    ReactLater(kReactSeconds, "huanzhuang/tou");
   } else if (cate == Beard) {
     // The beard she wears comes off when chosen again; one put on takes a head mask off first.
     const bool removal = data.GetCurrentData(Beard) == row.Skin;
@@ -323,15 +323,26 @@ void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
       data.dressData[Beard] = row.Skin;
       binder.SetBeardColor(beardColor);
     }
-    PlayReaction(removal ? "huanzhuang/shenti" : "huanzhuang/tou");
+    ReactLater(kReactSeconds, removal ? "huanzhuang/shenti" : "huanzhuang/tou");
   } else {
     // A tail chosen again gives back her own.
     const bool isOwnAgain = cate == Tail && data.GetCurrentData(Tail) == row.Skin;
     const std::string wanted = isOwnAgain ? CharacterMakeData::GetDefaultTail(BoundId()) : row.Skin;
     binder.ChangeSkin(cate, wanted);
     data.dressData[cate] = wanted;
-    PlayReaction(cate == Ears ? "huanzhuang/tou" : "huanzhuang/shenti");
+    ReactLater(cate == Mouth ? kMouthReactSeconds : kReactSeconds,
+               cate == Ears ? "huanzhuang/tou" : "huanzhuang/shenti");
   }
+}
+
+void UIPackPanel::ReactLater(float seconds, std::string_view animation) {
+  StopRoutine("react");
+  StartRoutine(React(seconds, std::string(animation)), "react");
+}
+
+Task UIPackPanel::React(float seconds, std::string animation) {
+  co_await Seconds(seconds);
+  PlayReaction(animation);
 }
 
 // The button
