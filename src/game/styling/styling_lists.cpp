@@ -68,7 +68,11 @@ Task CategoryColumn::SelectFirst() {
   } else {
     co_await EndOfFrame();
   }
-  if (!buttons.empty()) Select(0);
+  if (first < 0 || first >= Count()) co_return;
+  Select(first);
+  if (first == 0) co_return;
+  const float at = buttons[first]->Require<UiRect>().AnchoredPosition().y + content->node().LocalPosition().y;
+  MoveButtons((zone.x + zone.y) / 2 - at);
 }
 
 void CategoryColumn::LateUpdate() {
@@ -94,7 +98,10 @@ void CategoryColumn::OnScrolled() {
   const float d = simulateContent->AnchoredPosition().y - contentPos.y;
   if (d == 0) return;
   simulateContent->SetAnchoredPosition(contentPos);
-  const float step = Clamp(kColumnSpeed * d, -stepLimit, stepLimit);
+  MoveButtons(Clamp(kColumnSpeed * d, -stepLimit, stepLimit));
+}
+
+void CategoryColumn::MoveButtons(float step) {
   for (const Ref<UiRect>& button : children) button->SetAnchoredY(button->AnchoredPosition().y + step);
   Wrap(step);
 }
