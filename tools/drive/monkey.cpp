@@ -13,6 +13,7 @@
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/shell/back_button.h"
+#include "game/styling/styling_panel.h"
 #include "game/touch/touch_sign.h"
 
 namespace tt {
@@ -25,6 +26,8 @@ constexpr float kAimedShare = 0.85f;
 constexpr float kCancelledShare = 0.02f;
 constexpr int kFramesInOneView = 4 * Time::kStepsPerSecond;
 constexpr float kLongestLoading = 60;
+/// Styling panels can open one from another only through the place, so one at a time is all that is ever left.
+constexpr int kMostPanels = 3;
 
 /// A child's hands: the first finger is hardly ever still, and each further one joins in less often.
 class Monkey {
@@ -46,6 +49,7 @@ class Monkey {
       DontDestory::LoadScene(home, true);
       Settle(driver);
     }
+    if (!roams) LeavePanels();
   }
 
  private:
@@ -106,6 +110,22 @@ class Monkey {
     if (!points.empty() && Unit() < kAimedShare) return points[random() % points.size()];
     const float x = Unit();
     return Vec2(x, Unit()) * Screen::Size();
+  }
+
+  // A styling panel hides the place, so the monkey ends by leaving it through its back button, as a child would.
+  void LeavePanels() {
+    for (int tries = 0; tries < kMostPanels; ++tries) {
+      const std::vector<Ref<Node>> open =
+          AllThat([](Node& node) { return static_cast<bool>(node.Get<StylingPanel>()); });
+      if (open.empty()) return;
+      const Ref<Node> panel = open.front();
+      Node& back = panel->Child("btnBack");
+      Touches::Press(kFirstFinger, CameraOf(back).WorldToScreen(TouchPointOf(back)));
+      driver.Step();
+      Touches::Release(kFirstFinger);
+      driver.WaitUntil([&] { return !panel || !panel->ActiveInHierarchy(); }, kLongestLoading);
+      Settle(driver);
+    }
   }
 
   bool HasStrayed() const { return !roams && home != RoomNameType::None && ActivePlace::Get().roomType != home; }

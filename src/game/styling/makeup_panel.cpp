@@ -166,6 +166,7 @@ void UIMakeup::InitAll() {
   items.onScrolled.Add(this, [this](float position) { ScrollPositions()[currentType] = position; });
   const Vec3 at = colors->LocalPosition();
   colors->SetLocalPosition({kColorsHiddenX, at.y, at.z});
+  colors->SetActive(false);
 }
 
 Node& UIMakeup::View(int index) const { return *list->Require<ItemList>().Shown().at(index); }
@@ -480,7 +481,10 @@ void UIMakeup::SlideColors(bool shown) {
   if (shown == colorsShown) return;
   colorsShown = shown;
   colorSlide.Kill();
+  // Tucked away, the strip is not drawn at all.
+  if (shown) colors->SetActive(true);
   colorSlide = Tweens::LocalMoveX(*colors, shown ? kColorsShownX : kColorsHiddenX, kColorsSlideSeconds);
+  if (!shown) colorSlide.OnComplete(colors.get(), [this] { colors->SetActive(false); });
 }
 
 void UIMakeup::MarkItem(int index) {
