@@ -52,6 +52,8 @@ constexpr float kRemoverReach = 350;
 /// The tabs from the top down: the lips come before the blusher.
 constexpr Cate kTabs[] = {Cate::Eyebrow, Cate::Eyelash,   Cate::Eyeshadow, Cate::Lipstick,
                           Cate::Blush,   Cate::FacePaint, Cate::Suit};
+/// What the count of taps on each tab is known by, in the order of the tabs.
+constexpr std::string_view kTabNames[] = {"眉毛", "睫毛", "眼影", "口红", "腮红", "贴纸", "万圣节妆容"};
 /// How far a finger goes, in the panel's pixels, before the list knows whether she scrolls it or pulls an item out.
 constexpr float kPullReach = 200;
 /// Where the colours stand, out from behind the tray and tucked behind it, and how fast they slide.
@@ -160,7 +162,11 @@ void UIMakeup::InitAll() {
   sponge.onDrag.Add(this, &UIMakeup::OnRemoverDrag);
   sponge.onEndDrag.Add(this, &UIMakeup::OnRemoverEndDrag);
   CategoryColumn& column = cates->Require<CategoryColumn>();
-  column.onSelect.Add(this, [this](int index) { ChangeCate(kTabs[index]); });
+  column.onSelect.Add(this, [this](int index) {
+    // The column comes back here when the panel chooses a tab itself; only her own choice is counted.
+    if (kTabs[index] != currentType) MyFlurry::LogEvent(fmt::format("美妆页面{}按钮的点击次数", kTabNames[index]));
+    ChangeCate(kTabs[index]);
+  });
   ItemList& items = list->Require<ItemList>();
   items.onTap.Add(this, [this](int index) { TapItem(index); });
   items.onScrolled.Add(this, [this](float position) { ScrollPositions()[currentType] = position; });

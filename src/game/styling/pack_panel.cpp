@@ -181,6 +181,21 @@ void UIPackPanel::PlacePreview() {
   bigPos = normalPos - Vec3(0, kFaceHeight * BigScale - kFaceHeight * SmallScale * 0.6f, 0);
 }
 
+namespace {
+
+/// What the count of taps on a category's button is known by; the beard's taps are not counted.
+std::string_view AnalyticsName(CharacterPartType cate) {
+  static const std::map<CharacterPartType, std::string_view> kNames = {
+      {Top, "上衣"},      {Bottom, "下衣"},        {Dress, "连衣"},    {Socks, "袜子"}, {Shoes, "鞋"},
+      {HeadIcon, "头饰"}, {Glasses, "眼镜"},       {Necklace, "颈饰"}, {Bag, "包"},     {Eyes, "眼睛"},
+      {Mouth, "嘴巴"},    {Nose, "鼻子"},          {Ears, "耳朵"},     {Paw, "爪子"},   {Tail, "尾巴"},
+      {Skin, "肤色"},     {MakeupSuit, "妆容套装"}};
+  const auto found = kNames.find(cate);
+  return found == kNames.end() ? std::string_view() : found->second;
+}
+
+}  // namespace
+
 void UIPackPanel::TapCate(CharacterPartType cate) {
   const auto at = std::ranges::find(buttonCates, cate);
   if (at != buttonCates.end()) cates->Select(static_cast<int>(at - buttonCates.begin()));
@@ -189,7 +204,9 @@ void UIPackPanel::TapCate(CharacterPartType cate) {
 void UIPackPanel::OnCateChosen(int index) {
   const CharacterPartType cate = buttonCates.at(index);
   PlaySound(SoundType::dressup_cate);
-  MyFlurry::LogEvent(fmt::format("礼包页面{}的点击次数", EnumName(cate)));
+  if (const std::string_view name = AnalyticsName(cate); !name.empty()) {
+    MyFlurry::LogEvent(fmt::format("礼包页面{}的点击次数", name));
+  }
   UIPackData::Instance().ChangeCate(cate);
   Zoom(cate);
   ShowColors(cate);
