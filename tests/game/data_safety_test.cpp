@@ -16,7 +16,7 @@ using testing::HasSubstr;
 
 // One change to the place's file and one to the characters' file, and three more places that the checks do not visit:
 // the station with a ticket taken and a traveller in the train, and the workshop with a keeper on its throne and a
-// palette moved.
+// palette moved; her hair cut freely, and her lips saved as a picture.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -32,6 +32,13 @@ call rolesSwitcher HandleClick 1
 wait 2
 drag teddy to EastTable2/top
 call chara_1 SetNeed hunger 55
+freecut chara_1 3
+panel UI_Makeup
+expect eventually UI_Makeup active
+wait 1.5
+tap btnBack
+expect eventually not UI_Makeup active
+settle
 )";
 constexpr std::string_view kPlayMore = R"(goto SCRoomTest
 drag teddy to EastTable1/top
@@ -185,15 +192,16 @@ bool HoldsACopyOf(const fs::path& folder, const std::string& bytes) {
 
 TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const std::vector<std::string> played = PlaceRecords(Folder() / "played");
-  int damagedFiles = 0;
+  int damagedFiles = 0, damagedPictures = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
     const fs::path name = entry.path().lexically_relative(Folder() / "played");
     const std::string bytes = *ReadFile(entry.path());
     // Logs are only ever added to, and a backup is not read while its file is good.
     const bool isLog = name.extension() == ".log", isRead = !isLog && *name.begin() != "backup";
+    const bool isPicture = name.extension() == ".png";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
-                                     isLog ? "[]" : WithWrongTypes(bytes)};
+                                     isLog || isPicture ? "[]" : WithWrongTypes(bytes)};
     if (name == "SaveFile.es3") std::ranges::move(WithAKeyDamaged(bytes), std::back_inserter(damages));
     for (const std::string& damaged : damages) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
@@ -207,8 +215,10 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       if (name == "SaveFile.es3") EXPECT_TRUE(LogsMention(data, "SaveFile.es3")) << "the log files tell of nothing";
     }
     damagedFiles += isRead;
+    damagedPictures += isPicture;
   }
   EXPECT_GE(damagedFiles, 3);
+  EXPECT_GT(damagedPictures, 0) << "no make-up was saved as a picture";
 }
 
 TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {

@@ -120,21 +120,23 @@ class Monkey {
   /// Goes back out of each panel that is showing, by its own way back, as a child would.
   void ShutPanels() {
     for (int shut = 0; shut < kMostPanelsShut; ++shut) {
-      Ref<Button> wayBack = OpenPanelsWayBack();
+      const Ref<Node> wayBack = OpenPanelsWayBack();
       if (!wayBack) return;
-      wayBack->Click();
-      driver.WaitUntil([&] { return !wayBack || !wayBack->node().ActiveInHierarchy(); }, kLongestLoading);
+      Touches::Press(kFirstFinger, CameraOf(*wayBack).WorldToScreen(TouchPointOf(*wayBack)));
+      driver.Step();
+      Touches::Release(kFirstFinger);
+      driver.WaitUntil([&] { return !wayBack || !wayBack->ActiveInHierarchy(); }, kLongestLoading);
       Settle(driver);
     }
   }
 
-  static Ref<Button> OpenPanelsWayBack() {
+  static Ref<Node> OpenPanelsWayBack() {
     for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
       if (!panel || !panel->node().ActiveInHierarchy()) continue;
       for (const std::string_view name : kWaysBack) {
         const Ref<Node> found = panel->node().Find(name);
         const Ref<Button> button = found ? found->Get<Button>() : nullptr;
-        if (button && found->ActiveInHierarchy() && button->interactable) return button;
+        if (button && found->ActiveInHierarchy() && button->interactable) return found;
       }
     }
     return nullptr;

@@ -7,6 +7,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "game/characters/character_data.h"
 #include "game/characters/character_make_data_binder.h"
@@ -18,6 +20,7 @@
 #include "game/maker/make_chara_general.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/styling/styling_lists.h"
 #include "game/touch/scene_property.h"
 
 namespace tt {
@@ -46,6 +49,21 @@ constexpr float kToolHomeSeconds = 0.2f;
 constexpr Vec3 kShake{0, 0, 15};
 // The remover takes off face paint and costumes as it passes this near the middle of her face.
 constexpr float kRemoverReach = 350;
+/// The tabs from the top down: the lips come before the blusher.
+constexpr Cate kTabs[] = {Cate::Eyebrow, Cate::Eyelash,   Cate::Eyeshadow, Cate::Lipstick,
+                          Cate::Blush,   Cate::FacePaint, Cate::Suit};
+/// What the count of taps on each tab is known by, in the order of the tabs.
+constexpr std::string_view kTabNames[] = {"眉毛", "睫毛", "眼影", "口红", "腮红", "贴纸", "万圣节妆容"};
+/// How far a finger goes, in the panel's pixels, before the list knows whether she scrolls it or pulls an item out.
+constexpr float kPullReach = 200;
+/// Where the colours stand, out from behind the tray and tucked behind it, and how fast they slide.
+constexpr float kColorsShownX = 400, kColorsHiddenX = 620, kColorsSlideSeconds = 0.2f;
+
+/// Where each category's list was left, for the whole run.
+std::map<Cate, float>& ScrollPositions() {
+  static std::map<Cate, float> positions;
+  return positions;
+}
 
 struct ToolInfo {
   Cate cate;
@@ -143,10 +161,53 @@ void UIMakeup::InitAll() {
   sponge.onBeginDrag.Add(this, &UIMakeup::OnRemoverBeginDrag);
   sponge.onDrag.Add(this, &UIMakeup::OnRemoverDrag);
   sponge.onEndDrag.Add(this, &UIMakeup::OnRemoverEndDrag);
-  for (int index = 0; index < list->ChildCount(); ++index) {
-    auto& item = list->Child(index).GetOrAdd<PointerTrigger>();
-    item.onDrag.Add(this, [this, index](const PointerEvent& event) { OnItemDrag(index, event); });
-    item.onEndDrag.Add(this, [this, index](const PointerEvent&) { OnItemEndDrag(index); });
+  CategoryColumn& column = cates->Require<CategoryColumn>();
+  column.onSelect.Add(this, [this](int index) {
+    // The column comes back here when the panel chooses a tab itself; only her own choice is counted.
+    if (kTabs[index] != currentType) MyFlurry::LogEvent(fmt::format("美妆页面{}按钮的点击次数", kTabNames[index]));
+    ChangeCate(kTabs[index]);
+  });
+  ItemList& items = list->Require<ItemList>();
+  items.onTap.Add(this, [this](int index) { TapItem(index); });
+  items.onScrolled.Add(this, [this](float position) { ScrollPositions()[currentType] = position; });
+  const Vec3 at = colors->LocalPosition();
+  colors->SetLocalPosition({kColorsHiddenX, at.y, at.z});
+  colors->SetActive(false);
+}
+
+Node& UIMakeup::View(int index) const { return *list->Require<ItemList>().Shown().at(index); }
+
+// Each view of the list scrolls it with an upward or downward drag, and pulls its item out with a sideways one.
+void UIMakeup::HookView(Node& view, int index) {
+  auto& finger = view.GetOrAdd<PointerTrigger>();
+  finger.onBeginDrag.Add(this, [this](const PointerEvent& event) {
+    pullAction = Pull::Unknown;
+    list->Require<ItemList>().Scroll().OnBeginDrag(event);
+    DetectPull(event);
+  });
+  finger.onDrag.Add(this, [this, index](const PointerEvent& event) {
+    DetectPull(event);
+    if (pullAction == Pull::Drag) return OnItemDrag(index, event);
+    list->Require<ItemList>().Scroll().OnDrag(event);
+  });
+  // Once an item is out, the list stays where it was.
+  finger.onEndDrag.Add(this, [this, index](const PointerEvent& event) {
+    ScrollView& scroll = list->Require<ItemList>().Scroll();
+    scroll.OnEndDrag(event);
+    if (pullAction != Pull::Drag) return;
+    scroll.StopMovement();
+    OnItemEndDrag(index);
+  });
+}
+
+void UIMakeup::DetectPull(const PointerEvent& event) {
+  if (pullAction != Pull::Unknown) return;
+  const Vec2 moved = PanelPoint(event.position) - PanelPoint(event.pressPosition);
+  if (std::abs(moved.x) > kPullReach) {
+    pullAction = Pull::Drag;
+    list->Require<ItemList>().Scroll().StopMovement();
+  } else if (std::abs(moved.y) > kPullReach) {
+    pullAction = Pull::Scroll;
   }
 }
 
@@ -363,12 +424,10 @@ void UIMakeup::InitSkinColor() {
 
 void UIMakeup::ChangeCate(Cate cate) {
   if (cate == currentType && !shownRows.empty()) return;
-  PlaySound(SoundType::makeup_cate);
   currentType = cate;
-  for (int index = 0; index < cates->ChildCount(); ++index) {
-    if (const Ref<Node> selected = cates->Child(index).Find("selected")) selected->SetActive(index == int(cate));
-  }
   FillList();
+  // The column marks the tab and plays its sound; it comes back here, to find the category shown already.
+  cates->Require<CategoryColumn>().Select(static_cast<int>(std::ranges::find(kTabs, cate) - std::begin(kTabs)));
 }
 
 void UIMakeup::FillList() {
@@ -388,28 +447,31 @@ void UIMakeup::FillList() {
         return std::string();
     }
   }();
-  for (int index = 0; index < list->ChildCount(); ++index) {
-    Node& item = list->Child(index);
-    const bool shown = index < std::ssize(shownRows);
-    item.SetActive(shown);
-    if (!shown) continue;
-    auto& icon = item.Child("icon").Require<Image>();
+  const auto dress = [this](Node& view, int index) {
+    if (index >= hookedViews) {
+      HookView(view, index);
+      hookedViews = index + 1;
+    }
+    auto& icon = view.Child("icon").Require<Image>();
     icon.sprite = shownRows[index]->LoadIcon();
     icon.color = Color::White();
-    item.Child("selected").SetActive(false);
-  }
+    view.Child("selected").SetActive(false);
+  };
+  const auto found = ScrollPositions().find(currentType);
+  list->Require<ItemList>().Fill(static_cast<int>(shownRows.size()), dress,
+                                 found == ScrollPositions().end() ? 1 : found->second);
   if (shownRows.empty()) return;
   const auto at = std::ranges::find(shownRows, chosen, &MakeupPanelConfigModel::Skin);
   const int index = chosen.empty() || at == shownRows.end() ? 0 : static_cast<int>(at - shownRows.begin());
-  list->Child(index).Child("selected").SetActive(true);
-  OnPatternSelected(*shownRows[index], ScreenOf(list->Child(index), Vec3(0)), true);
+  MarkItem(index);
+  OnPatternSelected(*shownRows[index], ScreenOf(View(index), Vec3(0)), true);
   ShowColors(*shownRows.front());
 }
 
 void UIMakeup::ShowColors(const MakeupPanelConfigModel& first) {
   shownColors.clear();
   for (const MakeupPanelColorConfig& each : first.Colors) shownColors.push_back(each.GetRealColor());
-  colors->SetActive(!shownColors.empty());
+  SlideColors(!shownColors.empty());
   for (int index = 0; index < colors->ChildCount(); ++index) {
     Node& swatch = colors->Child(index);
     swatch.SetActive(index < std::ssize(shownColors));
@@ -420,12 +482,28 @@ void UIMakeup::ShowColors(const MakeupPanelConfigModel& first) {
   if (!shownColors.empty()) TapColor(std::min(kOpeningColor, static_cast<int>(shownColors.size()) - 1));
 }
 
+// The strip slides out from behind the tray, and back behind it, rather than blinking.
+void UIMakeup::SlideColors(bool shown) {
+  if (shown == colorsShown) return;
+  colorsShown = shown;
+  colorSlide.Kill();
+  // Tucked away, the strip is not drawn at all.
+  if (shown) colors->SetActive(true);
+  colorSlide = Tweens::LocalMoveX(*colors, shown ? kColorsShownX : kColorsHiddenX, kColorsSlideSeconds);
+  if (!shown) colorSlide.OnComplete(colors.get(), [this] { colors->SetActive(false); });
+}
+
+void UIMakeup::MarkItem(int index) {
+  const std::vector<Ref<Node>> views = list->Require<ItemList>().Shown();
+  for (int each = 0; each < std::ssize(views); ++each) views[each]->Child("selected").SetActive(each == index);
+}
+
 void UIMakeup::TapItem(int index) {
   if (index < 0 || index >= std::ssize(shownRows)) return;
   PlaySound(SoundType::makeup_item);
-  for (int each = 0; each < list->ChildCount(); ++each) list->Child(each).Child("selected").SetActive(each == index);
+  MarkItem(index);
   const MakeupPanelConfigModel& row = *shownRows[index];
-  OnPatternSelected(row, ScreenOf(list->Child(index), Vec3(0)), true);
+  OnPatternSelected(row, ScreenOf(View(index), Vec3(0)), true);
   // A sticker or a costume goes on at a tap.
   if (currentType == Cate::FacePaint) OnFacePaintSelected(row.Skin);
   if (currentType == Cate::Suit) OnSuitSelected(row.Skin);
@@ -443,9 +521,7 @@ void UIMakeup::TapColor(int index) {
 void UIMakeup::OnColorSelected(Color color) {
   brush->color = color;
   if (currentToolItem) currentToolItem->SetColor(color);
-  for (int index = 0; index < std::min<int>(list->ChildCount(), std::ssize(shownRows)); ++index) {
-    list->Child(index).Child("icon").Require<Image>().color = color;
-  }
+  for (const Ref<Node>& view : list->Require<ItemList>().Shown()) view->Child("icon").Require<Image>().color = color;
 }
 
 void UIMakeup::OnPatternSelected(const MakeupPanelConfigModel& row, Vec2 screenPos, bool isClick) {
@@ -565,7 +641,7 @@ void UIMakeup::OnItemDrag(int index, const PointerEvent& event) {
   if (pulledItem != index) {
     pulledItem = index;
     PlaySound(SoundType::makeup_item);
-    for (int each = 0; each < list->ChildCount(); ++each) list->Child(each).Child("selected").SetActive(each == index);
+    MarkItem(index);
     OnPatternSelected(*shownRows[index], event.position, false);
     isPainting = !IsSticker();
   }

@@ -122,6 +122,11 @@ class UIMakeup : public StylingPanel {
   void OnRemoverEndDrag(const PointerEvent& event);
   void OnItemDrag(int index, const PointerEvent& event);
   void OnItemEndDrag(int index);
+  Node& View(int index) const;
+  void HookView(Node& view, int index);
+  void DetectPull(const PointerEvent& event);
+  void MarkItem(int index);
+  void SlideColors(bool shown);
 
   /// Where a finger paints: over the preview's head. The tools move under `tools`, which fills the panel.
   Ref<Node> head;
@@ -144,6 +149,13 @@ class UIMakeup : public StylingPanel {
   bool isPainting = false;
   /// Of an item pulled out of the list: the row, and whether it has left the list yet.
   int pulledItem = -1;
+  /// What a finger on an item does: not known until it has gone some way.
+  enum class Pull { Unknown, Scroll, Drag };
+  Pull pullAction = Pull::Unknown;
+  /// The views of the list given their gestures so far; the list makes more as it needs them.
+  int hookedViews = 0;
+  bool colorsShown = false;
+  Tween colorSlide;
   float startPaintStamp = 0;
   int audioId = kNoSound;
 };

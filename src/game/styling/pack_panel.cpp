@@ -181,6 +181,21 @@ void UIPackPanel::PlacePreview() {
   bigPos = normalPos - Vec3(0, kFaceHeight * BigScale - kFaceHeight * SmallScale * 0.6f, 0);
 }
 
+namespace {
+
+/// What the count of taps on a category's button is known by; the beard's taps are not counted.
+std::string_view AnalyticsName(CharacterPartType cate) {
+  static const std::map<CharacterPartType, std::string_view> kNames = {
+      {Top, "上衣"},      {Bottom, "下衣"},        {Dress, "连衣"},    {Socks, "袜子"}, {Shoes, "鞋"},
+      {HeadIcon, "头饰"}, {Glasses, "眼镜"},       {Necklace, "颈饰"}, {Bag, "包"},     {Eyes, "眼睛"},
+      {Mouth, "嘴巴"},    {Nose, "鼻子"},          {Ears, "耳朵"},     {Paw, "爪子"},   {Tail, "尾巴"},
+      {Skin, "肤色"},     {MakeupSuit, "妆容套装"}};
+  const auto found = kNames.find(cate);
+  return found == kNames.end() ? std::string_view() : found->second;
+}
+
+}  // namespace
+
 void UIPackPanel::TapCate(CharacterPartType cate) {
   const auto at = std::ranges::find(buttonCates, cate);
   if (at != buttonCates.end()) cates->Select(static_cast<int>(at - buttonCates.begin()));
@@ -189,7 +204,9 @@ void UIPackPanel::TapCate(CharacterPartType cate) {
 void UIPackPanel::OnCateChosen(int index) {
   const CharacterPartType cate = buttonCates.at(index);
   PlaySound(SoundType::dressup_cate);
-  MyFlurry::LogEvent(fmt::format("礼包页面{}的点击次数", EnumName(cate)));
+  if (const std::string_view name = AnalyticsName(cate); !name.empty()) {
+    MyFlurry::LogEvent(fmt::format("礼包页面{}的点击次数", name));
+  }
   UIPackData::Instance().ChangeCate(cate);
   Zoom(cate);
   ShowColors(cate);
@@ -297,7 +314,7 @@ void UIPackPanel::SelectItem(const PackRow& row) {
     TakeOffHeadMask();
     binder.ChangeSkin(cate, key);
     data.dressData[cate] = key;
-    PlayReaction("huanzhuang/shenti");
+    ReactLater(kReactSeconds, "huanzhuang/shenti");
   }
   MarkItems();
 }
@@ -311,7 +328,7 @@ void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
     const int shape = std::max(1, std::atoi(row.Color.c_str()));
     binder.ChangeEye(shape, std::clamp(EditCopy().eyeColorId, 1, kEyeColors));
     data.dressData[Eyes] = EditCopy().skinDict.GetOr(Eyes);
-    PlayReaction("huanzhuang/tou");
+    ReactLater(kReactSeconds, "huanzhuang/tou");
   } else if (cate == Beard) {
     // The beard she wears comes off when chosen again; one put on takes a head mask off first.
     const bool removal = data.GetCurrentData(Beard) == row.Skin;
@@ -323,15 +340,26 @@ void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
       data.dressData[Beard] = row.Skin;
       binder.SetBeardColor(beardColor);
     }
-    PlayReaction(removal ? "huanzhuang/shenti" : "huanzhuang/tou");
+    ReactLater(kReactSeconds, removal ? "huanzhuang/shenti" : "huanzhuang/tou");
   } else {
     // A tail chosen again gives back her own.
     const bool isOwnAgain = cate == Tail && data.GetCurrentData(Tail) == row.Skin;
     const std::string wanted = isOwnAgain ? CharacterMakeData::GetDefaultTail(BoundId()) : row.Skin;
     binder.ChangeSkin(cate, wanted);
     data.dressData[cate] = wanted;
-    PlayReaction(cate == Ears ? "huanzhuang/tou" : "huanzhuang/shenti");
+    ReactLater(cate == Mouth ? kMouthReactSeconds : kReactSeconds,
+               cate == Ears ? "huanzhuang/tou" : "huanzhuang/shenti");
   }
+}
+
+void UIPackPanel::ReactLater(float seconds, std::string_view animation) {
+  StopRoutine("react");
+  StartRoutine(React(seconds, std::string(animation)), "react");
+}
+
+Task UIPackPanel::React(float seconds, std::string animation) {
+  co_await Seconds(seconds);
+  PlayReaction(animation);
 }
 
 // The button

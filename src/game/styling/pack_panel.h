@@ -56,6 +56,8 @@ class UIPackPanel : public StylingPanel {
                                                                    "#7A524E", "#3B2F4F", "#FF8A4A"};
   static constexpr int kEyeColors = 5;
   static constexpr float kZoomSeconds = 0.2f;
+  /// Before she reacts to a feature or a costume: a mouth takes her a moment longer to notice.
+  static constexpr float kReactSeconds = 0.01f, kMouthReactSeconds = 0.5f;
 
   void InitAll() override;
   void SelectItem(const PackRow& row);
@@ -73,6 +75,8 @@ class UIPackPanel : public StylingPanel {
   std::string_view EnterEvent() const override { return "万圣节面进入的次数"; }
   std::string_view TimerEvent() const override { return "万圣节页面的时长"; }
   std::string_view ExitEvent() const override { return "万圣节页面退出的次数"; }
+  /// The place hears the pack as the beauty panel: her character reacts to both alike.
+  UIPanelEnum CompletedAs() const override { return UIPanelEnum::UI_Beauty; }
 
  private:
   void OnCateChosen(int index);
@@ -83,6 +87,9 @@ class UIPackPanel : public StylingPanel {
   void SelectBeauty(const BeautyPanelConfigModel& row);
   void ShowColors(CharacterPartType cate);
   void MarkColors();
+  /// Plays the reaction after a pause, in place of one still waiting.
+  void ReactLater(float seconds, std::string_view animation);
+  Task React(float seconds, std::string animation);
 
   Ref<CategoryColumn> cates;
   Ref<ItemList> list;

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/shell/loading.h"
 
 namespace tt {
 
@@ -64,11 +65,18 @@ void CategoryColumn::Start() {
 
 Task CategoryColumn::SelectFirst() {
   if (firstDelay > 0) {
+    // A pause is for the child to see what comes after it, so it starts once the cover that brought the panel is gone.
+    co_await While(Loading::IsBusy);
     co_await Seconds(firstDelay);
   } else {
     co_await EndOfFrame();
   }
-  if (!buttons.empty()) Select(0);
+  // Nothing is chosen for her once she has chosen herself.
+  if (first < 0 || first >= Count() || selected >= 0) co_return;
+  Select(first);
+  if (first == 0) co_return;
+  const float at = buttons[first]->Require<UiRect>().AnchoredPosition().y + content->node().LocalPosition().y;
+  MoveButtons((zone.x + zone.y) / 2 - at);
 }
 
 void CategoryColumn::LateUpdate() {
@@ -94,7 +102,10 @@ void CategoryColumn::OnScrolled() {
   const float d = simulateContent->AnchoredPosition().y - contentPos.y;
   if (d == 0) return;
   simulateContent->SetAnchoredPosition(contentPos);
-  const float step = Clamp(kColumnSpeed * d, -stepLimit, stepLimit);
+  MoveButtons(Clamp(kColumnSpeed * d, -stepLimit, stepLimit));
+}
+
+void CategoryColumn::MoveButtons(float step) {
   for (const Ref<UiRect>& button : children) button->SetAnchoredY(button->AnchoredPosition().y + step);
   Wrap(step);
 }

@@ -24,7 +24,7 @@ void DrawOnlyInView(const std::vector<Ref<Node>>& views, UiRect& window, std::ve
 /// The scroll view "Scroll View" only measures the finger.
 class CategoryColumn : public Component {
  public:
-  COMPONENT(CategoryColumn, Component, tapSpeed, tapAtLimit, stepLimit, spacing, firstDelay, sound)
+  COMPONENT(CategoryColumn, Component, tapSpeed, tapAtLimit, stepLimit, spacing, firstDelay, first, sound)
 
   void Start() override;
   void LateUpdate() override;
@@ -49,12 +49,15 @@ class CategoryColumn : public Component {
   float spacing = 200;
   /// Before the first category is chosen by itself; none waits one end of frame.
   float firstDelay = 0;
+  /// The index of the button chosen by itself. Any but the top one is brought to the middle of the column.
+  int first = 0;
   SoundType sound = SoundType::dressup_cate;
 
  private:
   Task SelectFirst();
   void OnScrolled();
   void Wrap(float step);
+  void MoveButtons(float step);
 
   Ref<ScrollView> sr;
   Ref<UiRect> simulateContent;

@@ -147,7 +147,7 @@ void StylingPanel::Back() {
 Task StylingPanel::Leave() {
   co_await While(Loading::IsBusy);
   const Ref<UIBase> self(this);
-  const UIPanelEnum type = panelType;
+  const UIPanelEnum type = CompletedAs();
   DontDestory::ShowPopupLoading(
       [self] {
         if (self) GameUI::HideUI(self);

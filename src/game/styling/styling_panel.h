@@ -105,6 +105,8 @@ class StylingPanel : public UIBase {
   virtual std::string_view EnterEvent() const { return {}; }
   virtual std::string_view TimerEvent() const { return {}; }
   virtual std::string_view ExitEvent() const { return {}; }
+  /// What DressupComplete tells the place: by default the panel's own number.
+  virtual UIPanelEnum CompletedAs() const { return panelType; }
 
   /// Plays an animation on the preview once, then its rest, both as suit a head mask.
   void PlayReaction(std::string_view animation, float restMix = 0.2f);

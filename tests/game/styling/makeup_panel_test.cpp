@@ -1,12 +1,14 @@
 #include "game/styling/makeup_panel.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/character_data.h"
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/events/event_manager.h"
 #include "game/shell/game_ui.h"
+#include "game/styling/styling_lists.h"
 #include "support/whole_game.h"
 
 namespace tt {
@@ -69,6 +71,32 @@ TEST_F(MakeupPanel, SavedMakeUpThatNoRowOffersOrThatIsDamagedIsLeftOut) {
   ASSERT_FALSE(state.eyeShadowPaints.empty());
   const auto& shadow = static_cast<const UIMakeupPaint&>(*state.eyeShadowPaints.front());
   EXPECT_TRUE(std::ranges::all_of(shadow.Shown().data, [](const Rgba& pixel) { return pixel.a == 0; }));
+}
+
+// The tabs are the frame's column that wraps round, opened on the costumes in its middle; the list holds every row of
+// a tab; the colours slide out from behind the tray for a tab that has them, and back for one that has none.
+TEST_F(MakeupPanel, TheTabsWrapRoundAndTheColoursSlideInForPaintsOnly) {
+  const Ref<UIMakeup> panel = Open();
+  CategoryColumn& column = panel->node().FindDeep("cates")->Require<CategoryColumn>();
+  ASSERT_EQ(column.Count(), 7);
+  EXPECT_EQ(panel->CurrentType(), MakeupPartType::Suit);
+  const Node& suit = column.node().Child("Scroll View/Viewport/Content/6");
+  EXPECT_NEAR(suit.Position().y, column.node().Position().y, 1) << "the costumes stand in the middle";
+  const Node& colors = *panel->node().FindDeep("colors");
+  const float hidden = colors.LocalPosition().x;
+  panel->TapCate(static_cast<int>(MakeupPartType::FacePaint));
+  ItemList& list = panel->node().FindDeep("list")->Require<ItemList>();
+  EXPECT_EQ(list.Shown().size(), UIMakeup::RowsOf(MakeupPartType::FacePaint).size());
+  EXPECT_EQ(colors.LocalPosition().x, hidden);
+  panel->TapCate(static_cast<int>(MakeupPartType::Blush));
+  StepSeconds(0.1);
+  const float sliding = colors.LocalPosition().x;
+  StepSeconds(0.3);
+  EXPECT_LT(colors.LocalPosition().x, sliding);
+  EXPECT_LT(sliding, hidden);
+  panel->TapCate(static_cast<int>(MakeupPartType::Suit));
+  StepSeconds(0.3);
+  EXPECT_EQ(colors.LocalPosition().x, hidden);
 }
 
 TEST_F(MakeupPanel, AnotherFacePaintTakesTheFirstOffWhole) {

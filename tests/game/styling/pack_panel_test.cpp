@@ -1,11 +1,15 @@
 #include "game/styling/pack_panel.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character_data.h"
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
+#include "game/core/config/config_manager.h"
 #include "game/shell/game_ui.h"
-#include "support/whole_game.h"
+#include "game/wardrobe/floor_wear.h"
+#include "styling_stage.h"
 
 namespace tt {
 namespace {
@@ -13,16 +17,9 @@ namespace {
 using enum CharacterPartType;
 
 /// The kitten in the test place, with the pack open over it.
-class PackPanel : public WholeGame {
+class PackPanel : public StylingStage {
  protected:
-  PackPanel() {
-    Go(RoomNameType::SCRoomTest);
-    RolesSwitcher::DropOrc({1});
-    OrcRoster::GetOrc(1)->SetAsSelected();
-    panel = GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_PackPanel).As<UIPackPanel>();
-    StepSeconds(1.5);
-  }
-  ~PackPanel() override { CharacterData::Unload(); }
+  PackPanel() { panel = Open<UIPackPanel>(UIPanelEnum::UI_PackPanel); }
 
   PackRow Row(CharacterPartType cate, std::string_view key) const {
     for (const PackRow& row : UIPackData::RowsOf(cate)) {
@@ -44,9 +41,25 @@ TEST_F(PackPanel, OffersOnlyThePacksRowsWithHeadMasksAmongTheHeadWear) {
   EXPECT_TRUE(std::ranges::any_of(head, [](const PackRow& row) { return UIPackData::CateOf(row) == HeadMask; }));
 }
 
+// The dress-up lists show every row, the pack's too: a pack garment that another row also offers would show twice.
+TEST_F(PackPanel, ThePacksGarmentsAreItsOwnAndCanBeHungAndDropped) {
+  const auto& rows = ConfigManager::GetConfigModels<DressupPanelConfigModel>();
+  for (const DressupPanelConfigModel& pack : rows) {
+    if (pack.Pid != UIPackData::CurrentPack) continue;
+    const std::string& key = pack.Skin.empty() ? pack.Attach : pack.Skin;
+    int offering = 0;
+    for (const DressupPanelConfigModel& row : rows) offering += row.Skin == key || row.Attach == key;
+    EXPECT_EQ(offering, 1) << key;
+    EXPECT_NE(Assets::Load<Sprite>(pack.Path + pack.Name), nullptr) << key;
+    if (!pack.Skin.empty()) {
+      EXPECT_NE(FindHangUpClothes(pack.Skin), nullptr) << key;
+    }
+  }
+}
+
 TEST_F(PackPanel, AHeadMaskAndWhatGoesOnTheHeadTakeEachOtherOff) {
-  panel->SelectItem(Row(Glasses, "yanjing2"));
-  panel->SelectItem(Row(HeadIcon, "toutao/toutao1"));
+  panel->SelectItem(Row(Glasses, "yanjing5"));
+  panel->SelectItem(Row(HeadIcon, "toutao/toutao2"));
   EXPECT_TRUE(Copy().Wears(HeadMask));
   EXPECT_FALSE(Copy().attDict.contains(Glasses));
   panel->SelectItem(Row(MakeupSuit, "wanshengjie/zhuang1"));
@@ -54,8 +67,8 @@ TEST_F(PackPanel, AHeadMaskAndWhatGoesOnTheHeadTakeEachOtherOff) {
   // The costume chosen again stays on; a garment chosen again comes off.
   panel->SelectItem(Row(MakeupSuit, "wanshengjie/zhuang1"));
   EXPECT_EQ(Copy().skinDict.GetOr(MakeupSuit), "wanshengjie/zhuang1");
-  panel->SelectItem(Row(Dress, "lianyi/LY6"));
-  panel->SelectItem(Row(Dress, "lianyi/LY6"));
+  panel->SelectItem(Row(Dress, "lianyi/LY12"));
+  panel->SelectItem(Row(Dress, "lianyi/LY12"));
   EXPECT_FALSE(Copy().Wears(Dress));
 }
 
@@ -88,6 +101,28 @@ TEST_F(PackPanel, ABeardTakesTheSwatchesColourAndComesOffWhenChosenAgain) {
   EXPECT_EQ(Copy().beardColor, Color::FromHex(UIPackPanel::kBeardColors[4]));
   panel->SelectItem(Row(Beard, "huzi/huzi3"));
   EXPECT_FALSE(Copy().Wears(Beard));
+}
+
+TEST_F(PackPanel, AFeatureIsReactedToAMomentLaterAndAMouthLaterStill) {
+  BeautyPanelConfigModel mouth;
+  mouth.Cate = Mouth;
+  mouth.Skin = "zui/zui2";
+  panel->SelectItem(&mouth);
+  StepSeconds(0.3);
+  EXPECT_NE(panel->Preview().CurrentName(), "huanzhuang/shenti") << "a mouth is noticed after half a second";
+  // A second choice within the pause is reacted to in place of the mouth, at once.
+  panel->SelectItem(Row(Ears, "erduo/erduo5"));
+  StepSeconds(0.1);
+  EXPECT_EQ(panel->Preview().CurrentName(), "huanzhuang/tou");
+  StepSeconds(0.5);
+  EXPECT_NE(panel->Preview().CurrentName(), "huanzhuang/shenti") << "the mouth's reaction was replaced";
+}
+
+TEST_F(PackPanel, LeavingTellsThePlaceAsTheBeautyPanelDoes) {
+  panel->SelectItem(Row(Ears, "erduo/erduo5"));
+  Leave(*panel);
+  EXPECT_EQ(completed, std::vector{UIPanelEnum::UI_Beauty});
+  EXPECT_EQ(Saved().skinDict.GetOr(Ears), "erduo/erduo5");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/dont_destory.h"
+#include "game/shell/loading.h"
+#include "game/styling/beauty_panel.h"
 #include "game/styling/dressup_panel.h"
 #include "game/styling/styling_stage.h"
 #include "game/touch/my_global.h"
@@ -108,6 +111,20 @@ TEST_F(StylingFrame, EachCategoryReopensWhereItWasLeftAndSurplusViewsHide) {
   Column(*panel).Select(0);
   EXPECT_EQ(std::ssize(List(*panel).Shown()), tops);
   EXPECT_NEAR(List(*panel).ScrollPosition(), 0.5f, 0.01);
+}
+
+// The beauty panel closes in on her eyes a second after it starts: a second that she sees, not one behind the cover.
+TEST_F(StylingFrame, AFirstCategoryThatWaitsWaitsOnceTheCoverIsGone) {
+  DontDestory::ShowPopupLoading([] { GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_Beauty); }, {}, true, true);
+  StepUntil([] { return GameUI::IsUIShowed(UIPanelEnum::UI_Beauty); });
+  const Ref<UIBeauty> panel = GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_Beauty).As<UIBeauty>();
+  ASSERT_TRUE(panel);
+  StepUntil([] { return !Loading::IsBusy(); });
+  EXPECT_EQ(Column(*panel).Selected(), -1);
+  StepSeconds(0.8);
+  EXPECT_EQ(Column(*panel).Selected(), -1);
+  StepSeconds(0.4);
+  EXPECT_EQ(Column(*panel).Selected(), 0);
 }
 
 }  // namespace
