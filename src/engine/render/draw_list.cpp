@@ -17,8 +17,9 @@ constexpr float kMinUnblendedArea = 160 * 160;
 /// them as they are, in a quarter of the memory. Characters are drawn at about 1.9 at 1920 by 1080.
 constexpr float kMaxTexelsPerPixel = 1.8f;
 constexpr int kMaxTilesAcross = 256;
-/// The largest page that is drawn at its full size in a batch with other pages.
-constexpr int kMaxSharedPageArea = 2048 * 1024;
+/// The largest page that is drawn at its full size in a batch with other pages: as large as the characters' own
+/// pictures, which hold their shadow. Only the strips drawn go on the sheet.
+constexpr int kMaxSharedPageArea = 2048 * 2048;
 
 constexpr float kFar = std::numeric_limits<float>::max();
 /// Overlaps nothing, and is lost in any union.

@@ -30,10 +30,9 @@ constexpr int kUploadBandRows = 64;
 /// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
 /// and what they wear on their heads. It is made only for a crowd (below), so a place with eight keeps its memory.
 constexpr size_t kSheetBudget = size_t{20} << 20;
-/// How often a picture's batches must want to share pages before the sheet is made for them: about 80 draw calls
-/// saved, which a crowd of characters gives (3,000 to 4,000 for 128) and a place with eight does not (about 400 in
-/// MyHome).
-constexpr int kSheetWorthWants = 1000;
+/// How often a picture's batches must want to share pages before the sheet is made for them: a crowd of characters
+/// wants it (4,000 to 6,700 times for 128), a place with eight does not (up to 1,150 in MyHome, 920 in the station).
+constexpr int kSheetWorthWants = 2000;
 /// Comfortably below what any GL allows.
 constexpr int kMaxSheetRows = 16384;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
