@@ -162,7 +162,9 @@ Task Qob_HomeRoom::Change(int toRoomPara, Ref<Goods> goChara, Done done) {
     const Vec3 start = Stairs(goingDown ? kUpperFloor : kGroundFloor).StartPos();
     Tweens::LocalMove(goChara->node(), start, kSlideSeconds).SetEase(Ease::Linear);
   }
-  co_await Tweens::LocalMoveY(node(), goingDown ? home1Y : home2Y, kSlideSeconds);
+  const float rootY = goingDown ? home1Y : home2Y;
+  co_await Tweens::LocalMoveY(node(), rootY, kSlideSeconds);
+  node().SetLocalPosition(WithY(node().LocalPosition(), rootY));
 
   // She is handed to the stairs of the floor arrived at before the floor left goes to sleep, and walks in from them.
   Qob_LouTiVessel& arrival = Stairs(toRoomPara);
