@@ -131,6 +131,12 @@ void Qob_HomeRoom::UpdateRoomOnRoundItemFun() {
   }
 }
 
+// The floor shown is not kept: every visit starts on the lower one, so the house is saved where that one shows.
+void Qob_HomeRoom::OnSaveRoomData_Before() {
+  Base::OnSaveRoomData_Before();
+  endlocalPos = WithY(endlocalPos, home1Y);
+}
+
 // Changing floor
 
 void Qob_HomeRoom::ChangeRoomFun(int toRoomPara, Ref<Goods> goChara, Done done) {

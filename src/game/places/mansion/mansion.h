@@ -25,6 +25,7 @@ class Qob_HomeRoom : public RoomBase {
   void DoneLoading(const Args& args) override;
   void CheckSmallFishBusFun() override;
   void UpdateRoomOnRoundItemFun() override;
+  void OnSaveRoomData_Before() override;
 
   /// Shows floor `toRoomPara` (1 is the ground floor, anything else the upper one), carrying `goChara` along if it is
   /// given. Ignored, without `done`, while another change runs.
