@@ -141,13 +141,14 @@ void Qob_HomeRoom::OnSaveRoomData_Before() {
 
 void Qob_HomeRoom::ChangeRoomFun(int toRoomPara, Ref<Goods> goChara, Done done) {
   if (!canChange) return;
+  // At once, not when the routine first runs: a second request in the same frame must find the change under way.
+  canChange = false;
   StartRoutine(Change(toRoomPara, goChara, std::move(done)));
 }
 
 Task Qob_HomeRoom::Change(int toRoomPara, Ref<Goods> goChara, Done done) {
   if (const Ref<Back_Btn> back = GameUI::backBtn()) back->SetBtnCanUse(false);
   InterAnimBan::Instance().HideBan();
-  canChange = false;
   home1->SetActive(true);
   home2->SetActive(true);
   const bool goingDown = IsGroundFloor(toRoomPara);
