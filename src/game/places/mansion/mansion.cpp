@@ -113,14 +113,12 @@ void Qob_HomeRoom::SetGroundPar() {
 }
 
 void Qob_HomeRoom::CheckSmallFishBusFun() {
-  // Each floor has a stop. The one on the floor shown takes in whoever arrives, and shows and hands back the bus, as
-  // the base does through `thePos`.
-  if (!stop1 || !stop2) {
-    comeBus = nullptr;
-    return;
-  }
-  (IsGroundFloor(curRoomPara) ? stop2 : stop1)->InitFishBusFun();
-  thePos = IsGroundFloor(curRoomPara) ? stop1 : stop2;
+  // The stop on the floor shown takes in whoever arrives, and shows and hands back the bus, as the base does through
+  // `thePos`; a floor may have none.
+  const Ref<IFishBusStop> shown = IsGroundFloor(curRoomPara) ? stop1 : stop2;
+  const Ref<IFishBusStop> other = IsGroundFloor(curRoomPara) ? stop2 : stop1;
+  if (other) other->InitFishBusFun();
+  thePos = shown;
   Base::CheckSmallFishBusFun();
 }
 
@@ -178,6 +176,9 @@ Task Qob_HomeRoom::Change(int toRoomPara, Ref<Goods> goChara, Done done) {
   if (goChara) {
     goChara->OutVessel(true);
     arrival.InitInVessel(*goChara);
+    // She steps in where the way begins, at the other floor's stairs: had she to walk there from where the slide left
+    // her, off the screen, anything that cut the walk short would leave her out of sight.
+    goChara->node().SetLocalPosition(arrival.PathIn().front());
   }
   if (const Ref<Back_Btn> back = GameUI::backBtn()) back->SetBtnCanUse(true);
   TouchFrame::SetAllTouchCanUse(true);
@@ -191,9 +192,13 @@ Task Qob_HomeRoom::Change(int toRoomPara, Ref<Goods> goChara, Done done) {
 }
 
 Task Qob_HomeRoom::WalkIn(Ref<Goods> character, std::vector<Vec3> path) {
+  const Vec3 end = path.back();
   co_await Tweens::LocalPath(character->node(), std::move(path), kWalkSeconds);
   if (!character) co_return;
   character->UnlockTouch();
+  // Picked up on the way, she is the finger's now.
+  constexpr float kArrived = 1e-3f;
+  if (glm::distance(character->node().LocalPosition(), end) > kArrived) co_return;
   character->OutVessel(true);
   character->HitVessel();
 }
