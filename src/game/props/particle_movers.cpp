@@ -29,6 +29,7 @@ void ParMove::Play() {
 }
 
 void ParMove::Begin() {
+  if (!par) par = node().Get<ParticleSystem>();
   ParCanMove = false;
   delay.Kill();
   delay = Tweens::After(*this, delayTime, [this] { ParCanMove = true; });
@@ -68,11 +69,14 @@ void PS_DressUpStar::Build() {
 Sequence PS_DressUpStar::Sweep(ParticleSystem& emitter, float towardX) {
   const float crossing = duration / static_cast<float>(std::max(1, xLoopTimes));
   Ref<ParticleSystem> stars = &emitter;
-  const Sequence sweep = Sequence(*this).Append(Tweens::LocalMoveX(emitter.node(), towardX, crossing).SetEase(Ease::InOutSine).SetLoops(xLoopTimes, LoopType::Yoyo))
-      .Join(Tweens::LocalMoveY(emitter.node(), disY, duration).SetEase(Ease::Linear))
-      .AppendCallback([stars] {
-        if (stars) stars->Stop();
-      });
+  const Sequence sweep = Sequence(*this)
+                             .Append(Tweens::LocalMoveX(emitter.node(), towardX, crossing)
+                                         .SetEase(Ease::InOutSine)
+                                         .SetLoops(xLoopTimes, LoopType::Yoyo))
+                             .Join(Tweens::LocalMoveY(emitter.node(), disY, duration).SetEase(Ease::Linear))
+                             .AppendCallback([stars] {
+                               if (stars) stars->Stop();
+                             });
   sweep.KeepAlive();
   sweep.Pause();
   return sweep;

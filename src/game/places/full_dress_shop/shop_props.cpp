@@ -8,8 +8,8 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/audio/sound.h"
-#include "game/maker/maker_entrance.h"
 #include "game/core/dont_destory.h"
+#include "game/maker/maker_entrance.h"
 
 namespace tt {
 
