@@ -18,6 +18,7 @@
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/active_place.h"
+#include "game/places/hub/background_life.h"
 #include "game/shell/scenery.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
@@ -92,8 +93,8 @@ std::vector<Ref<ITouchItem>> TouchableInView() {
   place->Visit(
       [&](Node& node) {
         const Ref<ITouchItem> item = node.Get<ITouchItem>();
-        // What swims across the screen passes under the buttons as it goes, and out again.
-        if (!item || !item->canTouch || node.GetAbove<Swimmer>()) return;
+        // What swims across the screen, or about its spot, passes under the buttons as it goes, and out again.
+        if (!item || !item->canTouch || node.GetAbove<Swimmer>() || node.GetAbove<Qob_BgSwimFish>()) return;
         const Vec2 point = CameraOf(node).WorldToScreen(TouchPointOf(node));
         if (screen.Contains(point) && std::ranges::count(TouchFrame::ItemsAt(point), item)) found.push_back(item);
       },
