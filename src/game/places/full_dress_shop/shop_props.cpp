@@ -9,7 +9,9 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
+#include "game/core/events/event_manager.h"
 #include "game/maker/maker_entrance.h"
+#include "game/wardrobe/floor_wear.h"
 
 namespace tt {
 
@@ -21,6 +23,7 @@ DEFINE_TYPE(FD_Penquan);
 DEFINE_TYPE(FountainMasterControl);
 DEFINE_TYPE(FD_Fish);
 DEFINE_TYPE(FD_Water);
+DEFINE_TYPE(FD_FloorEarringVessel);
 
 namespace {
 
@@ -223,6 +226,40 @@ void FD_Water::Start() {
   Tweens::Scale(node(), Vec3(scaleX - kSwell, scaleX - kSwell, 0), kSwellSeconds)
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::Yoyo);
+}
+
+// The earring stand
+
+namespace {
+
+void ShowCard(Goods& goods, bool shown) {
+  if (!Ref(goods).Is<FloorEarring>()) return;
+  if (const Ref<Node> card = goods.node().FindDeep("di")) card->SetActive(shown);
+}
+
+}  // namespace
+
+void FD_FloorEarringVessel::InitAll() {
+  Base::InitAll();
+  // Held by this stand, the handler goes with it.
+  EventManager::Register(EventID::DoneLoading, this, &FD_FloorEarringVessel::DoneLoading);
+}
+
+void FD_FloorEarringVessel::DoneLoading() {
+  for (Node* child : node().Children()) {
+    if (!child->Get<FloorEarring>()) continue;
+    if (const Ref<Node> card = child->Find("box/di")) card->SetActive(false);
+  }
+}
+
+void FD_FloorEarringVessel::InVessel(Goods& goods, Vec3 dropPos) {
+  ShowCard(goods, false);
+  Base::InVessel(goods, dropPos);
+}
+
+void FD_FloorEarringVessel::OutVessel(Goods& goods) {
+  ShowCard(goods, true);
+  Base::OutVessel(goods);
 }
 
 }  // namespace tt

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/touch/my_coll_button.h"
+#include "game/vessels/vessel.h"
 
 namespace tt {
 
@@ -150,6 +151,19 @@ class FD_Water : public Component {
   void Start() override;
 
   float scaleX = 1;
+};
+
+/// A stand for earrings. An earring shows its card, "di", only while it lies loose, not while it hangs here.
+class FD_FloorEarringVessel : public Vessel {
+ public:
+  COMPONENT(FD_FloorEarringVessel, Vessel)
+
+  void InitAll() override;
+  using Base::InVessel;
+  void InVessel(Goods& goods, Vec3 dropPos) override;
+  void OutVessel(Goods& goods) override;
+  /// Once a place has loaded, hides the cards of the earrings that it put back on the stand.
+  void DoneLoading();
 };
 
 }  // namespace tt
