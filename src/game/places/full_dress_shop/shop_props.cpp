@@ -53,7 +53,8 @@ void CircumSphere::Init(std::vector<Ref<Node>> waypoints, SpritePtr gown) {
   if (gown) PutOn(std::move(gown));
   for (const Ref<Node>& point : pos) posList.push_back(point->Position());
   if (posList.empty()) return;
-  posList.push_back(posList.front());  // round and round
+  // The path is closed, so that a bubble swims on from the last waypoint to the first instead of jumping back there.
+  posList.push_back(posList.front());
   Tweens::Path(node(), posList, kBubbleSpeed, PathShape::Smooth)
       .SetSpeedBased()
       .SetEase(Ease::Linear)
