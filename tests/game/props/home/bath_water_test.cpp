@@ -27,8 +27,10 @@ class HomeWater : public PlayStage {
     return *SpawnManager::CreateObject(id, place, Vec3(position, 0)).Get<T>();
   }
   template <class T = Furn_WaterVessel>
-  T& Water(bool isOn) {
-    T& water = AddBox("water", kWaterCentre, {6, 2}).Add<T>();
+  T& Water(bool isOn, Ref<Node> furniture = {}) {
+    Node& node = AddBox("water", kWaterCentre, {6, 2});
+    if (furniture) node.SetParent(furniture);
+    T& water = node.Add<T>();
     water.isActivate = isOn;
     water.InitAll();
     return water;
@@ -116,7 +118,10 @@ TEST_F(HomeWater, TheTankItselfIsEveryBathersTriggerAndTakesTheKindOfTheLastToCo
 }
 
 TEST_F(HomeWater, SavedAndRebuiltAgainAndAgainWhatFloatsNeverSinksLower) {
-  auto& tank = Water<MH_WaterVessel>(true);
+  // In a piece of furniture, which a finger may move, and which the water follows one frame after each build.
+  Node& cabinet = AddBox("cabinet", {0, 0}, {8, 4});
+  cabinet.Add<Toys>();
+  auto& tank = Water<MH_WaterVessel>(true, cabinet);
   Goods& box = AddGoods({-8, kGroundY});
   PutIn(tank, box);
   EventManager::Send(EventID::SaveRoomData_BeforeB);
@@ -126,6 +131,7 @@ TEST_F(HomeWater, SavedAndRebuiltAgainAndAgainWhatFloatsNeverSinksLower) {
     // Built again from its record, as a place is: listed where it was saved, and then the place is done.
     std::erase(tank.childGoodss, Ref<Goods>(box));
     ASSERT_TRUE(tank.InitInVessel(box));
+    StepFrames(2);
     EventManager::Send(EventID::Init_Done);
     StepSeconds(0.5f);
     EXPECT_LT(box.localPos().y, dry) << "it floats, sunk";
