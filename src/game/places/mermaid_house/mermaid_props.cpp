@@ -139,6 +139,8 @@ void DG_FishSwim::Init_DoneData() {
   Base::Init_DoneData();
   canClick = false;
   canMove = false;
+  // Nor does a finger that lands on it take it up: it pans the view.
+  canTouch = false;
 }
 
 void DG_FishSwim::CloseLoading() {
@@ -158,8 +160,11 @@ void DG_FishSwim::StartSwimming() {
   PlayAnim();
 }
 
-// Saved where it swims now, so that it comes back there.
-void DG_FishSwim::SaveBefore() { SetLocalPos(localPos()); }
+// Saved at the spot that it swims about rather than wherever the save finds it, so that a place saved twice without
+// being played gives the same record; it sets out from there again on the next visit.
+void DG_FishSwim::SaveBefore() {
+  if (hasHome && node().Parent() == MyGlobal::activeRoom_Tf()) endlocalPos = home;
+}
 
 void DG_FishSwim::Face(float way) {
   const Vec3 scale = node().LocalScale();
@@ -168,6 +173,8 @@ void DG_FishSwim::Face(float way) {
 
 void DG_FishSwim::PlayAnim() {
   swim.Kill();
+  if (!hasHome) home = endlocalPos;
+  hasHome = true;
   const float way = EitherWay();
   Face(way);
   const Vec3 start = localPos();

@@ -98,6 +98,9 @@ class DG_FishSwim : public Toys {
   void Patrol(float homeX, float way, float backX);
 
   Tween swim;
+  /// Where it first set out from in this visit.
+  Vec3 home{0};
+  bool hasHome = false;
 };
 
 /// Holds the sound of running water that the place plays, and stops it with the place.
