@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/characters/baby.h"
-#include "game/characters/character.h"
+#include "game/characters/humanoid.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
@@ -36,7 +36,7 @@ constexpr float kBobSeconds = 1;
 constexpr float kDrainSeconds = 0.1f;
 
 bool IsBaby(Goods& goods) { return bool(goods.node().Get<Ho_Baby>()); }
-Ref<Actor> CharacterIn(Goods& goods) { return goods.node().Get<Character>(); }
+Ref<Actor> CharacterIn(Goods& goods) { return goods.node().Get<Humanoid>(); }
 
 void Offer(Actor& bather, IInteractionTrigger& trigger) {
   bather.AddTrigger(&trigger);

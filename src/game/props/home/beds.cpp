@@ -3,7 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/baby.h"
-#include "game/characters/character.h"
+#include "game/characters/humanoid.h"
 #include "game/core/util/anim_names.h"
 #include "game/goods/bag_ban_goods.h"
 #include "game/vessels/hit_sth.h"
@@ -21,7 +21,7 @@ constexpr std::string_view kBabyAwake = CharaAnimalAnimType::moren;
 constexpr Vec3 kBabyLyingAngles{0, 0, 60};
 
 bool IsBaby(Goods& goods) { return bool(goods.node().Get<Ho_Baby>()); }
-bool IsCharacter(Goods& goods) { return bool(goods.node().Get<Character>()); }
+bool IsCharacter(Goods& goods) { return bool(goods.node().Get<Humanoid>()); }
 Ref<Actor> SleeperOf(Goods& goods) { return goods.node().Get<Actor>(); }
 
 /// With one drop point the bed's first child is its pillow; otherwise the bed is.

@@ -1,7 +1,7 @@
 #include "game/props/home/home_seats.h"
 
 #include "game/characters/baby.h"
-#include "game/characters/character.h"
+#include "game/characters/humanoid.h"
 #include "game/core/util/anim_names.h"
 #include "game/goods/bag_ban_goods.h"
 #include "game/vessels/hand_slot.h"
@@ -127,7 +127,7 @@ void Vessel_zaotai::SendCooksAway() {
 // The fish tank
 
 bool TevYugang::CanInVessel(Goods& goods) {
-  return (goods.node().Get<Ho_Baby>() || goods.node().Get<Character>()) && Base::CanInVessel(goods);
+  return (goods.node().Get<Ho_Baby>() || goods.node().Get<Humanoid>()) && Base::CanInVessel(goods);
 }
 
 void TevYugang::HowDoInVessel(Goods& goods, Vec3 dropPos) {
