@@ -9,8 +9,9 @@ namespace tt {
 class Actor;
 class Skeleton;
 
-/// A bed with covers, for the player's characters and the townsfolk alike. A grown character lies at `big`, a smaller one at `small` and a baby at `baby`, and only what
-/// lies inside the bed's mask shows, so that the blanket is over the sleeper.
+/// A bed with covers, for the player's characters and the townsfolk alike. A grown character lies at `big`, a smaller
+/// one at `small` and a baby at `baby`, and only what lies inside the bed's mask shows, so that the blanket is over the
+/// sleeper.
 class TevHo_Bed : public Vessel, public IInteractionTrigger, public IBedVessel {
  public:
   COMPONENT(TevHo_Bed, Vessel, interType, big, small, baby)
