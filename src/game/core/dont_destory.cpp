@@ -1,6 +1,8 @@
 #include "game/core/dont_destory.h"
 
 #include "engine/core/time.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 
 namespace tt {
 
@@ -18,6 +20,13 @@ bool DontDestory::IsUpdateRoom(RoomNameType nameType) const { return Contains(up
 bool DontDestory::needShowChristmas() {
   const DateTime today = Calendar::Now();
   return today.year != 2025 || (today.month == 1 && today.day <= 4);
+}
+
+void DontDestory::CollectFurniturePiece(const std::string& piece, Vec3 /*where*/) {
+  if (piece.empty()) return;
+  // The collection book reads the record; the point is where its star will fly from.
+  SaveManager::DataInfo().FurniturePieceInfoDic[piece] = true;
+  SaveManager::FrameSaveMyDataInfo();
 }
 
 }  // namespace tt

@@ -57,6 +57,8 @@ class DontDestory : public MonoSingleton<DontDestory> {
   int GetCurUpdateVersion(RoomNameType roomName) const;
   bool IsUpdateRoom(RoomNameType nameType) const;
   static bool needShowChristmas();
+  /// Records that the player found that collectable piece of furniture, at that point of the place.
+  static void CollectFurniturePiece(const std::string& piece, Vec3 where);
 
   /// The place that was active when the latest change was asked for.
   RoomNameType lastRoomName = RoomNameType::None;

@@ -74,6 +74,10 @@ class WaterVessel : public Vessel, public IVessel_GoodsBackBan {
   void Dry(Goods& goods);
   void GoodsInChildVessel(Goods& inGoods);
   void ScaleResetAllGoods();
+
+ protected:
+  /// Shows each goods through the water again, at the surface line that it met, wherever the vessel now stands.
+  void RefreshLooks() { ScaleResetAllGoods(); }
 };
 
 /// The inside of a boat or a ring: while that floats, what it carries is seen through the water too.
