@@ -30,13 +30,7 @@ void SR_FloorItem::Start() {
   });
 }
 
-bool SR_FloorItem::ReadThumb() {
-  const std::shared_ptr<Texture> picture = SeF_TakeFloorPic::LoadFloorPic(sceneType);
-  if (!picture || !floorThumbSR) return false;
-  const float pixelsPerUnit = std::max(picture->Width() / frame.x, picture->Height() / frame.y);
-  floorThumbSR->sprite = Sprite::Create(picture, Vec2(0.5f), pixelsPerUnit);
-  return true;
-}
+bool SR_FloorItem::ReadThumb() { return ShowFloorPic(sceneType, frame, floorThumbSR.get()); }
 
 void SR_SwitchScreenObj_Time::OnEnable() {
   cycle.Stop();

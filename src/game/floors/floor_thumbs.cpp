@@ -73,13 +73,15 @@ void SeF_FloorThumb::Start() {
   EventManager::Register(EventID::DoneLoading, this, [this] { ReadThumb(); });
 }
 
-bool SeF_FloorThumb::ReadThumb() {
+bool ShowFloorPic(RoomNameType floor, Vec2 frame, SpriteRenderer* into) {
   const std::shared_ptr<Texture> picture = SeF_TakeFloorPic::LoadFloorPic(floor);
-  if (!picture || !thumb) return false;
+  if (!picture || !into) return false;
   // Fitted whole into the frame, as large as it goes.
   const float pixelsPerUnit = std::max(picture->Width() / frame.x, picture->Height() / frame.y);
-  thumb->sprite = Sprite::Create(picture, Vec2(0.5f), pixelsPerUnit);
+  into->sprite = Sprite::Create(picture, Vec2(0.5f), pixelsPerUnit);
   return true;
 }
+
+bool SeF_FloorThumb::ReadThumb() { return ShowFloorPic(floor, frame, thumb.get()); }
 
 }  // namespace tt

@@ -48,6 +48,10 @@ class FloorThumbModule : public IModule {
   Task TakeSoon();
 };
 
+/// Puts the floor's last picture on the renderer, fitted whole into `frame` (in units) and centred; false, leaving the
+/// renderer as it was, when the floor has no picture yet.
+bool ShowFloorPic(RoomNameType floor, Vec2 frame, SpriteRenderer* into);
+
 /// Shows a floor's picture, fitted into `frame` (in units) and centred on its node; keeps what it shows until the
 /// floor has a picture. It reads the picture anew whenever a place has finished loading.
 class SeF_FloorThumb : public Component {

@@ -146,12 +146,17 @@ void ItemBtn::DrawPicture(std::string_view pictureName) {
   if (icon && row && !row->parts.empty()) icon->ShowPicture(MyAddressables::Load<Sprite>(row->parts.front().Path));
 }
 
-void ItemBtn::SetBody(ClothesPartType typeItem, std::string abb, std::string skin) {
+/// What every kind of button is told first: what it offers, by its picture's name and its skin's.
+void ItemBtn::Take(Kind offered, ClothesPartType typeItem, std::string abb, std::string skin) {
   FindParts();
-  kind = Kind::Body;
+  kind = offered;
   curTypeItem = typeItem;
   abbName = std::move(abb);
   skinName = std::move(skin);
+}
+
+void ItemBtn::SetBody(ClothesPartType typeItem, std::string abb, std::string skin) {
+  Take(Kind::Body, typeItem, std::move(abb), std::move(skin));
   if (typeItem == figure) {
     const std::vector<Layer> layers = FigureLayers(abbName);
     if (!icon) return;
@@ -166,20 +171,12 @@ void ItemBtn::SetBody(ClothesPartType typeItem, std::string abb, std::string ski
 }
 
 void ItemBtn::SetHair(ClothesPartType typeItem, const ClothesSkinData& row) {
-  FindParts();
-  kind = Kind::Hair;
-  curTypeItem = typeItem;
-  abbName = row.imgName;
-  skinName = row.isBaby ? row.babySkinName : row.skinName;
+  Take(Kind::Hair, typeItem, row.imgName, row.isBaby ? row.babySkinName : row.skinName);
   Draw({skinName}, row.isBaby);
 }
 
 void ItemBtn::SetFive(ClothesPartType typeItem, const ClothesSkinData& row) {
-  FindParts();
-  kind = Kind::Five;
-  curTypeItem = typeItem;
-  abbName = row.imgName;
-  skinName = row.isBaby ? row.babySkinName : row.skinName;
+  Take(Kind::Five, typeItem, row.imgName, row.isBaby ? row.babySkinName : row.skinName);
   DrawOnHead(skinName, row.isBaby);
 }
 
@@ -192,21 +189,13 @@ void ItemBtn::SetClothes(ClothesPartType typeItem, std::string skin) {
 }
 
 void ItemBtn::SetHead(ClothesPartType typeItem, const ClothesSkinData& row) {
-  FindParts();
-  kind = Kind::Head;
-  curTypeItem = typeItem;
-  abbName = row.imgName;
-  skinName = row.skinName;
+  Take(Kind::Head, typeItem, row.imgName, row.skinName);
   if (typeItem == bag || typeItem == necklace) return Draw({skinName}, false);
   DrawPicture(abbName);
 }
 
 void ItemBtn::SetAccessory(ClothesPartType typeItem, std::string abb, std::string skin) {
-  FindParts();
-  kind = Kind::Accessory;
-  curTypeItem = typeItem;
-  abbName = std::move(abb);
-  skinName = std::move(skin);
+  Take(Kind::Accessory, typeItem, std::move(abb), std::move(skin));
   if (typeItem == glasses) return DrawPicture(abbName);
   if (typeItem == headMask) return Draw({skinName}, false);
   DrawOnHead(skinName, false);

@@ -55,6 +55,7 @@ class ItemBtn : public Widget {
 
  private:
   void FindParts();
+  void Take(Kind offered, ClothesPartType typeItem, std::string abb, std::string skin);
   void Draw(std::initializer_list<std::string> skins, bool isBaby);
   /// The skin is the icon's second layer, so that tints reach it.
   void DrawOnHead(const std::string& skin, bool isBaby);

@@ -199,30 +199,14 @@ float MH_WaterVessel::DipInWaterDeep(Ref<Goods> goods) {
   return Base::DipInWaterDeep(goods);
 }
 
+// The bath's own, the tank itself standing for the baby's bath; and what is in it shows only inside the glass.
 void MH_WaterVessel::AddGoodFunc(Goods& goods) {
-  if (soundType != SoundType::none) PlaySound(soundType);
-  if (const Ref<Actor> character = CharacterIn(goods)) {
-    CollectPiece();
-    interType = InterType::vessel_bathtub;
-    Offer(*character, *this);
-  }
-  if (const Ref<Ho_Baby> baby = goods.node().Get<Ho_Baby>()) {
-    CollectPiece();
-    interType = InterType::baby_bath;
-    Offer(*baby, *this);
-  }
+  Base::AddGoodFunc(goods);
   ChangeMask(MaskInteraction::VisibleInsideMask, goods);
 }
 
 void MH_WaterVessel::RemoveGoodFunc(Goods& goods) {
-  if (const Ref<Ho_Baby> baby = goods.node().Get<Ho_Baby>()) {
-    interType = InterType::baby_bath;
-    Withdraw(*baby, *this);
-  }
-  if (const Ref<Actor> character = CharacterIn(goods)) {
-    interType = InterType::vessel_bathtub;
-    Withdraw(*character, *this);
-  }
+  Base::RemoveGoodFunc(goods);
   ChangeMask(MaskInteraction::None, goods);
 }
 
