@@ -143,6 +143,7 @@ void Furniture::TouchDown() {
   scaleTween.Kill();
   pulse.Kill();
   ShowOutline(kHeldTint);
+  if (FurnitureGlobal::Instance().IsEditing()) FurnitureGlobal::Instance().onTouchFurniture(*this);
   if (const Ref<FurnRoomBase> room = Room()) {
     room->Unlist(*this);
     room->RemoveFloating(*this);
@@ -154,6 +155,7 @@ void Furniture::TouchDown() {
 
 void Furniture::TouchUp() {
   if (const Ref<FurnRoomBase> room = Room()) std::erase(room->dragedFurnitures, Ref<Furniture>(this));
+  if (std::exchange(CloseFurnBanshi, false)) FurnitureGlobal::Instance().onReleaseFromBoard();
   if (isReadyDel) {
     onDelFurniture();
     ResetFurnitureChara();
