@@ -39,8 +39,6 @@ constexpr float kCloseTitleDelay = 0.1f;
 constexpr float kUnfoldTitleDelay = 0.3f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.35f;
-// The activity tab, once over, moves the strip aside by this.
-constexpr float kActivityOverX = 200;
 // The frames between the end of the save and the characters' return.
 constexpr int kFramesAfterSave = 5;
 constexpr EffectBaseIdType kCharaPuff = EffectBaseIdType(2001);
@@ -377,6 +375,8 @@ void Banshi_Furniture::ResetTitle(FurnTitleType title, FurnOptionType option,
   initAA();
 }
 
+void Banshi_Furniture::MarkNewFurniture(std::string fragment) { FurnitureGlobal::Instance().AddFunrType(fragment); }
+
 // ---- the room-full rule
 
 void Banshi_Furniture::UpdateFullPanel() {
@@ -456,12 +456,8 @@ void BanFurnTitle::ShowHideTitle(bool isShow, float duration, float delay, Actio
 void BanFurn_TitleItem::Init(Banshi_Furniture& owner) {
   board = owner;
   if (titleType == FurnTitleType::activity) {
-    if (IsOver(FurnitureGlobal::Instance().furnData().Find(activityType))) {
-      if (const Ref<UiRect> strip = node().Parent() ? node().Parent()->Get<UiRect>() : nullptr)
-        Tweens::AnchorMoveX(*strip, kActivityOverX, 0.01f);
-      node().SetActive(false);
-      return;
-    }
+    // Hidden once over. The strip lays its tabs out afresh, so it is not moved aside to close the gap.
+    if (IsOver(FurnitureGlobal::Instance().furnData().Find(activityType))) return node().SetActive(false);
   }
   // A tab with nothing to offer, such as the designs' before there are any, is not shown.
   if (!HasRows(titleType)) return node().SetActive(false);

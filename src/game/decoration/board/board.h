@@ -31,7 +31,7 @@ class Banshi_Furniture : public Component, public IDecorator {
  public:
   COMPONENT(Banshi_Furniture, Component, furnShowBtn, furnHalfShowBtn, furnTitle, furnitureBanshiPanel_RectTf, contents,
             furnitureDel, roomFullPanel, arrowImg, openSpr, CloseSpr, editSpr, doneSpr, hintPanel)
-  METHODS(Furniture_BtnClick, OpenClose_BtnClick)
+  METHODS(Furniture_BtnClick, OpenClose_BtnClick, MarkNewFurniture)
 
   /// The template of the board.
   static constexpr int baseId_banshiFurniture = 100001;
@@ -66,6 +66,8 @@ class Banshi_Furniture : public Component, public IDecorator {
   void ShowSceneChara();
   /// Ends decorating: saves, and brings everybody back a second later.
   void ClosedFurnitureBanshi();
+  /// For scripts: marks as new the furniture whose type's name holds the fragment, as a new piece got would.
+  void MarkNewFurniture(std::string fragment);
 
   // IDecorator
   bool IsEditingFurniture() const override;

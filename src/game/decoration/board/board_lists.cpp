@@ -302,7 +302,7 @@ void BanshiItem_Furniture::CreateToyTCInstance() {
     isNoToysUP = false;
     toy_TC->onTouchUp.Add(this, &BanshiItem_Furniture::OnTouchUP);
   }
-  toy_TC->node().SetActive(false);
+  // It stays active, out of sight, so that it has started and answers the finger the moment it is handed over.
 }
 
 void BanshiItem_Furniture::OnTouchDrag() {
