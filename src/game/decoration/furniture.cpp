@@ -71,6 +71,10 @@ void Furniture::InitAll() {
     offsetBoundsCenter = (pos() - Vec3(center, pos().z)) / (scaleY > 0 ? scaleY : 1);
   }
   EventManager::Register(EventID::ToggleFurnPanel, this, &Furniture::OnToggleFurnPanel);
+  // A tap lifts nothing, but chooses the piece all the same: the flip button comes to it.
+  onTouchClick.Add(this, [this] {
+    if (FurnitureGlobal::Instance().IsEditing()) FurnitureGlobal::Instance().onTouchFurniture(*this);
+  });
 }
 
 void Furniture::Init_DoneData() {

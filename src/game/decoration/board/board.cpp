@@ -405,8 +405,10 @@ void Banshi_Furniture::HideSceneChara() {
 }
 
 void Banshi_Furniture::ShowSceneChara() {
+  const Ref<Node> room = MyGlobal::activeRoom_Tf();
   for (const Ref<Node>& body : hiddenCharas) {
-    if (!body || body->IsDoomed()) continue;
+    // Whoever went to the drawer meanwhile, with a piece that was taken away, stays there as the drawer has her.
+    if (!body || body->IsDoomed() || !room || !body->IsInside(*room)) continue;
     body->SetActive(true);
     SpawnManager::CreatEffect(kCharaPuff, {}, body->Position());
   }
