@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "engine/core/args.h"
+#include "engine/core/ordered_map.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "game/core/enums/furniture_enums.h"

@@ -99,7 +99,8 @@ void Banshi_Furniture_Content::Init(Banshi_Furniture& owner) {
 }
 
 void Banshi_Furniture_Content::ResetTitle() {
-  if (options.empty() || !board || !board->initFurnTitleType) return;
+  // Only the tab on show: another would take the remembered list of this tab for one of its own.
+  if (options.empty() || !board || !board->initFurnTitleType || !node().ActiveSelf()) return;
   const FurnTitleType title = board->startFurnTitleType;
   FurnOptionType option = options.front()->optionType;
   if (const FurnOptionType* kept = board->FurnTitleList.Find(title)) option = *kept;
@@ -324,6 +325,7 @@ void BanshiItem_Furniture::ToyTCOutBanShi(Vec3 worldPos) {
     board->SetScrollCanUse(false);
   }
   if (furnContent) furnContent->SetScrollCanUse(false);
+  // Carried from the first frame, as if the finger had come down on it.
   toy_TC->allowMove = true;
   toy_TC->offset = Vec2(0);
   isNoToysUP = true;
@@ -392,8 +394,8 @@ Task BanshiItem_Furniture::DropTapped(Vec3 dropPos) {
   const Ref<Goods> piece = std::exchange(toy_TC, nullptr);
   WcanClick = false;
   if (!piece) co_return;
+  // Dropped, not carried: no finger holds it.
   piece->node().SetActive(true);
-  piece->allowMove = true;
   piece->HitVessel(Vec2(dropPos));
   if (const Ref<Banshi_Furniture> board = Banshi_Furniture::Existing()) board->UpdateFullPanel();
 }

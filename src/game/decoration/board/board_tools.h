@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/args.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "game/touch/my_coll_button.h"
