@@ -237,6 +237,7 @@ void Banshi_Furniture::OpenFunitureBanShi(float duration) {
   ShowHideBanshiPanel(BanshiPanelShowType::show, duration);
   SetArrow(openSpr);
   HideSceneChara();
+  UpdateFullPanel();
   if (const Ref<Component> back = GameUI::backBtn<Component>()) back->node().SetActive(false);
   if (hintPanel) hintPanel->ShowFurnitureHintBtn(duration);
   // Sends ToggleFurnPanel and sets the editing flag.
