@@ -27,9 +27,18 @@ const FurnRows& FurnitureGlobal::furnData() {
   return *rows;
 }
 
-int FurnitureGlobal::BaseIdOf(FurnitureType type) {
+const OrderedMap<FurnitureType, int>& FurnitureGlobal::furnBaseIdDic() {
   if (!rows) ReadTables();
-  const int* id = furnBaseIdDic.Find(type);
+  return baseIds;
+}
+
+const OrderedMap<std::string, SprData>& FurnitureGlobal::furnSprDataDic() {
+  if (!rows) ReadTables();
+  return sprites;
+}
+
+int FurnitureGlobal::BaseIdOf(FurnitureType type) {
+  const int* id = furnBaseIdDic().Find(type);
   return id ? *id : 0;
 }
 
@@ -37,16 +46,17 @@ void FurnitureGlobal::ReadTables() {
   rows.emplace();
   // Every row's lists, not the first row's alone: the pieces of each room kind come in a file of their own.
   for (const FurnBanConfigModel& table : ConfigManager::GetConfigModels<FurnBanConfigModel>()) {
-    if (table.furnType != FurnitureType::none && !furnBaseIdDic.Find(table.furnType))
-      furnBaseIdDic[table.furnType] = table.baseId;
+    if (table.furnType != FurnitureType::none && !baseIds.Find(table.furnType)) baseIds[table.furnType] = table.baseId;
     for (const FurnData& row : table.furnData) {
       if (!rows->Find(row.furnType)) (*rows)[row.furnType] = row;
-      if (row.baseId != 0 && !furnBaseIdDic.Find(row.furnType)) furnBaseIdDic[row.furnType] = row.baseId;
     }
     for (const SprData& picture : table.sprData) {
-      if (!picture.texName.empty() && !furnSprDataDic.Find(picture.texName))
-        furnSprDataDic[picture.texName] = picture.loadPath;
+      if (!picture.texName.empty() && !sprites.Find(picture.texName)) sprites[picture.texName] = picture;
     }
+  }
+  // A piece whose template is of another table is named by its entry.
+  for (const auto& [type, row] : *rows) {
+    if (row.baseId != 0 && !baseIds.Find(type)) baseIds[type] = row.baseId;
   }
 }
 
@@ -57,12 +67,12 @@ SpritePtr FurnitureGlobal::LoadBanFurnSprite(FurnitureType type) {
 
 SpritePtr FurnitureGlobal::LoadBanFurnSprite(std::string_view name) {
   if (!rows) ReadTables();
-  const std::string* path = furnSprDataDic.Find(std::string(name));
-  if (!path) {
+  const SprData* picture = sprites.Find(std::string(name));
+  if (!picture) {
     Log::Error("配置表里没这个图片【{}】加载路径数据", name);
     return nullptr;
   }
-  return Assets::Load<Sprite>(*path);
+  return Assets::Load<Sprite>(picture->loadPath);
 }
 
 void FurnitureGlobal::AddFunrType(std::string_view fragment) {

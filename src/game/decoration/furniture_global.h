@@ -24,8 +24,12 @@ class FurnitureGlobal {
   /// The furniture rows by type, from the lists of every row of the board's table in order; a type listed twice keeps
   /// its first. Each file of pieces brings a row of its own, so that no list is shared between them.
   const FurnRows& furnData();
-  /// The template that the board makes for each type: a row of the table that is the piece, or a listed row's
-  /// `baseId`. 0 for none.
+  /// The id that a piece of each kind is made from: the first row of the board's table that names the kind, or else
+  /// the `baseId` of its entry in a row's lists.
+  const OrderedMap<FurnitureType, int>& furnBaseIdDic();
+  /// The board's pictures by name; a piece's own is named after its kind.
+  const OrderedMap<std::string, SprData>& furnSprDataDic();
+  /// 0 for a kind that nothing makes.
   int BaseIdOf(FurnitureType type);
   /// The board picture of a type, by its name in the tables' picture lists; a type whose name holds "color" shows
   /// "color". Logged and empty when no list names it.
@@ -48,8 +52,8 @@ class FurnitureGlobal {
   void ReadTables();
 
   std::optional<FurnRows> rows;
-  OrderedMap<FurnitureType, int> furnBaseIdDic;
-  OrderedMap<std::string, std::string> furnSprDataDic;
+  OrderedMap<FurnitureType, int> baseIds;
+  OrderedMap<std::string, SprData> sprites;
 };
 
 }  // namespace tt
