@@ -1,5 +1,7 @@
 #include "game/props/dining_props.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/render/particle_system.h"
@@ -30,11 +32,16 @@ DEFINE_TYPE(Qob_NormolIceBall);
 
 namespace {
 
-constexpr std::string_view kSmokeName = "HotSmoke";
+// Our smoke effect is named "hotSmoke", so the name is compared without regard to case.
+constexpr std::string_view kSmokeName = "hotsmoke";
 /// Smoke on food that is still on the grill stays until it is taken off; then it thins out for a second.
 constexpr float kSmokeStays = -1, kSmokeLingers = 1;
 
-bool IsSmoke(const Effect& effect) { return effect.node().Name().find(kSmokeName) != std::string::npos; }
+bool IsSmoke(const Effect& effect) {
+  std::string name = effect.node().Name();
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return name.find(kSmokeName) != std::string::npos;
+}
 
 void SmokeOn(Goods& goods) {
   if (!Ref(goods).Is<Food>()) return;
