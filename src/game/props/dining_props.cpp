@@ -8,6 +8,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
+#include "game/characters/orc.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/props/open_light.h"
 #include "game/touch/my_global_light.h"
@@ -58,6 +59,9 @@ void SmokeOff(Goods& goods) {
     if (IsSmoke(*effect)) effect->DelayDestroy(Effect::DestroyType::collect, kSmokeLingers);
   }
 }
+
+/// What the player's own character plays, seated at the piano.
+constexpr std::string_view kPlayerPianoMotion = "zuozhe/zuo_tanqin";
 
 void StopWithChildren(ParticleSystem& particles) {
   for (const Ref<ParticleSystem>& each : particles.node().GetAllBelow<ParticleSystem>(Search::All)) each->Stop();
@@ -216,6 +220,20 @@ void Qob_HeBangTool::ChangeState(bool open, bool isInit) {
   present->allowMove = true;
   // Both where it is and where it rests.
   present->SetLocalPos(Vec3(0));
+}
+
+// The piano seat
+
+void Qob_HaiDiPiano::InitAll() {
+  Base::InitAll();
+  onChildAddedFin.Add(this, &Qob_HaiDiPiano::PlayByHerself);
+}
+
+void Qob_HaiDiPiano::PlayByHerself(Goods& goods) {
+  const Ref<Orc> player = Ref(goods).As<Orc>();
+  if (!player) return;
+  player->PlayAnim(kPlayerPianoMotion, true);
+  onPlayAnim(std::string(kPlayerPianoMotion), kMotionStart);
 }
 
 // The held sound

@@ -168,10 +168,15 @@ class Qob_HeBangTool : public OpenCloseShelf {
   Ref<Node> CreatePos;
 };
 
-/// A piano seat: notes float up while its pianist plays.
+/// A piano seat: notes float up while its pianist plays. The townsfolk choose to play from their motions; the player's
+/// own characters, who are offered none, start playing as they sit down.
 class Qob_HaiDiPiano : public Qob_PianoChiar {
  public:
   COMPONENT(Qob_HaiDiPiano, Qob_PianoChiar)
+  void InitAll() override;
+
+ private:
+  void PlayByHerself(Goods& goods);
 };
 
 /// Beside a goods: it sounds for as long as it is held.
