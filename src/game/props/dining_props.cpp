@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/render/particle_system.h"
+#include "game/characters/orc.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
-#include "game/characters/orc.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/props/open_light.h"
 #include "game/touch/my_global_light.h"
