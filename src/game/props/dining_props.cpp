@@ -121,23 +121,24 @@ void Qob_BangToy::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, [this] {
     isOpen = !isOpen;
-    SwitchFun();
+    if (isOpen) isFirst = !shownFirst;
+    Show(isFirst);
   });
 }
 
+// Seen open again on coming back, it shows its other look. That look is not stored, so that a place saved and rebuilt
+// keeps the records it had: the next opening goes on from what was seen.
 void Qob_BangToy::Init_DoneData() {
   Base::Init_DoneData();
-  SwitchFun();
+  Show(isOpen ? !isFirst : isFirst);
 }
 
-void Qob_BangToy::SwitchFun() {
+void Qob_BangToy::Show(bool first) {
+  shownFirst = first;
   close->SetActive(!isOpen);
   open->SetActive(isOpen);
-  if (!isOpen) return;
-  // Every showing of the open look, the one on coming back included, brings the other way of being open.
-  isFirst = !isFirst;
-  open->Child(0).SetActive(isFirst);
-  open->Child(1).SetActive(!isFirst);
+  open->Child(0).SetActive(first);
+  open->Child(1).SetActive(!first);
 }
 
 // The tap

@@ -68,6 +68,7 @@ struct Qob_BangToySaveData : GoodsSaveData {
 };
 
 /// A toy that opens at a tap, and shows one of its two open looks, then the other, each time it is seen open.
+/// `isFirst` is the look that the last opening showed.
 class Qob_BangToy : public Toys {
  public:
   COMPONENT(Qob_BangToy, Toys, isOpen, isFirst, close, open)
@@ -83,12 +84,16 @@ class Qob_BangToy : public Toys {
 
   void InitAll() override;
   void Init_DoneData() override;
-  void SwitchFun();
 
   bool isOpen = false;
   bool isFirst = false;
   /// The closed look, and the open one, whose two children are its two ways of being open.
   Ref<Node> close, open;
+
+ private:
+  void Show(bool first);
+
+  bool shownFirst = false;
 };
 
 struct Qob_ShuiLongTouBaseSaveData : BasicSaveData {
