@@ -11,6 +11,7 @@
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/util/anim_names.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/styling/hair_strands.h"
@@ -35,6 +36,8 @@ constexpr CharacterPartType kWholeFigure[] = {Top, Bottom,   Dress, Socks, Shoes
                                               Bag, Necklace, Skin,  Ears,  Paw,   Tail};
 // Where the face is, in the preview's own units above her feet.
 constexpr float kFaceHeight = 2.45f;
+/// What follows a delayed reaction: one shift of her weight, then her rest.
+constexpr std::string_view kShiftWeight = "daiji/moren3", kRest = "daiji/moren1";
 
 bool Belongs(CharacterPartType cate, CharacterPartType tab) {
   return cate == tab || (tab == Glasses && cate == CharacterPartType::Mask) || (tab == HeadIcon && cate == HeadMask);
@@ -359,7 +362,11 @@ void UIPackPanel::ReactLater(float seconds, std::string_view animation) {
 
 Task UIPackPanel::React(float seconds, std::string animation) {
   co_await Seconds(seconds);
-  PlayReaction(animation);
+  // After the reaction she shifts her weight once before she settles: the rest poses are her own, mask or not.
+  const bool masked = Binder() && Binder()->HasHeadMask();
+  Preview().Play(ReplaceAnim(animation, masked)).SetMix(0);
+  Preview().Queue(kShiftWeight);
+  Preview().Queue(kRest, true);
 }
 
 // The button

@@ -116,6 +116,12 @@ TEST_F(PackPanel, AFeatureIsReactedToAMomentLaterAndAMouthLaterStill) {
   EXPECT_EQ(panel->Preview().CurrentName(), "huanzhuang/tou");
   StepSeconds(0.5);
   EXPECT_NE(panel->Preview().CurrentName(), "huanzhuang/shenti") << "the mouth's reaction was replaced";
+  // Then she shifts her weight once, and rests.
+  for (const std::string_view next : {"daiji/moren3", "daiji/moren1"}) {
+    const std::string before(panel->Preview().CurrentName());
+    for (int frame = 0; frame < 600 && panel->Preview().CurrentName() == before; ++frame) StepFrames(1);
+    EXPECT_EQ(panel->Preview().CurrentName(), next);
+  }
 }
 
 TEST_F(PackPanel, LeavingTellsThePlaceAsTheBeautyPanelDoes) {
