@@ -1,5 +1,6 @@
 #include "engine/audio/microphone.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/storage/data_folder.h"
 #include "game/characters/character.h"
@@ -10,8 +11,10 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/places/make_mermaid_room/creation_machine.h"
 #include "game/places/make_mermaid_room/voice_machine.h"
+#include "game/props/open_light.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -58,8 +61,12 @@ TEST_F(CreationMachineTest, TheNewComeOutOneFishAtATimeAndLandAtTheirOwnSize) {
   EXPECT_TRUE(Rides(adult));
   EXPECT_GT(child->pos().y, 50) << "the second waits out of sight until the first is down";
   EXPECT_FALSE(machine->coll->Enabled()) << "the ball rests while the fish is out";
+  const Node& fish = machine->node().GetBelow<TevCreateFish>()->node();
+  EXPECT_TRUE(IsDrawnOver(machine->btnsort->node(), fish)) << "she comes out of the hatch from behind the ball";
+  StepSeconds(1.5f);
+  EXPECT_TRUE(IsDrawnOver(fish, machine->btnsort->node())) << "and swims on in front of it";
 
-  StepSeconds(3.5f);
+  StepSeconds(2);
   EXPECT_FALSE(Rides(adult));
   EXPECT_TRUE(adult->IsGrounded());
   EXPECT_NEAR(adult->node().LocalScale().x, adult->defScale.x, 0.01f);
@@ -100,6 +107,27 @@ TEST_F(CreationMachineTest, OpeningTheMakerLetsEveryoneWaitingDropAtOnce) {
   EXPECT_EQ(machine->Waiting(), 0u);
   EXPECT_TRUE(machine->coll->Enabled());
   EXPECT_TRUE(Named("MakeCharacter_5")->IsGrounded());
+}
+
+TEST_F(CreationMachineTest, OnlyTheFirstArrivalSeatsWhatWasLeftAfreshAndEveryArrivalPutsTheLampsOut) {
+  constexpr int kLamp = 27901;
+  EXPECT_EQ(SaveManager::DataInfo().upVersion, 1);
+  const auto keeper = []() -> Goods& { return MyGlobal::activeRoom_Tf()->FindDeep("npc_c7")->Require<Goods>(); };
+  const auto lamps = [] { return MyGlobal::activeRoom_Tf()->GetAllBelow<OpenLight>(Search::All); };
+  for (const int upVersion : {1, 0}) {
+    // Left standing in the water by an older game, beside a lamp.
+    SpawnManager::CreateObject(kLamp, MyGlobal::activeRoom_Tf(), Vec3(1, -4.5f, 0));
+    const Vec3 afloat = keeper().pos() + Vec3(0, 2, 0);
+    keeper().SetPos(afloat);
+    Go(RoomNameType::SelectRoom, false);
+    SaveManager::DataInfo().upVersion = upVersion;
+    Go(ByName<RoomNameType>("MakeMermaidRoom"));
+    StepSeconds(2);
+    EXPECT_EQ(keeper().pos().y == afloat.y, upVersion == 1) << upVersion;
+    ASSERT_FALSE(lamps().empty());
+    for (const Ref<OpenLight>& lamp : lamps()) EXPECT_FALSE(lamp->node().ActiveSelf());
+    EXPECT_EQ(SaveManager::DataInfo().upVersion, 1);
+  }
 }
 
 TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
