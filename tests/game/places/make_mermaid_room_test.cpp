@@ -3,6 +3,8 @@
 #include "engine/render/renderer.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/character.h"
 #include "game/characters/humanoid.h"
 #include "game/core/audio/audio_manager.h"
@@ -13,6 +15,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/places/make_mermaid_room/creation_machine.h"
+#include "game/places/make_mermaid_room/travel_chair.h"
 #include "game/places/make_mermaid_room/voice_machine.h"
 #include "game/props/open_light.h"
 #include "game/shell/game_ui.h"
@@ -142,6 +145,58 @@ TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
   StepSeconds(3);
   EXPECT_EQ(machine->Waiting(), 0u);
   EXPECT_TRUE(machine->coll->Enabled());
+}
+
+class MiniMapTest : public WholeGame {
+ protected:
+  void SetUp() override {
+    Go(ByName<RoomNameType>("MakeMermaidRoom"));
+    const Ref<UIBase> panel = GameUI::ShowUI(UIPanelEnum::UI_MiniMapPanel);
+    StepFrames(2);
+    strip = panel->node().GetBelow<TevSceneDownBtn>();
+    ASSERT_TRUE(strip);
+  }
+  std::vector<RoomNameType> Carded() const {
+    std::vector<RoomNameType> carded;
+    for (const Ref<TevSceneBtn>& card : strip->node().GetAllBelow<TevSceneBtn>(Search::All)) {
+      if (card->node().ActiveSelf()) carded.push_back(card->nameType);
+    }
+    return carded;
+  }
+  Ref<TevSceneDownBtn> strip;
+};
+
+TEST_F(MiniMapTest, EveryPlaceHasACardAndEveryPageADotHoweverManyThereAre) {
+  std::vector<RoomNameType> town;
+  for (const EnumInfo::Member& place : DescribeEnum(RoomNameType{}).Members()) {
+    if (place.number > static_cast<int>(RoomNameType::SelectRoom))
+      town.push_back(static_cast<RoomNameType>(place.number));
+  }
+  ASSERT_GE(town.size(), 31u);
+  town.resize(31);
+  strip->FillCards(town);
+  EXPECT_EQ(strip->PageCount(), 11);
+  EXPECT_EQ(Carded(), town);
+  Node& dots = strip->node().Parent()->Child("dots");
+  const float first = dots.Child("dot1").Require<UiRect>().AnchoredPosition().x;
+  const float last = dots.Child("dot11").Require<UiRect>().AnchoredPosition().x;
+  EXPECT_NEAR(first, -last, 0.01f);
+  EXPECT_LE(last - first, 1000.01f) << "the dots stay within the panel";
+  const Ref<Node> lone = strip->node().FindDeep(EnumName(town.back()));
+  EXPECT_NEAR(lone->Require<UiRect>().AnchoredPosition().x, 0, 0.01f) << "the last page's one card is in its middle";
+
+  dots.Child("dot11").Require<Button>().Click();
+  StepSeconds(1);
+  EXPECT_EQ(strip->Index(), 10);
+  EXPECT_TRUE(lone->ActiveInHierarchy());
+
+  // Fewer places take the pages left over away again.
+  town.resize(2);
+  strip->FillCards(town);
+  StepFrames(1);
+  EXPECT_EQ(strip->PageCount(), 1);
+  EXPECT_EQ(Carded(), town);
+  EXPECT_FALSE(dots.Find("dot2"));
 }
 
 using VoicePanelTest = CreationMachineTest;
