@@ -133,6 +133,29 @@ TEST_F(CreationMachineTest, OnlyTheFirstArrivalSeatsWhatWasLeftAfreshAndEveryArr
   }
 }
 
+TEST_F(CreationMachineTest, APinOfTheSeaMapShowsItsCardAndIsCountedOnlyWhileItStandsForAPlace) {
+  constexpr std::string_view kCounted = "创造地图快捷按钮的点击次数";
+  const auto counted = [&] {
+    const std::string log = ReadFile(DataFolder::Get().PathOf("analytics.log")).value_or("");
+    size_t count = 0;
+    for (size_t at = log.find(kCounted); at != std::string::npos; at = log.find(kCounted, at + 1)) ++count;
+    return count;
+  };
+  TevSceneColl& pin = MyGlobal::activeRoom_Tf()->FindDeep("pinMyHome")->Require<TevSceneColl>();
+  Node& card = pin.node().Child("card");
+  const size_t before = counted();
+  pin.onClick();
+  StepSeconds(1);
+  EXPECT_TRUE(card.ActiveSelf());
+  EXPECT_EQ(counted(), before + 1);
+  card.SetActive(false);
+  pin.nameType = RoomNameType::None;
+  pin.onClick();
+  StepFrames(1);
+  EXPECT_FALSE(card.ActiveSelf());
+  EXPECT_EQ(counted(), before + 1);
+}
+
 TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
   SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
                                            Made("npc_c11", "MakeCharacter_5", Figure::kAdult),

@@ -25,6 +25,7 @@ namespace tt {
 
 DEFINE_TYPE(TevSceneCtrl);
 DEFINE_TYPE(TevSceneBtn);
+DEFINE_TYPE(TevSceneColl);
 DEFINE_TYPE(TevSceneDownBtn);
 DEFINE_TYPE(UIMiniMapPanel);
 
@@ -115,6 +116,29 @@ void TevSceneCtrl::SaveRoom() {
 void TevSceneBtn::ShowSceneImg() {
   if (nameType == RoomNameType::None) return;
   if (const Ref<TevSceneCtrl> chair = TevSceneCtrl::InPlace()) chair->ShowImg(nameType);
+}
+
+// The pins of the sea map
+
+void TevSceneColl::InitAll() {
+  Base::InitAll();
+  if (node().ChildCount() > 0) shownScale = node().Child(0).LocalScale();
+  onClick.Add(this, &Self::ShowSceneImg);
+}
+
+void TevSceneColl::OnCollect() {
+  onClick.Remove(this, &Self::ShowSceneImg);
+  Base::OnCollect();
+}
+
+void TevSceneColl::ShowSceneImg() {
+  if (nameType == RoomNameType::None || node().ChildCount() == 0) return;
+  Platform::LogEvent("创造地图快捷按钮的点击次数");
+  Node& shown = node().Child(0);
+  shown.SetActive(true);
+  pop.Kill();
+  shown.SetLocalScale(shownScale * kPopFrom);
+  pop = Tweens::Scale(shown, shownScale, kPopSeconds).SetEase(Ease::OutBack);
 }
 
 void UIMiniMapPanel::ClosePanel() { GameUI::HideUI(UIPanelEnum::UI_MiniMapPanel); }

@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/enums/room_name_type.h"
 #include "game/shell/ui_base.h"
+#include "game/touch/my_coll_button.h"
 
 namespace tt {
 
@@ -48,6 +49,25 @@ class TevSceneBtn : public Component {
   void ShowSceneImg();
 
   RoomNameType nameType = RoomNameType::None;
+};
+
+/// A pin on the sea map over the chair: a tap shows what it stands for, its first child, with a pop.
+class TevSceneColl : public MyCollButton {
+ public:
+  COMPONENT(TevSceneColl, MyCollButton, nameType)
+
+  static constexpr float kPopSeconds = 0.3f, kPopFrom = 0.6f;
+
+  void InitAll() override;
+  void OnCollect() override;
+  void ShowSceneImg();
+
+  RoomNameType nameType = RoomNameType::None;
+
+ private:
+  Tween pop;
+  /// Of the first child, as authored.
+  Vec3 shownScale{1};
 };
 
 /// The strip of pages under the mini map: a swipe or a dot turns them, round and round. It has as many pages as the
