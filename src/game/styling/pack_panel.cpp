@@ -147,6 +147,7 @@ void UIPackPanel::InitAll() {
   cates = node().FindDeep("cates")->Require<CategoryColumn>();
   list = node().FindDeep("list")->Require<ItemList>();
   colors = node().Child("colors");
+  eyeShapes = node().Child("eyeShapes");
   for (int index = 0; index < colors->ChildCount(); ++index) {
     colors->Child(index).Child("fill").Require<Image>().color = BeardColor(index);
   }
@@ -218,8 +219,16 @@ void UIPackPanel::OnCateChosen(int index) {
 // Only the beard has colours here: under the eyes no swatch shows, and none can be tapped.
 void UIPackPanel::ShowColors(CharacterPartType cate) {
   colors->SetActive(cate == Beard);
+  eyeShapes->SetActive(cate == Eyes);
+  ShowEyeShape();
   MarkColors();
   if (cate == Beard && EditCopy().Wears(Beard)) Binder()->SetBeardColor(beardColor);
+}
+
+void UIPackPanel::ShowEyeShape() {
+  // An eye shape that has no mirror shows none.
+  const int shown = EditCopy().eyeShapeId - 1;
+  for (int index = 0; index < eyeShapes->ChildCount(); ++index) eyeShapes->Child(index).SetActive(index == shown);
 }
 
 void UIPackPanel::MarkColors() {
@@ -331,6 +340,7 @@ void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
     const int shape = std::max(1, std::atoi(row.Color.c_str()));
     binder.ChangeEye(shape, std::clamp(EditCopy().eyeColorId, 1, kEyeColors));
     data.dressData[Eyes] = EditCopy().skinDict.GetOr(Eyes);
+    ShowEyeShape();
     ReactLater(kReactSeconds, "huanzhuang/tou");
   } else if (cate == Beard) {
     // The beard she wears comes off when chosen again; one put on takes a head mask off first.
