@@ -195,9 +195,13 @@ TEST_F(MakerCanvas, TheTabsWithoutSubTabsShowTheirListAndTheDesignedClothesStayH
   Tab(MakeType::CharaSuit);
   EXPECT_FALSE(panel->PanelOf(MakeType::Hair)->ActiveSelf());
   EXPECT_GE(Shown(charaSuit).size(), 6u);
-  Tap(Item(charaSuit, "gongzhu1").node());
+  const Ref<CharaSuitItemBtn> princess = Ref(Item(charaSuit, "gongzhu1")).As<CharaSuitItemBtn>();
+  ASSERT_TRUE(princess) << "a suit character has a button of her own";
+  EXPECT_EQ(princess->CharaSuitName, "gongzhu1");
+  Tap(princess->node());
   EXPECT_EQ(Look().SkinOf(suit), "lianyi/LY2");
   EXPECT_EQ(Look().SkinOf(hat), "maozi4");
+  EXPECT_TRUE(princess->IsSelected());
 
   Tab(MakeType::Accessory);
   EXPECT_TRUE(panel->PanelOf(MakeType::Accessory)->ActiveSelf());
