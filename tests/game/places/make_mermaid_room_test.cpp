@@ -1,6 +1,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,7 @@
 #include "game/places/make_mermaid_room/creation_machine.h"
 #include "game/places/make_mermaid_room/travel_chair.h"
 #include "game/places/make_mermaid_room/voice_machine.h"
+#include "game/places/make_mermaid_room/workshop_props.h"
 #include "game/props/open_light.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
@@ -154,6 +156,34 @@ TEST_F(CreationMachineTest, APinOfTheSeaMapShowsItsCardAndIsCountedOnlyWhileItSt
   StepFrames(1);
   EXPECT_FALSE(card.ActiveSelf());
   EXPECT_EQ(counted(), before + 1);
+}
+
+TEST_F(CreationMachineTest, TheEarringHeadWearsOnePairOfEarringsOffTheirCardAndNothingElse) {
+  Node& room = *MyGlobal::activeRoom_Tf();
+  CharaHeadModel& head = room.FindDeep("earringHead")->Require<CharaHeadModel>();
+  Goods& pearls = room.FindDeep("pearlDrops")->Require<Goods>();
+  Goods& stars = room.FindDeep("starDrops")->Require<Goods>();
+  const auto onCard = [](Goods& earring) { return earring.node().Child("box").Child("di").ActiveSelf(); };
+  const auto picture = [](Goods& earring) { return earring.node().Child("earring").Require<SpriteRenderer>().sprite; };
+  const SpritePtr starsOnCard = picture(stars);
+  StepSeconds(CharaHeadModel::kRefreshDelay + 0.1f);
+  ASSERT_EQ(pearls.parentVessel.get(), &head) << "as the workshop was built";
+  EXPECT_FALSE(onCard(pearls));
+  EXPECT_TRUE(onCard(stars));
+
+  ASSERT_TRUE(head.CanInVessel(stars));
+  head.InVessel(stars);
+  StepSeconds(1);
+  EXPECT_EQ(stars.parentVessel.get(), &head);
+  EXPECT_FALSE(onCard(stars));
+  EXPECT_NE(picture(stars), starsOnCard) << "hung as she would wear them";
+  EXPECT_FALSE(pearls.parentVessel.get() == &head) << "one pair at a time";
+  EXPECT_TRUE(onCard(pearls));
+  stars.OutVessel(true);
+  EXPECT_TRUE(onCard(stars));
+  EXPECT_EQ(picture(stars), starsOnCard);
+
+  EXPECT_FALSE(head.CanInVessel(room.FindDeep("paintPalette")->Require<Goods>()));
 }
 
 TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
