@@ -94,7 +94,7 @@ void UIHairFreeCut::OnShow(const Args& args) {
   Base::OnShow(args);
   const bool exporting = !args.empty() && args.GetOr<std::string>(0, {}) == kExport;
   node().Child("save").SetActive(exporting);
-  node().Child("savePictures").SetActive(exporting);
+  book->node().Child("savePictures").SetActive(exporting);
 }
 
 void UIHairFreeCut::Export() {
