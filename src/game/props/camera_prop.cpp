@@ -53,7 +53,7 @@ void TakePicture::TakeAPicture() {
   if (!canClick || GameUI::IsUIShowed(UIPanelEnum::UI_DisplayPhoto)) return;
   ++count;
   canClick = false;
-  PlaySound(SoundType::pressCam);
+  PlaySound(SoundType::shutter);
   FadeTo(flashLight_Big, 1, kFlashUpSeconds, *this);
   if (!firebase.empty()) Platform::LogEvent(firebase);
   FadeTo(flashLight_Small, 1, kFlashUpSeconds, *this).OnComplete(this, [this] { Print(); });

@@ -1,0 +1,24 @@
+#include "game/places/seabed_palace/palace_floors.h"
+
+#include "game/goods/goods.h"
+#include "game/vessels/hit_sth.h"
+
+namespace tt {
+
+DEFINE_TYPE(PalaceGroundLine);
+
+void PalaceGroundLine::DropDown(Goods& dropGoods, Vec2 dropPos) {
+  if (dropPos.y < upperFront) return Base::DropDown(dropGoods, dropPos);
+
+  const float x = Clamp(dropPos.x, upperLeft, upperRight);
+  const float y = std::min(dropPos.y, upperGround);
+  dropGoods.node().SetParent(GroundPar());
+  dropGoods.SetThisSortingOrder(0);
+  dropGoods.TurnUpright();
+  // As on the hall's floor, the lower thing stands in front.
+  const Vec2 landing = HitSth::SortingGoods(nullptr, GroundPar().ToLocal({x, y, y}), dropGoods);
+  dropGoods.SetLocalPos({Vec2(dropGoods.localPos()), landing.y});
+  HitSth::DropAnim_Nomal(dropGoods, {landing, landing.y}, nullptr);
+}
+
+}  // namespace tt
