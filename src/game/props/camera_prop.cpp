@@ -40,7 +40,8 @@ SpritePtr TakePhoto::GetPhoto(float pixelsPerUnit) const {
 void TakePicture::InitAll() {
   Base::InitAll();
   if (!start_Tf && node().ChildCount() > 0) start_Tf = &node().Child(0);
-  for (auto [light, name] : {std::pair{&flashLight_Big, "FlashLight_Big"}, std::pair{&flashLight_Small, "FlashLight_Small"}}) {
+  for (auto [light, name] :
+       {std::pair{&flashLight_Big, "FlashLight_Big"}, std::pair{&flashLight_Small, "FlashLight_Small"}}) {
     if (const Ref<Node> found = node().Find(name)) *light = found->Get<SpriteRenderer>();
     SetAlpha(*light, 0);
   }

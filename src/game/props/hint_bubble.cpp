@@ -59,9 +59,8 @@ Task HintBubble::HintAnim(float delayHint) {
     onShowHint();
     co_await Seconds(Random::Range(duration.x, duration.y));
     bubbleScaleTween.Kill();
-    bubbleScaleTween = Tweens::Scale(node(), Vec3(0), kShrinkSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
-      onHideHint();
-    });
+    bubbleScaleTween =
+        Tweens::Scale(node(), Vec3(0), kShrinkSeconds).SetEase(Ease::InBack).OnComplete(this, [this] { onHideHint(); });
     co_await Seconds(Random::Range(spacing.x, spacing.y));
   }
 }
@@ -88,7 +87,8 @@ void HintBubble::HideHintAnim(bool isHideObj, Action onFin) {
 }
 
 void HintBubble::DestroyNowHint() {
-  if (hintTarEntityBase) SpawnManager::MyDestory(hintTarEntityBase, true);
+  // Taken down with the place, the copy may have gone before the bubble.
+  if (hintTarEntityBase && hintTarEntityBase->IsLive()) SpawnManager::MyDestory(hintTarEntityBase, true);
   hintTarEntityBase = nullptr;
 }
 
@@ -106,6 +106,8 @@ void HintBubble::CreateHint(int tarHintBaseId) {
   const Vec2 size = goods->size / std::max(goods->defScale.x, 0.01f);
   const float largest = std::max({size.x, size.y, 0.01f});
   const float factor = std::clamp(largest, kSmallestContent, kLargestContent) / largest;
+  // Named for what it is, so that it is never taken for the thing itself.
+  shown.SetName("hintContent");
   shown.SetParent(hintSR, Keep::Local);
   shown.SetLocalScale(Vec3(factor));
   shown.SetLocalAngles(Vec3(0));

@@ -93,10 +93,11 @@ class ClickPlayParticle : public Component {
   Ref<ParticleSystem> particle;
 };
 
-/// A cupboard whose handle sounds while it stands open: opening plays `audioName`, closing stops it.
-class ClickPlayAudio : public OpenCloseShelf {
+/// A cupboard whose handle sounds while it stands open: opening plays `audioName`, closing stops it. It is a cupboard
+/// rather than a plain door, so that what it holds can be reached only while it is open.
+class ClickPlayAudio : public OpenCloseShelf_Coll {
  public:
-  COMPONENT(ClickPlayAudio, OpenCloseShelf, isLoop, audioName)
+  COMPONENT(ClickPlayAudio, OpenCloseShelf_Coll, isLoop, audioName)
   void ChangeState(bool open, bool isInit) override;
   void OnDele() override;
 

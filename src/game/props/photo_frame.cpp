@@ -33,10 +33,14 @@ std::optional<int> NumberNamed(const Node& node) {
 /// What is counted of each piece found; the third has no count of its own.
 std::string_view PieceEvent(int decodeId) {
   switch (decodeId) {
-    case 1: return "海底王宫找到拼图碎片左上的人数";
-    case 2: return "海底王宫找到拼图碎片右上的人数";
-    case 4: return "海底王宫找到拼图碎片右下的人数";
-    default: return {};
+    case 1:
+      return "海底王宫找到拼图碎片左上的人数";
+    case 2:
+      return "海底王宫找到拼图碎片右上的人数";
+    case 4:
+      return "海底王宫找到拼图碎片右下的人数";
+    default:
+      return {};
   }
 }
 
@@ -72,7 +76,9 @@ bool RahmenDecodeVessel::CanInVessel(Goods& goods) {
 }
 
 void RahmenDecodeVessel::InVessel(Goods& goods, Vec3 /*dropPos*/) {
-  if (const Ref<DecodePhoto> piece = goods.node().Get<DecodePhoto>()) PlacePiece(*piece);
+  // A drop may offer the same piece twice on its way; once it has gone into the frame it is put away.
+  const Ref<DecodePhoto> piece = goods.node().Get<DecodePhoto>();
+  if (piece && goods.node().ActiveSelf() && goods.IsLive()) PlacePiece(*piece);
 }
 
 void RahmenDecodeVessel::PlacePiece(DecodePhoto& piece) {
@@ -81,8 +87,7 @@ void RahmenDecodeVessel::PlacePiece(DecodePhoto& piece) {
   // A copy of a piece that is already in (from the drawer, say) must not count twice towards the whole photo.
   if (std::ranges::find(decodePhotoIds, number) == decodePhotoIds.end()) decodePhotoIds.push_back(number);
   if (const Ref<Node> quarter = node().Find(std::to_string(number))) quarter->SetActive(true);
-  piece.onInTrash();
-  piece.InTrash();
+  piece.onInTrash();  // which puts it away
   PlaySound(SoundType::sparkle);
   if (particleParent) {
     if (const Ref<Node> sparkle = particleParent->Find(std::to_string(number))) {
@@ -129,7 +134,8 @@ int RahmenDecodeVessel::ShowPlacedQuarters() {
   int shown = 0;
   for (const Ref<Node>& child : node().CopyOfChildren()) {
     const std::optional<int> number = NumberNamed(*child);
-    const bool placed = number && std::ranges::find(decodePhotoIds, *number) != decodePhotoIds.end();
+    if (!number) continue;  // the bubble
+    const bool placed = std::ranges::find(decodePhotoIds, *number) != decodePhotoIds.end();
     child->SetActive(placed);
     shown += placed;
   }

@@ -65,11 +65,11 @@ Task Port_FishMove::Swim() {
     const float seconds = glm::distance(Vec2(at), Vec2(target)) / std::max(speed, 0.01f);
     moveTween = Tweens::LocalMove(node(), {Vec2(target), at.z}, seconds).SetEase(Ease::InOutSine);
     co_await moveTween;
-    idleTween = Tweens::LocalMoveY(node(), node().LocalPosition().y + idleMoveY,
-                                   Random::Range(idleDuration.x, idleDuration.y))
-                    .SetDelay(Random::Range(0.f, kBobDelay))
-                    .SetEase(Ease::InOutSine)
-                    .SetLoops(kLoopForever, LoopType::Yoyo);
+    idleTween =
+        Tweens::LocalMoveY(node(), node().LocalPosition().y + idleMoveY, Random::Range(idleDuration.x, idleDuration.y))
+            .SetDelay(Random::Range(0.f, kBobDelay))
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kLoopForever, LoopType::Yoyo);
     co_await Seconds(Random::Range(kRestSeconds[0], kRestSeconds[1]));
   }
 }

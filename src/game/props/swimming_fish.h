@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
-#include "engine/scene/component.h"
 
 namespace tt {
 

@@ -171,6 +171,10 @@ Tween MoveCam::Move2X(float worldX, float time, Action OnComplete) {
 
 void MoveCam::PlaceAtX(float worldX) { SceneProperty::MoveMainCam({worldX, GetYPosInLine(worldX), camPos().z}); }
 
+void MoveCam::PlaceAtY(float worldY) {
+  if (PansUpAndDown()) SetCameraY(Clamp(worldY, downMax(), upMax()));
+}
+
 // The place's shape
 
 void MoveCam::SetCamPath(Ref<Node> root) {

@@ -37,6 +37,8 @@ class MoveCam : public MonoSingleton<MoveCam> {
   Tween Move2X(float worldX, float time, Action OnComplete = {});
   /// Puts the camera at that x, on the path.
   void PlaceAtX(float worldX);
+  /// In a place that pans up and down, puts the camera at the nearest height to that one which stays inside it.
+  void PlaceAtY(float worldY);
 
   // The place's shape
 

@@ -15,6 +15,9 @@ class PalaceGroundLine : public MyGroundLine {
   /// down to `upperFront`.
   float upperGround = -7, upperFront = -8.8f;
   float upperLeft = 0, upperRight = 0;
+
+ private:
+  bool IsOverUpperFloor(Vec2 dropPos) const;
 };
 
 }  // namespace tt
