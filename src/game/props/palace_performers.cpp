@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/skeleton/skeleton.h"
+#include "game/characters/humanoid.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/vessels/hand_slot.h"
@@ -59,11 +60,20 @@ void EnterMusicalInstrumentsPerformed::InitAll() {
   ShowPlaying(false);
   onPlayAnim.Add(this, &EnterMusicalInstrumentsPerformed::OnPlayInterAnim);
   onChildRemoved.Add(this, [this](Goods&) { ShowPlaying(false); });
+  onChildAddedFin.Add(this, &EnterMusicalInstrumentsPerformed::PlayForPlayer);
 }
 
 void EnterMusicalInstrumentsPerformed::Start() {
   Base::Start();
   EventManager::Register(EventID::CloseLoading, this, &EnterMusicalInstrumentsPerformed::CloseLoad);
+}
+
+void EnterMusicalInstrumentsPerformed::PlayForPlayer(Goods& goods) {
+  if (Ref(goods).As<ITownsperson>() || characterEnterAnimationName.empty()) return;
+  const Ref<Humanoid> player = goods.node().Get<Humanoid>();
+  if (!player) return;
+  player->PlayAnim(characterEnterAnimationName.front(), true);
+  ShowPlaying(true);
 }
 
 void EnterMusicalInstrumentsPerformed::CloseLoad() {
@@ -88,32 +98,24 @@ void EnterMusicalInstrumentsPerformed::ShowPlaying(bool isPlaying) {
 
 // Toys that know where they are put
 
-void EnterHandOpenObj_Toy::HitVessel(Vec2 rayOrigin) {
-  Base::HitVessel(rayOrigin);
-  if (parentVessel) {
-    EnterVesselEvent(parentVessel->node());
-  } else {
-    OutVesselEvent();
-  }
-}
-
-void EnterHandOpenObj_Toy::OutVessel(bool clearWasVessel) {
-  Base::OutVessel(clearWasVessel);
-  OutVesselEvent();
+void EnterHandOpenObj_Toy::InitAll() {
+  Base::InitAll();
+  onInVessel.Add(this, [this](Vessel& vessel) { EnterVesselEvent(vessel); });
+  onOutVessel.Add(this, [this](Vessel&) { OutVesselEvent(); });
 }
 
 void EnterHandOpenObj_Toy::InitInVessel() {
   Base::InitInVessel();
-  if (parentVessel) EnterVesselEvent(parentVessel->node());
+  if (parentVessel) EnterVesselEvent(*parentVessel);
 }
 
 void LuminousStick::Init_DoneData() {
   Base::Init_DoneData();
-  Glow(parentVessel && parentVessel->node().Get<CharaHandVessel>());
+  if (!parentVessel) Glow(false);
 }
 
-void LuminousStick::EnterVesselEvent(Node& vessel) {
-  const bool inHand = static_cast<bool>(vessel.Get<CharaHandVessel>());
+void LuminousStick::EnterVesselEvent(Vessel& vessel) {
+  const bool inHand = dynamic_cast<CharaHandVessel*>(&vessel) != nullptr;
   if (inHand) PlaySound(SoundType::magic);
   Glow(inHand);
 }

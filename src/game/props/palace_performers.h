@@ -56,20 +56,21 @@ class EnterMusicalInstrumentsPerformed : public Ho_ChairSingle {
  private:
   void CloseLoad();
   void ShowPlaying(bool isPlaying);
+  /// The player's own characters are offered no motions: one of them plays as soon as she has sat down, for as long as
+  /// she sits here.
+  void PlayForPlayer(Goods& goods);
 };
 
-/// A toy that knows when it is put into something and taken out again.
+/// A toy that knows when it is put into something, a hand or a shelf alike, and taken out again.
 class EnterHandOpenObj_Toy : public Toys {
  public:
   COMPONENT(EnterHandOpenObj_Toy, Toys)
-  using Base::HitVessel;
-  void HitVessel(Vec2 rayOrigin) override;
-  void OutVessel(bool clearWasVessel) override;
+  void InitAll() override;
   void InitInVessel() override;
 
  protected:
   virtual void OutVesselEvent() {}
-  virtual void EnterVesselEvent(Node& /*vessel*/) {}
+  virtual void EnterVesselEvent(Vessel& /*vessel*/) {}
 };
 
 /// A glow stick that lights up in a hand, and only there: its child "Light".
@@ -80,7 +81,7 @@ class LuminousStick : public EnterHandOpenObj_Toy {
 
  protected:
   void OutVesselEvent() override;
-  void EnterVesselEvent(Node& vessel) override;
+  void EnterVesselEvent(Vessel& vessel) override;
 
  private:
   void Glow(bool on);
