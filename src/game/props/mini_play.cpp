@@ -35,10 +35,11 @@ Vec2 Target(const Goods& goods) {
   return Vec2(goods.touchPos_W) + goods.offset * std::abs(goods.node().LocalScale().x);
 }
 
+/// One that has never been in a play area, as one dropped in from the drawer, follows the finger as anything does.
 template <class T>
 void FollowInside(T& item) {
   const std::optional<Vec2> at = MiniPlayRules::Clamp(Target(item), item.p0Index);
-  if (at) item.SetPos({*at, 0});
+  at ? item.SetPos({*at, 0}) : item.TouchItem::OnTouchDragMoving();
 }
 
 template <class T>
@@ -86,7 +87,6 @@ std::optional<Vec2> MiniPlayRules::Clamp(Vec2 target, int& p0Index) {
     }
   }
   if (p0Index < 0 || p0Index >= static_cast<int>(areas.size())) {
-    Log::Warning("a doll's thing is carried outside any play area");
     return {};
   }
   const std::vector<Vec2>& outline = areas[p0Index];

@@ -14,7 +14,7 @@ class MiniPlayRules {
  public:
   /// Where a carried thing may be when the finger would put it at `target`: the target itself inside the area, or
   /// else where the line from the area's own middle to it leaves the outline. Empty when it lies in no area and has
-  /// been in none.
+  /// been in none, and then it is free to go anywhere.
   static std::optional<Vec2> Clamp(Vec2 target, int& p0Index);
   /// The point where the segment from `from` to `to` leaves the convex outline, or `to` when it lies inside.
   static std::optional<Vec2> ExitPoint(Vec2 from, Vec2 to, std::span<const Vec2> outline);
