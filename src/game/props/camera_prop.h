@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
