@@ -1,7 +1,9 @@
+#include "game/props/init_data_markers.h"
 #include "game/props/mini_play.h"
 #include "game/props/palace_switches.h"
 #include "game/props/photo.h"
 #include "game/props/photo_frame.h"
+#include "game/props/seats.h"
 #include "game/props/swimming_fish.h"
 #include "support/play_stage.h"
 
@@ -85,6 +87,29 @@ TEST_F(PalaceProps, APictureSwitchShowsASavedChoiceBeyondItsCountAsTheOneItComes
   EXPECT_EQ(picture.index, 2);
   EXPECT_FALSE(node.Child(0).ActiveSelf());
   EXPECT_TRUE(node.Child(2).ActiveSelf());
+}
+
+TEST_F(PalaceProps, AResidentsMarkerNamesHerAndListsOnlyTheObjectsThatAreTriggers) {
+  Node& marker = Node::Create("marker", *place);
+  Ho_InitDataCreatNPC& npc = marker.Add<Ho_InitDataCreatNPC>();
+  for (const auto& [name, expected] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"npc_queen", "npc_queen"}, {"npc&_queen", "npc_queen"}, {"guard&2&x", "guard2"}}) {
+    npc.npcName = name;
+    EXPECT_EQ(npc.ObjectName(), expected) << name;
+  }
+
+  Node& throne = AddBox("throne", {0, 0}, {2, 1});
+  Node& lamp = AddBox("lamp", {3, 0}, {1, 1});
+  Node& harp = AddBox("harp", {6, 0}, {1, 1});
+  throne.Add<Ho_ChairSingle>();
+  harp.Add<Ho_ChairSingle>();
+  npc.interTriggers = {&throne, &lamp, &harp};
+  npc.nowTriggerIndex = 1;
+  const InterSaveData data = npc.GetInterSaveData();
+  ASSERT_EQ(data.triggerSaveData.size(), 2u);
+  EXPECT_TRUE(data.triggerSaveData[0].tarTriggerPath.ends_with("throne"));
+  EXPECT_TRUE(data.triggerSaveData[1].tarTriggerPath.ends_with("harp"));
+  EXPECT_EQ(data.nowTriggerIndex, 1);
 }
 
 }  // namespace
