@@ -48,6 +48,37 @@ class ClickToggle : public MyCollButton {
   std::vector<Ref<ParticleSystem>> objs;
 };
 
+/// A speaker whose sound rings come and go at a tap. A save stops whatever it plays, and leaves its tap alone.
+class TevFYinxiang : public Component {
+ public:
+  COMPONENT(TevFYinxiang, Component, collButton, quan, show)
+  void Start() override;
+
+  Ref<MyCollButton> collButton;
+  /// The sound rings.
+  Ref<Node> quan;
+  bool show = false;
+  /// What it plays while its rings are shown, stopped when they go and before a save.
+  int id = kNoSound;
+
+ private:
+  void PlayState();
+  void StopPlaying();
+};
+
+/// An ornament that wiggles at a tap, and takes no other tap until it is still again.
+class ClickPlayRot : public MyCollButton {
+ public:
+  COMPONENT(ClickPlayRot, MyCollButton, rot)
+  void InitAll() override;
+
+  /// How far it leans either way, in degrees.
+  float rot = 10;
+
+ private:
+  Task Wiggle();
+};
+
 /// Marks a picture frame.
 class FrameObj : public Component {
  public:
