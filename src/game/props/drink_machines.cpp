@@ -1,6 +1,8 @@
 #include "game/props/drink_machines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/render/particle_system.h"
 #include "game/core/audio/sound.h"
@@ -22,6 +24,9 @@ namespace {
 const Vec3 kNoStream{1, 0, 1};
 // A fill, step by step.
 constexpr float kWarmUpSeconds = 0.5f, kStreamSeconds = 0.3f, kFillSeconds = 0.4f, kDripSeconds = 0.2f;
+// A fruit sinks into the funnel, is squeezed to nothing, and the juice rises.
+constexpr float kSinkSeconds = 0.4f, kSqueezeSeconds = 1.2f, kRiseSeconds = 0.5f;
+constexpr float kSinkDepth = 0.3f;
 // A dribble runs a third of the way down, and no further.
 constexpr float kDribbleLength = 0.35f, kDribbleSeconds = 0.2f, kDribbleHoldSeconds = 0.3f;
 
@@ -77,19 +82,52 @@ void JuiceFruit::OnLoaded() {
 
 void JuiceMachine::Start() {
   Base::Start();
+  if (juiceCupVessel) {
+    // Juice for a cup is made fresh each time: none stands in the machine to begin with.
+    juiceSR->node().SetActive(false);
+    juiceCupVessel->onChildAddedFin.Add(this, &JuiceMachine::PourInto);
+    return;
+  }
   ShowJuice(nowJuiceType);
   juiceKettleVessel->onChildAddedFin.Add(this, &JuiceMachine::FillKettle);
   // A jug that was left under the spout is only put back later in the rebuild.
   EventManager::Register(EventID::Init_Done, this, [this] { ShowJuice(nowJuiceType); });
 }
 
+bool JuiceMachine::CanInVessel(Goods& goods) { return !isSqueezing && !hasJuice && Base::CanInVessel(goods); }
+
 void JuiceMachine::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   const Ref<JuiceFruit> fruit = goods.node().Get<JuiceFruit>();
   Puff();
-  goods.onInTrash();
-  if (!fruit) return;
+  if (!fruit) return goods.onInTrash();
+  StartRoutine(Squeeze(goods, fruit->juiceFruitType));
+}
+
+Task JuiceMachine::Squeeze(Ref<Goods> fruit, JuiceFruitType type) {
+  isSqueezing = true;
+  // Only for the squeeze, and not with SetCanTouch: a save on the way would keep the fruit untouchable for good.
+  fruit->LockTouch();
+  // The node's own tweens, which a save does not take for where the fruit rests: one that leaves in the middle finds
+  // the fruit whole where it was dropped, and can take it out again.
+  Node& body = fruit->node();
+  const Vec3 sunk = juiceSR->node().LocalPosition() + Vec3(0, kSinkDepth, 0);
+  co_await Tweens::Move(body, node().ToWorld(sunk), kSinkSeconds).SetEase(Ease::OutBounce);
+  PlaySound(SoundType::blender);
+  co_await Tweens::Scale(body, 0, kSqueezeSeconds).SetEase(Ease::InBack);
+  if (fruit) fruit->onInTrash();
+  isSqueezing = false;
   Puff();
-  ShowJuice(fruit->juiceFruitType);
+  ShowJuice(type);
+  if (!juiceCupVessel) co_return;
+  hasJuice = true;
+  Node& juice = juiceSR->node();
+  juice.SetActive(true);
+  const Vec3 full = juice.LocalScale();
+  juice.SetLocalScale({full.x, 0, full.z});
+  co_await Tweens::Scale(juice, full, kRiseSeconds).SetEase(Ease::OutQuad);
+  for (const Ref<Goods>& cup : juiceCupVessel->GoodsInside()) {
+    if (cup) PourInto(*cup);
+  }
 }
 
 void JuiceMachine::Puff() const {
@@ -103,6 +141,19 @@ void JuiceMachine::ShowJuice(JuiceFruitType type) {
   nowJuiceInfo = *info;
   juiceSR->sprite = info->mechineJuiceSpr;
   if (!juiceKettleVessel->childGoodss.empty()) FillKettle(*juiceKettleVessel->childGoodss.front());
+}
+
+void JuiceMachine::PourInto(Goods& goods) {
+  const Ref<Cup> cup = goods.node().Get<Cup>();
+  if (!hasJuice || isSqueezing || !cup || !cup->isEmpty) return;
+  const Color color = nowJuiceInfo.juiceColor;
+  const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+  const std::string drink = fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
+  if (!cup->CanAddWater(drink)) return;
+  hasJuice = false;
+  PlaySound(SoundType::coffeeMechine);
+  cup->ChangeCupState(drink);
+  juiceSR->node().SetActive(false);
 }
 
 void JuiceMachine::FillKettle(Goods& goods) const {

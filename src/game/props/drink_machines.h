@@ -57,26 +57,34 @@ struct JuiceInfo {
   Color juiceColor;
 };
 
-/// Turns a fruit into juice, and fills the jug under its spout with it.
+/// Turns a fruit into juice: the fruit sinks in and is squeezed, and then fills the jug under its spout. Given a
+/// `juiceCupVessel` in place of the jug's, it pours the juice, in the fruit's colour, into an empty cup there, at once
+/// if one stands ready, or else as soon as one is put there; and it is empty again until the next fruit.
 class JuiceMachine : public Vessel {
  public:
-  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, nowJuiceType, juiceInfos)
+  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, juiceCupVessel, nowJuiceType, juiceInfos)
 
   JuiceMachine() { Mytitle = _MyTitleEnum::juiceFruit; }
   void Start() override;
+  bool CanInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 
   Ref<SpriteRenderer> juiceSR;
-  Ref<Vessel> juiceKettleVessel;
+  Ref<Vessel> juiceKettleVessel, juiceCupVessel;
   JuiceFruitType nowJuiceType{};
   std::vector<JuiceInfo> juiceInfos;
 
  private:
+  Task Squeeze(Ref<Goods> fruit, JuiceFruitType type);
   void Puff() const;
   void ShowJuice(JuiceFruitType type);
   void FillKettle(Goods& goods) const;
+  void PourInto(Goods& goods);
 
   JuiceInfo nowJuiceInfo;
+  bool isSqueezing = false;
+  /// Juice made for a cup, and not yet poured.
+  bool hasJuice = false;
 };
 
 }  // namespace tt
