@@ -6,6 +6,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/core/audio/sound.h"
+#include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -118,6 +119,7 @@ Task JuiceMachine::Squeeze(Ref<Goods> fruit, JuiceFruitType type) {
   isSqueezing = false;
   Puff();
   ShowJuice(type);
+  if (!pieceKey.empty()) DontDestory::CollectFurniturePiece(pieceKey, pos());
   if (!juiceCupVessel) co_return;
   hasJuice = true;
   Node& juice = juiceSR->node();

@@ -62,7 +62,7 @@ struct JuiceInfo {
 /// if one stands ready, or else as soon as one is put there; and it is empty again until the next fruit.
 class JuiceMachine : public Vessel {
  public:
-  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, juiceCupVessel, nowJuiceType, juiceInfos)
+  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, juiceCupVessel, nowJuiceType, juiceInfos, pieceKey)
 
   JuiceMachine() { Mytitle = _MyTitleEnum::juiceFruit; }
   void Start() override;
@@ -73,6 +73,8 @@ class JuiceMachine : public Vessel {
   Ref<Vessel> juiceKettleVessel, juiceCupVessel;
   JuiceFruitType nowJuiceType{};
   std::vector<JuiceInfo> juiceInfos;
+  /// The piece of the collection that the first juice finds, if any.
+  std::string pieceKey;
 
  private:
   Task Squeeze(Ref<Goods> fruit, JuiceFruitType type);
