@@ -13,6 +13,7 @@
 #include "game/core/util/my_extension.h"
 #include "game/goods/cup.h"
 #include "game/props/kettle.h"
+#include "game/vessels/hit_sth.h"
 
 namespace tt {
 
@@ -28,6 +29,8 @@ constexpr float kWarmUpSeconds = 0.5f, kStreamSeconds = 0.3f, kFillSeconds = 0.4
 // A fruit sinks into the funnel, is squeezed to nothing, and the juice rises.
 constexpr float kSinkSeconds = 0.4f, kSqueezeSeconds = 1.2f, kRiseSeconds = 0.5f;
 constexpr float kSinkDepth = 0.3f;
+// The lid swings up while a fruit is carried over, and shuts a moment after one has sunk in.
+constexpr float kLidOpenAngle = -50, kLidSeconds = 0.2f, kLidShutDelay = 0.5f;
 // A dribble runs a third of the way down, and no further.
 constexpr float kDribbleLength = 0.35f, kDribbleSeconds = 0.2f, kDribbleHoldSeconds = 0.3f;
 
@@ -81,6 +84,38 @@ void JuiceFruit::OnLoaded() {
   if (!fruit.HasTitle(_MyTitleEnum::juiceFruit)) fruit.hitTitles.push_back(_MyTitleEnum::juiceFruit);
 }
 
+void JuiceFruit::Start() {
+  Goods& fruit = node().Require<Goods>();
+  fruit.onTouchDragMoving.Add(this, &JuiceFruit::OverJuicer);
+  fruit.onTouchUp.Add(this, &JuiceFruit::LetGo);
+}
+
+void JuiceFruit::OverJuicer() {
+  const Ref<Collider> body = node().Require<Goods>().this_Coll2D();
+  if (!body) return;
+  const std::vector<Ref<JuiceMachine>> under = HitSth::HitSthOnDrag<JuiceMachine>(*body);
+  if (hitZhaZhi && std::ranges::find(under, hitZhaZhi) == under.end()) {
+    hitZhaZhi->OpenCloseGai(false);
+    hitZhaZhi = nullptr;
+  } else if (!hitZhaZhi && !under.empty()) {
+    hitZhaZhi = under.front();
+    hitZhaZhi->OpenCloseGai(true);
+  }
+}
+
+// Dropped anywhere but in it, the lid shuts at once; in it, the squeeze shuts it.
+void JuiceFruit::LetGo() {
+  const Ref<JuiceMachine> juicer = std::exchange(hitZhaZhi, nullptr);
+  const Ref<Goods> fruit = node().Get<Goods>();
+  if (juicer && (!fruit || fruit->parentVessel.get() != juicer.get())) juicer->OpenCloseGai(false);
+}
+
+void JuiceMachine::OpenCloseGai(bool isOpen, float delay) {
+  if (!lid) return;
+  lidTween.Kill();
+  lidTween = Tweens::LocalRotate(*lid, {0, 0, isOpen ? kLidOpenAngle : 0}, kLidSeconds).SetDelay(delay);
+}
+
 void JuiceMachine::Start() {
   Base::Start();
   if (juiceCupVessel) {
@@ -113,6 +148,7 @@ Task JuiceMachine::Squeeze(Ref<Goods> fruit, JuiceFruitType type) {
   Node& body = fruit->node();
   const Vec3 sunk = juiceSR->node().LocalPosition() + Vec3(0, kSinkDepth, 0);
   co_await Tweens::Move(body, node().ToWorld(sunk), kSinkSeconds).SetEase(Ease::OutBounce);
+  OpenCloseGai(false, kLidShutDelay);
   PlaySound(SoundType::blender);
   co_await Tweens::Scale(body, 0, kSqueezeSeconds).SetEase(Ease::InBack);
   if (fruit) fruit->onInTrash();
