@@ -23,6 +23,22 @@ class AdjustableClock : public Component {
   Ref<MyCollButton> h, m;
 };
 
+/// A clock whose hands show the device's time and keep turning with it: "h", "m" and, if it has one, "s" below it,
+/// turned to `upAngle` to point at twelve. Woken again, it is set to the time once more.
+class Floor_Clock : public Component {
+ public:
+  COMPONENT(Floor_Clock, Component, hTf, mTf, sTf, upAngle)
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<Node> hTf, mTf, sTf;
+  /// 0 for hands drawn pointing up, 90 for hands drawn pointing right.
+  float upAngle = 0;
+
+ private:
+  Tween hRotatTween, mRotatTween, sRotatTween;
+};
+
 /// A camera on a stand. Its first child tips down and up by turns.
 class CamObj : public Toys {
  public:
