@@ -26,10 +26,12 @@ namespace {
 const Vec3 kNoStream{1, 0, 1};
 // A fill, step by step.
 constexpr float kWarmUpSeconds = 0.5f, kStreamSeconds = 0.3f, kFillSeconds = 0.4f, kDripSeconds = 0.2f;
-// A fruit sinks into the funnel, is squeezed to nothing, and the juice rises.
+// A fruit sinks into the funnel, is squeezed to nothing, and the juice rises. One sink into our open funnel, in place
+// of a drop to a mouth and then to blades, which this juicer's drawing has not; the squeeze is as long as its whirr.
 constexpr float kSinkSeconds = 0.4f, kSqueezeSeconds = 1.2f, kRiseSeconds = 0.5f;
 constexpr float kSinkDepth = 0.3f;
-// The lid swings up while a fruit is carried over, and shuts a moment after one has sunk in.
+// The lid swings up while a fruit is carried over, and shuts a moment after one has sunk in. It turns on its hinge
+// alone, further than a lid that also slides, as our drawing hinges it at its rim.
 constexpr float kLidOpenAngle = -50, kLidSeconds = 0.2f, kLidShutDelay = 0.5f;
 // A dribble runs a third of the way down, and no further.
 constexpr float kDribbleLength = 0.35f, kDribbleSeconds = 0.2f, kDribbleHoldSeconds = 0.3f;
