@@ -20,6 +20,8 @@ void FurnitureGlobal::SetEditing(bool editing) {
   EventManager::Send(EventID::ToggleFurnPanel, editing);
 }
 
+// Each piece brings its own row, with its kind's entry in its lists, so that a new piece touches no central list. A
+// table whose first row holds every list, as the board's table once did, reads the same.
 const FurnRows& FurnitureGlobal::furnData() {
   if (rows) return *rows;
   rows.emplace();
@@ -27,9 +29,28 @@ const FurnRows& FurnitureGlobal::furnData() {
     for (const FurnData& row : table.furnData) {
       if (!rows->Find(row.furnType)) (*rows)[row.furnType] = row;
     }
-    break;  // Only the first row's lists count.
   }
   return *rows;
+}
+
+const OrderedMap<FurnitureType, int>& FurnitureGlobal::furnBaseIdDic() {
+  if (baseIds) return *baseIds;
+  baseIds.emplace();
+  for (const FurnBanConfigModel& row : ConfigManager::GetConfigModels<FurnBanConfigModel>()) {
+    if (row.furnType != FurnitureType::none && !baseIds->Find(row.furnType)) (*baseIds)[row.furnType] = row.baseId;
+  }
+  return *baseIds;
+}
+
+const OrderedMap<std::string, SprData>& FurnitureGlobal::furnSprDataDic() {
+  if (sprites) return *sprites;
+  sprites.emplace();
+  for (const FurnBanConfigModel& table : ConfigManager::GetConfigModels<FurnBanConfigModel>()) {
+    for (const SprData& sprite : table.sprData) {
+      if (!sprite.texName.empty() && !sprites->Find(sprite.texName)) (*sprites)[sprite.texName] = sprite;
+    }
+  }
+  return *sprites;
 }
 
 void FurnitureGlobal::AddFunrType(std::string_view fragment) {

@@ -20,6 +20,10 @@ class FurnitureGlobal {
 
   /// The furniture rows by type, from the first row of the board's table; a type listed twice keeps its first.
   const FurnRows& furnData();
+  /// The id that a piece of each kind is made from: the first row of the board's table that names the kind.
+  const OrderedMap<FurnitureType, int>& furnBaseIdDic();
+  /// The board's pictures by name; a piece's own is named after its kind.
+  const OrderedMap<std::string, SprData>& furnSprDataDic();
   /// Marks new furniture on the board, and saves the player's record.
   void AddFunrType(std::string_view fragment);
   void AddFunrType(const std::vector<FurnitureType>& types);
@@ -31,6 +35,8 @@ class FurnitureGlobal {
   void OnOpenCloseFurnBanshi(bool isOpen);
 
   std::optional<FurnRows> rows;
+  std::optional<OrderedMap<FurnitureType, int>> baseIds;
+  std::optional<OrderedMap<std::string, SprData>> sprites;
 };
 
 }  // namespace tt
