@@ -9,6 +9,7 @@
 #include "game/characters/humanoid.h"
 #include "game/core/entity/effect.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/core/util/delay.h"
 #include "game/core/util/my_const.h"
 #include "game/goods/goods.h"
 #include "game/goods/toward.h"
@@ -97,7 +98,8 @@ void BanShi_yigang::ShowThroughGlass(Goods& goods, bool inside) {
 
 void furn_ShaoKaoVessel::InitAll() {
   Base::InitAll();
-  if (collButton) collButton->onTouchClick.Add(this, &furn_ShaoKaoVessel::OpenFire);
+  // The switch flips itself on the same click, before or after this hears it: the fire follows a frame later.
+  if (collButton) collButton->onTouchClick.Add(this, [this] { ThisDelayCall(this, 0, [this] { OpenFire(); }); });
   onChildAddedFin.Add(this, [this](Goods& goods) {
     if (CanOpenFire && goods.IsFood()) Smoke(goods);
   });
@@ -111,8 +113,8 @@ bool furn_ShaoKaoVessel::CanInVessel(Goods& goods) { return !goods.node().Get<Ho
 
 void furn_ShaoKaoVessel::OpenFire() {
   CanOpenFire = collButton && collButton->isLighting;
-  for (const Ref<Goods>& goods : node().GetAllBelow<Goods>(Search::ActiveOnly)) {
-    if (!goods->IsFood()) continue;
+  for (const Ref<Goods>& goods : GoodsInside()) {
+    if (!goods || !goods->IsFood()) continue;
     CanOpenFire ? Smoke(*goods) : StopSmoking(*goods);
   }
 }
