@@ -98,8 +98,8 @@ void BanShi_yigang::ShowThroughGlass(Goods& goods, bool inside) {
 
 void furn_ShaoKaoVessel::InitAll() {
   Base::InitAll();
-  // The switch flips itself on the same click, before or after this hears it: the fire follows a frame later.
-  if (collButton) collButton->onTouchClick.Add(this, [this] { ThisDelayCall(this, 0, [this] { OpenFire(); }); });
+  // The switch flips itself on the same click, before or after this hears it: the fire follows at the end of the frame.
+  if (collButton) collButton->onTouchClick.Add(this, [this] { ThisDelayEndFrameCall(this, [this] { OpenFire(); }); });
   onChildAddedFin.Add(this, [this](Goods& goods) {
     if (CanOpenFire && goods.IsFood()) Smoke(goods);
   });
