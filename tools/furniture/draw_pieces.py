@@ -201,7 +201,11 @@ def crib(v):
     elif v == 2:  # rockers
         g[0:0] = [P(f"M{-w/2-20} -8q{w/2+20} 30 {w+40} 0", "none", f' stroke="{s}" stroke-width="16" stroke-linecap="round"')]
     g.append(deco(v, 0, -228, 0.6, l))
-    yaml = f"  /mattress: {{RoomBedVessel: {{}}, collider: [{w/100 - 0.6:.2f}, 0.8, 0, 1.0], /feet: {{angle: 90}}}}\n"
+    # A baby lies at `baby`, and anyone bigger who is put in at `small` or `big`.
+    yaml = (f"  /inside: {{pos: [0, 1.6], SpriteMask: {{size: [{w/100:.2f}, 3.2]}}}}\n"
+            f"  /mattress:\n    TevHo_Bed: {{big: big, small: small, baby: baby}}\n"
+            f"    collider: [{w/100 - 0.6:.2f}, 0.8, 0, 1.0]\n    /pillow: {{angle: 90}}\n"
+            f"    /big: {{pos: [0.9, 0.95]}}\n    /small: {{pos: [0.7, 0.95]}}\n    /baby: {{pos: [0.3, 0.9]}}\n")
     return "".join(g), w / 100, yaml
 
 
@@ -382,10 +386,10 @@ def grill(v=0):
 
 
 def fish_tank(v=0):
-    g = [shadow(260), R(-120, -60, 240, 60, 16, WOOD[2]), R(-130, -300, 260, 250, 30, PAL['sea'][0], ' opacity=".9"'),
-         R(-116, -280, 232, 210, 22, PAL['sea'][1], ' opacity=".5"'), P("M-116 -90q60-30 116 0q60 30 116 0v16h-232z", PAL['sand'][1]),
-         L("M-80 -84q-14-50 0-100M80 -84q14-50 0-90", PAL['lagoon'][2], 10), C(40, -240, 10, "#fff", ' opacity=".7"'),
-         C(60, -210, 6, "#fff", ' opacity=".7"'), R(-136, -310, 272, 22, 11, PAL['lagoon'][2])]
+    g = [shadow(260), R(-120, -60, 240, 60, 16, WOOD[2]), R(-130, -250, 260, 200, 30, PAL['sea'][0], ' opacity=".9"'),
+         R(-116, -230, 232, 160, 22, PAL['sea'][1], ' opacity=".5"'), P("M-116 -90q60-30 116 0q60 30 116 0v16h-232z", PAL['sand'][1]),
+         L("M-80 -84q-14-40 0-80M80 -84q14-40 0-70", PAL['lagoon'][2], 10), C(40, -200, 10, "#fff", ' opacity=".7"'),
+         C(60, -176, 6, "#fff", ' opacity=".7"'), R(-136, -260, 272, 22, 11, PAL['lagoon'][2])]
     return "".join(g), 2.6, ""
 
 
@@ -806,8 +810,9 @@ PROP_YAML = {
                "  /shutter: {pos: [0.56, 2.32], collider: 0.3, CameraShutter: {flash: ../flash}}\n"
                "  /flash: {pos: [0.1, 1.96], sprite: cameraFlash, SpriteRenderer: {material: Additive, lit: false}, color: \"#FFFFFF00\"}\n"),
     "fishTank": ("  /tank:\n    BanShi_yigang: {Mytitle: shelf, maxCount: -1}\n    points: [[-1, 0.9], [1, 0.9]]\n"
-                 "    collider: [2.4, 2.2, 0, 1.8]\n"
-                 "  /glass: {pos: [0, 1.8], SpriteMask: {size: [2.32, 2.1]}}\n"),
+                 "    collider: [2.4, 1.8, 0, 1.5]\n"
+                 "  # The sand and the rim, which fish swim behind.\n"
+                 "  /sand: {pos: [0, 0.78], SpriteMask: {size: [2.32, 0.3]}}\n"),
     "changingToy": "  Toys_DownEvent: {}\n  /placed: {sprite: home_wanju05_placed}\n",
     "headModel": "  CloseSPR: {}\n",
 }
