@@ -586,9 +586,9 @@ def toy(kind, v):
     elif kind == "ballBox":
         g = [shadow(200), C(-30, -130, 34, c['coral'][1]), C(30, -140, 30, c['sea'][1]), C(0, -170, 26, c['sun'][1]),
              R(-90, -110, 180, 110, 18, c['lilac'][1]), R(-90, -110, 180, 24, 12, c['lilac'][2]), star(0, -50, 1.2, c['lilac'][0])]
-    elif kind == "windmill":
-        g = [shadow(100), L("M0 0V-200", WOOD[2], 10),
-             '<g id="held">', P("M0 -200l-70-40q20-30 70 40zM0 -200l40-70q30 20-40 70zM0 -200l70 40q-20 30-70-40zM0 -200l-40 70q-30-20 40-70z", c['coral'][1]), C(0, -200, 10, c['sun'][1]), "</g>"]
+    elif kind == "windmill":  # carried, it leans and its sails whirl
+        g = [shadow(100), L("M0 0L40 -190", WOOD[2], 10), C(40, -200, 74, c['coral'][0], ' opacity=".7"'),
+             L("M40 -200m-50-20a54 54 0 0 1 100 0M40 -200m50 20a54 54 0 0 1-100 0", c['coral'][2], 12), C(40, -200, 12, c['sun'][1])]
     else:
         raise ValueError(kind)
     return "".join(g), 1.4, ""
@@ -808,13 +808,14 @@ PROP_YAML = {
     "camera": ("  banshi_camera: {quad: screen, takePicture: shutter}\n"
                "  /screen: {pos: [0.1, 2.46], SpriteRenderer: {}, sprite: none}\n"
                "  /shutter: {pos: [0.56, 2.32], collider: 0.3, CameraShutter: {flash: ../flash}}\n"
-               "  /flash: {pos: [0.1, 1.96], sprite: cameraFlash, SpriteRenderer: {material: Additive, lit: false}, color: \"#FFFFFF00\"}\n"),
+               "  /flash: {pos: [0.1, 1.96], sprite: cameraFlash, SpriteRenderer: {material: Additive, lit: false}}\n"),
     "fishTank": ("  /tank:\n    BanShi_yigang: {Mytitle: shelf, maxCount: -1}\n    points: [[-1, 0.9], [1, 0.9]]\n"
                  "    collider: [2.4, 1.8, 0, 1.5]\n"
                  "  # The sand and the rim, which fish swim behind.\n"
                  "  /sand: {pos: [0, 0.78], SpriteMask: {size: [2.32, 0.3]}}\n"),
-    "changingToy": "  Toys_DownEvent: {}\n  /placed: {sprite: home_wanju05_placed}\n",
-    "headModel": "  CloseSPR: {}\n",
+    "changingToy": "  Toys_DownEvent: {placedPicture: placed}\n  /placed: {sprite: home_wanju05_placed}\n",
+    "headModel": ("  # Once the head on it is found, the stand drawn for the board gives way to the head's own picture.\n"
+                  "  CloseSPR: {}\n  /holder:\n    /model: {extend: HeadModel, pos: [0, 1.05], $tone: lilac}\n"),
 }
 
 BASES = """# The catalogue's pieces: the drawings of the SVG beside each file, made by tools/furniture/draw_pieces.py. Each piece's
@@ -865,11 +866,11 @@ def main():
             y = 700
             groups.append(f'  <g id="{name}" data-pivot="{x} {y}"><g transform="translate({x} {y})">{drawing}</g></g>')
             if prop and prop[0] == "changingToy":
-                placed = P("M0 -200l-70-40q20-30 70 40zM0 -200l40-70q30 20-40 70zM0 -200l70 40q-20 30-70-40zM0 -200l-40 70q-30-20 40-70z",
-                           PAL['sea'][1]) + C(0, -200, 10, PAL['sun'][1])
+                placed = (P("M0 -200l-70-40q20-30 70 40zM0 -200l40-70q30 20-40 70zM0 -200l70 40q-20 30-70-40zM0 -200l-40 70q-30-20 40-70z",
+                            PAL['coral'][1]) + C(0, -200, 10, PAL['sun'][1]))
                 x2 = x + 2 * half
                 extra_groups.append(f'  <g id="{name}_placed" data-pivot="{x2} {y}"><g transform="translate({x2} {y})">'
-                                    f'{L("M0 0V-200", WOOD[2], 10)}{placed}</g></g>')
+                                    f'{shadow(100)}{L("M0 0V-200", WOOD[2], 10)}{placed}</g></g>')
                 x += 2 * half
             if prop and prop[0] == "camera":
                 x2 = x + 2 * half

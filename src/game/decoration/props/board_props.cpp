@@ -137,15 +137,24 @@ void furn_ShaoKaoVessel::StopSmoking(Goods& food) {
 
 void Toys_DownEvent::Start() {
   if (!goods) goods = node().Get<Goods>();
-  if (!goods || node().Children().empty()) return;
+  if (!placedPicture && !node().Children().empty()) placedPicture = node().Child(0);
+  if (!goods || !placedPicture) return;
   goods->onOutVessel.Add(this, [this](Vessel&) { ShowHeld(true); });
-  goods->onInVessel.Add(this, [this](Vessel& vessel) { ShowHeld(bool(vessel.node().Get<CharaHandVessel>())); });
+  goods->onInVessel.Add(this, [this](Vessel& vessel) { ShowHeld(IsHand(vessel)); });
+  // A room being rebuilt puts it down without a word, a little after it starts: look once it has been.
+  DelayUntilCall(
+      this, [this] { return !goods || goods->parentVessel; },
+      [this] {
+        if (goods) ShowHeld(IsHand(*goods->parentVessel));
+      });
 }
 
+bool Toys_DownEvent::IsHand(Vessel& vessel) { return bool(vessel.node().Get<CharaHandVessel>()); }
+
 void Toys_DownEvent::ShowHeld(bool held) {
-  if (node().Children().empty()) return;
+  if (!placedPicture) return;
   if (const Ref<SpriteRenderer> own = node().Get<SpriteRenderer>()) own->SetEnabled(held);
-  node().Child(0).SetActive(!held);
+  placedPicture->SetActive(!held);
 }
 
 // The head model's stand
@@ -203,8 +212,9 @@ void TevCameraOnGround::ShowScreen(bool show) {
   if (takePicture) takePicture->SetActive(show);
 }
 
-void CameraShutter::InitAll() {
-  Base::InitAll();
+void CameraShutter::Start() {
+  Base::Start();
+  if (flash) flash->color.a = 0;
   onTouchClick.Add(this, [this] {
     PlaySound(SoundType::shutter);
     if (!flash) return;

@@ -48,18 +48,21 @@ class furn_ShaoKaoVessel : public Vessel {
   static void StopSmoking(Goods& food);
 };
 
-/// A toy with two pictures: its own while it is held, its first child's once it is put down.
+/// A toy with two pictures: its own while it is held, `placedPicture` once it is put down. That is its first child,
+/// unless the template names another: a piece of furniture's first child is its footprint.
 class Toys_DownEvent : public Component {
  public:
-  COMPONENT(Toys_DownEvent, Component, goods)
+  COMPONENT(Toys_DownEvent, Component, goods, placedPicture)
   void Start() override;
   /// Put down: the placed picture shows.
   void TouchUP() { ShowHeld(false); }
 
   Ref<Goods> goods;
+  Ref<Node> placedPicture;
 
  private:
   void ShowHeld(bool held);
+  static bool IsHand(Vessel& vessel);
 };
 
 /// On a head model that stands on a piece: the piece's own stand picture is switched off once the model is found, for
@@ -111,7 +114,7 @@ class banshi_camera : public TevCameraOnGround {
 class CameraShutter : public MyCollButton {
  public:
   COMPONENT(CameraShutter, MyCollButton, flash)
-  void InitAll() override;
+  void Start() override;
 
   Ref<SpriteRenderer> flash;
 

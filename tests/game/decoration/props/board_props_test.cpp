@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "game/characters/baby.h"
 #include "game/characters/character.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -127,6 +128,22 @@ TEST_F(BoardProps, TheToyShowsItsPlacedPictureOnlyOncePutDown) {
   shelf.OutVessel(toy);
   EXPECT_TRUE(toy.node().Get<SpriteRenderer>()->Enabled());
   EXPECT_FALSE(placed.ActiveSelf());
+}
+
+// Only the fish's skeletons are masked, so that it swims behind the tank's sand; taken out, it shows whole again.
+TEST_F(BoardProps, AFishInTheTankIsHiddenByItsMaskUntilTakenOut) {
+  auto& tank = AddVessel<BanShi_yigang>({0, 0}, {3, 2}, _MyTitleEnum::shelf);
+  Toys& fish = AddGoods<Toys>({5, 0});
+  Node& body = Node::Create("body", fish.node());
+  auto& skeleton = body.Add<Skeleton>();
+  auto& sprite = fish.node().Add<SpriteRenderer>();
+  body.SetActive(false);
+
+  PutIn(tank, fish, 0);
+  EXPECT_EQ(skeleton.maskInteraction, MaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(sprite.maskInteraction, MaskInteraction::None);
+  tank.OutVessel(fish);
+  EXPECT_EQ(skeleton.maskInteraction, MaskInteraction::None);
 }
 
 TEST_F(BoardProps, TheMarkerIsKeptInsideItsRectangleWhenLetGo) {
