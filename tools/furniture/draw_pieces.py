@@ -193,8 +193,9 @@ def crib(v):
     g = [shadow(w), R(-w / 2, -220, 24, 220, 12, s), R(w / 2 - 24, -220, 24, 220, 12, s),
          R(-w / 2, -70, w, 30, 15, s), R(-w / 2 + 10, -110, w - 20, 50, 22, "#fff"),
          P(f"M{-w/2+60} -100q0-22 22-22h{w-100}q18 0 18 22v30h-{w-60}z", b)]
-    g += [R(x - 7, -200, 14, 110, 7, l) for x in range(int(-w / 2 + 45), int(w / 2 - 30), 34)]
-    g += [R(-w / 2, -214, w, 22, 11, b)]
+    # The rails and the top bar stand in front of whoever lies in it.
+    g += [f'<g id="cribRails{v}">'] + [R(x - 7, -200, 14, 110, 7, l) for x in range(int(-w / 2 + 45), int(w / 2 - 30), 34)]
+    g += [R(-w / 2, -214, w, 22, 11, b), "</g>"]
     if v == 1:  # a mobile of stars above it
         g += [L(f"M0 -214V-300M-60 -300H60", WOOD[2], 6), star(-60, -270, 0.6, PAL['sun'][1]),
               star(60, -270, 0.6, PAL['coral'][1]), shell(0, -280, 0.5, PAL['lagoon'][1])]
@@ -202,7 +203,7 @@ def crib(v):
         g[0:0] = [P(f"M{-w/2-20} -8q{w/2+20} 30 {w+40} 0", "none", f' stroke="{s}" stroke-width="16" stroke-linecap="round"')]
     g.append(deco(v, 0, -228, 0.6, l))
     # A baby lies at `baby`, and anyone bigger who is put in at `small` or `big`.
-    yaml = (f"  /inside: {{pos: [0, 1.6], SpriteMask: {{size: [{w/100:.2f}, 3.2]}}}}\n"
+    yaml = (f"  /inside: {{pos: [0, 1.6], SpriteMask: {{size: [{w/100:.2f}, 3.2]}}}}\n  /rails: {{sprite: cribRails{v}, order: 2000}}\n"
             f"  /mattress:\n    TevHo_Bed: {{big: big, small: small, baby: baby}}\n"
             f"    collider: [{w/100 - 0.6:.2f}, 0.8, 0, 1.0]\n    /pillow: {{angle: 90}}\n"
             f"    /big: {{pos: [0.9, 0.95]}}\n    /small: {{pos: [0.7, 0.95]}}\n    /baby: {{pos: [0.3, 0.9]}}\n")
@@ -813,7 +814,7 @@ PROP_YAML = {
                  "    collider: [2.4, 1.8, 0, 1.5]\n"
                  "  # The sand and the rim, which fish swim behind.\n"
                  "  /sand: {pos: [0, 0.78], SpriteMask: {size: [2.32, 0.3]}}\n"),
-    "changingToy": "  Toys_DownEvent: {placedPicture: placed}\n  /placed: {sprite: home_wanju05_placed}\n",
+    "changingToy": "  Toys_DownEvent: {placedPicture: placed}\n  /placed: {sprite: home_wanju05_placed, pos: [0, 0]}\n",
     "headModel": ("  # Once the head on it is found, the stand drawn for the board gives way to the head's own picture.\n"
                   "  CloseSPR: {}\n  /holder:\n    /model: {extend: HeadModel, pos: [0, 1.05], $tone: lilac}\n"),
 }
