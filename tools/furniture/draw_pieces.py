@@ -47,7 +47,9 @@ def E(x, y, rx, ry, fill, extra=""):
 
 
 def P(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}"{extra}/>'
+    # A rim of its own colour, with round joins, so that no corner is sharp.
+    rim = f' stroke="{fill}" stroke-width="8" stroke-linejoin="round"' if fill.startswith("#") and "stroke" not in extra else ""
+    return f'<path d="{d}" fill="{fill}"{rim}{extra}/>'
 
 
 def L(d, color, width, extra=""):
@@ -365,10 +367,14 @@ def hob(v):
     w = [320, 280, 360, 300][v]
     h = 170
     g = [shadow(w), R(-w / 2, -h, w, h, 22, b), R(-w / 2 - 10, -h - 14, w + 20, 26, 13, s),
-         R(-w / 2 + 20, -h + 30, w / 2 - 30, h - 50, 16, l), R(10, -h + 30, w / 2 - 30, h - 50, 16, l),
-         C(-w / 4 + 5, -h / 2 + 10, 10, s), C(w / 4 - 5, -h / 2 + 10, 10, s)]
+         R(-w / 2 + 20, -h + 48, w / 2 - 10, h - 66, 16, l), R(-w / 2 + 40, -h + 70, w / 2 - 50, h - 120, 12, INK, ' opacity=".25"'),
+         R(-w / 2 + 44, -h + 58, w / 2 - 58, 8, 4, s), R(w / 4 - 30, -h + 48, w / 4 + 10, h - 66, 16, l), C(w / 4 - 5, -h / 2 + 20, 9, s)]
+    g += [C(-w / 2 + 40 + i * 34, -h + 26, 10, s) for i in range(3)]
     if v == 1:  # a kettle on its flame
-        g += [E(-w / 4, -h - 20, 54, 10, INK, ' opacity=".3"'), P(f"M{-w/4-40} {-h-20}q0-70 40-70q40 0 40 70z", PAL['sea'][1])]
+        x = -w / 4  # a pot of soup on the fire, with its lid and two handles
+        g += [R(x - 70, -h - 24, 24, 16, 8, PAL['sea'][2]), R(x + 46, -h - 24, 24, 16, 8, PAL['sea'][2]),
+              R(x - 52, -h - 70, 104, 60, 18, PAL['sea'][1]), R(x - 58, -h - 80, 116, 18, 9, PAL['sea'][2]),
+              C(x, -h - 88, 10, PAL['sea'][2]), R(x - 40, -h - 58, 30, 10, 5, PAL['sea'][0])]
     else:
         g += [E(-w / 4, -h - 16, 50, 8, INK, ' opacity=".35"'), E(w / 4, -h - 16, 50, 8, INK, ' opacity=".35"')]
     g.append(deco(v, 0, -h + 90, 0.5, s))
@@ -504,7 +510,8 @@ def small_thing(kind, v):
         g += [E(0, -60, 60, 10, "#fff"), E(0, -60, 40, 6, c['sea'][0]), E(0, -92, 34, 22, c['sun'][1])]
     elif kind == "cups":
         g = [shadow(140), E(0, -8, 70, 10, "#fff"), R(-44, -70, 60, 62, 16, c['lilac'][1]), L("M16 -56q26 0 20 26", c['lilac'][2], 10),
-             R(6, -46, 50, 40, 12, c['lagoon'][1], ' transform="translate(30 0)"'), E(-14, -66, 24, 6, "#A0673C"), star(-14, -38, 0.5, c['lilac'][0])]
+             R(30, -50, 44, 42, 14, c['lagoon'][1]), L("M74 -40q18 0 14 18", c['lagoon'][2], 8), E(52, -48, 18, 5, "#FFE3CF"),
+             E(-14, -66, 24, 6, "#A0673C"), star(-14, -38, 0.5, c['lilac'][0])]
     elif kind == "fruitBowl":
         g = [shadow(140), C(-30, -64, 26, c['coral'][2]), C(20, -70, 28, c['sun'][1]), C(-4, -86, 22, c['lagoon'][2]),
              P("M-70 -56h140q-10 56-70 56q-60 0-70-56z", c['sea'][1]), E(0, -56, 70, 10, c['sea'][0])]
@@ -588,8 +595,11 @@ def toy(kind, v):
         g = [shadow(200), C(-30, -130, 34, c['coral'][1]), C(30, -140, 30, c['sea'][1]), C(0, -170, 26, c['sun'][1]),
              R(-90, -110, 180, 110, 18, c['lilac'][1]), R(-90, -110, 180, 24, 12, c['lilac'][2]), star(0, -50, 1.2, c['lilac'][0])]
     elif kind == "windmill":  # carried, it leans and its sails whirl
-        g = [shadow(100), L("M0 0L40 -190", WOOD[2], 10), C(40, -200, 74, c['coral'][0], ' opacity=".7"'),
-             L("M40 -200m-50-20a54 54 0 0 1 100 0M40 -200m50 20a54 54 0 0 1-100 0", c['coral'][2], 12), C(40, -200, 12, c['sun'][1])]
+        sails = "M0 0l-70-40q20-30 70 40zM0 0l40-70q30 20-40 70zM0 0l70 40q-20 30-70-40zM0 0l-40 70q-30-20 40-70z"
+        g = [shadow(100), L("M0 0L40 -190", WOOD[2], 10),
+             f'<g transform="translate(40 -200) rotate(30)">{P(sails, c["coral"][0])}</g>',
+             L("M40 -200m-80 0a80 80 0 0 1 60 -78M40 -200m80 0a80 80 0 0 1 -60 78", c['coral'][2], 8, ' opacity=".6"'),
+             C(40, -200, 12, c['sun'][1])]
     else:
         raise ValueError(kind)
     return "".join(g), 1.4, ""
@@ -625,7 +635,7 @@ def pet_house(v):
     else:  # a kennel, or a little shell house
         roof = PAL['coral'][2] if v == 0 else s
         g += [R(-w / 2 + 10, -170, w - 20, 170, 20, b), P(f"M{-w/2-10} -160L0 -260L{w/2+10} -160z", roof),
-              P(f"M-50 0v-60q0-50 50-50q50 0 50 50v60z", INK, ' opacity=".7"'), deco(v, 0, -190, 0.7, l)]
+              P(f"M-50 0v-60q0-50 50-50q50 0 50 50v60z", INK, ' opacity=".45"'), deco(v, 0, -190, 0.7, l)]
         yaml = ""
     return "".join(g), w / 100, yaml
 
