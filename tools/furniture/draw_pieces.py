@@ -11,6 +11,9 @@ import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "general", "furniture")
 FIRST_ID = 130400  # the board's table, in the decoration's block
+# Pixels baked for each pixel drawn. The flat pictures stay crisp a little enlarged, and a room full of the catalogue's
+# pieces then keeps to two atlas pages rather than three.
+DENSITY = 0.75
 
 INK = "#3B2F4F"
 FLASH = ' opacity=".9"'
@@ -896,7 +899,7 @@ def main():
             lines.append(f"  sprite: {art}/{name}")
             yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop and not os.environ.get("NO_PROPS") else ""))
             next_id += 1
-        svg = (f'<svg viewBox="0 0 {x + 200} 1000" data-origin="0 0">\n'
+        svg = (f'<svg viewBox="0 0 {x + 200} 1000" data-origin="0 0" data-density="{DENSITY}">\n'
                f"  <!-- Made by tools/furniture/draw_pieces.py. Each piece stands on its pivot, the middle of its foot. -->\n"
                + "\n".join(groups + extra_groups) + "\n</svg>\n")
         with open(os.path.join(OUT, f"{art}.svg"), "w") as f:
