@@ -346,6 +346,16 @@ def ceiling_lamp(v):
     return "".join(g), 0, f"  /DownPoint: {{pos: [0, {-(drop + 80) / 100:.2f}]}}\n"
 
 
+def swing(v=0):
+    """A swing hung from the ceiling, its seat just above the floor."""
+    l, b, s = PAL['lagoon']
+    drop = 700
+    g = [L(f"M-90 0V{drop}M90 0V{drop}", WOOD[2], 10), C(-90, 6, 12, WOOD[2]), C(90, 6, 12, WOOD[2]),
+         R(-130, drop - 10, 260, 40, 20, b), R(-120, drop - 30, 240, 30, 15, l), R(-110, drop + 20, 220, 14, 7, s),
+         star(0, drop - 16, 0.6, PAL['sun'][1])]
+    return "".join(g), 0, (f"  Furniture_CeilingGround: {{heightOffsed: 1}}\n  /DownPoint: {{pos: [0, {-(drop + 40) / 100:.2f}]}}\n")
+
+
 def fridge(v):
     l, b, s = pal(v, 1)
     w, h = [[200, 420], [220, 360], [260, 400], [180, 300]][v]
@@ -793,7 +803,8 @@ def catalogue():
             ("home_wanju04", lambda: toy("ballBox", 0)), ("home_wanju05", lambda: toy("windmill", 0), "changingToy"),
             ("home_wanju06", head_model, "headModel")]),
         ("decor", "deco_ceiling", D, "_ceilingPiece", [
-            (t, (lambda v: lambda: ceiling_lamp(v))(v)) for v, t in enumerate(["home_deng7", "home_deng8", "home_deng9", "home_deng10"])]),
+            (t, (lambda v: lambda: ceiling_lamp(v))(v)) for v, t in enumerate(["home_deng7", "home_deng8", "home_deng9", "home_deng10"])]
+            + [("haiyang_zhuangshi1", swing)]),
         ("decor", "deco_pet", D, "_standingPiece", [
             (t, (lambda k: lambda: pet(k.split("_")[1], 0))(t)) for t in ["home_purpleDog", "home_yellowDog", "home_yellowCat", "home_whiteCat", "home_whiteRabbit"]]),
         ("decor", "deco_guahua", D, "_wallPiece", [
@@ -856,7 +867,7 @@ _catWall: {extend: [_wallPiece, _boardRow], $site: FrontWall}
 _catWindow: {extend: [_windowPiece, _boardRow], $site: window}
 _catCeiling: {extend: [_ceilingPiece, _boardRow], $site: Ceiling}
 # A partition stands on the floor between two parts of a room.
-_catPartition: {extend: _catStanding, $depth: 0.4}
+_catPartition: {extend: _catStanding, $depth: 0.4, Furniture_GeDuan: {}}
 """
 
 BASE_OF = {"_standingPiece": "_catStanding", "_smallPiece": "_catSmall", "_laidPiece": "_catLaid", "_wallPiece": "_catWall",
@@ -899,7 +910,7 @@ def main():
             lines.append(f"  sprite: {art}/{name}")
             yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop and not os.environ.get("NO_PROPS") else ""))
             next_id += 1
-        svg = (f'<svg viewBox="0 0 {x + 200} 1000" data-origin="0 0" data-density="{DENSITY}">\n'
+        svg = (f'<svg viewBox="0 0 {x + 200} 1500" data-origin="0 0" data-density="{DENSITY}">\n'
                f"  <!-- Made by tools/furniture/draw_pieces.py. Each piece stands on its pivot, the middle of its foot. -->\n"
                + "\n".join(groups + extra_groups) + "\n</svg>\n")
         with open(os.path.join(OUT, f"{art}.svg"), "w") as f:

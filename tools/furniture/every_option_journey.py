@@ -46,5 +46,8 @@ for o,(n,b,w) in seen.items():
     elif b=='_catCeiling':
         r,c=rooms[3]; x=c+4
         lines+=[f"look {x:g},0",f"spawn {n} {x:g},4.6 as {n}", f"drag {n} to {x:g},3", f"expect {n} y >= 4", f"expect {n} x {x-0.5:g}..{x+0.5:g}"]
+# The swing hangs from the ceiling wherever it is dragged along.
+lines+=["# the swing","look 12,0","spawn haiyang_zhuangshi1 12,4.6 as swing","drag swing to 14,-3","expect swing y 5.39..5.41",
+        "expect swing x 13.9..14.1"]
 lines+=["call Furn_Home3 SetEditing false"]+[f"look {c:g},0\nshot build/catalogue3_{r}.png" for r,c in rooms]
 open('tests/journeys/decoration/every_option.journey','w').write("\n".join(lines)+"\n")
