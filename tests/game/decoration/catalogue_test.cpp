@@ -16,8 +16,8 @@ constexpr int kPiecesEachOption = 4;
 
 class FurnitureCatalogue : public PlayStage {};
 
-// The board lists what the table holds: every option has its pieces, and each piece is made, from the id its kind
-// names, as that kind, standing where its row says, with its icon.
+// The board lists what the tables hold: every option has its pieces, and each is made, from the id its kind names, as
+// that kind, standing where its row says, with its picture on the board.
 TEST_F(FurnitureCatalogue, EveryOptionOffersFourPiecesEachMadeAsItsKind) {
   FurnitureGlobal& global = FurnitureGlobal::Instance();
   std::map<int, int> perOption;
@@ -25,14 +25,18 @@ TEST_F(FurnitureCatalogue, EveryOptionOffersFourPiecesEachMadeAsItsKind) {
     ++perOption[static_cast<int>(row.optionType)];
     const int* id = global.furnBaseIdDic().Find(type);
     ASSERT_NE(id, nullptr) << EnumName(type);
-    const Ref<Furniture> piece = SpawnManager::CreateObject(*id, place).Get<Furniture>();
+    const GoData made = SpawnManager::CreateObject(*id, place);
+    ASSERT_TRUE(made.Get<Goods>()) << EnumName(type);
+    EXPECT_TRUE(global.furnSprDataDic().Find(std::string(EnumName(type)))) << EnumName(type);
+    // A toy is handed out as it is.
+    const Ref<Furniture> piece = made.Get<Furniture>();
+    if (!piece && row.furnSitType == FurnitureSiteType::toy) continue;
     ASSERT_TRUE(piece) << EnumName(type);
     EXPECT_EQ(piece->furnitureType, type);
     // Goods stand on the floor once made.
     const FurnitureSiteType site =
         row.furnSitType == FurnitureSiteType::toy ? FurnitureSiteType::OnGround : row.furnSitType;
     EXPECT_EQ(piece->siteType, site) << EnumName(type);
-    EXPECT_TRUE(global.furnSprDataDic().Find(std::string(EnumName(type)))) << EnumName(type);
   }
   for (int option = kFirstPieceOption; option <= kLastPieceOption; ++option) {
     EXPECT_GE(perOption[option], kPiecesEachOption) << EnumName(static_cast<FurnOptionType>(option));

@@ -151,7 +151,9 @@ ENUM(FurnitureType, none, carpet_01, carpet_02, carpet_03, carpet_04, carpet_05,
      chongwu_zhuangshi2, chongwu_zhuangshi3, chongwu_zhuozi1, chongwu_qiangzhi1, chongwu_qiangzhi2, chongwu_diban1,
      chongwu_diban2, designFurn_wardrobe, designFurn_bed, designFurn_vanityTable, designFurn_sofa, designFurn_foodTable,
      designFurn_chair, share1_wanju, share1_zhiwujia, share1_chufangdianqi, qingrenjie_yichu1, qingrenjie_zhuangshi1,
-     qingrenjie_zhiwujia1);
+     qingrenjie_zhiwujia1,
+     // Toys of her home that the board lists among its goods.
+     toy_teddy1, toy_boat1);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.
