@@ -573,16 +573,25 @@ def plant(v):
     pot = [PAL['coral'], PAL['sea'], PAL['sun'], PAL['lilac']][v]
     g = [shadow(130), P("M-50 -90h100l-14 90h-72z", pot[1]), R(-58, -104, 116, 26, 12, pot[2])]
     green = PAL['lagoon']
-    if v == 0:  # a leafy plant
-        g += [P("M0 -100q-90-60-70-190q60 60 70 190z", green[2]), P("M0 -100q90-70 76-200q-70 70-76 200z", green[2]),
-              P("M0 -100q-10-130 34-220q34 110-34 220z", green[1]), P("M0 -100q-56-100-22-170q44 70 22 170z", green[1])]
+    if v == 0:  # a sunflower
+        sun = PAL['sun']
+        g += [L("M0 -100V-260", green[2], 14), P("M0 -150q-70-10-80-60q60-10 80 60z", green[1]),
+              P("M0 -190q70-10 80-60q-60-10-80 60z", green[1])]
+        g += [E(math.cos(a) * 44, -300 + math.sin(a) * 44, 26, 14, sun[1], f' transform="rotate({math.degrees(a):.0f} {math.cos(a) * 44:.1f} {-300 + math.sin(a) * 44:.1f})"')
+              for a in [i * math.pi / 5 for i in range(10)]]
+        g += [C(0, -300, 34, WOOD[2]), C(-10, -310, 10, WOOD[1])]
     elif v == 1:  # a cactus
         g += [R(-24, -300, 48, 200, 24, green[1]), R(-70, -240, 30, 90, 15, green[1]), R(-70, -170, 60, 26, 13, green[1]),
               R(40, -260, 30, 80, 15, green[1]), R(10, -200, 60, 26, 13, green[1]), P("M-8 -300q8-30 16 0z", PAL['coral'][1]),
               L("M-8 -260v120", green[0], 6)]
-    elif v == 2:  # a coral in a pot
-        g += [L("M0 -100v-140M0 -170l-56-70M0 -150l50-80M-56 -240l-20-40M50 -230l24-44", PAL['coral'][1], 24),
-              C(-76, -282, 14, PAL['coral'][0]), C(74, -276, 14, PAL['coral'][0])]
+    elif v == 2:  # a little palm
+        g += [P("M-12 -100l4-190h16l4 190z", WOOD[2]), L("M-10 -140h20M-10 -190h20M-10 -240h20", WOOD[1], 6)]
+        for i, (dx, dy) in enumerate([(-130, 40), (130, 40), (-90, -60), (90, -60), (0, -100)]):
+            n = math.hypot(dx, dy)
+            nx, ny = -dy / n * 34, dx / n * 34
+            g.append(P(f"M0 -290Q{dx / 2 + nx:.0f} {-290 + dy / 2 + ny:.0f} {dx} {-290 + dy}"
+                       f"Q{dx / 2 - nx:.0f} {-290 + dy / 2 - ny:.0f} 0 -290z", green[2 if i < 2 else 1]))
+        g += [C(-14, -286, 14, WOOD[2]), C(14, -282, 14, WOOD[1])]
     else:  # a flowering bush
         g += [C(-40, -160, 50, green[2]), C(30, -170, 56, green[2]), C(0, -220, 54, green[1])]
         g += [C(x, y, 16, f) for x, y, f in [(-40, -180, PAL['coral'][1]), (20, -220, PAL['sun'][1]), (40, -150, PAL['coral'][1]), (-10, -150, PAL['lilac'][1])]]
