@@ -7,7 +7,6 @@ that differ in shape as well as in colour. Run it again after changing a drawing
 """
 import math
 import os
-import sys
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "general", "furniture")
 FIRST_ID = 130400  # the board's table, in the decoration's block
@@ -105,7 +104,7 @@ def sofa(v, two_seat=False):
           R(5, -104, (w - 130) / 2, 28, 14, l), R(-w / 2 + 6, -146, 36, 18, 9, l), R(w / 2 - 42, -146, 36, 18, 9, l),
           deco(v, 0, -175, 1.1, l)]
     seat = -1.04
-    if two_seat and not os.environ.get("NO_PROPS"):
+    if two_seat:
         yaml = (f"  /seat:\n    Chair_Shafa: {{interType: chair, maxCount: 2}}\n"
                 f"    points: [[-0.8, 0], [0.8, 0]]\n    collider: [{w/100 - 0.4:g}, 2.6, 0, 0.1]\n"
                 f"    pos: [0, {-seat:g}]\n    /charaPoint: {{pos: [-0.8, -0.8]}}\n    /charaPoint2: {{pos: [0.8, -0.8]}}\n")
@@ -917,7 +916,7 @@ def main():
             if width:
                 lines.append(f"  $width: {width:.2f}")
             lines.append(f"  sprite: {art}/{name}")
-            yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop and not os.environ.get("NO_PROPS") else ""))
+            yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop else ""))
             next_id += 1
         svg = (f'<svg viewBox="0 0 {x + 200} 1500" data-origin="0 0" data-density="{DENSITY}">\n'
                f"  <!-- Made by tools/furniture/draw_pieces.py. Each piece stands on its pivot, the middle of its foot. -->\n"
