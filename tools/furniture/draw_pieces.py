@@ -7,6 +7,7 @@ that differ in shape as well as in colour. Run it again after changing a drawing
 """
 import math
 import os
+import re
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "general", "furniture")
 FIRST_ID = 130400  # the board's table, in the decoration's block
@@ -265,6 +266,17 @@ def bookshelf(v):
     yaml = (f"  /shelf: {{extend: _shelf, points: [[{-tw/2:.2f}, {h/100 - 0.02:.2f}], [{tw/2:.2f}, {h/100 - 0.02:.2f}]], "
             f"collider: [{w/100:.2f}, 0.6, 0, {h/100 - 0.1:.2f}]}}\n")
     return "".join(g), w / 100, yaml
+
+
+def wall_shelf(v=0):
+    """A shelf hung on the wall, with a scalloped edge, for small things."""
+    l, b, s = WOOD
+    w = 220
+    g = [P("M-80 4v40q0 20 20 20h6v-60zM80 4v40q0 20-20 20h-6v-60z", s), R(-w / 2, -12, w, 24, 12, b),
+         R(-w / 2 + 10, -8, w / 2, 8, 4, l)]
+    g += [C(-w / 2 + 14 + i * 24, 16, 10, PAL['coral'][0]) for i in range(9)]
+    yaml = (f"  /shelf: {{extend: _shelf, points: [[-0.95, 0.12], [0.95, 0.12]], collider: [2.2, 0.6, 0, 0.2]}}\n")
+    return "".join(g), 0, yaml
 
 
 def rug(v):
@@ -788,6 +800,7 @@ def catalogue():
             (t, (lambda v: lambda: armchair(v))(v)) for v, t in enumerate(["home_ruanyi", "palace_ruanyi1", "palace_ruanyi2", "haiyang_ruanyi"])]),
         ("bedroom", "bed_shelf", B, "_standingPiece", [
             (t, (lambda v: lambda: bookshelf(v))(v)) for v, t in enumerate(["home_zhiwujia1", "home_zhiwujia2", "home_zhiwujia3", "home_zhiwujia4"])]),
+        ("bedroom", "bed_shelf", B, "_wallPiece", [("home_zhiwujia5", wall_shelf)]),
         ("bedroom", "bed_babyy", B, "_standingPiece", [
             (t, (lambda v: lambda: crib(v))(v)) for v, t in enumerate(["home_babyy1", "home_babyy2", "huaduo_babyy1", "ganen_babyy1"])]),
         ("bathroom", "bath_shower", BA, "_standingPiece", [
@@ -882,12 +895,23 @@ BASE_OF = {"_standingPiece": "_catStanding", "_smallPiece": "_catSmall", "_laidP
            "_windowPiece": "_catWindow", "_ceilingPiece": "_catCeiling", "_partitionPiece": "_catPartition"}
 
 
+def ids_given():
+    """The ids that the files already give, by piece: saves hold them, so a piece keeps its id for good."""
+    given = {}
+    for name in os.listdir(OUT):
+        if name.endswith(".yaml"):
+            with open(os.path.join(OUT, name)) as f:
+                given.update(re.findall(r"^(\w+):\n  extend: \w+\n  id: (\d+)", f.read(), re.M))
+    return {piece: int(number) for piece, number in given.items()}
+
+
 def main():
+    given = ids_given()
+    next_free = max(list(given.values()) + [FIRST_ID - 1]) + 1
     by_file = {}
     for art, option, title, base, pieces in catalogue():
         for entry in pieces:
             by_file.setdefault(art, []).append((option, title, base) + tuple(entry))
-    next_id = FIRST_ID
     for art, pieces in by_file.items():
         groups, yaml = [], [f"# The {art} pieces of the catalogue. Made by tools/furniture/draw_pieces.py: edit that, not this.\n"]
         x = 0
@@ -911,13 +935,15 @@ def main():
                                     f'{C(10, -196, 60, "#FFFFFF", FLASH)}</g></g>')
                 x += 2 * half
             x += half
-            lines = [f"{name}:", f"  extend: {BASE_OF[base]}", f"  id: {next_id}", f"  $type: {name}", f"  $art: {art}",
+            if name not in given:
+                given[name] = next_free
+                next_free += 1
+            lines = [f"{name}:", f"  extend: {BASE_OF[base]}", f"  id: {given[name]}", f"  $type: {name}", f"  $art: {art}",
                      f"  $title: {title}", f"  $option: {option}"]
             if width:
                 lines.append(f"  $width: {width:.2f}")
             lines.append(f"  sprite: {art}/{name}")
             yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop else ""))
-            next_id += 1
         svg = (f'<svg viewBox="0 0 {x + 200} 1500" data-origin="0 0" data-density="{DENSITY}">\n'
                f"  <!-- Made by tools/furniture/draw_pieces.py. Each piece stands on its pivot, the middle of its foot. -->\n"
                + "\n".join(groups + extra_groups) + "\n</svg>\n")
@@ -927,7 +953,7 @@ def main():
             f.write("\n".join(yaml))
     with open(os.path.join(OUT, "bases.yaml"), "w") as f:
         f.write(BASES)
-    print(f"{next_id - FIRST_ID} pieces, ids {FIRST_ID} to {next_id - 1}")
+    print(f"{len(given)} pieces, ids {min(given.values())} to {max(given.values())}")
 
 
 if __name__ == "__main__":
