@@ -446,7 +446,10 @@ def tv(v):
 
 
 def camera(v=0):
+    """A camera on legs, its screen flipped out at its side."""
     g = [shadow(180), L("M0 -150L-70 0M0 -150L70 0M0 -150V0", WOOD[2], 14), R(-80, -250, 160, 110, 26, PAL['lilac'][1]),
+         R(-64, -234, 20, 24, 8, PAL['lilac'][2]), R(-162, -268, 108, 84, 16, PAL['lilac'][2]),
+         R(-153, -258, 96, 64, 8, INK, ' opacity=".55"'),
          R(-60, -272, 60, 30, 12, PAL['lilac'][2]), C(10, -196, 40, PAL['lilac'][2]), C(10, -196, 28, PAL['sea'][0]),
          C(22, -206, 8, "#fff"), C(56, -232, 10, PAL['sun'][1])]
     return "".join(g), 1.6, ""
@@ -852,7 +855,9 @@ PROP_YAML = {
               "  /switch:\n    OpenLight: {isLighting: false, multiple: 0, openLightSound: switchOn, closeLightSound: switchOff}\n"
               "    collider: [0.5, 0.5, 0.7, 0.8]\n    /grillFire: {}\n"),
     "camera": ("  banshi_camera: {quad: screen, takePicture: shutter}\n"
-               "  /screen: {pos: [0.1, 2.46], SpriteRenderer: {}, sprite: none}\n"
+               "  /screen: {pos: [-1.05, 2.26], SpriteRenderer: {}, sprite: none, order: 1}\n"
+               "  # What the camera sees: the room before its lens.\n"
+               "  /w: {active: false, pos: [3.5, 1.6], Camera: {size: 2.4}}\n"
                "  /shutter: {pos: [0.56, 2.32], collider: 0.3, CameraShutter: {flash: ../flash}}\n"
                "  /flash: {pos: [0.1, 1.96], sprite: cameraFlash, SpriteRenderer: {material: Additive, lit: false}}\n"),
     "fishTank": ("  /tank:\n    BanShi_yigang: {Mytitle: shelf, maxCount: -1}\n    points: [[-1, 0.9], [1, 0.9]]\n"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
@@ -43,6 +45,9 @@ constexpr float kBetweenSeatsZ = -0.1f;
 constexpr float kSmokeLingerSeconds = 1;
 constexpr float kFindModelSeconds = 1;
 constexpr float kFlashSeconds = 0.1f, kFlashFadeSeconds = 1;
+/// The camera's screen: its picture, and how wide it is drawn.
+constexpr glm::ivec2 kScreenPixels{96, 64};
+constexpr float kScreenWidth = 0.96f;
 
 int FacingOf(Goods& goods) {
   const auto facing = Ref(goods).As<ITownsperson>().As<IToward>();
@@ -205,6 +210,23 @@ void TevCameraOnGround::StartPutFurniture() {
 void TevCameraOnGround::FinishedPutFurniture() {
   Base::FinishedPutFurniture();
   ShowScreen(true);
+  Snap();
+}
+
+void TevCameraOnGround::Snap() {
+  if (!ca) {
+    if (const Ref<Node> lens = node().Find("w")) ca = lens->Get<Camera>();
+  }
+  const Ref<SpriteRenderer> screen = quad ? quad->Get<SpriteRenderer>() : nullptr;
+  if (!ca || !screen || !quad->ActiveInHierarchy()) return;
+  // It sees the place as the view does.
+  if (const Ref<Camera> main = Camera::Main()) {
+    ca->layerMask = main->layerMask;
+    ca->background = main->background;
+  }
+  const TexturePtr picture = Texture::Create(ca->Capture(kScreenPixels.x, kScreenPixels.y));
+  // Fitted to the screen's width.
+  screen->sprite = Sprite::Create(picture, Vec2(0.5f), kScreenPixels.x / kScreenWidth);
 }
 
 void TevCameraOnGround::ShowScreen(bool show) {
@@ -217,6 +239,7 @@ void CameraShutter::Start() {
   if (flash) flash->color.a = 0;
   onTouchClick.Add(this, [this] {
     PlaySound(SoundType::shutter);
+    if (const Ref<TevCameraOnGround> camera = node().GetAbove<TevCameraOnGround>()) camera->Snap();
     if (!flash) return;
     fade = Tweens::Fade(*flash, 1, kFlashSeconds).OnComplete(this, [this] {
       fade = Tweens::Fade(*flash, 0, kFlashFadeSeconds);

@@ -7,6 +7,7 @@
 namespace tt {
 
 class OpenLight;
+class Camera;
 class SpriteRenderer;
 class Toys;
 
@@ -91,14 +92,19 @@ class Banshi_CamEndPos : public Component {
 };
 
 /// A camera that stands on the floor as furniture, with a screen and a shutter that hide while the room is arranged.
+/// Its screen shows what its own camera, `ca` or that of its child "w", sees: once the room is arranged, and at each
+/// press of the shutter.
 class TevCameraOnGround : public Furniture_OnGround {
  public:
-  COMPONENT(TevCameraOnGround, Furniture_OnGround, quad, takePicture)
+  COMPONENT(TevCameraOnGround, Furniture_OnGround, quad, takePicture, ca)
   void InitAll() override;
   void StartPutFurniture() override;
   void FinishedPutFurniture() override;
+  /// Shows on the screen what its camera sees now.
+  void Snap();
 
   Ref<Node> quad, takePicture;
+  Ref<Camera> ca;
 
  private:
   void ShowScreen(bool show);
