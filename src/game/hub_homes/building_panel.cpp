@@ -114,6 +114,7 @@ void AddFurnBtn::Build() {
 
 void Ui_AddFurnRoomPanel::Start() {
   if (const Ref<UiRect> rect = node().Get<UiRect>()) rect->SetAnchoredPosition({hiddenX, rect->AnchoredPosition().y});
+  node().SetActive(false);
   EventManager::Register(EventID::PlayAdd, this, [this] { Slide(true); });
   EventManager::Register(EventID::ShowAddFurnBtn, this, [this] {
     const Ref<AddRoomManager> manager = AddRoomManager::Existing();
@@ -126,7 +127,10 @@ void Ui_AddFurnRoomPanel::Slide(bool in) {
   const Ref<UiRect> rect = node().Get<UiRect>();
   if (!rect) return;
   slide.Kill();
+  // Out of sight, it is put out, so that it costs the frame nothing.
+  if (in) node().SetActive(true);
   slide = Tweens::AnchorMoveX(*rect, in ? shownX : hiddenX, kSlideSeconds).SetEase(in ? Ease::OutBack : Ease::InSine);
+  if (!in) slide.OnComplete(this, [this] { node().SetActive(false); });
 }
 
 }  // namespace tt

@@ -16,7 +16,7 @@ class Label;
 /// type stands on the map once, so its button stays shut until its building has been removed.
 class AddFurnBtn : public Component {
  public:
-  COMPONENT(AddFurnBtn, Component, FurnRoomType)
+  COMPONENT(AddFurnBtn, Component, FurnRoomType, canClick)
   METHODS(OnClick)
 
   /// After a tap without a plot picked, the pause before it builds on the one it picked for her.

@@ -52,9 +52,12 @@ void SetInputOn(bool on) {
   GameUI::eventSystem().SetEnabled(on);
 }
 
+/// Grows or shrinks a control; one that has shrunk away is put out, so that it costs the frame nothing.
 void ScaleTo(Node& node, float scale, float seconds = kControlSeconds) {
   Tweens::Kill(node);
-  Tweens::Scale(node, scale, seconds);
+  if (scale > 0) node.SetActive(true);
+  const Tween tween = Tweens::Scale(node, scale, seconds);
+  if (scale == 0) tween.OnComplete(&node, [&node] { node.SetActive(false); });
 }
 
 void ShowButton(const Ref<MyCollButton>& button, bool isShown) {
@@ -85,6 +88,7 @@ void AddRoomManager::Start() {
   if (AddFurnRoomBtn) {
     AddFurnRoomBtn->onClick.Add(this, &AddRoomManager::ToggleBuildMode);
     AddFurnRoomBtn->node().SetLocalScale(Vec3(0));
+    AddFurnRoomBtn->node().SetActive(false);
     AddFurnRoomBtn->interactable = false;
   }
   EventManager::Register(EventID::ShowMoveFurnBtn, this, &AddRoomManager::HideBtn);
@@ -115,6 +119,7 @@ void AddRoomManager::ShowBtn(bool isPlay) {
   if (AddFurnRoomBtn) {
     AddFurnRoomBtn->interactable = isPlay;
     AddFurnRoomBtn->node().SetLocalScale(Vec3(isPlay ? kShownButtonScale : 0));
+    AddFurnRoomBtn->node().SetActive(isPlay);
   }
   if (isPlay || btnAnimation != "xiaoshi") PlayButton(isPlay ? "chu" : "xiaoshi");
   if (!isPlay) SelectMoveItem = {};
@@ -123,7 +128,10 @@ void AddRoomManager::ShowBtn(bool isPlay) {
 void AddRoomManager::ShowBtn() {
   if (isShowSpine) return;
   isShowSpine = true;
-  if (AddFurnRoomBtn) AddFurnRoomBtn->interactable = true;
+  if (AddFurnRoomBtn) {
+    AddFurnRoomBtn->interactable = true;
+    AddFurnRoomBtn->node().SetActive(true);
+  }
   PlayButton("chu");
 }
 
@@ -205,7 +213,6 @@ Task AddRoomManager::DriveVan() {
 // ---- a plot
 
 void AddFurnItem::Start() {
-  Base::Start();
   ItemName = node().Name();
   manager = node().GetAbove<AddRoomManager>();
   if (!MoveSR) MoveSR = node().Find("MoveBtn");
@@ -213,7 +220,7 @@ void AddFurnItem::Start() {
   if (!list.contains(ItemName)) list[ItemName] = StartRoomType;
   if (Entry() != RoomNameType::None) AddRoom(Entry());
   ResetAddFurnBtn();
-  onTouchClick.Add(this, &AddFurnItem::OnClick);
+  if (MyButton) MyButton->onTouchClick.Add(this, &AddFurnItem::OnClick);
   CanOpenBtn(false);
   EventManager::Register(EventID::ResetAddFurnBtn, this, &AddFurnItem::ResetAddFurnBtn);
   EventManager::Register(EventID::ShowAddFurnBtn, this, &AddFurnItem::ShowBtn);
@@ -222,8 +229,7 @@ void AddFurnItem::Start() {
   if (manager) manager->EndMove.Add(this, &AddFurnItem::ShowAddBtn);
 }
 
-void AddFurnItem::OnDele() {
-  Base::OnDele();
+void AddFurnItem::OnDestroy() {
   if (manager) manager->EndMove.RemoveAll(this);
 }
 
@@ -231,6 +237,10 @@ RoomNameType AddFurnItem::Entry() const {
   const OrderedMap<std::string, RoomNameType>& list = SaveManager::DataInfo().AddRoomList;
   const RoomNameType* type = list.Find(ItemName);
   return type ? *type : RoomNameType::None;
+}
+
+void AddFurnItem::SetClickable(bool isClickable) {
+  if (MyButton) MyButton->canTouch = isClickable;
 }
 
 bool AddFurnItem::IsPicked() const { return manager && manager->SelectItem.get() == this; }
@@ -302,7 +312,7 @@ void AddFurnItem::RemoveRoom(bool animate) {
   Tweens::Scale(*building, 0, kShrinkAwaySeconds).OnComplete(this, [this, building] {
     if (building) building->Destroy();
     if (scenery) scenery->SetActive(true);
-    canTouch = true;
+    SetClickable(IsBuildMode(manager));
     if (manager) manager->EndMove();
   });
 }
@@ -316,10 +326,10 @@ void AddFurnItem::MoveRoom(RoomNameType type) {
 void AddFurnItem::CanOpenBtn(bool isOpen) {
   bounce.Stop();
   if (isAdd) {
-    canTouch = false;
+    SetClickable(false);
     return;
   }
-  canTouch = isOpen;
+  SetClickable(isOpen);
   if (isOpen) {
     ShowAddBtn();
   } else if (AddSpine) {
@@ -355,7 +365,7 @@ void AddFurnItem::CloseMoveSR() {
 
 void AddFurnItem::ShowMoveBtn() {
   if (isAdd) return;
-  canTouch = true;
+  SetClickable(true);
   bounce.Stop();
   if (AddSpine) {
     AddSpine->Play("xiaoshi");
@@ -375,7 +385,9 @@ void AddFurnItem::ResetAddFurnBtn() {
   const float s = ControlScale();
   constexpr float kShare = 0.8f, kSide = 1.22f;
   if (MoveSR && MoveSR->Parent()) MoveSR->Parent()->SetLocalScale(Vec3(s * kShare));
-  if (const Ref<BoxCollider> box = node().Get<BoxCollider>()) box->size = Vec2(s * kSide * kShare);
+  if (const Ref<BoxCollider> box = MyButton ? MyButton->node().Get<BoxCollider>() : Ref<BoxCollider>()) {
+    box->size = Vec2(s * kSide * kShare);
+  }
 }
 
 // ---- a building's controls

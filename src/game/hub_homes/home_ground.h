@@ -88,12 +88,12 @@ class AddRoomManager : public Component, public IAddRoomFlow {
 
 /// One plot: empty, picked, or built on. In build mode an empty one shows a bouncing plus sign, and a "move here"
 /// marker while a building is being moved. Its scenery stands while nothing is built there.
-class AddFurnItem : public MyCollButton, public IAddRoomItem, public IBuildingPlot {
+class AddFurnItem : public Component, public IAddRoomItem, public IBuildingPlot {
  public:
-  COMPONENT(AddFurnItem, MyCollButton, StartRoomType, AddSpine, MoveSR, scenery, isAdd)
+  COMPONENT(AddFurnItem, Component, StartRoomType, MyButton, AddSpine, MoveSR, scenery, isAdd)
 
   void Start() override;
-  void OnDele() override;
+  void OnDestroy() override;
 
   void OnClick();
   /// Builds a home type here; false, leaving the plot and its record alone, when the type has no building.
@@ -110,9 +110,12 @@ class AddFurnItem : public MyCollButton, public IAddRoomItem, public IBuildingPl
   /// The home type on it, as its record says.
   RoomNameType Entry() const;
   bool IsPicked() const;
+  bool IsClickable() const { return MyButton && MyButton->canTouch; }
 
   std::string ItemName;
   Ref<AddRoomManager> manager;
+  /// Drawn over the plot's scenery, so that in build mode a tap reaches the plot.
+  Ref<MyCollButton> MyButton;
   bool isAdd = false;
   Ref<Skeleton> AddSpine;
   Ref<Node> MoveSR;
@@ -122,6 +125,7 @@ class AddFurnItem : public MyCollButton, public IAddRoomItem, public IBuildingPl
   RoomNameType StartRoomType{};
 
  private:
+  void SetClickable(bool isClickable);
   Task BounceSoon();
   void Bounce();
   Task Deliver(RoomNameType roomType);
