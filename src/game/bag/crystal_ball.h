@@ -1,6 +1,6 @@
 #pragma once
 
-// A glass ball that keeps one thing: dropped over goods it takes the one at the back, dropped while full it lets its
+// A glass ball that keeps one thing: dropped over goods it takes the nearest, dropped while full it lets its
 // thing out where it is. See docs/drawer.md.
 
 #include "engine/tasks/task.h"
@@ -51,7 +51,7 @@ class Bag_CrystalBall : public Goods, public IInBagBanStuff, public ICrystalBall
   /// How large and where a thing sits in the ball: its larger side fills the width of the holder's box.
   void CalculateLocalPosScale(const Goods& goods, float& scale, Vec3& localPos) const;
   /// What a drop of the ball takes: touchable goods that it overlaps, neither characters nor balls nor what is in
-  /// the bag, the one at the back first.
+  /// the bag, the nearest first.
   std::vector<Ref<Goods>> Candidates() const;
 
   InBagBanStuffData _stuffData;
