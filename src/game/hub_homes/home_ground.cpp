@@ -384,6 +384,9 @@ void AddFurnItem::PlayAni() {
 void AddFurnItem::ResetAddFurnBtn() {
   const float s = ControlScale();
   constexpr float kShare = 0.8f, kSide = 1.22f;
+  // The camera asks every frame, and the zoom seldom changes.
+  if (s == lastControlScale) return;
+  lastControlScale = s;
   if (MoveSR && MoveSR->Parent()) MoveSR->Parent()->SetLocalScale(Vec3(s * kShare));
   if (const Ref<BoxCollider> box = MyButton ? MyButton->node().Get<BoxCollider>() : Ref<BoxCollider>()) {
     box->size = Vec2(s * kSide * kShare);
@@ -449,8 +452,10 @@ void FurnRoomItem::ShowMoveSR() {
 }
 
 void FurnRoomItem::ResetAddFurnBtn() {
-  if (PlayMoveBtn && PlayMoveBtn->node().Parent())
-    PlayMoveBtn->node().Parent()->SetLocalScale(Vec3(ControlScale() * 0.8f));
+  const float s = ControlScale();
+  if (s == lastControlScale) return;
+  lastControlScale = s;
+  if (PlayMoveBtn && PlayMoveBtn->node().Parent()) PlayMoveBtn->node().Parent()->SetLocalScale(Vec3(s * 0.8f));
 }
 
 void FurnRoomItem::RemoveClick(bool isEvent) {

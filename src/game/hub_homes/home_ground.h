@@ -131,6 +131,7 @@ class AddFurnItem : public Component, public IAddRoomItem, public IBuildingPlot 
   Task Deliver(RoomNameType roomType);
 
   Routine bounce;
+  float lastControlScale = 0;
 };
 
 /// A building's controls in build mode: remove (after a question), move, and swap with the one being moved.
@@ -160,6 +161,7 @@ class FurnRoomItem : public Component, public IAddRoomItem {
   void Remove();
 
   Routine pendingShow;
+  float lastControlScale = 0;
 };
 
 }  // namespace tt
