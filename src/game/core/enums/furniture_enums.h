@@ -7,7 +7,7 @@ namespace tt {
 /// A kind of furniture. A member is added with its piece.
 ENUM(FurnitureType, none, carpet_01, bed_01, chair_01, table_01, light_01, home_chuang1, home_shafa1, home_zhuozi1,
      home_yizi1, home_ditan1, home_deng1, home_deng2, home_zhiwu1, home_zhiwu2, home_yichu1, duobaan_guahua1,
-     duobaan_guahua2, duobaan_chuanghu1, shuiguo_chuanghu1);
+     duobaan_guahua2, duobaan_chuanghu1, shuiguo_chuanghu1, toy_teddy1, toy_boat1);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.
