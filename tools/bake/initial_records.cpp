@@ -104,7 +104,6 @@ class Arrangement {
       for (const Thing& resident : ResidentsMarkedIn(*holder, data.where)) Add(resident, holder, 0);
     }
     for (const Thing& thing : data.things) Add(thing, holder, 0);
-    if (data.kind == Kind::kPlace) Strictly(data.where, [&] { MakeMarkedResidents(data.where); });
 
     SaveDataDic records;
     for (const Made& each : made) {
@@ -141,25 +140,6 @@ class Arrangement {
     // Parts get no record here: they start as authored, and have their first run on the player's first visit.
     if (const Ref<MulEntity> whole = goData.entityBase.As<MulEntity>()) whole->toSaveEntitys.clear();
     return goData;
-  }
-
-  /// Tells the place's markers that its first visit is being made, and keeps whatever they create.
-  void MakeMarkedResidents(const SourceLine& where) {
-    std::vector<GoData> created;
-    const Object listener;
-    EventManager::Register(EventID::OnCreatObj, &listener,
-                           [&](const Args& args) { created.push_back(args.Get<GoData>(0)); });
-    EventManager::Send(EventID::Init_OnFirstRun);
-    EventManager::UnRegister(EventID::OnCreatObj, &listener);
-    for (const GoData& goData : created) {
-      if (!goData || !goData.entityBase) continue;
-      made.push_back({goData, where});
-      const int baseId = goData.entityBase->saveEntity().id().baseId;
-      const int slot = ++countOfKind[baseId];
-      if (slot >= kFirstSpawnedSlot)
-        throw ContentError(where, "a place starts with at most {} of one kind", kFirstSpawnedSlot - 1);
-      goData.entityBase->saveEntity().SetId({}, static_cast<int>(place) * kSlotsPerPlace + slot);
-    }
   }
 
   Ref<Node> MakeRoot(const InitialData& data) {

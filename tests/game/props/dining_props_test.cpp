@@ -1,6 +1,4 @@
 #include "engine/assets/assets.h"
-#include "game/goods/food.h"
-#include "game/props/first_visit_markers.h"
 #include "game/props/fish_tank.h"
 #include "game/props/talking_clock.h"
 #include "support/play_stage.h"
@@ -61,31 +59,6 @@ TEST_F(FishTank, AFishHigherInTheTankIsDrawnBehindOneLowerDown) {
   StepFrames(2);
   EXPECT_LT(high.TheSort()->sortingOrder, low.TheSort()->sortingOrder);
   EXPECT_EQ(low.TheSort()->sortingOrder, 1000 - static_cast<int>(low.localPos().y));
-}
-
-using FirstVisitMarkers = PlayStage;
-
-TEST_F(FirstVisitMarkers, ListOnlyTheObjectsThatCarryATriggerInTheirOrder) {
-  Node& seat = Node::Create("seat", place);
-  Node& vase = Node::Create("vase", place);
-  seat.Add<Food>();
-  Node& cup = Node::Create("cup", place);
-  cup.Add<Food>();
-  auto& marker = Node::Create("marker", place).Add<Ho_InitDataConfigureInterTar>();
-  marker.interTriggers = {seat, vase, cup};
-  marker.nowAnimName = "zuozhe/huangtui";
-
-  const InterSaveData data = marker.GetInterSaveData();
-  ASSERT_EQ(data.triggerSaveData.size(), 2u);
-  EXPECT_TRUE(data.triggerSaveData[0].tarTriggerPath.ends_with("seat"));
-  EXPECT_TRUE(data.triggerSaveData[1].tarTriggerPath.ends_with("cup"));
-  EXPECT_EQ(data.animName, "zuozhe/huangtui");
-  EXPECT_EQ(data.stateDefAnim, "daiji/moren1");
-}
-
-TEST(FirstVisitMarker, NamesWhomItMakesByTheLookAndTheSuffix) {
-  EXPECT_EQ(Ho_InitDataCreatNPC::ObjectName("npc_c5&2"), "npc_c52");
-  EXPECT_EQ(Ho_InitDataCreatNPC::ObjectName("npc_c5"), "npc_c5");
 }
 
 }  // namespace
