@@ -9,6 +9,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
+#include "game/decoration/furniture_outline.h"
 #include "game/decoration/furniture_vessels.h"
 #include "game/goods/bag_ban_goods.h"
 #include "game/goods/drawer.h"
@@ -21,10 +22,14 @@ DEFINE_TYPE(Furniture);
 
 namespace {
 
-const Color kHeldTint{1, 0.95f, 0.6f, 1};
-const Color kFloatingTint{1, 0.55f, 0.55f, 1};
+const Color kHeldTint{1, 0.85f, 0.2f, 1};
+const Color kFloatingTint{1, 0.25f, 0.3f, 1};
+// The red fades to this and back while the piece floats.
+const Color kFloatingFaint{1, 0.25f, 0.3f, 0.3f};
 const Color kRestingTint{1, 1, 1, 1};
 constexpr float kPulseSeconds = 0.45f;
+// Behind every picture of the piece, within its own sorting group.
+constexpr int kBorderOrder = -20;
 // Where whoever was on a deleted piece waits, out of sight, for the drawer to take her.
 constexpr float kOutOfSightY = -20;
 
@@ -114,14 +119,31 @@ void Furniture::FinishedPutFurniture() {
   canMove = canClick = false;
   SetCanTouch(false);
   pulse.Kill();
-  ShowOutline(kRestingTint);
+  ShowOutline(std::nullopt);
 }
 
-void Furniture::ShowOutline(Color color) {
-  for (const Ref<SpriteRenderer>& renderer : node().GetAllBelow<SpriteRenderer>()) {
-    // What stands on the piece keeps its own colours.
-    if (renderer->node().GetAbove<Goods>().get() == this) renderer->color = color;
+void Furniture::ShowOutline(std::optional<Color> color) {
+  if (!color) {
+    if (border) border->node().SetActive(false);
+    return;
   }
+  CreateBorder();
+  if (!border) return;
+  border->color = *color;
+  border->node().SetActive(true);
+}
+
+void Furniture::CreateBorder() {
+  if (border) return;
+  const SpritePtr ring = FurnitureOutlines::Instance().For(furnitureType, node());
+  if (!ring) return;
+  Node& shown = Node::Create(std::string(ring->name), node());
+  auto& renderer = shown.Add<SpriteRenderer>();
+  renderer.sprite = ring;
+  renderer.sortingOrder = kBorderOrder;
+  // It says what she can do, so it stays as bright at night.
+  renderer.lit = false;
+  border = renderer;
 }
 
 FurnSaveData Furniture::GetFurnitureData() const {
@@ -194,7 +216,7 @@ void Furniture::Float() {
   ShowOutline(kFloatingTint);
   pulse.Kill();
   pulse = Tweens::Between(*this, 0, 1, kPulseSeconds, [this](float t) {
-            ShowOutline(Mix(kFloatingTint, kRestingTint, t));
+            ShowOutline(Mix(kFloatingTint, kFloatingFaint, t));
           }).SetLoops(-1, LoopType::Yoyo);
 }
 
