@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/args.h"
 #include "game/decoration/roller/scene_roller.h"
 #include "game/goods/goods_f.h"
 

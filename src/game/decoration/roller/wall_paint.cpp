@@ -124,7 +124,8 @@ void Fake3DWallItem::ResetEffect() {
 void Fake3DWallItem::ChangeTex(const WallFill& fill, std::function<void()> onDone) {
   SetNewTex(fill);
   spread.Complete();
-  spread = Tweens::Between(*this, 0, kSpreadRadius, kSpreadSeconds, [this](float radius) {
+  // From the preview's radius, so that the pattern around the roller does not first shrink away.
+  spread = Tweens::Between(*this, kPreviewRadius, kSpreadRadius, kSpreadSeconds, [this](float radius) {
              SetThreshold(radius);
            }).OnComplete(this, [this, fill, onDone = std::move(onDone)] {
     ApplyTex(fill);
