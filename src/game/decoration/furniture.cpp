@@ -28,8 +28,6 @@ const Color kFloatingTint{1, 0.25f, 0.3f, 1};
 const Color kFloatingFaint{1, 0.25f, 0.3f, 0.3f};
 const Color kRestingTint{1, 1, 1, 1};
 constexpr float kPulseSeconds = 0.45f;
-// Behind every picture of the piece, within its own sorting group.
-constexpr int kBorderOrder = -20;
 // Where whoever was on a deleted piece waits, out of sight, for the drawer to take her.
 constexpr float kOutOfSightY = -20;
 
@@ -87,6 +85,7 @@ void Furniture::Init_DoneData() {
 
 void Furniture::OnDele() {
   EventManager::UnRegister(EventID::ToggleFurnPanel, this);
+  if (border) border->node().Destroy();
   if (const Ref<FurnRoomBase> room = Room()) room->Unlist(*this);
   Base::OnDele();
 }
@@ -131,18 +130,27 @@ void Furniture::ShowOutline(std::optional<Color> color) {
   if (!border) return;
   border->color = *color;
   border->node().SetActive(true);
+  if (const Ref<FurnitureRing> follower = border->node().Get<FurnitureRing>()) {
+    follower->Raise(*color == kHeldTint);
+    follower->LateUpdate();
+  }
 }
 
 void Furniture::CreateBorder() {
   if (border) return;
-  const SpritePtr ring = FurnitureOutlines::Instance().For(furnitureType, node());
+  const Ref<Node> room = MyGlobal::activeRoom_Tf();
+  const SpritePtr ring = room ? FurnitureOutlines::Instance().For(furnitureType, node()) : nullptr;
   if (!ring) return;
-  Node& shown = Node::Create(std::string(ring->name), node());
+  // Named after its piece, which it stands beside rather than under.
+  Node& shown = Node::Create(node().Name() + "Ring", room);
   auto& renderer = shown.Add<SpriteRenderer>();
   renderer.sprite = ring;
-  renderer.sortingOrder = kBorderOrder;
   // It says what she can do, so it stays as bright at night.
   renderer.lit = false;
+  FurnitureRing& follower = shown.Add<FurnitureRing>();
+  follower.piece = node();
+  follower.Raise(false);
+  follower.LateUpdate();
   border = renderer;
 }
 

@@ -15,6 +15,8 @@ constexpr int kSheetSide = 1024;
 // Between two rings on the sheet, so that neither samples the other's edge.
 constexpr int kPadding = 2;
 constexpr float kDiagonal = 1.41421356f;
+// The ring is drawn in square cells of this many pixels, those that it does not pass through left out.
+constexpr int kCell = 10;
 // The name of the child that shows the ring; the piece's own pictures never include it.
 constexpr std::string_view kBorderName = "border";
 
@@ -108,6 +110,26 @@ Pixels RingAround(const std::vector<float>& coverage, int width, int height, flo
   return ring;
 }
 
+DEFINE_TYPE(FurnitureRing);
+
+void FurnitureRing::LateUpdate() {
+  if (!piece || piece->IsDoomed()) return node().Destroy();
+  if (!piece->ActiveInHierarchy()) return node().SetActive(false);
+  node().SetPosition(piece->Position());
+  const Ref<Node> parent = node().Parent();
+  const float mirror = piece->LocalScale().x < 0 ? -1.f : 1.f;
+  const Vec3 scale = piece->WorldScale() / (parent ? parent->WorldScale() : Vec3(1));
+  node().SetLocalScale({std::abs(scale.x) * mirror, std::abs(scale.y), 1});
+}
+
+void FurnitureRing::Raise(bool held) {
+  const Ref<SpriteRenderer> renderer = node().Get<SpriteRenderer>();
+  if (!renderer) return;
+  renderer->sortingLayer = held ? SortingLayer::renBan : SortingLayer::Default;
+  // Just behind the piece in hand, which is carried at 200.
+  renderer->sortingOrder = held ? 199 : kOrder;
+}
+
 FurnitureOutlines& FurnitureOutlines::Instance() {
   static FurnitureOutlines outlines;
   return outlines;
@@ -146,10 +168,23 @@ SpritePtr FurnitureOutlines::Place(const Pixels& ring, Vec2 pivot) {
   const Vec2 size = Vec2(ring.width, ring.height) / kPixelsPerUnit;
   sprite->frame = {-pivot * size, (1.f - pivot) * size};
   sprite->pixelsPerUnit = kPixelsPerUnit;
-  const Vec2 corner(shelfX, shelfY);
-  sprite->tiles.push_back(
-      {sheet, sprite->frame,
-       Rect{corner / float(kSheetSide), (corner + Vec2(ring.width, ring.height)) / float(kSheetSide)}});
+  // Only the cells that the ring passes through are drawn: inside a large piece there is nothing to fill.
+  for (int top = 0; top < ring.height; top += kCell) {
+    for (int left = 0; left < ring.width; left += kCell) {
+      const int right = std::min(left + kCell, ring.width), bottom = std::min(top + kCell, ring.height);
+      bool seen = false;
+      for (int y = top; y < bottom && !seen; ++y) {
+        for (int x = left; x < right && !seen; ++x) seen = ring.At(x, y).a > 0;
+      }
+      if (!seen) continue;
+      const Vec2 cornerPixels(left, top), endPixels(right, bottom);
+      const Rect area{{sprite->frame.min.x + left / kPixelsPerUnit, sprite->frame.max.y - bottom / kPixelsPerUnit},
+                      {sprite->frame.min.x + right / kPixelsPerUnit, sprite->frame.max.y - top / kPixelsPerUnit}};
+      const Vec2 onSheet(shelfX, shelfY);
+      sprite->tiles.push_back(
+          {sheet, area, Rect{(onSheet + cornerPixels) / float(kSheetSide), (onSheet + endPixels) / float(kSheetSide)}});
+    }
+  }
   shelfX += ring.width + kPadding;
   shelfHeight = std::max(shelfHeight, ring.height + kPadding);
   return sprite;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 #include "game/core/enums/furniture_enums.h"
 
 namespace tt {
@@ -25,7 +26,7 @@ class FurnitureOutlines {
   void Clear();
 
   /// How wide the ring is, in world units.
-  static constexpr float kWidth = 0.12f;
+  static constexpr float kWidth = 0.1f;
   /// The ring is worked out at this many pixels a unit: half the pictures', as it is only a soft line.
   static constexpr float kPixelsPerUnit = 50;
 
@@ -36,6 +37,20 @@ class FurnitureOutlines {
   std::map<FurnitureType, SpritePtr> rings;
   TexturePtr sheet;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
+};
+
+/// Keeps a ring where its piece is. The rings of a room stand apart from their pieces, all in one turn of the draw
+/// order behind the furniture, so that they are drawn together; the ring of a held piece goes with it, just behind it.
+class FurnitureRing : public Component {
+ public:
+  COMPONENT(FurnitureRing, Component)
+
+  void LateUpdate() override;
+  /// Behind every piece; or just behind a held one.
+  void Raise(bool held);
+
+  Ref<Node> piece;
+  static constexpr int kOrder = -50;
 };
 
 /// The alpha of `pictures`, each with its place in the piece's own space, drawn together at `pixelsPerUnit`: the

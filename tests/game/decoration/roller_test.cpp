@@ -60,7 +60,7 @@ class RollerTest : public PlayStage {
     Node& node = Node::Create("wall", place);
     node.SetPosition({0, 1, 1});
     picture = node.Add<SpriteRenderer>();
-    picture->sprite = Sprite::Create(Texture::Create(Pixels(400, 300, {255, 255, 255, 255})));
+    picture->sprite = ownPicture = Sprite::Create(Texture::Create(Pixels(400, 300, {255, 255, 255, 255})));
     node.Add<BoxCollider>().size = {4, 3};
     Fake3DWallItem& painter = node.Add<Fake3DWallItem>();
     painter.walls = {{picture, 0}};
@@ -71,6 +71,17 @@ class RollerTest : public PlayStage {
   ~RollerTest() override { FurnitureGlobal::Instance().isEditingFurniture = false; }
 
   float Property(std::string_view name) const { return picture->overrides.GetFloat(name); }
+  /// What shows the pattern on its way, over the wall around the roller.
+  Ref<SpriteRenderer> Preview() const {
+    const Ref<Node> shown = picture->node().Find("paintPreview");
+    return shown ? shown->Get<SpriteRenderer>() : nullptr;
+  }
+  bool PreviewShown() const { return Preview() && Preview()->node().ActiveSelf(); }
+  /// What the wall shows in its middle, once the paint is in its picture.
+  Rgba Middle() const {
+    const Pixels pixels = picture->sprite->tiles.front().texture->Read();
+    return pixels.At(pixels.width / 2, pixels.height / 2);
+  }
   /// Paints the wall as a roller let go on it does, and waits for the spread.
   void Paint(FurnitureType type, Color color) {
     wall->EnterHandle(type, color);
@@ -86,19 +97,27 @@ class RollerTest : public PlayStage {
   }
 
   Ref<SpriteRenderer> picture;
+  SpritePtr ownPicture;
   Ref<SceneRoller> wall;
 };
 
 TEST_F(RollerTest, APreviewFollowsTheRollerAndLeavesNothingBehind) {
   wall->EnterHandle(kStars, {1, 0, 0, 1});
-  EXPECT_EQ(Property("_SubMaskEnable"), 1);
+  ASSERT_TRUE(PreviewShown());
+  EXPECT_EQ(Preview()->overrides.GetFloat("_SubMaskEnable"), 1);
   EXPECT_EQ(Property("_MaskEnable"), 0) << "the wall's own look stays outside the preview";
-  EXPECT_FLOAT_EQ(Property("_DisThreshold"), kPreviewRadius);
+  EXPECT_FLOAT_EQ(Preview()->overrides.GetFloat("_DisThreshold"), kPreviewRadius);
   wall->OverHandle({1.5f, 2});
-  EXPECT_EQ(picture->overrides.GetVector("_EffectPos"), Vec4(1.5f, 2, 0, 0));
+  EXPECT_EQ(Preview()->overrides.GetVector("_EffectPos"), Vec4(1.5f, 2, 0, 0));
+  // Only the wall within the preview's reach is drawn with it.
+  ASSERT_EQ(Preview()->sprite->tiles.size(), 1u);
+  const Rect reach = Preview()->sprite->tiles.front().area;  // in the wall's own space, its middle at (0, 1)
+  EXPECT_NEAR(reach.min.x, 1.5f - kPreviewRadius - 0.2f, 1e-3);
+  EXPECT_NEAR(reach.max.x, 2, 1e-3) << "the wall ends there";
+  EXPECT_NEAR(reach.min.y, 1 - kPreviewRadius - 0.2f, 1e-3);
 
   wall->ExitHandle();
-  EXPECT_EQ(Property("_SubMaskEnable"), 0);
+  EXPECT_FALSE(PreviewShown());
   EXPECT_EQ(wall->subFurnType, FurnitureType::none);
   EXPECT_EQ(wall->GetFloorTileData().furnitureType, FurnitureType::none);
 }
@@ -107,14 +126,17 @@ TEST_F(RollerTest, LetGoTheFillSpreadsInASecondAndIsKept) {
   wall->EnterHandle(kStars, {1, 0, 0, 1});
   wall->MouseDownHandle();
   StepSeconds(0.4);
-  EXPECT_GT(Property("_DisThreshold"), kPreviewRadius);
-  EXPECT_LT(Property("_DisThreshold"), kSpreadRadius) << "on its way over the wall";
+  EXPECT_GT(Preview()->overrides.GetFloat("_DisThreshold"), kPreviewRadius);
+  EXPECT_LT(Preview()->overrides.GetFloat("_DisThreshold"), kSpreadRadius) << "on its way over the wall";
   EXPECT_EQ(wall->furnType, FurnitureType::none) << "not yet its own";
 
   StepSeconds(0.8);
-  EXPECT_EQ(Property("_MaskEnable"), 1);
-  EXPECT_EQ(Property("_SubMaskEnable"), 0);
-  EXPECT_EQ(picture->overrides.GetColor("_MaskColor"), Color(1, 0, 0, 1));
+  EXPECT_NE(picture->sprite, ownPicture) << "the paint is drawn into the wall's picture";
+  EXPECT_EQ(Property("_MaskEnable"), 0) << "which is then drawn as any other";
+  EXPECT_FALSE(PreviewShown());
+  EXPECT_GT(Middle().r, 0);
+  EXPECT_EQ(Middle().g, 0) << "tinted red";
+  EXPECT_EQ(Middle().a, 255);
   const RollerSaveData saved = wall->GetFloorTileData();
   EXPECT_EQ(saved.furnitureType, kStars);
   EXPECT_EQ(saved.colorHex, "FF0000");
@@ -128,23 +150,24 @@ TEST_F(RollerTest, TheResetRollerBringsBackTheWallsOwnLookEvenAfterAPreviewSheLe
 
   wall->EnterHandle(FurnitureType::none, {1, 1, 1, 1});
   wall->MouseDownHandle();
-  EXPECT_EQ(Property("_MaskEnable"), 0);
-  EXPECT_EQ(Property("_SubMaskEnable"), 0);
+  EXPECT_EQ(picture->sprite, ownPicture);
+  EXPECT_FALSE(PreviewShown());
   EXPECT_EQ(wall->GetFloorTileData().furnitureType, FurnitureType::none) << "the preview must not come back on reload";
 }
 
 TEST_F(RollerTest, SavedPaintComesBackWithoutASpread) {
   wall->SetFloorTileData({kStars, "52BFB2"});
-  EXPECT_EQ(Property("_MaskEnable"), 1);
-  EXPECT_EQ(Property("_SubMaskEnable"), 0);
+  EXPECT_NE(picture->sprite, ownPicture);
+  EXPECT_FALSE(PreviewShown()) << "without a spread";
   EXPECT_EQ(wall->GetFloorTileData().colorHex, "52BFB2");
 
   // A colour that cannot be read leaves the pattern in its own colours rather than painting the wall away.
   wall->SetFloorTileData({kStars, "not a colour"});
-  EXPECT_EQ(picture->overrides.GetColor("_MaskColor"), Color(1, 1, 1, 1));
+  EXPECT_EQ(wall->GetFloorTileData().colorHex, "FFFFFF");
+  EXPECT_GT(Middle().g, 200) << "the pattern in its own pale colours";
 
   wall->SetFloorTileData({FurnitureType::none, "FFFFFF"});
-  EXPECT_EQ(Property("_MaskEnable"), 0);
+  EXPECT_EQ(picture->sprite, ownPicture);
 }
 
 TEST_F(RollerTest, ARollerPaintsWhereItIsLetGoAndNothingElsewhere) {
@@ -154,10 +177,10 @@ TEST_F(RollerTest, ARollerPaintsWhereItIsLetGoAndNothingElsewhere) {
   MoveTo({4, 0});
   MoveTo({0, 0});
   EXPECT_EQ(first.hitFloorTile.get(), wall.get());
-  EXPECT_EQ(Property("_SubMaskEnable"), 1);
+  EXPECT_TRUE(PreviewShown());
   MoveTo({8, 0});
   EXPECT_FALSE(first.hitFloorTile) << "moved off, the preview goes";
-  EXPECT_EQ(Property("_SubMaskEnable"), 0);
+  EXPECT_FALSE(PreviewShown());
   Release();
   StepSeconds(kSpreadSeconds + 0.2);
   EXPECT_FALSE(firstNode) << "let go over nothing, it is simply thrown away";

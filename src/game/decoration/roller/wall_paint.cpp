@@ -1,6 +1,7 @@
 #include "game/decoration/roller/wall_paint.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/scene/node.h"
 
@@ -29,6 +30,55 @@ constexpr FillNames kMain{"_MaskEnable", "_MaskTex",     "_MaskColor", "_RepeatY
                           "_TexOffset",  "_ReflectionY", "_Xs",        "_Ys"};
 constexpr FillNames kIncoming{"_SubMaskEnable", "_SubMaskTex",     "_SubMaskColor", "_SubRepeatY",
                               "_SubTexOffset",  "_SubReflectionY", "_SubXs",        "_SubYs"};
+
+// A painted picture is kept at half its size: the patterns are soft, and it is a quarter of the memory.
+constexpr float kBakeScale = 0.5f;
+
+/// The shape of a piece's own picture, at the baked size. Decoded once for each picture.
+const Pixels& ShapeOf(const Sprite& sprite) {
+  static std::map<const Sprite*, Pixels> shapes;
+  auto [found, isNew] = shapes.try_emplace(&sprite);
+  if (!isNew) return found->second;
+  const Pixels whole = sprite.Read();
+  Pixels& shape = found->second;
+  shape = Pixels(std::max(1, static_cast<int>(whole.width * kBakeScale)),
+                 std::max(1, static_cast<int>(whole.height * kBakeScale)));
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < shape.width; ++x) {
+      const int fromX = std::min(whole.width - 1, static_cast<int>(x / kBakeScale));
+      const int fromY = std::min(whole.height - 1, static_cast<int>(y / kBakeScale));
+      shape.At(x, y) = whole.At(fromX, fromY);
+    }
+  }
+  return shape;
+}
+
+float Wrap(float value) { return value - std::floor(value); }
+
+constexpr std::string_view kOverlayName = "paintPreview";
+constexpr float kOverlayLift = 0.001f;
+// Beyond the preview's radius, for its soft edge.
+constexpr float kOverlayMargin = 0.2f;
+
+/// The part of `sprite` inside `clip`, in the sprite's own space.
+SpritePtr ClippedSprite(const Sprite& sprite, const Rect& clip) {
+  auto part = std::make_shared<Sprite>();
+  part->frame = sprite.frame;
+  part->pixelsPerUnit = sprite.pixelsPerUnit;
+  part->name = sprite.name;
+  for (const Sprite::Tile& tile : sprite.tiles) {
+    const Rect area{glm::max(tile.area.min, clip.min), glm::min(tile.area.max, clip.max)};
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
+    // The texture's coordinates run down from the tile's top left corner.
+    auto uvAt = [&](Vec2 point) {
+      const Vec2 along = (point - tile.area.min) / tile.area.Size();
+      return Vec2(tile.uv.min.x + along.x * tile.uv.Width(), tile.uv.max.y - along.y * tile.uv.Height());
+    };
+    const Vec2 topLeft = uvAt({area.min.x, area.max.y}), bottomRight = uvAt({area.max.x, area.min.y});
+    part->tiles.push_back({tile.texture, area, Rect{topLeft, bottomRight}, false});
+  }
+  return part;
+}
 
 Vec4 BoxOf(SpriteRenderer& renderer) {
   const Rect box = renderer.Bounds();
@@ -62,18 +112,125 @@ std::vector<FillLayout> LayOutFill(Vec2 fillPixels, std::span<const PieceShape> 
   return layouts;
 }
 
-void Fake3DWallItem::Write(const WallFill& fill, bool incoming) {
-  const FillNames& names = incoming ? kIncoming : kMain;
+Pixels BakeFill(const Pixels& shape, const Pixels& pattern, const FillLayout& layout, Color color, float focusRatio,
+                float scale) {
+  Pixels baked(shape.width, shape.height);
+  if (pattern.width == 0 || pattern.height == 0) return baked;
+  const Color tint{color.r * layout.shade, color.g * layout.shade, color.b * layout.shade, 1};
+  // The pattern as the wall shows it: at full size a pixel of the pattern a pixel of the screen, here two at a time.
+  const int samples = std::max(1, static_cast<int>(std::round(1 / scale)));
+  for (int y = 0; y < baked.height; ++y) {
+    const float up = 1 - (y + 0.5f) / baked.height;
+    const float narrow = 1 + (std::max(focusRatio, 0.05f) - 1) * up;
+    for (int x = 0; x < baked.width; ++x) {
+      const uint8_t alpha = shape.At(x, y).a;
+      if (alpha == 0) continue;
+      const float along = (x + 0.5f) / baked.width;
+      const float across = 0.5f + (along - 0.5f) / narrow;
+      const float drop = layout.shearLeft + (layout.shearRight - layout.shearLeft) * along;
+      float u = across * layout.xs + layout.offset;
+      float v = (1 - up - drop) * layout.ys;
+      v = layout.repeatY ? Wrap(v) : std::clamp(v, 0.f, 1.f);
+      u = Wrap(u);
+      int sum[3] = {0, 0, 0};
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          const int px = (static_cast<int>(u * pattern.width) + sx) % pattern.width;
+          const int py = std::min(pattern.height - 1, static_cast<int>(v * pattern.height) + sy) % pattern.height;
+          const Rgba p = pattern.At(px, py);
+          sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+        }
+      }
+      const float share = alpha / 255.f / (samples * samples);
+      auto channel = [&](int total, float tintChannel) {
+        return static_cast<uint8_t>(std::clamp(std::lround(total * tintChannel * share), 0L, 255L));
+      };
+      baked.At(x, y) = {channel(sum[0], tint.r), channel(sum[1], tint.g), channel(sum[2], tint.b), alpha};
+    }
+  }
+  return baked;
+}
+
+void Fake3DWallItem::KeepOwnPictures() {
+  if (ownPictures.size() == walls.size()) return;
+  ownPictures.clear();
+  for (const WallItem& wall : walls) ownPictures.push_back(wall.spr ? wall.spr->sprite : nullptr);
+}
+
+void Fake3DWallItem::Bake(const WallFill& fill) {
+  KeepOwnPictures();
+  std::vector<PieceShape> shapes;
+  for (size_t i = 0; i < walls.size(); ++i) {
+    shapes.push_back({ownPictures[i] ? ownPictures[i]->Size() * kPixelsPerUnit : Vec2(0), walls[i].rotation});
+  }
+  const Vec2 fillPixels = fill.texture->Size() * std::max(fill.ratio, 0.01f);
+  const std::vector<FillLayout> layouts = LayOutFill(fillPixels, shapes);
+  const Pixels pattern = fill.texture->Read();
+  for (size_t i = 0; i < walls.size() && i < layouts.size(); ++i) {
+    const SpritePtr& own = ownPictures[i];
+    if (!walls[i].spr || !own) continue;
+    const Pixels baked = BakeFill(ShapeOf(*own), pattern, layouts[i], fill.color, focusRatio, kBakeScale);
+    SpritePtr painted = Sprite::Create(Texture::Create(baked), own->Pivot(), own->pixelsPerUnit * kBakeScale);
+    painted->name = own->name;
+    walls[i].spr->sprite = std::move(painted);
+    // The picture is the paint now: it is drawn as any other.
+    walls[i].spr->overrides.SetInt(kMain.enable, 0);
+  }
+}
+
+std::vector<FillLayout> Fake3DWallItem::LayOut(const WallFill& fill) const {
   std::vector<PieceShape> shapes;
   for (const WallItem& wall : walls) {
     shapes.push_back(
         {wall.spr && wall.spr->sprite ? wall.spr->sprite->Size() * kPixelsPerUnit : Vec2(0), wall.rotation});
   }
   const Vec2 fillPixels = fill.texture ? fill.texture->Size() * std::max(fill.ratio, 0.01f) : Vec2(0);
-  const std::vector<FillLayout> layouts = LayOutFill(fillPixels, shapes);
+  return LayOutFill(fillPixels, shapes);
+}
+
+SpriteRenderer* Fake3DWallItem::Overlay(size_t i) {
+  if (i >= walls.size() || !walls[i].spr) return nullptr;
+  overlays.resize(walls.size());
+  if (!overlays[i]) {
+    SpriteRenderer& piece = *walls[i].spr;
+    // Just in front of the piece, in its turn of the draw order.
+    Node& shown = Node::Create(std::string(kOverlayName), piece.node(), false);
+    shown.SetLocalPosition({0, 0, -kOverlayLift});
+    SpriteRenderer& overlay = shown.Add<SpriteRenderer>();
+    overlay.sortingLayer = piece.sortingLayer;
+    overlay.sortingOrder = piece.sortingOrder;
+    overlay.lit = piece.lit;
+    overlays[i] = overlay;
+  }
+  return overlays[i].get();
+}
+
+void Fake3DWallItem::ShowOverlays(bool shown) {
+  for (const Ref<SpriteRenderer>& overlay : overlays) {
+    if (overlay) overlay->node().SetActive(shown);
+  }
+}
+
+void Fake3DWallItem::ClipOverlays() {
+  for (size_t i = 0; i < overlays.size() && i < walls.size(); ++i) {
+    SpriteRenderer* overlay = overlays[i].get();
+    if (!overlay || !walls[i].spr || !walls[i].spr->sprite) continue;
+    const Node& piece = walls[i].spr->node();
+    const float scale = std::max(std::abs(piece.WorldScale().y), 1e-4f);
+    const Vec2 center(piece.ToLocal(Vec3(effectPos, 0)));
+    const float reach = (threshold + kOverlayMargin) / scale;
+    overlay->sprite = ClippedSprite(*walls[i].spr->sprite, {center - reach, center + reach});
+  }
+}
+
+void Fake3DWallItem::Write(const WallFill& fill, bool incoming) {
+  const FillNames& names = incoming ? kIncoming : kMain;
+  const std::vector<FillLayout> layouts = LayOut(fill);
   for (size_t i = 0; i < walls.size() && i < layouts.size(); ++i) {
     if (!walls[i].spr) continue;
-    MaterialProperties& properties = walls[i].spr->overrides;
+    SpriteRenderer* target = incoming ? Overlay(i) : walls[i].spr.get();
+    if (!target) continue;
+    MaterialProperties& properties = target->overrides;
     const FillLayout& layout = layouts[i];
     const Color tint = fill.color;
     properties.SetColor(names.color, {tint.r * layout.shade, tint.g * layout.shade, tint.b * layout.shade, 1});
@@ -86,38 +243,42 @@ void Fake3DWallItem::Write(const WallFill& fill, bool incoming) {
     properties.SetVector("_Rect", BoxOf(*walls[i].spr));
     properties.SetFloat("_FocusRatio", focusRatio);
     properties.SetInt(names.enable, 1);
-    if (!incoming) properties.SetInt(kIncoming.enable, 0);
   }
 }
 
 void Fake3DWallItem::SetThreshold(float radius) {
-  for (const WallItem& wall : walls) {
-    if (wall.spr) wall.spr->overrides.SetFloat("_DisThreshold", radius);
+  threshold = radius;
+  for (const Ref<SpriteRenderer>& overlay : overlays) {
+    if (overlay) overlay->overrides.SetFloat("_DisThreshold", radius);
   }
+  ClipOverlays();
 }
 
 void Fake3DWallItem::ApplyTex(const WallFill& fill) {
   if (!fill.texture) return ResetStart();
   Write(fill, false);
+  Bake(fill);
+  ShowOverlays(false);
 }
 
 void Fake3DWallItem::SetNewTex(const WallFill& fill) {
   spread.Complete();
   if (!fill.texture) return;
   Write(fill, true);
+  ShowOverlays(true);
   SetThreshold(kPreviewRadius);
 }
 
 void Fake3DWallItem::SetEffect(Vec2 worldPoint) {
-  for (const WallItem& wall : walls) {
-    if (wall.spr) wall.spr->overrides.SetVector("_EffectPos", {worldPoint, 0, 0});
+  effectPos = worldPoint;
+  for (const Ref<SpriteRenderer>& overlay : overlays) {
+    if (overlay) overlay->overrides.SetVector("_EffectPos", {worldPoint, 0, 0});
   }
+  ClipOverlays();
 }
 
 void Fake3DWallItem::ResetEffect() {
-  for (const WallItem& wall : walls) {
-    if (wall.spr) wall.spr->overrides.SetInt(kIncoming.enable, 0);
-  }
+  ShowOverlays(false);
   SetThreshold(kPreviewRadius);
 }
 
@@ -136,13 +297,15 @@ void Fake3DWallItem::ChangeTex(const WallFill& fill, std::function<void()> onDon
 
 void Fake3DWallItem::ResetStart() {
   spread.Complete();
+  for (size_t i = 0; i < walls.size() && i < ownPictures.size(); ++i) {
+    if (walls[i].spr && ownPictures[i]) walls[i].spr->sprite = ownPictures[i];
+  }
   for (const WallItem& wall : walls) {
     if (!wall.spr) continue;
     wall.spr->overrides.SetInt(kMain.enable, 0);
-    wall.spr->overrides.SetInt(kIncoming.enable, 0);
     wall.spr->overrides.SetTexture(kMain.texture, nullptr);
-    wall.spr->overrides.SetTexture(kIncoming.texture, nullptr);
   }
+  ShowOverlays(false);
   SetThreshold(kPreviewRadius);
 }
 
@@ -152,8 +315,10 @@ void Fake3DWallItem::LateUpdate() {
   const Rect now = walls.front().spr->Bounds();
   if (now == lastBounds) return;
   lastBounds = now;
-  for (const WallItem& wall : walls) {
-    if (wall.spr) wall.spr->overrides.SetVector("_Rect", BoxOf(*wall.spr));
+  for (size_t i = 0; i < walls.size(); ++i) {
+    if (!walls[i].spr) continue;
+    walls[i].spr->overrides.SetVector("_Rect", BoxOf(*walls[i].spr));
+    if (i < overlays.size() && overlays[i]) overlays[i]->overrides.SetVector("_Rect", BoxOf(*walls[i].spr));
   }
 }
 

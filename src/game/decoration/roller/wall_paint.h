@@ -43,12 +43,23 @@ struct PieceShape {
 /// unfolded width. `fillPixels` is the pattern's size, at 100 pixels a unit.
 std::vector<FillLayout> LayOutFill(Vec2 fillPixels, std::span<const PieceShape> pieces);
 
+/// A piece's picture painted with a fill laid out on it, at `scale` of the picture's size: what the piece shows once
+/// the fill is in place, so that a painted wall costs no more to draw than a bare one. `shape` gives the alpha.
+Pixels BakeFill(const Pixels& shape, const Pixels& pattern, const FillLayout& layout, Color color, float focusRatio,
+                float scale);
+
 /// One piece of a wall, and its slant in degrees: positive where the wall runs back towards the right.
 struct WallItem {
   FIELDS(spr, rotation)
   Ref<SpriteRenderer> spr;
   float rotation = 0;
 };
+
+/// The preview's radius around the roller, and the radius at the end of a spread, in world units. The preview is
+/// wider than 0.8 because our roller's drum alone is 1.7 wide: it would hide most of a smaller one.
+inline constexpr float kPreviewRadius = 1.5f;
+inline constexpr float kSpreadRadius = 20;
+inline constexpr float kSpreadSeconds = 1;
 
 /// A wall of one or more pieces, which a roller paints as one: the fill in place (`ApplyTex`), the one on its way
 /// around the roller (`SetNewTex`, `SetEffect`, `ResetEffect`) and the spread of it from there over the whole wall in
@@ -77,15 +88,25 @@ class Fake3DWallItem : public Component {
  private:
   /// Writes the fill's layout as the main fill, or as the one on its way.
   void Write(const WallFill& fill, bool incoming);
+  /// The layout of the fill on each piece, in turn.
+  std::vector<FillLayout> LayOut(const WallFill& fill) const;
   void SetThreshold(float radius);
+  /// Draws the fill into each piece's picture.
+  void Bake(const WallFill& fill);
+  /// The pieces' own pictures, kept for a reset.
+  void KeepOwnPictures();
+  /// What shows the fill on its way over piece `i`: a copy of the piece's picture cut down to the preview's reach,
+  /// so that only there does drawing cost more.
+  SpriteRenderer* Overlay(size_t i);
+  void ShowOverlays(bool shown);
+  /// Cuts each overlay down to the square around the preview's centre that its radius reaches.
+  void ClipOverlays();
 
   Tween spread;
   Rect lastBounds;
+  std::vector<SpritePtr> ownPictures;
+  std::vector<Ref<SpriteRenderer>> overlays;
+  Vec2 effectPos{0};
+  float threshold = kPreviewRadius;
 };
-
-/// The preview's radius around the roller, and the radius at the end of a spread, in world units.
-inline constexpr float kPreviewRadius = 0.8f;
-inline constexpr float kSpreadRadius = 20;
-inline constexpr float kSpreadSeconds = 1;
-
 }  // namespace tt
