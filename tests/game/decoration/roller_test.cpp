@@ -4,6 +4,8 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/roller/roller.h"
+#include "game/goods/decorating.h"
+#include "game/touch/my_global.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -48,6 +50,18 @@ TEST(WallFillTest, TheFillRunsOnAcrossThePiecesFollowingEachSlant) {
     }
   }
 }
+
+/// The decorating mode's delete tool, where a test puts it.
+class RollerTestBoard : public Component, public IFurnishedRoom, public IDecorator {
+ public:
+  COMPONENT(RollerTestBoard, Component)
+  bool IsEditingFurniture() const override { return true; }
+  Node& DelTool() override { return node().Child("tool"); }
+  void ShowDelTool(float) override {}
+  void HideDelTool(float) override {}
+};
+
+DEFINE_TYPE(RollerTestBoard);
 
 /// A wall 4 wide and 3 high about (0, 1), of one picture, that rollers paint.
 class RollerTest : public PlayStage {
@@ -193,6 +207,32 @@ TEST_F(RollerTest, ARollerPaintsWhereItIsLetGoAndNothingElsewhere) {
   Release();
   StepSeconds(kSpreadSeconds + 0.2);
   EXPECT_EQ(wall->furnType, kStars);
+}
+
+TEST_F(RollerTest, OverTheDeleteToolTheRollerLeavesTheWallAndIsThrownAwayThere) {
+  Node& tool = Node::Create("tool", place);
+  tool.SetPosition({8, 4, 0});
+  MyGlobal::Instance().decorator = place->Add<RollerTestBoard>();
+  Roller_F& roller = SpawnRoller({8, 1}, kStars);
+  const Ref<Node> rollerNode = roller.node();
+  Press({8, 0});
+  MoveTo({4, 0});
+  MoveTo({0, 0});
+  ASSERT_TRUE(PreviewShown());
+
+  MoveTo({7.5f, 3});
+  EXPECT_TRUE(roller.isReadyDel);
+  EXPECT_FALSE(PreviewShown()) << "on the tool it shows nothing on the wall";
+  MoveTo({0, 0});
+  EXPECT_FALSE(roller.isReadyDel);
+  EXPECT_TRUE(PreviewShown()) << "taken off the tool, it paints again";
+
+  MoveTo({7.5f, 3});
+  Release();
+  StepSeconds(1);
+  EXPECT_FALSE(rollerNode);
+  EXPECT_EQ(wall->furnType, FurnitureType::none);
+  MyGlobal::Instance().decorator = nullptr;
 }
 
 }  // namespace
