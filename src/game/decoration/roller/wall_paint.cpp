@@ -60,12 +60,13 @@ constexpr float kOverlayLift = 0.001f;
 // Beyond the preview's radius, for its soft edge.
 constexpr float kOverlayMargin = 0.2f;
 
-/// The part of `sprite` inside `clip`, in the sprite's own space.
-SpritePtr ClippedSprite(const Sprite& sprite, const Rect& clip) {
-  auto part = std::make_shared<Sprite>();
-  part->frame = sprite.frame;
-  part->pixelsPerUnit = sprite.pixelsPerUnit;
-  part->name = sprite.name;
+/// Makes `part` the part of `sprite` inside `clip`, in the sprite's own space. It reuses what `part` holds, so that a
+/// preview that follows the finger allocates nothing.
+void ClipSprite(const Sprite& sprite, const Rect& clip, Sprite& part) {
+  part.tiles.clear();
+  part.frame = sprite.frame;
+  part.pixelsPerUnit = sprite.pixelsPerUnit;
+  part.name = sprite.name;
   for (const Sprite::Tile& tile : sprite.tiles) {
     const Rect area{glm::max(tile.area.min, clip.min), glm::min(tile.area.max, clip.max)};
     if (area.min.x >= area.max.x || area.min.y >= area.max.y) continue;
@@ -75,10 +76,10 @@ SpritePtr ClippedSprite(const Sprite& sprite, const Rect& clip) {
       return Vec2(tile.uv.min.x + along.x * tile.uv.Width(), tile.uv.max.y - along.y * tile.uv.Height());
     };
     const Vec2 topLeft = uvAt({area.min.x, area.max.y}), bottomRight = uvAt({area.max.x, area.min.y});
-    part->tiles.push_back({tile.texture, area, Rect{topLeft, bottomRight}, false});
+    part.tiles.push_back({tile.texture, area, Rect{topLeft, bottomRight}, false});
   }
-  return part;
 }
+
 
 Vec4 BoxOf(SpriteRenderer& renderer) {
   const Rect box = renderer.Bounds();
@@ -219,7 +220,8 @@ void Fake3DWallItem::ClipOverlays() {
     const float scale = std::max(std::abs(piece.WorldScale().y), 1e-4f);
     const Vec2 center(piece.ToLocal(Vec3(effectPos, 0)));
     const float reach = (threshold + kOverlayMargin) / scale;
-    overlay->sprite = ClippedSprite(*walls[i].spr->sprite, {center - reach, center + reach});
+    if (!overlay->sprite) overlay->sprite = std::make_shared<Sprite>();
+    ClipSprite(*walls[i].spr->sprite, {center - reach, center + reach}, *overlay->sprite);
   }
 }
 
