@@ -16,7 +16,7 @@ constexpr int kSheetSide = 1024;
 constexpr int kPadding = 2;
 constexpr float kDiagonal = 1.41421356f;
 // The ring is drawn in square cells of this many pixels, those that it does not pass through left out.
-constexpr int kCell = 10;
+constexpr int kCell = 6;
 // The name of the child that shows the ring; the piece's own pictures never include it.
 constexpr std::string_view kBorderName = "border";
 
@@ -168,22 +168,54 @@ SpritePtr FurnitureOutlines::Place(const Pixels& ring, Vec2 pivot) {
   const Vec2 size = Vec2(ring.width, ring.height) / kPixelsPerUnit;
   sprite->frame = {-pivot * size, (1.f - pivot) * size};
   sprite->pixelsPerUnit = kPixelsPerUnit;
-  // Only the cells that the ring passes through are drawn: inside a large piece there is nothing to fill.
-  for (int top = 0; top < ring.height; top += kCell) {
-    for (int left = 0; left < ring.width; left += kCell) {
-      const int right = std::min(left + kCell, ring.width), bottom = std::min(top + kCell, ring.height);
-      bool seen = false;
-      for (int y = top; y < bottom && !seen; ++y) {
-        for (int x = left; x < right && !seen; ++x) seen = ring.At(x, y).a > 0;
+  // Only the cells that the ring passes through are drawn: inside a large piece there is nothing to fill. Cells in a
+  // row join into runs, and runs that line up in the rows below into one box, so that there are few triangles too.
+  const int columns = (ring.width + kCell - 1) / kCell, rows = (ring.height + kCell - 1) / kCell;
+  auto used = [&](int column, int row) {
+    for (int y = row * kCell; y < std::min((row + 1) * kCell, ring.height); ++y) {
+      for (int x = column * kCell; x < std::min((column + 1) * kCell, ring.width); ++x) {
+        if (ring.At(x, y).a > 0) return true;
       }
-      if (!seen) continue;
-      const Vec2 cornerPixels(left, top), endPixels(right, bottom);
-      const Rect area{{sprite->frame.min.x + left / kPixelsPerUnit, sprite->frame.max.y - bottom / kPixelsPerUnit},
-                      {sprite->frame.min.x + right / kPixelsPerUnit, sprite->frame.max.y - top / kPixelsPerUnit}};
-      const Vec2 onSheet(shelfX, shelfY);
-      sprite->tiles.push_back(
-          {sheet, area, Rect{(onSheet + cornerPixels) / float(kSheetSide), (onSheet + endPixels) / float(kSheetSide)}});
     }
+    return false;
+  };
+  struct Box {
+    int left, right, top, bottom;  // in cells, the right and bottom ones past the end
+  };
+  std::vector<Box> open, boxes;
+  for (int row = 0; row <= rows; ++row) {
+    std::vector<Box> runs;
+    for (int column = 0; row < rows && column < columns;) {
+      if (!used(column, row)) {
+        ++column;
+        continue;
+      }
+      const int left = column;
+      while (column < columns && used(column, row)) ++column;
+      runs.push_back({left, column, row, row + 1});
+    }
+    std::vector<Box> still;
+    for (Box& run : runs) {
+      const auto same = std::ranges::find_if(
+          open, [&](const Box& box) { return box.left == run.left && box.right == run.right && box.bottom == row; });
+      if (same != open.end()) {
+        run.top = same->top;
+        open.erase(same);
+      }
+      still.push_back(run);
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
+    open = std::move(still);
+  }
+  const Vec2 onSheet(shelfX, shelfY);
+  for (const Box& box : boxes) {
+    const int left = box.left * kCell, right = std::min(box.right * kCell, ring.width);
+    const int top = box.top * kCell, bottom = std::min(box.bottom * kCell, ring.height);
+    const Rect area{{sprite->frame.min.x + left / kPixelsPerUnit, sprite->frame.max.y - bottom / kPixelsPerUnit},
+                    {sprite->frame.min.x + right / kPixelsPerUnit, sprite->frame.max.y - top / kPixelsPerUnit}};
+    sprite->tiles.push_back(
+        {sheet, area,
+         Rect{(onSheet + Vec2(left, top)) / float(kSheetSide), (onSheet + Vec2(right, bottom)) / float(kSheetSide)}});
   }
   shelfX += ring.width + kPadding;
   shelfHeight = std::max(shelfHeight, ring.height + kPadding);
