@@ -80,7 +80,6 @@ void ClipSprite(const Sprite& sprite, const Rect& clip, Sprite& part) {
   }
 }
 
-
 Vec4 BoxOf(SpriteRenderer& renderer) {
   const Rect box = renderer.Bounds();
   return {box.min.x, box.min.y, box.Width(), box.Height()};
