@@ -13,9 +13,11 @@
 #include "engine/ui/event_system.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
+#include "game/goods/decorating.h"
 #include "game/shell/back_button.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/ui_base.h"
+#include "game/touch/my_global.h"
 #include "game/touch/touch_sign.h"
 
 namespace tt {
@@ -32,6 +34,11 @@ constexpr float kLongestLoading = 60;
 constexpr std::array<std::string_view, 6> kWaysBack{"btnBack", "back", "Back_Btn", "closeBtn", "close", "btnClose"};
 /// Panels that open others in turn are shut one at a time.
 constexpr int kMostPanelsShut = 4;
+/// The edit and done button of a furnished room's decoration board.
+constexpr std::string_view kDecorateButton = "furnShowBtn";
+/// Long enough for the board to slide in, or for everybody to come back after done.
+constexpr float kDecorateSeconds = 3;
+constexpr int kDecorateTries = 3;
 
 /// A child's hands: the first finger is hardly ever still, and each further one joins in less often.
 class Monkey {
@@ -41,6 +48,8 @@ class Monkey {
 
   void Play(int frames) {
     for (int frame = 1; frame <= frames && driver.errors.empty(); ++frame) {
+      // In a furnished room, the second half is played decorating.
+      if (frame == frames / 2) SetDecorating(true);
       for (int finger = 0; finger < kFingers; ++finger) Advance(finger);
       frame % kFramesInOneView == 0 ? Wander() : driver.Step();
     }
@@ -48,6 +57,7 @@ class Monkey {
       if (gestures[finger].isDown) Touches::Release(kFirstFinger + finger);
     }
     driver.Step(2);
+    SetDecorating(false);
     // What a script checks afterwards is meant for the place that was played in, not for one that a door led to, nor
     // for a panel that it opened over the place and left open.
     if (!roams) ShutPanels();
@@ -115,6 +125,21 @@ class Monkey {
     if (!points.empty() && Unit() < kAimedShare) return points[random() % points.size()];
     const float x = Unit();
     return Vec2(x, Unit()) * Screen::Size();
+  }
+
+  /// Taps the edit or done button of the decoration board when it stands there and decorating is not as asked.
+  void SetDecorating(bool editing) {
+    const Ref<IDecorator> decorator = MyGlobal::Instance().decorator;
+    if (roams || !decorator) return;
+    // A tap during one of the board's slides is not taken, so it tries again once they are over.
+    for (int attempt = 0; attempt < kDecorateTries && decorator->IsEditingFurniture() != editing; ++attempt) {
+      const std::vector<Ref<Node>> buttons = AllThat([](Node& node) { return node.Name() == kDecorateButton; });
+      if (buttons.empty()) return;
+      Touches::Press(kFirstFinger, CameraOf(*buttons.front()).WorldToScreen(TouchPointOf(*buttons.front())));
+      driver.Step();
+      Touches::Release(kFirstFinger);
+      driver.Step(static_cast<int>(kDecorateSeconds * Time::kStepsPerSecond));
+    }
   }
 
   /// Goes back out of each panel that is showing, by its own way back, as a child would.

@@ -131,6 +131,22 @@ void FurnRoomBase::AddPlaceholder(FurnitureSiteType site, Collider& collider) {
 
 void FurnRoomBase::AddFloating(Furniture& piece) {
   if (!IsFloating(piece)) floatFurnitures.push_back(piece);
+  // One piece floats at a time: the one floating before goes. Outside decorating nothing may float at all.
+  const size_t keep = FurnitureGlobal::Instance().IsEditing() ? kMaxFloating : 0;
+  while (floatFurnitures.size() > keep) {
+    const Ref<Furniture> oldest = floatFurnitures.front();
+    floatFurnitures.erase(floatFurnitures.begin());
+    if (oldest) TakeAway(*oldest);
+  }
+}
+
+void FurnRoomBase::TakeAway(Furniture& piece) {
+  // Not dropped first: a drop would place it, and a placed piece would stay listed after it had gone.
+  Unlist(piece);
+  std::erase(dragedFurnitures, Ref<Furniture>(&piece));
+  piece.onDelFurniture();
+  piece.ResetFurnitureChara();
+  SpawnManager::MyDestory(Ref<IEntityBase>(&piece), true);
 }
 
 void FurnRoomBase::RemoveFloating(Furniture& piece) {
@@ -149,12 +165,7 @@ void FurnRoomBase::RemoveUnsettledPieces() {
   dragedFurnitures.clear();
   floatFurnitures.clear();
   for (const Ref<Furniture>& piece : going) {
-    if (!piece) continue;
-    // Not dropped first: a drop would place it, and a placed piece would stay listed after it had gone.
-    Unlist(*piece);
-    piece->onDelFurniture();
-    piece->ResetFurnitureChara();
-    SpawnManager::MyDestory(Ref<IEntityBase>(piece.get()), true);
+    if (piece && !piece->node().IsDoomed()) TakeAway(*piece);
   }
 }
 

@@ -65,6 +65,9 @@ class FurnRoomBase : public RoomBase, public IFurnishedRoom {
   const std::vector<Ref<Furniture>>& Listed(FurnitureSiteType site);
   void AddPlaceholder(FurnitureSiteType site, Collider& collider);
 
+  /// The most pieces that float at once while decorating.
+  static constexpr size_t kMaxFloating = 1;
+  /// Lists it as floating; the oldest floating piece beyond the limit is taken away, and outside decorating every one.
   void AddFloating(Furniture& piece);
   void RemoveFloating(Furniture& piece);
   bool IsFloating(const Furniture& piece) const;
@@ -96,6 +99,8 @@ class FurnRoomBase : public RoomBase, public IFurnishedRoom {
 
  private:
   void SetUpBoardState();
+  /// Unlisted everywhere, its sleepers sent to the drawer, and destroyed, once.
+  void TakeAway(Furniture& piece);
   void SettleFloorDepthsOnce();
 
   Ref<Node> canOnGround_Tf;

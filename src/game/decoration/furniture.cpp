@@ -74,6 +74,10 @@ void Furniture::InitAll() {
     offsetBoundsCenter = (pos() - Vec3(center, pos().z)) / (scaleY > 0 ? scaleY : 1);
   }
   EventManager::Register(EventID::ToggleFurnPanel, this, &Furniture::OnToggleFurnPanel);
+  // A tap lifts nothing, but chooses the piece all the same: the flip button comes to it.
+  onTouchClick.Add(this, [this] {
+    if (FurnitureGlobal::Instance().IsEditing()) FurnitureGlobal::Instance().onTouchFurniture(*this);
+  });
 }
 
 void Furniture::Init_DoneData() {
@@ -173,6 +177,7 @@ void Furniture::TouchDown() {
   scaleTween.Kill();
   pulse.Kill();
   ShowOutline(kHeldTint);
+  if (FurnitureGlobal::Instance().IsEditing()) FurnitureGlobal::Instance().onTouchFurniture(*this);
   if (const Ref<FurnRoomBase> room = Room()) {
     room->Unlist(*this);
     room->RemoveFloating(*this);
@@ -184,6 +189,7 @@ void Furniture::TouchDown() {
 
 void Furniture::TouchUp() {
   if (const Ref<FurnRoomBase> room = Room()) std::erase(room->dragedFurnitures, Ref<Furniture>(this));
+  if (std::exchange(CloseFurnBanshi, false)) FurnitureGlobal::Instance().onReleaseFromBoard();
   if (isReadyDel) {
     onDelFurniture();
     ResetFurnitureChara();

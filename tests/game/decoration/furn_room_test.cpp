@@ -122,6 +122,32 @@ TEST_F(FurnRoomTest, APieceLetGoAboveTheDropLineFloats) {
   EXPECT_TRUE(room->IsFloating(chair));
 }
 
+TEST_F(FurnRoomTest, OnePieceFloatsAtATimeAndNoneOutsideDecorating) {
+  const Ref<Furniture> first = SpawnChair({-8, -4});
+  const Ref<Furniture> second = SpawnChair({8, -4});
+  int deleted = 0;
+  first->onDelFurniture.Add(room.get(), [&] { ++deleted; });
+  Drag({-8, -3.3f}, {-8, 2});
+  ASSERT_TRUE(room->IsFloating(*first));
+
+  Drag({8, -3.3f}, {8, 2});
+  StepFrames(1);
+  EXPECT_FALSE(first) << "the piece floating before goes";
+  EXPECT_EQ(deleted, 1);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(room->IsFloating(*second));
+  EXPECT_EQ(room->PieceCount(), 1);
+
+  // A piece that finds no place while nobody decorates takes every floating one away with it.
+  FurnitureGlobal::Instance().isEditingFurniture = false;
+  const Ref<Furniture> third = SpawnChair({0, -4});
+  third->Float();
+  StepFrames(1);
+  EXPECT_FALSE(third);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(room->floatFurnitures.empty());
+}
+
 TEST_F(FurnRoomTest, APictureLetGoAtTheWallsEdgeIsKeptOnIt) {
   Furniture_FrontWall& picture = AddPiece<Furniture_FrontWall>({-5, 1}, {2, 2});
   Drag({-5, 2}, {9.5f, 2});

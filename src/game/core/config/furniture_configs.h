@@ -10,7 +10,7 @@ namespace tt {
 
 /// Where a kind of furniture may stand, and how the decoration board lists it.
 struct FurnData {
-  FIELDS(furnType, furnSitType, furnTitle, optionType, maskRatio, isLockAlighButtom, room, time)
+  FIELDS(furnType, furnSitType, furnTitle, optionType, maskRatio, isLockAlighButtom, room, time, baseId)
   FurnitureType furnType{};
   FurnitureSiteType furnSitType{};
   std::string furnTitle;
@@ -19,6 +19,8 @@ struct FurnData {
   bool isLockAlighButtom = false;
   RoomNameType room{};
   std::string time;
+  /// The template of the piece that the board makes; 0 when a row of the table itself is the piece's.
+  int baseId = 0;
 };
 
 struct SprData {
@@ -26,7 +28,7 @@ struct SprData {
   std::string texName, loadPath;
 };
 
-/// A template of furniture. Only the first row's lists count.
+/// A template of furniture, or a list of board rows. Every row's lists count, the first listing of a type winning.
 struct FurnBanConfigModel : ConfigModel {
   RECORD(FurnBanConfigModel, ConfigModel, furnType, furnData, sprData)
   FurnitureType furnType{};

@@ -7,10 +7,10 @@ namespace tt {
 /// A kind of furniture. A member is added with its piece.
 ENUM(FurnitureType, none, carpet_01, bed_01, chair_01, table_01, light_01, home_chuang1, home_shafa1, home_zhuozi1,
      home_yizi1, home_ditan1, home_deng1, home_deng2, home_zhiwu1, home_zhiwu2, home_yichu1, duobaan_guahua1,
-     duobaan_guahua2, duobaan_chuanghu1, shuiguo_chuanghu1, floorTile_01, floorTile_02, floorTile_03, floorTile_04,
-     floorTile_05, floorTile_06, floorTile_07, floorTile_08, floorTile_09, floorTile_10, floorTile_color, wallpaper_01,
-     wallpaper_02, wallpaper_03, wallpaper_04, wallpaper_05, wallpaper_06, wallpaper_07, wallpaper_08, wallpaper_09,
-     wallpaper_10, wallpaper_color);
+     duobaan_guahua2, duobaan_chuanghu1, shuiguo_chuanghu1, toy_teddy1, toy_boat1, floorTile_01, floorTile_02,
+     floorTile_03, floorTile_04, floorTile_05, floorTile_06, floorTile_07, floorTile_08, floorTile_09, floorTile_10,
+     floorTile_color, wallpaper_01, wallpaper_02, wallpaper_03, wallpaper_04, wallpaper_05, wallpaper_06, wallpaper_07,
+     wallpaper_08, wallpaper_09, wallpaper_10, wallpaper_color);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.
