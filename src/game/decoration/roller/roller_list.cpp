@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/ui/image.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/decoration/board/board.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/touch_frame.h"
@@ -23,6 +24,7 @@ constexpr int kWallRollerId = 30701;
 constexpr int kEntryId = 30702;
 constexpr int kColorEntryId = 30703;
 constexpr int kResetEntryId = 30704;
+constexpr int kPaletteId = 30705;
 // Where a roller waits, out of sight, for the finger to slide it out of the board.
 const Vec3 kWaitingPos{-500, 0, 0};
 constexpr float kPressedScale = 0.9f;
@@ -31,6 +33,12 @@ constexpr float kUnpressSeconds = 0.2f;
 
 }  // namespace
 
+std::optional<RollerType> RollerListOf(FurnOptionType option) {
+  if (option == FurnOptionType::roller_floor) return RollerType::floorTile;
+  if (option == FurnOptionType::roller_wall) return RollerType::wallpaper;
+  return std::nullopt;
+}
+
 void BuildRollerList(Node& list, RollerType surface) {
   auto add = [&](int templateId, FurnitureType type) {
     const Ref<Node> made = SpawnManager::CreateObject_Temp(templateId, list).obj;
@@ -38,8 +46,12 @@ void BuildRollerList(Node& list, RollerType surface) {
     made->SetName(std::string(EnumName(type)));
     if (const Ref<BanShiItem_FloorTile> entry = made->Get<BanShiItem_FloorTile>()) entry->Init(type, surface);
   };
+  // A list of its own has its dots above it; in the board's lists they take a cell before the plain entry.
+  const bool ownDots = static_cast<bool>(list.GetAbove<RollerList>());
   for (const RollerPattern& pattern : RollerPatterns()) {
-    if (pattern.surface == surface) add(pattern.plain ? kColorEntryId : kEntryId, pattern.type);
+    if (pattern.surface != surface) continue;
+    if (pattern.plain && !ownDots) SpawnManager::CreateObject_Temp(kPaletteId, list);
+    add(pattern.plain ? kColorEntryId : kEntryId, pattern.type);
   }
   add(kResetEntryId, FurnitureType::none);
 }
@@ -97,6 +109,16 @@ void BanShiItem_FloorTile::ToyTCOutBanShi(Vec3 worldPos) {
   roller.node().SetActive(true);
   roller.SetPos({Vec2(worldPos) + Roller_F::kGrabOffset, MyGlobal::ondragZPos});
   roller.allowMove = true;
+  // The board folds out of the way while she paints, and unfolds when the roller is let go.
+  if (const Ref<Banshi_Furniture> board = Banshi_Furniture::Existing()) {
+    board->SetScrollCanUse(false);
+    roller.onLetGo = [] {
+      if (const Ref<Banshi_Furniture> shown = Banshi_Furniture::Existing()) {
+        shown->SetScrollCanUse(true);
+        shown->OpenClose_BtnClick1(true);
+      }
+    };
+  }
   // The roller takes the finger first; the entry's release then forgets it.
   TouchFrame::AddTouchItem_Down(roller, fingerId);
   TouchFrame::RemoveTouchItem_Up(*this, true);
@@ -122,9 +144,11 @@ void BanShiItem_FloorTile_Color::ColorChanged(Color picked) {
 }
 
 void RollerColorDot::OnClick() {
-  const Ref<RollerList> list = node().GetAbove<RollerList>();
-  if (!list) return;
-  const Ref<Node> entries = list->entries ? list->entries : Ref<Node>(&list->node());
+  // The dots above a list of its own, or in a cell of the board's list: the list in either case.
+  const Ref<RollerList> own = node().GetAbove<RollerList>();
+  Ref<Node> entries = own ? (own->entries ? own->entries : Ref<Node>(&own->node())) : node().Parent();
+  if (!own && entries) entries = entries->Parent();
+  if (!entries) return;
   for (const Ref<BanShiItem_FloorTile_Color>& plain : entries->GetAllBelow<BanShiItem_FloorTile_Color>()) {
     plain->ColorChanged(color);
   }

@@ -4,6 +4,8 @@
 // colour she picks from the dots above it, and the reset entry. Sliding an entry out of the board hands her finger
 // to a paint roller. See docs/decoration.md.
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "game/decoration/roller/roller.h"
 #include "game/touch/touch_item.h"
@@ -11,6 +13,9 @@
 namespace tt {
 
 class Image;
+
+/// The surface whose patterns a list of the board's roller tab shows, if it is one of those lists.
+std::optional<RollerType> RollerListOf(FurnOptionType option);
 
 /// Fills `list` with the entries of one surface's patterns, in the board's order, the plain and reset ones last.
 void BuildRollerList(Node& list, RollerType surface);
