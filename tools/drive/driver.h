@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class Driver {
   std::vector<std::string> allowedErrors;
   /// Objects that the script has given names of its own.
   std::map<std::string, Ref<Node>> aliases;
+  /// What a command keeps from one line to the next, by the command's name. It is let go before the game closes, so
+  /// it may hold pictures that GL draws.
+  std::map<std::string, std::shared_ptr<void>> kept;
   const uint64_t seed;
 
  private:

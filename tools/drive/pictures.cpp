@@ -146,6 +146,7 @@ class BareFrames {
     if (frame == 1) RequireDrawn();
   }
   double MedianMs() const { return Median(times); }
+  void Restart() { times.clear(); }
 
  private:
   // A frame that drew nothing would be quick for the wrong reason. Its backdrop covers the whole screen.
@@ -167,17 +168,35 @@ size_t ResidentBytes() {
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-void PrintStats(Driver&, Words& words) {
+/// The pictures that `stats` draws into, kept from one line to the next: the first frame drawn into a new picture of
+/// the screen's size costs GL its memory, which a script that takes `stats 1` after each move of a finger would
+/// otherwise count every time.
+struct StatsPictures {
+  TexturePtr screen;
+  std::optional<BareFrames> bare;
+};
+
+void PrintStats(Driver& driver, Words& words) {
   const int frames = words.Whole("a number of frames");
   if (frames < 1) throw Error("expected at least one frame");
-  std::optional<BareFrames> bare;
+  std::shared_ptr<void>& keptPictures = driver.kept["stats"];
+  if (!keptPictures) keptPictures = std::make_shared<StatsPictures>();
+  StatsPictures& pictures = *std::static_pointer_cast<StatsPictures>(keptPictures);
+  std::optional<BareFrames>& bare = pictures.bare;
   if (words.Accept("bare")) {
     Window::OpenOffscreen(1, 1);  // GL is there only once the game has drawn.
-    bare.emplace();
+    if (!bare) bare.emplace();
+    bare->Restart();
+  } else {
+    bare.reset();
   }
-  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  if (!pictures.screen || pictures.screen->Width() != Screen::Width() ||
+      pictures.screen->Height() != Screen::Height()) {
+    pictures.screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  }
+  Texture& screen = *pictures.screen;
   const auto draw = [&] {
-    Graphics::DrawSceneInto(*screen);
+    Graphics::DrawSceneInto(screen);
     Graphics::Finish();
   };
   std::vector<double> logic, whole;

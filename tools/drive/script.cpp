@@ -109,6 +109,7 @@ void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Pro
     if (!ExpectsErrorNext(lines.subspan(progress.line + 1))) RequireNoErrors(driver);
   }
   progress.clock = Calendar::UnixSeconds() + kSecondsBetweenStarts;
+  driver.kept.clear();
   if (!isKilled) Game::Close();
   RequireNoErrors(driver);
   if (isKilled) std::fflush(nullptr), _exit(0);

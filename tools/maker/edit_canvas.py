@@ -51,13 +51,12 @@ HEADER = """\
 """
 
 MODELS = """
-# A part button; its list draws the skin that it stands for into /Show/icon.
-_makerItem:
+# A part button; its list draws the skin that it stands for into /Show/icon. A suit character's is the same to see.
+_makerItemLook:
   size: [160, 160]
   image: general/ui/kit/card
   color: "#F7F1FF"
   button: true
-  ItemBtn: {}
   /Show:
     anchor: fill
     size: [-20, -20]
@@ -66,6 +65,8 @@ _makerItem:
     /icon: {anchor: fill, Inlay: {}, SkinIcon: {margin: 4}}
   /Selected: {anchor: fill, size: [8, 8], image: general/ui/kit/selected, active: false}
   /New: {anchor: topRight, pos: [-18, -18], image: general/ui/kit/redDot, active: false}
+_makerItem: {extend: _makerItemLook, ItemBtn: {}}
+_makerSuit: {extend: _makerItemLook, CharaSuitItemBtn: {}}
 
 # A colour of a palette: a disc of it, or of a hair colour that fades into another.
 _makerColor:
@@ -240,6 +241,7 @@ def canvas():
         f"  size: [{CANVAS[0]}, {CANVAS[1]}]",
         "  MakeTypeBtnPanel:",
         "    ItemBtnModelObj: models/item",
+        "    SuitBtnModelObj: models/suit",
         "    ItemBtnColorObj: models/color",
         "    ResetBtnObj: models/reset",
         f"    MakeTypeBtnsList: [{', '.join(tabs)}]",
@@ -252,6 +254,7 @@ def canvas():
         "  /models:",
         "    active: false",
         "    /item: {extend: _makerItem}",
+        "    /suit: {extend: _makerSuit}",
         "    /color: {extend: _makerColor}",
         "    /reset: {extend: _makerReset}",
         "  /tabs:",

@@ -248,8 +248,12 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
   } else {
     ApplyMaterial(material, std::span(vertices).subspan(firstVertex), state);
     state.stencil = StencilTest();
-    const bool covers = opaque && state.program == &Program::Plain() && state.blend == Blend::Alpha &&
-                        vertices[firstVertex].color.a == 255;
+    // A flat colour that is opaque at every corner covers what is under it as an opaque tile does, and is as cheaply
+    // drawn without blending: the sky and water of a backdrop are gradients of vertex colours.
+    const bool solid = (opaque && state.program == &Program::Plain()) || state.program == &Program::Flat();
+    const bool covers = solid && state.blend == Blend::Alpha &&
+                        std::ranges::all_of(std::span(vertices).subspan(firstVertex),
+                                            [](const Vertex& corner) { return corner.color.a == 255; });
     if (covers && bounds.Width() * bounds.Height() * pixelsPerUnit * pixelsPerUnit >= kMinUnblendedArea) {
       state.blend = Blend::Replace;
     }

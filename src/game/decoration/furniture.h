@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/args.h"
 #include "game/core/enums/furniture_enums.h"
 #include "game/decoration/placement_search.h"
 #include "game/goods/decorating.h"

@@ -10,7 +10,9 @@
 #include "game/core/config/place_configs.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
+#include "game/props/touch_relays.h"
 #include "game/shell/platform.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -149,6 +151,17 @@ void BanShi::InitAll() {
   EventManager::Register(EventID::StartLoading, this, [this] { CloseBanShi(0, 0); });
   EventManager::Register(EventID::DoneLoading, this, &BanShi::OnDoneLoading);
   EventManager::Register(EventID::ToggleFurnPanel, this, &BanShi::OnToggleFurnPanel);
+}
+
+void BanShi::Init_DoneData() {
+  Base::Init_DoneData();
+  AddMissingMakerEntry();
+}
+
+void BanShi::AddMissingMakerEntry() {
+  if (makerEntry == 0 || !SpawnManager::GetAllUsingEntity<MakeMermaidEnterBtn>().empty()) return;
+  const Ref<Goods> entry = SpawnManager::CreateObject(makerEntry, bagBanVessel->node()).Get<Goods>();
+  if (entry) PutInBagBan(*entry, Title::chara);
 }
 
 void BanShi::OnDele() {

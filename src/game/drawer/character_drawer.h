@@ -55,7 +55,8 @@ class BagBanVessel : public Vessel {
 /// The drawer. It is the one entity at the top of the drawer bucket, and so outlives the places.
 class BanShi : public MulEntity, public IDrawer {
  public:
-  COMPONENT(BanShi, MulEntity, unSeleTitlePar, seleTitlePar, selectTitle, furnHomeShift, isBanShiOpen, isCDCloseBanShi)
+  COMPONENT(BanShi, MulEntity, unSeleTitlePar, seleTitlePar, selectTitle, furnHomeShift, makerEntry, isBanShiOpen,
+            isCDCloseBanShi)
   METHODS(SetCanCDCloseBanShi, SetOpenBtnCanUse, SetTitleCanUse, SetScrollRectCanUse)
 
   /// Empty until the drawer bucket has been read.
@@ -63,6 +64,7 @@ class BanShi : public MulEntity, public IDrawer {
   static bool IsAllowedOpenBanShi(RoomNameType place);
 
   void InitAll() override;
+  void Init_DoneData() override;
   void OnDele() override;
 
   void OpenBanshi(float duration);
@@ -101,11 +103,15 @@ class BanShi : public MulEntity, public IDrawer {
   void ShowTabsInUse();
   void PutAway();
   void Announce(bool isOpen);
+  /// A drawer saved before there was a maker has no way into it: it gains one, last among the grown-ups.
+  void AddMissingMakerEntry();
 
   /// The chosen tab moves under the second, which is drawn in front of the body.
   Ref<Node> unSeleTitlePar, seleTitlePar;
   /// How far the open button steps aside in the player's first furnished room.
   float furnHomeShift = 223;
+  /// The kind of the maker's button in the row of grown-ups.
+  int makerEntry = 0;
 
   Ref<Button> open_Btn;
   Ref<UiRect> openBtnPicture;

@@ -1,6 +1,8 @@
 #include "game/styling/hair_book.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/pixels.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -15,6 +17,7 @@ namespace tt {
 
 DEFINE_TYPE(HairBook);
 DEFINE_TYPE(HairStyleThumb);
+DEFINE_TYPE(HairSample);
 
 HairBook* HairBook::instance = nullptr;
 
@@ -51,6 +54,7 @@ void HairBook::SetUp() {
         Node& button = page.Child(slot);
         button.Require<Button>().onClick.Add(this, [this, style] { Choose(style); });
         if (const Ref<HairStyleThumb> thumb = button.GetBelow<HairStyleThumb>(Search::All)) thumb->Show(style);
+        if (const Ref<HairSample> sample = button.Get<HairSample>()) sample->id = style;
       }
     }
   }
@@ -60,6 +64,7 @@ void HairBook::SetUp() {
 
 void HairBook::OnDestroy() {
   if (instance == this) instance = nullptr;
+  for (const Ref<HairSample>& sample : node().GetAllBelow<HairSample>(Search::All)) sample->rt = nullptr;
 }
 
 void HairBook::Show(bool allowBack_) {
@@ -206,6 +211,17 @@ void HairBook::OnPointerUp(const PointerEvent& event) {
 }
 
 // The pictures of the styles
+
+// The style picture cache
+
+Task HairSample::Save(float delay, std::string path) {
+  co_await Seconds(delay + 1);
+  co_await EndOfFrame();
+  if (!rt) co_return;
+  DataFolder::Get().Write(path, EncodePng(rt->Read()));
+}
+
+std::string HairSample::PathOf(int id) { return fmt::format("hair/{}.png", id); }
 
 void HairStyleThumb::Show(int id) {
   styleId = id;

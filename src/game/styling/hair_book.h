@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 
@@ -67,6 +70,21 @@ class HairBook : public Component, public IPressHandler, public IDragHandler {
   bool isFlipping = false, l2r = false, canTouch = true, allowBack = true;
   int fingerId = -1;
   float currentAngle = 0;
+};
+
+/// A style's button in the book. For making the book's pictures, a developer can give it a picture of its own, which
+/// it writes out as a file; the book itself gives it none, and nothing in the game reads the files.
+class HairSample : public Component {
+ public:
+  COMPONENT(HairSample, Component, id)
+
+  /// Waits `delay` seconds and one more, then writes the picture, if it has one, as a PNG file in the data folder.
+  Task Save(float delay, std::string path);
+  /// Where the pictures of the styles go: in "hair", named after the style.
+  static std::string PathOf(int id);
+
+  int id = 0;
+  TexturePtr rt;
 };
 
 /// The picture of a style in the book: a face wearing the ready-made cut of that number, drawn in the panel's turn.

@@ -18,6 +18,7 @@
 
 namespace tt {
 
+DEFINE_TYPE(HairModelBtn);
 DEFINE_TYPE(UIHairFixedPanel);
 
 namespace {

@@ -19,6 +19,19 @@ struct UIHairData {
   static ConfigRows<HairPanelConfigModel> Configs();
 };
 
+/// What a developer notes down about a hair style's model: its two skins, where each one's dye begins and ends, and
+/// which way it runs. It does nothing, and nothing reads it.
+class HairModelBtn : public Component {
+ public:
+  COMPONENT(HairModelBtn, Component, frontSkin, backSkin, frontHairUV, backHairUV, directionTop)
+
+  void SetColor(Color, Color) {}
+
+  std::string frontSkin, backSkin;
+  Vec2 frontHairUV{0}, backHairUV{0};
+  bool directionTop = false;
+};
+
 class UIHairFixedPanel : public StylingPanel {
  public:
   COMPONENT(UIHairFixedPanel, StylingPanel, ColorPanel_Show_X, ColorPanel_Hide_X)

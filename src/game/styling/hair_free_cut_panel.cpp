@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/character_data.h"
 #include "game/characters/character_make_data_binder.h"
 #include "game/core/audio/sound.h"
@@ -18,6 +19,7 @@
 #include "game/styling/free_cut_categories.h"
 #include "game/styling/hair_book.h"
 #include "game/styling/hair_root.h"
+#include "game/touch/scene_property.h"
 
 namespace tt {
 
@@ -92,10 +94,32 @@ void UIHairFreeCut::OnShow(const Args& args) {
   Base::OnShow(args);
   const bool exporting = !args.empty() && args.GetOr<std::string>(0, {}) == kExport;
   node().Child("save").SetActive(exporting);
+  book->node().Child("savePictures").SetActive(exporting);
 }
 
 void UIHairFreeCut::Export() {
   if (Device::CopyToClipboard(hairRoot->GetSaveData())) LumoUtils::ShowToast("已复制", false);
+}
+
+void UIHairFreeCut::SaveStylePictures() {
+  // The panel's camera only measures; the main one draws the panels.
+  const Ref<Camera> ui = SceneProperty::uiCam(), main = SceneProperty::MainCam();
+  if (!ui || !main) return;
+  for (const Ref<HairSample>& sample : book->node().GetAllBelow<HairSample>()) {
+    const Rect area = sample->node().Require<UiRect>().WorldArea();
+    // A camera of its own, standing where the panel's camera would see the style, so that the picture has its size.
+    Node& eye = Node::Create("stylePicture", {}, false);
+    eye.SetPosition({area.Center(), ui->node().Position().z});
+    Camera& camera = eye.Add<Camera>();
+    camera.size = area.Height() / 2;
+    camera.layerMask = main->layerMask;
+    camera.background = Color(0, 0, 0, 0);
+    camera.target = Texture::CreateTarget(kStylePicturePixels, kStylePicturePixels);
+    camera.Render();
+    sample->rt = camera.target;
+    eye.Destroy();
+    StartRoutine(sample->Save(0, HairSample::PathOf(sample->id)));
+  }
 }
 
 CharacterMakeData UIHairFreeCut::TakeEditCopy(const CharacterMakeData& saved) const {

@@ -17,7 +17,7 @@ struct PointerEvent;
 class UIHairFreeCut : public StylingPanel {
  public:
   COMPONENT(UIHairFreeCut, StylingPanel, effects)
-  METHODS(Export)
+  METHODS(Export, SaveStylePictures)
 
   /// The argument that shows the export button, for the developers who make ready-made cuts.
   static constexpr std::string_view kExport = "export";
@@ -27,6 +27,10 @@ class UIHairFreeCut : public StylingPanel {
   void OnHide() override;
   /// Puts the head, written as a ready-made cut, on the clipboard.
   void Export();
+  /// Draws each style of the book's open spread into a picture of its own and writes it out, for the developers who
+  /// make the book.
+  void SaveStylePictures();
+  static constexpr int kStylePicturePixels = 256;
 
   /// Shows a tray, and hides the one shown.
   void ChangeCate(int index);

@@ -11,6 +11,7 @@
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/util/anim_names.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/styling/hair_strands.h"
@@ -35,6 +36,8 @@ constexpr CharacterPartType kWholeFigure[] = {Top, Bottom,   Dress, Socks, Shoes
                                               Bag, Necklace, Skin,  Ears,  Paw,   Tail};
 // Where the face is, in the preview's own units above her feet.
 constexpr float kFaceHeight = 2.45f;
+/// What follows a delayed reaction: one shift of her weight, then her rest.
+constexpr std::string_view kShiftWeight = "daiji/moren3", kRest = "daiji/moren1";
 
 bool Belongs(CharacterPartType cate, CharacterPartType tab) {
   return cate == tab || (tab == Glasses && cate == CharacterPartType::Mask) || (tab == HeadIcon && cate == HeadMask);
@@ -144,6 +147,7 @@ void UIPackPanel::InitAll() {
   cates = node().FindDeep("cates")->Require<CategoryColumn>();
   list = node().FindDeep("list")->Require<ItemList>();
   colors = node().Child("colors");
+  eyeShapes = node().Child("eyeShapes");
   for (int index = 0; index < colors->ChildCount(); ++index) {
     colors->Child(index).Child("fill").Require<Image>().color = BeardColor(index);
   }
@@ -215,8 +219,16 @@ void UIPackPanel::OnCateChosen(int index) {
 // Only the beard has colours here: under the eyes no swatch shows, and none can be tapped.
 void UIPackPanel::ShowColors(CharacterPartType cate) {
   colors->SetActive(cate == Beard);
+  eyeShapes->SetActive(cate == Eyes);
+  ShowEyeShape();
   MarkColors();
   if (cate == Beard && EditCopy().Wears(Beard)) Binder()->SetBeardColor(beardColor);
+}
+
+void UIPackPanel::ShowEyeShape() {
+  // An eye shape that has no mirror shows none.
+  const int shown = EditCopy().eyeShapeId - 1;
+  for (int index = 0; index < eyeShapes->ChildCount(); ++index) eyeShapes->Child(index).SetActive(index == shown);
 }
 
 void UIPackPanel::MarkColors() {
@@ -328,6 +340,7 @@ void UIPackPanel::SelectBeauty(const BeautyPanelConfigModel& row) {
     const int shape = std::max(1, std::atoi(row.Color.c_str()));
     binder.ChangeEye(shape, std::clamp(EditCopy().eyeColorId, 1, kEyeColors));
     data.dressData[Eyes] = EditCopy().skinDict.GetOr(Eyes);
+    ShowEyeShape();
     ReactLater(kReactSeconds, "huanzhuang/tou");
   } else if (cate == Beard) {
     // The beard she wears comes off when chosen again; one put on takes a head mask off first.
@@ -359,7 +372,11 @@ void UIPackPanel::ReactLater(float seconds, std::string_view animation) {
 
 Task UIPackPanel::React(float seconds, std::string animation) {
   co_await Seconds(seconds);
-  PlayReaction(animation);
+  // After the reaction she shifts her weight once before she settles: the rest poses are her own, mask or not.
+  const bool masked = Binder() && Binder()->HasHeadMask();
+  Preview().Play(ReplaceAnim(animation, masked)).SetMix(0);
+  Preview().Queue(kShiftWeight);
+  Preview().Queue(kRest, true);
 }
 
 // The button

@@ -86,6 +86,8 @@ class UIPackPanel : public StylingPanel {
   void TakeOffHeadMask();
   void SelectBeauty(const BeautyPanelConfigModel& row);
   void ShowColors(CharacterPartType cate);
+  /// The hand mirror of the eye shape that she wears.
+  void ShowEyeShape();
   void MarkColors();
   /// Plays the reaction after a pause, in place of one still waiting.
   void ReactLater(float seconds, std::string_view animation);
@@ -93,7 +95,7 @@ class UIPackPanel : public StylingPanel {
 
   Ref<CategoryColumn> cates;
   Ref<ItemList> list;
-  Ref<Node> colors;
+  Ref<Node> colors, eyeShapes;
   Color beardColor;
   /// The category of each button of the column, as authored; those without rows are hidden.
   std::vector<CharacterPartType> buttonCates;

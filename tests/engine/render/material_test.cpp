@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/picture.h"
 
 namespace tt {
@@ -67,6 +68,20 @@ TEST_F(Materials, FadeAndAddBlendWithWhatIsBehind) {
   EXPECT_TRUE(IsNear(At({1.5f, 0}), {255, 255, 0, 255}));
   EXPECT_TRUE(IsNear(At({2.5f, 0}), {128, 0, 128, 255}));
   EXPECT_THROW(FromValue<MaterialPtr>(Value("NoSuchShader")), DataError);
+}
+
+// A backdrop's sky is a gradient of vertex colours, drawn unblended while it is solid; one that fades towards an edge
+// must still show what is behind it there.
+TEST_F(Materials, AFlatGradientBlendsWhereverAnyCornerIsSeeThrough) {
+  Band(kRed, 0, 8);
+  MeshRenderer& sky = Node::Create("sky").Add<MeshRenderer>();
+  sky.SetQuad({{2, -50}, {100, 50}});
+  sky.colors = {kBlue, kBlue, kBlue.WithAlpha(0), kBlue.WithAlpha(0)};
+  EXPECT_TRUE(IsNear(At({0.5f, 0}), {255, 0, 0, 255}));
+  EXPECT_TRUE(IsNear(At({2.5f, 0}), {128, 0, 128, 255}));
+
+  sky.colors = {kBlue, kBlue, kBlue, kBlue};
+  EXPECT_TRUE(IsNear(At({2.5f, 0}), {0, 0, 255, 255}));
 }
 
 TEST_F(Lights, NightDimsThePlaceButNotPanelsOrLamps) {

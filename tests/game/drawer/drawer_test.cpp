@@ -1,3 +1,4 @@
+#include "engine/device/app.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -66,6 +67,29 @@ TEST_F(Drawer, TheMakersTabShowsOnlyWhileSomebodyIsInIt) {
   EXPECT_TRUE(shown()) << "the chosen tab stays";
   Board().SwitchTitleItem(Title::chara);
   EXPECT_FALSE(shown());
+}
+
+TEST_F(Drawer, ADrawerSavedBeforeTheMakerGainsItsButtonLastAmongTheGrownUpsAndOnlyOnce) {
+  const auto entries = [] { return SpawnManager::GetAllUsingEntity<MakeMermaidEnterBtn>(); };
+  const auto restart = [this] {
+    App::OnQuit()();
+    Game::Close();
+    GameOptions options{.seed = 1};
+    options.dataDir = data.Path().string();
+    Game::Start(options);
+    StepUntil([] { return !Start_Anim::IsBooting() && !RoomBase::GetInstance<StartRoom>()->IsPreparing(); });
+    Go(RoomNameType::SCRoomTest);
+  };
+  ASSERT_EQ(entries().size(), 1u);
+  // As an old drawer was saved: without the button.
+  SpawnManager::MyDestory(Ref<IEntityBase>(entries().front()), true);
+  StepFrames(1);
+  ASSERT_TRUE(entries().empty());
+  for (int launch = 0; launch < 2; ++launch) {
+    restart();
+    ASSERT_EQ(entries().size(), 1u);
+    EXPECT_EQ(Ref<Goods>(entries().front()), Row(Title::chara).childStuffs.back());
+  }
 }
 
 TEST_F(Drawer, FarCharactersSleepUntilTheyAreScrolledNearOrTakenOut) {

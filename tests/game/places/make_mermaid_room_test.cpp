@@ -1,7 +1,11 @@
 #include "engine/audio/microphone.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/character.h"
 #include "game/characters/humanoid.h"
 #include "game/core/audio/audio_manager.h"
@@ -10,8 +14,12 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/places/make_mermaid_room/creation_machine.h"
+#include "game/places/make_mermaid_room/travel_chair.h"
 #include "game/places/make_mermaid_room/voice_machine.h"
+#include "game/places/make_mermaid_room/workshop_props.h"
+#include "game/props/open_light.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -58,8 +66,12 @@ TEST_F(CreationMachineTest, TheNewComeOutOneFishAtATimeAndLandAtTheirOwnSize) {
   EXPECT_TRUE(Rides(adult));
   EXPECT_GT(child->pos().y, 50) << "the second waits out of sight until the first is down";
   EXPECT_FALSE(machine->coll->Enabled()) << "the ball rests while the fish is out";
+  const Node& fish = machine->node().GetBelow<TevCreateFish>()->node();
+  EXPECT_TRUE(IsDrawnOver(machine->btnsort->node(), fish)) << "she comes out of the hatch from behind the ball";
+  StepSeconds(1.5f);
+  EXPECT_TRUE(IsDrawnOver(fish, machine->btnsort->node())) << "and swims on in front of it";
 
-  StepSeconds(3.5f);
+  StepSeconds(2);
   EXPECT_FALSE(Rides(adult));
   EXPECT_TRUE(adult->IsGrounded());
   EXPECT_NEAR(adult->node().LocalScale().x, adult->defScale.x, 0.01f);
@@ -102,6 +114,78 @@ TEST_F(CreationMachineTest, OpeningTheMakerLetsEveryoneWaitingDropAtOnce) {
   EXPECT_TRUE(Named("MakeCharacter_5")->IsGrounded());
 }
 
+TEST_F(CreationMachineTest, OnlyTheFirstArrivalSeatsWhatWasLeftAfreshAndEveryArrivalPutsTheLampsOut) {
+  constexpr int kLamp = 27901;
+  EXPECT_EQ(SaveManager::DataInfo().upVersion, 1);
+  const auto keeper = []() -> Goods& { return MyGlobal::activeRoom_Tf()->FindDeep("npc_c7")->Require<Goods>(); };
+  const auto lamps = [] { return MyGlobal::activeRoom_Tf()->GetAllBelow<OpenLight>(Search::All); };
+  for (const int upVersion : {1, 0}) {
+    // Left standing in the water by an older game, beside a lamp.
+    SpawnManager::CreateObject(kLamp, MyGlobal::activeRoom_Tf(), Vec3(1, -4.5f, 0));
+    const Vec3 afloat = keeper().pos() + Vec3(0, 2, 0);
+    keeper().SetPos(afloat);
+    Go(RoomNameType::SelectRoom, false);
+    SaveManager::DataInfo().upVersion = upVersion;
+    Go(ByName<RoomNameType>("MakeMermaidRoom"));
+    StepSeconds(2);
+    EXPECT_EQ(keeper().pos().y == afloat.y, upVersion == 1) << upVersion;
+    ASSERT_FALSE(lamps().empty());
+    for (const Ref<OpenLight>& lamp : lamps()) EXPECT_FALSE(lamp->node().ActiveSelf());
+    EXPECT_EQ(SaveManager::DataInfo().upVersion, 1);
+  }
+}
+
+TEST_F(CreationMachineTest, APinOfTheSeaMapShowsItsCardAndIsCountedOnlyWhileItStandsForAPlace) {
+  constexpr std::string_view kCounted = "创造地图快捷按钮的点击次数";
+  const auto counted = [&] {
+    const std::string log = ReadFile(DataFolder::Get().PathOf("analytics.log")).value_or("");
+    size_t count = 0;
+    for (size_t at = log.find(kCounted); at != std::string::npos; at = log.find(kCounted, at + 1)) ++count;
+    return count;
+  };
+  TevSceneColl& pin = MyGlobal::activeRoom_Tf()->FindDeep("pinMyHome")->Require<TevSceneColl>();
+  Node& card = pin.node().Child("card");
+  const size_t before = counted();
+  pin.onClick();
+  StepSeconds(1);
+  EXPECT_TRUE(card.ActiveSelf());
+  EXPECT_EQ(counted(), before + 1);
+  card.SetActive(false);
+  pin.nameType = RoomNameType::None;
+  pin.onClick();
+  StepFrames(1);
+  EXPECT_FALSE(card.ActiveSelf());
+  EXPECT_EQ(counted(), before + 1);
+}
+
+TEST_F(CreationMachineTest, TheEarringHeadWearsOnePairOfEarringsOffTheirCardAndNothingElse) {
+  Node& room = *MyGlobal::activeRoom_Tf();
+  CharaHeadModel& head = room.FindDeep("earringHead")->Require<CharaHeadModel>();
+  Goods& pearls = room.FindDeep("pearlDrops")->Require<Goods>();
+  Goods& stars = room.FindDeep("starDrops")->Require<Goods>();
+  const auto onCard = [](Goods& earring) { return earring.node().Child("box").Child("di").ActiveSelf(); };
+  const auto picture = [](Goods& earring) { return earring.node().Child("earring").Require<SpriteRenderer>().sprite; };
+  const SpritePtr starsOnCard = picture(stars);
+  StepSeconds(CharaHeadModel::kRefreshDelay + 0.1f);
+  ASSERT_EQ(pearls.parentVessel.get(), &head) << "as the workshop was built";
+  EXPECT_FALSE(onCard(pearls));
+  EXPECT_TRUE(onCard(stars));
+
+  ASSERT_TRUE(head.CanInVessel(stars));
+  head.InVessel(stars);
+  StepSeconds(1);
+  EXPECT_EQ(stars.parentVessel.get(), &head);
+  EXPECT_FALSE(onCard(stars));
+  EXPECT_NE(picture(stars), starsOnCard) << "hung as she would wear them";
+  EXPECT_FALSE(pearls.parentVessel.get() == &head) << "one pair at a time";
+  EXPECT_TRUE(onCard(pearls));
+  stars.OutVessel(true);
+  EXPECT_TRUE(onCard(stars));
+  EXPECT_EQ(picture(stars), starsOnCard);
+
+  EXPECT_FALSE(head.CanInVessel(room.FindDeep("paintPalette")->Require<Goods>()));
+}
+
 TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
   SaveManager::DataInfo().makedChraList = {Made("npc_c10", "MakeCharacter_3", Figure::kAdult),
                                            Made("npc_c11", "MakeCharacter_5", Figure::kAdult),
@@ -114,6 +198,58 @@ TEST_F(CreationMachineTest, OneWhoIsGoneBeforeHerTurnIsPassedOver) {
   StepSeconds(3);
   EXPECT_EQ(machine->Waiting(), 0u);
   EXPECT_TRUE(machine->coll->Enabled());
+}
+
+class MiniMapTest : public WholeGame {
+ protected:
+  void SetUp() override {
+    Go(ByName<RoomNameType>("MakeMermaidRoom"));
+    const Ref<UIBase> panel = GameUI::ShowUI(UIPanelEnum::UI_MiniMapPanel);
+    StepFrames(2);
+    strip = panel->node().GetBelow<TevSceneDownBtn>();
+    ASSERT_TRUE(strip);
+  }
+  std::vector<RoomNameType> Carded() const {
+    std::vector<RoomNameType> carded;
+    for (const Ref<TevSceneBtn>& card : strip->node().GetAllBelow<TevSceneBtn>(Search::All)) {
+      if (card->node().ActiveSelf()) carded.push_back(card->nameType);
+    }
+    return carded;
+  }
+  Ref<TevSceneDownBtn> strip;
+};
+
+TEST_F(MiniMapTest, EveryPlaceHasACardAndEveryPageADotHoweverManyThereAre) {
+  std::vector<RoomNameType> town;
+  for (const EnumInfo::Member& place : DescribeEnum(RoomNameType{}).Members()) {
+    if (place.number > static_cast<int>(RoomNameType::SelectRoom))
+      town.push_back(static_cast<RoomNameType>(place.number));
+  }
+  ASSERT_GE(town.size(), 31u);
+  town.resize(31);
+  strip->FillCards(town);
+  EXPECT_EQ(strip->PageCount(), 11);
+  EXPECT_EQ(Carded(), town);
+  Node& dots = strip->node().Parent()->Child("dots");
+  const float first = dots.Child("dot1").Require<UiRect>().AnchoredPosition().x;
+  const float last = dots.Child("dot11").Require<UiRect>().AnchoredPosition().x;
+  EXPECT_NEAR(first, -last, 0.01f);
+  EXPECT_LE(last - first, 1000.01f) << "the dots stay within the panel";
+  const Ref<Node> lone = strip->node().FindDeep(EnumName(town.back()));
+  EXPECT_NEAR(lone->Require<UiRect>().AnchoredPosition().x, 0, 0.01f) << "the last page's one card is in its middle";
+
+  dots.Child("dot11").Require<Button>().Click();
+  StepSeconds(1);
+  EXPECT_EQ(strip->Index(), 10);
+  EXPECT_TRUE(lone->ActiveInHierarchy());
+
+  // Fewer places take the pages left over away again.
+  town.resize(2);
+  strip->FillCards(town);
+  StepFrames(1);
+  EXPECT_EQ(strip->PageCount(), 1);
+  EXPECT_EQ(Carded(), town);
+  EXPECT_FALSE(dots.Find("dot2"));
 }
 
 using VoicePanelTest = CreationMachineTest;

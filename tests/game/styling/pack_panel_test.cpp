@@ -81,13 +81,23 @@ TEST_F(PackPanel, ThePacksTailChosenAgainGivesHerOwnBack) {
 }
 
 TEST_F(PackPanel, UnderTheEyesNoSwatchShowsAndTheEyeColourKeepsToThoseThereAre) {
+  const auto mirror = [&] {
+    std::vector<int> shown;
+    for (const Node* each : panel->node().Child("eyeShapes").Children()) {
+      if (each->ActiveInHierarchy()) shown.push_back(std::stoi(each->Name()));
+    }
+    return shown;
+  };
+  Copy().eyeShapeId = 3;
   panel->TapCate(Eyes);
   EXPECT_FALSE(panel->node().Child("colors").ActiveInHierarchy());
+  EXPECT_EQ(mirror(), std::vector{3}) << "the mirror of the eyes she wears";
   Copy().eyeColorId = 11;
   panel->TapColor(9);
   EXPECT_EQ(Copy().eyeColorId, 11) << "a hidden swatch takes no tap";
   panel->SelectItem(Row(Eyes, "yanzhu/yanzhu21"));
   EXPECT_EQ(Copy().eyeShapeId, 5);
+  EXPECT_EQ(mirror(), std::vector{5});
   EXPECT_EQ(Copy().eyeColorId, UIPackPanel::kEyeColors);
   EXPECT_EQ(Copy().skinDict.GetOr(Eyes), "yanzhu/yanzhu25");
 }
@@ -95,6 +105,7 @@ TEST_F(PackPanel, UnderTheEyesNoSwatchShowsAndTheEyeColourKeepsToThoseThereAre) 
 TEST_F(PackPanel, ABeardTakesTheSwatchesColourAndComesOffWhenChosenAgain) {
   panel->TapCate(Beard);
   ASSERT_TRUE(panel->node().Child("colors").ActiveInHierarchy());
+  EXPECT_FALSE(panel->node().Child("eyeShapes").ActiveInHierarchy());
   panel->SelectItem(Row(Beard, "huzi/huzi3"));
   EXPECT_EQ(Copy().beardColor, Color::FromHex(UIPackPanel::kBeardColors[0]));
   panel->TapColor(4);
@@ -116,6 +127,12 @@ TEST_F(PackPanel, AFeatureIsReactedToAMomentLaterAndAMouthLaterStill) {
   EXPECT_EQ(panel->Preview().CurrentName(), "huanzhuang/tou");
   StepSeconds(0.5);
   EXPECT_NE(panel->Preview().CurrentName(), "huanzhuang/shenti") << "the mouth's reaction was replaced";
+  // Then she shifts her weight once, and rests.
+  for (const std::string_view next : {"daiji/moren3", "daiji/moren1"}) {
+    const std::string before(panel->Preview().CurrentName());
+    for (int frame = 0; frame < 600 && panel->Preview().CurrentName() == before; ++frame) StepFrames(1);
+    EXPECT_EQ(panel->Preview().CurrentName(), next);
+  }
 }
 
 TEST_F(PackPanel, LeavingTellsThePlaceAsTheBeautyPanelDoes) {

@@ -1,4 +1,6 @@
 #include "engine/core/random.h"
+#include "engine/render/pixels.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/character_make_data_binder.h"
 #include "game/core/config/look_configs.h"
@@ -6,7 +8,9 @@
 #include "game/maker/make_chara_dont_destroy.h"
 #include "game/styling/beauty_panel.h"
 #include "game/styling/dressup_panel.h"
+#include "game/styling/hair_book.h"
 #include "game/styling/hair_fixed_panel.h"
+#include "game/styling/hair_free_cut_panel.h"
 #include "game/styling/hair_strands.h"
 #include "game/styling/styling_stage.h"
 #include "game/touch/my_global.h"
@@ -247,6 +251,27 @@ TEST_F(HairMirror, AKeptPanelBindsToWhoeverIsCurrent) {
   EXPECT_NE(panel->Binder(), first);
   EXPECT_EQ(panel->EditCopy().skinDict.GetOr(FrontHair), Saved(2).skinDict.GetOr(FrontHair));
   EXPECT_EQ(Marked(*panel) > 0, !Saved(2).isFreecut);
+}
+
+using StylePictures = StylingStage;
+
+TEST_F(StylePictures, OnlyTheDevelopersButtonWritesThePicturesOfTheStylesShown) {
+  const Ref<UIHairFreeCut> panel =
+      GameUI::ShowUI(UIPanelEnum::UI_HairFreeCut, Args(std::string(UIHairFreeCut::kExport))).As<UIHairFreeCut>();
+  StepSeconds(3);
+  ASSERT_TRUE(panel->Book().node().ActiveSelf()) << "hair never cut opens the book";
+  EXPECT_FALSE(DataFolder::Get().Exists(HairSample::PathOf(1))) << "the book writes none of itself";
+  panel->SaveStylePictures();
+  StepSeconds(1.5);
+  for (const int shown : {1, 2, 3, 4}) {
+    const std::optional<std::string> bytes = DataFolder::Get().Read(HairSample::PathOf(shown));
+    ASSERT_TRUE(bytes) << shown;
+    const std::optional<Pixels> picture = DecodePng(*bytes);
+    ASSERT_TRUE(picture) << shown;
+    EXPECT_EQ(picture->width, UIHairFreeCut::kStylePicturePixels);
+    EXPECT_EQ(picture->At(picture->width / 2, picture->height / 2).a, 255) << "the face is drawn in it";
+  }
+  EXPECT_FALSE(DataFolder::Get().Exists(HairSample::PathOf(5))) << "the next spread is not open";
 }
 
 using HeadWearShowcase = StylingStage;

@@ -21,6 +21,7 @@
 namespace tt {
 
 DEFINE_TYPE(ItemBtn);
+DEFINE_TYPE(CharaSuitItemBtn);
 
 namespace {
 
@@ -201,14 +202,15 @@ void ItemBtn::SetAccessory(ClothesPartType typeItem, std::string abb, std::strin
   DrawOnHead(skinName, false);
 }
 
-void ItemBtn::SetCharaSuit(ClothesPartType typeItem, std::string abb) {
+void CharaSuitItemBtn::SetCharaSuit(ClothesPartType typeItem, std::string suitName) {
   FindParts();
-  kind = Kind::CharaSuit;
   curTypeItem = typeItem;
-  abbName = std::move(abb);
-  if (!icon) return;
-  const std::vector<Layer> layers = SuitWearer::LayersOf(abbName);
-  icon->Show(Rig(false), layers);
+  CharaSuitName = std::move(suitName);
+  if (icon) icon->Show(Rig(false), SuitWearer::LayersOf(CharaSuitName));
+}
+
+void CharaSuitItemBtn::DressUp() {
+  if (MakeCharaData* look = MakerUi::EditedLook()) SuitWearer(*look).Wear(CharaSuitName);
 }
 
 // Tapping
@@ -257,9 +259,6 @@ void ItemBtn::DressUp() {
       return;
     case Kind::Accessory:
       return Dress(curTypeItem, curTypeItem == glasses ? abbName : skinName);
-    case Kind::CharaSuit:
-      if (MakeCharaData* look = MakerUi::EditedLook()) SuitWearer(*look).Wear(abbName);
-      return;
     case Kind::None:
       return;
   }

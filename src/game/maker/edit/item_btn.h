@@ -18,7 +18,7 @@ class ItemBtn : public Widget {
   COMPONENT(ItemBtn, Widget, curTypeItem)
 
   /// How the list's category has a tap dress her.
-  enum class Kind { None, Body, Hair, Five, Clothes, Head, Accessory, CharaSuit };
+  enum class Kind { None, Body, Hair, Five, Clothes, Head, Accessory };
 
   void OnCreate() override;
   void OnEnable() override;
@@ -31,7 +31,6 @@ class ItemBtn : public Widget {
   void SetClothes(ClothesPartType typeItem, std::string skinName);
   void SetHead(ClothesPartType typeItem, const ClothesSkinData& row);
   void SetAccessory(ClothesPartType typeItem, std::string abbName, std::string skinName);
-  void SetCharaSuit(ClothesPartType typeItem, std::string abbName);
 
   void Click();
   void SetObjActive(bool isActive);
@@ -53,22 +52,41 @@ class ItemBtn : public Widget {
   ClothesSkinData dataSource;
   bool hasDataSource = false;
 
- private:
+ protected:
   void FindParts();
+  /// Puts on what the button offers.
+  virtual void DressUp();
+
+  Ref<SkinIcon> icon;
+
+ private:
   void Take(Kind offered, ClothesPartType typeItem, std::string abb, std::string skin);
   void Draw(std::initializer_list<std::string> skins, bool isBaby);
   /// The skin is the icon's second layer, so that tints reach it.
   void DrawOnHead(const std::string& skin, bool isBaby);
   void DrawPicture(std::string_view pictureName);
-  void DressUp();
   void ChangeFigure();
   void PlayAudio();
   void MarkSeen();
 
   Kind kind = Kind::None;
   std::string abbName, skinName;
-  Ref<SkinIcon> icon;
   Sequence CurTween;
+};
+
+/// A ready-made suit character of the maker: a tap marks it and dresses the character under edit in all that she
+/// wears.
+class CharaSuitItemBtn : public ItemBtn {
+ public:
+  COMPONENT(CharaSuitItemBtn, ItemBtn, CharaSuitName)
+
+  /// Shows her whole outfit on the button.
+  void SetCharaSuit(ClothesPartType typeItem, std::string suitName);
+
+  std::string CharaSuitName;
+
+ protected:
+  void DressUp() override;
 };
 
 }  // namespace tt

@@ -23,7 +23,7 @@ class TypeItemBtn;
 /// grows the tabs in as the canvas slides in. It changes nothing of the look: the buttons do.
 class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
  public:
-  COMPONENT(MakeTypeBtnPanel, MonoSingleton, GoToDiyBtn, ItemBtnModelObj, ItemBtnColorObj, ResetBtnObj,
+  COMPONENT(MakeTypeBtnPanel, MonoSingleton, GoToDiyBtn, ItemBtnModelObj, SuitBtnModelObj, ItemBtnColorObj, ResetBtnObj,
             MakeTypeBtnsList, TypePanel, TypeView, CurMakeTypeBtnType, CurShowTypeItem, TypePanelIndex)
 
   /// Seconds after an accepted tap in which no tab or sub-tab is taken.
@@ -63,7 +63,8 @@ class MakeTypeBtnPanel : public MonoSingleton<MakeTypeBtnPanel> {
   Ref<MakeTypeBtn> TabOf(MakeType category) const;
   Ref<Node> PanelOf(MakeType category) const;
 
-  Ref<Node> GoToDiyBtn, ItemBtnModelObj, ItemBtnColorObj, ResetBtnObj;
+  /// The part button that each list copies; the suit characters' list copies the one of a suit.
+  Ref<Node> GoToDiyBtn, ItemBtnModelObj, SuitBtnModelObj, ItemBtnColorObj, ResetBtnObj;
   std::vector<Ref<MakeTypeBtn>> TopBtnsList;
   int TypePanelIndex = 0;
   ClothesPartType CurShowTypeItem = ClothesPartType::hair_front;

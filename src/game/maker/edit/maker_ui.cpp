@@ -10,7 +10,7 @@
 namespace tt::MakerUi {
 namespace {
 
-constexpr float kClickSize = 1.1f, kClickSeconds = 0.2f, kOvershoot = 0.05f;
+constexpr float kClickSize = 1.1f, kClickSeconds = 0.2f;
 
 Vec3 Flat(float size) { return {size, size, 1}; }
 

@@ -28,6 +28,8 @@ inline constexpr std::string_view kGrownRig = "general/characters/ren", kBabyRig
 
 /// Up to 1.1 times its size and back, 0.2 s each way.
 Tween ClickEffect(Node& node);
+/// How far past its size a button grows before it settles.
+inline constexpr float kOvershoot = 0.05f;
 /// Past `size` by 0.05 and then settled on it: how buttons grow in and shrink out.
 Sequence GrowTo(const Object& owner, Node& node, float size, float growSeconds, float settleSeconds);
 /// At once, with z left at 1 so that the node can still be touched once it has grown.

@@ -1,6 +1,12 @@
 #include "game/maker/edit/maker_widgets.h"
 
+#include <cmath>
+
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
@@ -9,15 +15,21 @@
 #include "game/maker/edit/maker_ui.h"
 #include "game/maker/make_chara_data.h"
 #include "game/services/analytics.h"
+#include "game/touch/scene_property.h"
 
 namespace tt {
 
 DEFINE_TYPE(TypeItemBtn);
 DEFINE_TYPE(CustomGradient);
+DEFINE_TYPE(CameraWidget);
+DEFINE_TYPE(PositionFollowing);
+DEFINE_TYPE(SetCamera);
 
 namespace {
 
 constexpr float kGrowSeconds = 0.4f, kSettleSeconds = 0.1f;
+/// Sprite heights in pixels to world units, halved.
+constexpr float kHalfPixelsToUnits = 200;
 
 MakeMermaidNewItemsHint* HintOf(ClothesPartType part) {
   return SaveManager::DataInfo().makeMermaidItemsHint.Find(part);
@@ -142,6 +154,79 @@ void CustomGradient::AddShape(DrawList& list, const Mat4& matrix, Color tint) {
   Colorize(own, topColor * tint, bottomColor * tint, horizental);
   for (size_t i = 0; i < corners.size(); ++i) corners[i].color = own[i].color;
   list.AddQuads(nullptr, corners);
+}
+
+}  // namespace tt
+
+namespace tt {
+
+// CameraWidget
+
+void CameraWidget::OnEnable() {
+  if (const Ref<Camera> camera = FindCamera()) Fit(*camera, Screen::Size(), GetSafeArea());
+}
+
+void CameraWidget::OnDisable() {
+  if (curCamera) curCamera->size = kDesignSize;
+}
+
+Rect CameraWidget::GetSafeArea() { return Screen::SafeArea(); }
+
+void CameraWidget::Fit(Camera& camera, Vec2 screen, Rect safeArea) {
+  const float w = screen.x, h = screen.y, o = camera.size;
+  if (!fitWidth) {
+    if (2 * o * (w / h) < devHeight) camera.size = devWidth / (2 * w / h);
+    return;
+  }
+  curCamera = camera;
+  // Rounded to a tenth, ties to the even tenth, so that a width a hair off the design's counts as the design's.
+  const float camWidth = std::nearbyint(2 * o / h * w * 10) / 10;
+  if (camWidth < devWidth) {
+    const float d = devWidth / w * h;
+    camera.size = d * 0.5f * (o / kDesignSize);
+    rect().SetSize({devWidth * 100, d * 100});
+    for (const Ref<Node>& thing : ScaleThingList) {
+      if (thing) thing->SetLocalScale({1, kStretch, 1});
+    }
+  } else if (camWidth > devWidth) {
+    rect().SetSize({2 * o / h * safeArea.Width() * 100, devHeight * 100});
+  }
+}
+
+// PositionFollowing
+
+void PositionFollowing::Start() {
+  const Ref<Image> own = node().Get<Image>();
+  const Ref<Image> target = FollowingTarget ? FollowingTarget->Get<Image>() : Ref<Image>();
+  if (own && own->sprite && target && target->sprite) {
+    AddPos = {(own->sprite->Size().y - target->sprite->Size().y) / kHalfPixelsToUnits, 0, 0};
+  }
+}
+
+void PositionFollowing::LateUpdate() {
+  if (FollowingTarget) node().SetPosition(FollowingTarget->Position() + AddPos);
+}
+
+void PositionFollowing::ShowFunc(int val) {
+  CurTween.Kill();
+  const float size = static_cast<float>(val);
+  CurTween =
+      Sequence(*this)
+          .AppendInterval(kShowDelay)
+          .Append(Tweens::Scale(node(), {size + MakerUi::kOvershoot, size + MakerUi::kOvershoot, 1}, kGrowSeconds))
+          .Append(Tweens::Scale(node(), {size, size, 1}, kSettleSeconds));
+}
+
+void PositionFollowing::OnDisable() {
+  CurTween.Kill();
+  // A switched-off node runs no tweens, so it is gone at once rather than over a tenth of a second.
+  node().SetLocalScale({0, 0, 1});
+}
+
+// SetCamera
+
+void SetCamera::OnCreate() {
+  if (const Ref<Canvas> canvas = node().Get<Canvas>()) canvas->camera = SceneProperty::MainCam();
 }
 
 }  // namespace tt

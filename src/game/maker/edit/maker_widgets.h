@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/tween/tween.h"
@@ -11,6 +12,7 @@
 
 namespace tt {
 
+class Camera;
 class Image;
 
 /// A sub-tab of the maker: it opens the list of one part type. It wears a dot while that part holds items that the
@@ -67,6 +69,57 @@ class CustomGradient : public Graphic {
 
   Color topColor = Color::White(), bottomColor = Color::White();
   bool horizental = false;
+};
+
+/// Fits the camera that draws its canvas to the screen so that the design's width is always seen: a narrower screen
+/// sees more height, and the things listed in `ScaleThingList` stretch to fill it; a wider one widens the rectangle.
+/// Leaving puts the camera back at the design's size.
+class CameraWidget : public Widget {
+ public:
+  COMPONENT(CameraWidget, Widget, ScaleThingList, fitWidth)
+
+  /// The design's screen in world units: 1920 by 1080 pixels at 100 to the unit.
+  static constexpr float devWidth = 19.2f, devHeight = 10.8f;
+  static constexpr float kDesignSize = devHeight / 2;
+  static constexpr float kStretch = 1.5f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  /// The part of the screen that no notch covers.
+  static Rect GetSafeArea();
+  /// Fits `camera` to a screen of that size, in pixels.
+  void Fit(Camera& camera, Vec2 screen, Rect safeArea);
+
+  std::vector<Ref<Node>> ScaleThingList;
+  bool fitWidth = true;
+  Ref<Camera> curCamera;
+};
+
+/// Keeps a picture beside another: wherever that one goes, this one stands at the same spot, moved across by half the
+/// difference of their heights. It grows in a moment after it is asked to, and shrinks away when switched off.
+class PositionFollowing : public Widget {
+ public:
+  COMPONENT(PositionFollowing, Widget, FollowingTarget, AddPos)
+
+  static constexpr float kShowDelay = 0.3f;
+
+  void Start() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  /// 1 grows it in, 0 shrinks it away.
+  void ShowFunc(int val);
+
+  Ref<Node> FollowingTarget;
+  Vec3 AddPos{0};
+  Sequence CurTween;
+};
+
+/// Gives the canvas on its node the place's main camera to be drawn by.
+class SetCamera : public Component {
+ public:
+  COMPONENT(SetCamera, Component)
+
+  void OnCreate() override;
 };
 
 }  // namespace tt

@@ -108,7 +108,8 @@ void ActivateScrollRect::CreateItemObj(bool isResetBtn) {
 
 Task ActivateScrollRect::CreateList() {
   co_await EndOfFrame();
-  const Ref<Node> model = MakeTypeBtnPanel::Instance().ItemBtnModelObj;
+  const MakeTypeBtnPanel& panel = MakeTypeBtnPanel::Instance();
+  const Ref<Node> model = ParentMakeType == MakeType::CharaSuit ? panel.SuitBtnModelObj : panel.ItemBtnModelObj;
   if (!model || !CurContent) co_return;
   int madeThisFrame = 0;
   for (const ClothesSkinData& row : MakeCharaDontDestroy::ItemsOf(CurTypeItem)) {
@@ -157,7 +158,9 @@ void ActivateScrollRect::Configure(ItemBtn& button) const {
     case MakeType::Accessory:
       return button.SetAccessory(CurTypeItem, row.imgName, row.skinName);
     case MakeType::CharaSuit:
-      return button.SetCharaSuit(CurTypeItem, row.imgName);
+      if (const Ref<CharaSuitItemBtn> suit = Ref(button).As<CharaSuitItemBtn>())
+        suit->SetCharaSuit(CurTypeItem, row.imgName);
+      return;
     default:
       return;
   }

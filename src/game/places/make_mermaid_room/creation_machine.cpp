@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton.h"
@@ -16,8 +17,10 @@
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/goods/goods.h"
+#include "game/goods/head_wear.h"
 #include "game/maker/make_chara_data.h"
 #include "game/places/make_mermaid_room/travel_chair.h"
+#include "game/props/open_light.h"
 #include "game/props/touch_relays.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
@@ -25,6 +28,7 @@
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
+#include "game/vessels/vessel.h"
 
 namespace tt {
 
@@ -99,6 +103,15 @@ void TevCreateRoleVessel::GoodsMove() {
   coll->SetEnabled(false);
   Node& fish = fishobj->Instantiate(node());
   fish.Require<TevCreateFish>().ShowRole(goods, *this);
+  StopRoutine("pulse");
+  StartRoutine(SortingPulse(), "pulse");
+}
+
+Task TevCreateRoleVessel::SortingPulse() {
+  if (!btnsort) co_return;
+  btnsort->sortingOrder = front;
+  co_await Seconds(time);
+  btnsort->sortingOrder = back;
 }
 
 void TevCreateRoleVessel::Disable() {
@@ -208,12 +221,35 @@ void MakeMermaidRoomRebuild::OnCreate() {
 }
 
 void MakeMermaidRoomRebuild::DoneLoading() {
-  // Once for each installation: the first sitter after the chair was put in place is only seated. The goods stand
-  // as the bake settled them, so none needs seating again.
+  // Once for each installation: the first sitter after the chair was put in place is only seated, and whatever was
+  // saved by an earlier version in a seat or on a shelf is seated there afresh.
   int& upVersion = SaveManager::DataInfo().upVersion;
-  if (upVersion != 0) return;
-  if (const Ref<TevSceneCtrl> chair = TevSceneCtrl::InPlace()) chair->isFirst = true;
-  upVersion = 1;
+  if (upVersion == 0) {
+    if (const Ref<TevSceneCtrl> chair = TevSceneCtrl::InPlace()) chair->isFirst = true;
+    ReseatGoods();
+    upVersion = 1;
+  }
+  LightsOff();
+}
+
+void MakeMermaidRoomRebuild::ReseatGoods() {
+  for (const Ref<Goods>& goods : node().GetAllBelow<Goods>()) {
+    // Worn things go with their wearers.
+    if (!goods || goods->node().Get<TouShi>()) continue;
+    if (const Ref<Vessel> vessel = goods->parentVessel) {
+      vessel->InVessel(*goods);
+    } else {
+      goods->HitVessel();
+    }
+  }
+}
+
+// The workshop is lit by its machine: a lamp that a finger could put out has no place in it.
+void MakeMermaidRoomRebuild::LightsOff() {
+  for (const Ref<OpenLight>& light : node().GetAllBelow<OpenLight>()) {
+    light->node().SetActive(false);
+    light->node().SetLocalScale(Vec3(0));
+  }
 }
 
 void MakeMermaidRoomRebuild::CloseLoading() {

@@ -14,13 +14,14 @@ class Collider;
 class Goods;
 class ParticleSystem;
 class Skeleton;
+class Sortable;
 class Template;
 
 /// The creation machine: whoever the maker has made or changed comes out of it on a fish, one after another, and lands
 /// in front of it. It gives nobody out while nothing has been made; its collider is then on, to show it is at rest.
 class TevCreateRoleVessel : public Component, public IMadeArrivals {
  public:
-  COMPONENT(TevCreateRoleVessel, Component, fishobj, coll, part, ld, ru)
+  COMPONENT(TevCreateRoleVessel, Component, fishobj, coll, btnsort, back, front, time, part, ld, ru)
   METHODS(ShowRole, Disable)
 
   void Start() override;
@@ -41,12 +42,17 @@ class TevCreateRoleVessel : public Component, public IMadeArrivals {
 
   size_t Waiting() const { return Goodss.size() - std::min(index, Goodss.size()); }
   Ref<Collider> coll;
+  /// Drawn over the fish while she comes out of the hatch, for `time` seconds, and behind it again afterwards.
+  Ref<Sortable> btnsort;
+  int back = -2, front = 20;
+  float time = 1.5f;
 
  private:
   Task ShowRoleCor();
   /// Before the place is saved: nobody may be saved hanging from a fish.
   void HitVessel();
   void DropAll();
+  Task SortingPulse();
 
   std::shared_ptr<Template> fishobj;
   Ref<ParticleSystem> part;
@@ -88,7 +94,8 @@ class TevToNieren1 : public MyCollButton {
 };
 
 /// The workshop's root. It opens the maker on arrival when the way in asked for it, and has the machine let go of
-/// whoever waits whenever the maker opens over it.
+/// whoever waits whenever the maker opens over it. Its lamps are put out at every arrival; on the first after the
+/// game was installed, it also seats again whatever sits or lies in something, and lets the rest fall.
 class MakeMermaidRoomRebuild : public Component {
  public:
   COMPONENT(MakeMermaidRoomRebuild, Component, machine)
@@ -99,6 +106,8 @@ class MakeMermaidRoomRebuild : public Component {
   void DoneLoading();
   void CloseLoading();
   void OnShowUI(class UIBase& panel);
+  void ReseatGoods();
+  void LightsOff();
 
   Ref<TevCreateRoleVessel> machine;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/ui_rect.h"
@@ -23,6 +25,7 @@ namespace tt {
 
 DEFINE_TYPE(TevSceneCtrl);
 DEFINE_TYPE(TevSceneBtn);
+DEFINE_TYPE(TevSceneColl);
 DEFINE_TYPE(TevSceneDownBtn);
 DEFINE_TYPE(UIMiniMapPanel);
 
@@ -115,56 +118,106 @@ void TevSceneBtn::ShowSceneImg() {
   if (const Ref<TevSceneCtrl> chair = TevSceneCtrl::InPlace()) chair->ShowImg(nameType);
 }
 
+// The pins of the sea map
+
+void TevSceneColl::InitAll() {
+  Base::InitAll();
+  if (node().ChildCount() > 0) shownScale = node().Child(0).LocalScale();
+  onClick.Add(this, &Self::ShowSceneImg);
+}
+
+void TevSceneColl::OnCollect() {
+  onClick.Remove(this, &Self::ShowSceneImg);
+  Base::OnCollect();
+}
+
+void TevSceneColl::ShowSceneImg() {
+  if (nameType == RoomNameType::None || node().ChildCount() == 0) return;
+  Platform::LogEvent("创造地图快捷按钮的点击次数");
+  Node& shown = node().Child(0);
+  shown.SetActive(true);
+  pop.Kill();
+  shown.SetLocalScale(shownScale * kPopFrom);
+  pop = Tweens::Scale(shown, shownScale, kPopSeconds).SetEase(Ease::OutBack);
+}
+
 void UIMiniMapPanel::ClosePanel() { GameUI::HideUI(UIPanelEnum::UI_MiniMapPanel); }
 
 // The strip of pages
 
 void TevSceneDownBtn::Start() {
-  FillCards();
-  Check();
+  pages = {page};
+  dots = {dotOn};
+  dotButtons = {dot};
+  dot->Require<Button>().onClick.Add(this, [this] { ShowPage(0); });
+  FillCards(EnterablePlaces());
 }
 
-void TevSceneDownBtn::FillCards() {
-  const std::vector<RoomNameType> places = EnterablePlaces();
+void TevSceneDownBtn::FillCards(const std::vector<RoomNameType>& places) {
+  const size_t perPage = std::max<size_t>(1, page->GetAllBelow<TevSceneBtn>(Search::All).size());
+  const size_t needed = std::max<size_t>(1, (places.size() + perPage - 1) / perPage);
+  while (pages.size() < needed) AddPage();
+  while (pages.size() > needed) DropLastPage();
+  const auto cardOf = [this](std::string_view place) { return fmt::format("{}/{}.png", cardFolder, place); };
   size_t next = 0;
-  std::vector<Ref<Node>> filled;
-  for (size_t page = 0; page < pages.size(); ++page) {
-    bool isUsed = false;
-    for (const Ref<TevSceneBtn>& card : pages[page]->GetAllBelow<TevSceneBtn>(Search::All)) {
+  for (const Ref<Node>& each : pages) {
+    for (const Ref<TevSceneBtn>& card : each->GetAllBelow<TevSceneBtn>(Search::All)) {
       const bool hasPlace = next < places.size();
       card->node().SetActive(hasPlace);
       if (!hasPlace) continue;
       card->nameType = places[next++];
-      card->node().SetName(std::string(EnumName(card->nameType)));
-      const auto cardOf = [this](std::string_view place) { return fmt::format("{}/{}.png", cardFolder, place); };
-      SpritePtr picture = Assets::TryLoad<Sprite>(cardOf(EnumName(card->nameType)));
+      const std::string name(EnumName(card->nameType));
+      card->node().SetName(name);
+      // A place may bring its own card; the map draws those it knows; any other has the map's.
+      SpritePtr picture = Assets::TryLoad<Sprite>(fmt::format("room/{}/map_card.png", name));
+      if (!picture) picture = Assets::TryLoad<Sprite>(cardOf(name));
       card->node().Child("picture").Require<Image>().sprite = picture ? picture : Assets::Load<Sprite>(cardOf(anyCard));
-      isUsed = true;
     }
-    CentreLoneCard(*pages[page]);
-    if (isUsed) filled.push_back(pages[page]);
-    pages[page]->SetActive(isUsed && filled.size() == 1);
-    if (page < dotButtons.size()) dotButtons[page]->SetActive(isUsed);
-    if (!isUsed && page < dots.size()) std::exchange(dots[page], {})->SetActive(false);
+    LayOutCards(*each);
   }
-  if (next < places.size()) Log::Error("the mini map has no card for {} of its places", places.size() - next);
-  pages = std::move(filled);
-  std::erase(dots, Ref<Node>());
-  std::erase_if(dotButtons, [](const Ref<Node>& button) { return !button->ActiveSelf(); });
+  index = std::min(index, PageCount() - 1);
   CentreDots();
+  Check();
 }
 
-void TevSceneDownBtn::CentreLoneCard(Node& page) {
-  std::vector<Ref<TevSceneBtn>> cards = page.GetAllBelow<TevSceneBtn>(Search::All);
+void TevSceneDownBtn::AddPage() {
+  const int number = PageCount() + 1;
+  Node& added = Duplicate(*page, node());
+  added.SetName(fmt::format("page{}", number));
+  pages.push_back(added);
+  Node& button = Duplicate(*dot, dot->Parent());
+  button.SetName(fmt::format("dot{}", number));
+  button.Require<Button>().onClick.Add(this, [this, number] { ShowPage(number - 1); });
+  dotButtons.push_back(button);
+  Node& mark = Duplicate(*dotOn, dotOn->Parent());
+  mark.SetName(fmt::format("on{}", number));
+  dots.push_back(mark);
+}
+
+void TevSceneDownBtn::DropLastPage() {
+  for (std::vector<Ref<Node>>* row : {&pages, &dots, &dotButtons}) {
+    row->back()->Destroy();
+    row->pop_back();
+  }
+}
+
+void TevSceneDownBtn::LayOutCards(Node& each) const {
+  std::vector<Ref<TevSceneBtn>> cards = each.GetAllBelow<TevSceneBtn>(Search::All);
   std::erase_if(cards, [](const Ref<TevSceneBtn>& card) { return !card->node().ActiveSelf(); });
-  if (cards.size() == 1) cards.front()->node().Require<UiRect>().SetAnchoredPosition({0, 0});
+  const float first = -cardSpacing * static_cast<float>(cards.size()) / 2 + cardSpacing / 2;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    cards[i]->node().Require<UiRect>().SetAnchoredPosition({first + cardSpacing * static_cast<float>(i), 0});
+  }
 }
 
 void TevSceneDownBtn::CentreDots() {
-  const auto centre = [](const std::vector<Ref<Node>>& row) {
-    const float first = -kDotSpacing * static_cast<float>(row.size() - 1) / 2;
+  // Many pages bring the dots closer together, so that the row stays within the panel.
+  const float count = static_cast<float>(dots.size());
+  const float spacing = count > 1 ? std::min(kDotSpacing, dotsWidth / (count - 1)) : 0;
+  const auto centre = [spacing](const std::vector<Ref<Node>>& row) {
+    const float first = -spacing * static_cast<float>(row.size() - 1) / 2;
     for (size_t i = 0; i < row.size(); ++i) {
-      row[i]->Require<UiRect>().SetAnchoredPosition({first + kDotSpacing * static_cast<float>(i), 0});
+      row[i]->Require<UiRect>().SetAnchoredPosition({first + spacing * static_cast<float>(i), 0});
     }
   };
   centre(dots);
@@ -177,10 +230,10 @@ void TevSceneDownBtn::OnEndDrag(const PointerEvent& event) {
   moved < 0 ? Right() : Left();
 }
 
-void TevSceneDownBtn::ShowPage(int page) {
+void TevSceneDownBtn::ShowPage(int number) {
   const int count = static_cast<int>(pages.size());
   if (count == 0 || slide.IsPlaying()) return;
-  const int ahead = ((page - index) % count + count) % count;
+  const int ahead = ((number - index) % count + count) % count;
   if (ahead != 0) Turn(ahead <= count / 2 ? ahead : ahead - count);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/enums/room_name_type.h"
 #include "game/shell/ui_base.h"
+#include "game/touch/my_coll_button.h"
 
 namespace tt {
 
@@ -50,10 +51,30 @@ class TevSceneBtn : public Component {
   RoomNameType nameType = RoomNameType::None;
 };
 
-/// The strip of pages under the mini map: a swipe or a dot turns them, round and round.
+/// A pin on the sea map over the chair: a tap shows what it stands for, its first child, with a pop.
+class TevSceneColl : public MyCollButton {
+ public:
+  COMPONENT(TevSceneColl, MyCollButton, nameType)
+
+  static constexpr float kPopSeconds = 0.3f, kPopFrom = 0.6f;
+
+  void InitAll() override;
+  void OnCollect() override;
+  void ShowSceneImg();
+
+  RoomNameType nameType = RoomNameType::None;
+
+ private:
+  Tween pop;
+  /// Of the first child, as authored.
+  Vec3 shownScale{1};
+};
+
+/// The strip of pages under the mini map: a swipe or a dot turns them, round and round. It has as many pages as the
+/// places need, each made like the first, with a dot for each.
 class TevSceneDownBtn : public Component, public IDragHandler {
  public:
-  COMPONENT(TevSceneDownBtn, Component, pages, dots, dotButtons, pageWidth, cardFolder, anyCard)
+  COMPONENT(TevSceneDownBtn, Component, page, dot, dotOn, pageWidth, cardSpacing, dotsWidth, cardFolder, anyCard)
   METHODS(Left, Right, ShowPage)
 
   void Start() override;
@@ -64,22 +85,30 @@ class TevSceneDownBtn : public Component, public IDragHandler {
   /// The page to the right comes in.
   void Right() { Turn(1); }
   /// Turns the shortest way round to that page.
-  void ShowPage(int page);
+  void ShowPage(int number);
   int Index() const { return index; }
+  int PageCount() const { return static_cast<int>(pages.size()); }
+  /// Gives the cards, page by page, to these places, with as many pages as they fill.
+  void FillCards(const std::vector<RoomNameType>& places);
 
  private:
-  /// Gives the cards, page by page, the places that can be entered, and drops the pages left over.
-  void FillCards();
-  static void CentreLoneCard(Node& page);
+  void AddPage();
+  void DropLastPage();
+  /// Spreads the cards that have a place evenly about the page's middle, so that a page of one has it in the middle.
+  void LayOutCards(Node& page) const;
   void CentreDots();
   void Turn(int step);
   void Check();
 
-  /// The pages; the marks of the page shown; the buttons that turn to each.
-  std::vector<Ref<Node>> pages, dots, dotButtons;
+  /// The first page, and the first dot with the mark that it is the page shown, as authored.
+  Ref<Node> page, dot, dotOn;
   float pageWidth = 1200;
+  /// From the middle of one card to the next; the row of dots takes no more than `dotsWidth`.
+  float cardSpacing = 400, dotsWidth = 1000;
   /// Where each place's card is drawn, under the place's name; and the card of a place that has none of its own.
   std::string cardFolder, anyCard;
+  /// The pages; the marks of the page shown; the buttons that turn to each.
+  std::vector<Ref<Node>> pages, dots, dotButtons;
   int index = 0;
   Tween slide;
 };

@@ -4,17 +4,61 @@
 
 #include <algorithm>
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "game/characters/humanoid.h"
 #include "game/core/audio/sound.h"
 #include "game/goods/goods.h"
 #include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/hit_sth.h"
+#include "game/wardrobe/floor_wear.h"
 
 namespace tt {
 
+DEFINE_TYPE(CharaHeadModel);
 DEFINE_TYPE(TevMagicSound);
 DEFINE_TYPE(TevSoundItem);
 DEFINE_TYPE(TevHideHandVessel);
 DEFINE_TYPE(TevFishBg1);
+
+// The earring head
+
+void CharaHeadModel::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, &Self::OnInGoods);
+  onChildRemoved.Add(this, &Self::OnOutGoods);
+}
+
+void CharaHeadModel::Init_DoneData() {
+  Base::Init_DoneData();
+  const std::vector<Ref<Goods>> inside = GoodsInside();
+  if (inside.empty()) return;
+  Tweens::After(*this, kRefreshDelay, [this, first = inside.front()] {
+    if (first) OnInGoods(*first);
+  });
+}
+
+bool CharaHeadModel::CanInVessel(Goods& goods) { return Ref(goods).Is<FloorEarring>() && Base::CanInVessel(goods); }
+
+void CharaHeadModel::HowDoInVessel(Goods& goods, Vec3) { HitSth::DropAnim_Nomal(goods, Vec3(0), this); }
+
+void CharaHeadModel::OnInGoods(Goods& goods) {
+  // In front of the head.
+  goods.SetThisSortingOrder(1);
+  if (const Ref<Node> card = goods.node().Find("box/di")) card->SetActive(false);
+  if (const Ref<FloorEarring> earring = Ref(goods).As<FloorEarring>()) UpdateSkin(earring->skinName, goods);
+}
+
+void CharaHeadModel::OnOutGoods(Goods& goods) {
+  if (const Ref<Node> card = goods.node().Find("box/di")) card->SetActive(true);
+  UpdateSkin("", goods);
+}
+
+void CharaHeadModel::UpdateSkin(const std::string& skinName, Ref<Goods> goods) {
+  const Ref<FloorEarring> earring = goods.As<FloorEarring>();
+  if (!earring) return;
+  if (skinName.empty()) return earring->SetInitSp();
+  earring->ChangeMbClothes(skinName.substr(skinName.find('/') + 1));
+}
 
 namespace {
 

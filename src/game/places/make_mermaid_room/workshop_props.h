@@ -7,11 +7,33 @@
 #include "game/core/enums/sound_type_fwd.h"
 #include "game/props/seats.h"
 #include "game/touch/my_coll_button.h"
+#include "game/vessels/vessel.h"
 
 namespace tt {
 
 class Sprite;
 class SpriteRenderer;
+
+/// A head on a stand for trying earrings on: one pair hangs where a wearer's ears would be, off its card, and goes
+/// back onto its card when it is taken off.
+class CharaHeadModel : public Vessel {
+ public:
+  COMPONENT(CharaHeadModel, Vessel)
+
+  /// After a rebuild, before the earring shows where it hangs.
+  static constexpr float kRefreshDelay = 0.2f;
+
+  void InitAll() override;
+  void Init_DoneData() override;
+  bool CanInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+
+ private:
+  void OnInGoods(Goods& goods);
+  void OnOutGoods(Goods& goods);
+  /// The picture that she would wear, named after the skin's picture; the earring's own for none.
+  static void UpdateSkin(const std::string& skinName, Ref<Goods> goods);
+};
 
 /// The name reel: two windows of name tiles, each turned up or down a step by its own pair of knobs, and a row of
 /// sound shells of which one is picked. A toy of its own: nothing else reads what it shows.

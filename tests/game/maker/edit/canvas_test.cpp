@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
@@ -20,6 +22,7 @@
 #include "game/maker/edit/skin_icon.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_character.h"
+#include "game/touch/scene_property.h"
 #include "support/panel_stage.h"
 #include "support/support.h"
 
@@ -195,9 +198,13 @@ TEST_F(MakerCanvas, TheTabsWithoutSubTabsShowTheirListAndTheDesignedClothesStayH
   Tab(MakeType::CharaSuit);
   EXPECT_FALSE(panel->PanelOf(MakeType::Hair)->ActiveSelf());
   EXPECT_GE(Shown(charaSuit).size(), 6u);
-  Tap(Item(charaSuit, "gongzhu1").node());
+  const Ref<CharaSuitItemBtn> princess = Ref(Item(charaSuit, "gongzhu1")).As<CharaSuitItemBtn>();
+  ASSERT_TRUE(princess) << "a suit character has a button of her own";
+  EXPECT_EQ(princess->CharaSuitName, "gongzhu1");
+  Tap(princess->node());
   EXPECT_EQ(Look().SkinOf(suit), "lianyi/LY2");
   EXPECT_EQ(Look().SkinOf(hat), "maozi4");
+  EXPECT_TRUE(princess->IsSelected());
 
   Tab(MakeType::Accessory);
   EXPECT_TRUE(panel->PanelOf(MakeType::Accessory)->ActiveSelf());
@@ -318,6 +325,63 @@ TEST(CustomGradient, ColoursRunAlongItsAxisAndAFlatShapeKeepsItsColours) {
   std::array<Vertex, 4> flat = quad(0);
   CustomGradient::Colorize(flat, red, blue, false);
   for (const Vertex& vertex : flat) EXPECT_EQ(vertex.color, Rgba(255, 255, 255, 255));
+}
+
+TEST(CameraWidget, ANarrowScreenSeesTheDesignsWholeWidthAndAWideOneWidensItsRectangle) {
+  Camera& camera = Node::Create("camera").Add<Camera>();
+  CameraWidget& widget = Node::Create("canvas").Add<CameraWidget>();
+  Node& board = Node::Create("board", widget.node());
+  widget.ScaleThingList = {board};
+  struct Case {
+    Vec2 screen;
+    Rect safeArea;
+    float size;
+    Vec2 rectSize;
+    float boardHeight;
+  };
+  for (const Case& each : {Case{{1440, 1080}, Rect({0, 0}, {1440, 1080}), 7.2f, {1920, 1440}, 1.5f},
+                           Case{{2160, 1080}, Rect({60, 0}, {2100, 1080}), 5.4f, {2040, 1080}, 1},
+                           Case{{1920, 1080}, Rect({0, 0}, {1920, 1080}), 5.4f, {2040, 1080}, 1}}) {
+    camera.size = CameraWidget::kDesignSize;
+    board.SetLocalScale(Vec3(1));
+    widget.Fit(camera, each.screen, each.safeArea);
+    EXPECT_NEAR(camera.size, each.size, 1e-4f) << each.screen.x;
+    EXPECT_NEAR(widget.rect().Size().x, each.rectSize.x, 0.01f) << each.screen.x;
+    EXPECT_NEAR(widget.rect().Size().y, each.rectSize.y, 0.01f) << each.screen.x;
+    EXPECT_EQ(board.LocalScale().y, each.boardHeight) << each.screen.x;
+  }
+  widget.Fit(camera, {1440, 1080}, Rect({0, 0}, {1440, 1080}));
+  widget.node().SetActive(false);
+  EXPECT_EQ(camera.size, CameraWidget::kDesignSize) << "leaving gives the camera back its size";
+}
+
+TEST(PositionFollowing, StandsBesideItsTargetAndGrowsInAfterAPause) {
+  Node& target = Node::Create("target");
+  PositionFollowing& follower = Node::Create("follower").Add<PositionFollowing>();
+  follower.FollowingTarget = target;
+  follower.AddPos = {0.5f, 0, 0};
+  follower.node().SetLocalScale({0, 0, 1});
+  target.SetPosition({2, 1, 0});
+  StepFrames(1);
+  EXPECT_EQ(follower.node().Position(), Vec3(2.5f, 1, 0));
+  follower.ShowFunc(1);
+  StepSeconds(PositionFollowing::kShowDelay - 0.02f);
+  EXPECT_NEAR(follower.node().LocalScale().x, 0, 0.01f) << "it waits first";
+  StepSeconds(0.42f);
+  EXPECT_NEAR(follower.node().LocalScale().x, 1.05f, 0.01f);
+  StepSeconds(0.1f);
+  EXPECT_NEAR(follower.node().LocalScale().x, 1, 0.01f);
+  follower.node().SetActive(false);
+  EXPECT_EQ(follower.node().LocalScale().x, 0);
+}
+
+TEST(SetCamera, GivesItsCanvasTheMainCamera) {
+  Node::Create("Main Camera").Add<Camera>();
+  Node& panel = Node::Create("panel");
+  Canvas& canvas = panel.Add<Canvas>();
+  panel.Add<SetCamera>();
+  ASSERT_TRUE(SceneProperty::MainCam());
+  EXPECT_EQ(canvas.camera, SceneProperty::MainCam());
 }
 
 }  // namespace
