@@ -84,7 +84,8 @@ void Roller_F::LetGo() {
 
 void Roller_F::OnOpenCloseFurnBan(const Args& args) {
   // Decorating is over while she holds it: it goes, and so does what it showed.
-  if (args.Get<bool>(0) || node().IsDoomed()) return;
+  // A roller already let go, and parked, is no longer hers to take away.
+  if (args.Get<bool>(0) || !IsLive() || node().IsDoomed()) return;
   LetGo();
   Forget();
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
