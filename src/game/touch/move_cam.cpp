@@ -105,7 +105,7 @@ void MoveCam::TouchDown(const Touch& touch) {
   if (!ignoreUI && IsPointerHitUI(touch.position)) return;
   fingerID = touch.fingerId;
   camTween.Kill();
-  lastRefTouchPos = touch.position;
+  lastRefTouchPos = panStartPos = touch.position;
   disBetweenFrame = 0;
 }
 
@@ -127,7 +127,10 @@ void MoveCam::Pan(const Touch& touch, Span span) {
 }
 
 void MoveCam::TouchUp(const Touch& touch) {
-  if (canUse && touch.fingerId == fingerID) ForceTouchUp(true);
+  if (!canUse || touch.fingerId != fingerID) return;
+  constexpr float kTapPixels = 30;
+  if (IsOnHub() && glm::distance(touch.position, panStartPos) < kTapPixels) addRoom.TouchClick();
+  ForceTouchUp(true);
 }
 
 void MoveCam::ForceTouchUp(bool withAnim) {

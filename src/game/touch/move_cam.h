@@ -125,6 +125,8 @@ class MoveCam : public MonoSingleton<MoveCam> {
   /// The share of the finger's movement that the camera follows.
   float moveScale = 1;
   Vec2 lastRefTouchPos{0};
+  /// Where the panning finger came down: one that barely moved was a tap on the place.
+  Vec2 panStartPos{0};
   /// How far the finger went in the last frame, in world units.
   float disBetweenFrame = 0;
   /// The glide or the spring back.
