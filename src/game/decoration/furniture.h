@@ -12,6 +12,7 @@ namespace tt {
 
 class Collider;
 class FurnRoomBase;
+class SpriteRenderer;
 
 struct BoundsData {
   FIELDS(center, size)
@@ -89,11 +90,17 @@ class Furniture : public Goods_F, public IFurniture {
 
  private:
   void OnToggleFurnPanel(const Args& args);
-  void ShowOutline(Color color);
+  /// Shows the ring round the piece in this colour, making it the first time; `std::nullopt` hides it.
+  void ShowOutline(std::optional<Color> color);
+  void CreateBorder();
 
   /// The piece's position minus its footprint's centre, at scale 1.
   Vec3 offsetBoundsCenter{0};
   Tween pulse;
+
+ public:
+  /// The ring round the piece while she decorates (made the first time she does).
+  Ref<SpriteRenderer> border;
 };
 
 }  // namespace tt

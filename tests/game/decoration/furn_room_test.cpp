@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_sites.h"
@@ -272,6 +272,31 @@ TEST_F(FurnRoomTest, AMirroredPieceComesBackMirroredOnTheSameFootprint) {
   sofa.node().SetLocalScale(Vec3(1));
   sofa.LoadFrom(record);
   EXPECT_FLOAT_EQ(sofa.node().LocalScale().x, -1);
+}
+
+TEST_F(FurnRoomTest, ItsRingIsWhiteStandingYellowHeldAndRedFloatingAndMadeOnceAKind) {
+  Furniture& chair = SpawnChair({-8, -4});
+  ASSERT_TRUE(chair.border) << "decorating is on: the ring shows";
+  EXPECT_TRUE(chair.border->node().ActiveSelf());
+  EXPECT_EQ(chair.border->color, Color(1, 1, 1, 1));
+
+  Press({-8, -3.2f});
+  MoveTo({-6, -3.2f});
+  EXPECT_GT(chair.border->color.r, 0.9f);
+  EXPECT_LT(chair.border->color.b, 0.5f) << "yellow while held";
+  MoveTo({-6, 1.5f});
+  Release();
+  ASSERT_TRUE(room->IsFloating(chair));
+  for (int step = 0; step < 4; ++step) {
+    StepSeconds(0.2f);
+    EXPECT_GT(chair.border->color.r, 0.9f);
+    EXPECT_LT(chair.border->color.g, 0.5f) << "red, pulsing, while it floats";
+  }
+
+  const Furniture& other = SpawnChair({8, -4});
+  EXPECT_EQ(other.border->sprite, chair.border->sprite) << "one ring for each kind of piece";
+  FurnitureGlobal::Instance().SetEditing(false);
+  EXPECT_FALSE(other.border->node().ActiveSelf()) << "hidden when decorating ends";
 }
 
 }  // namespace
