@@ -90,7 +90,7 @@ void Ho_Baby::SaveTo(BabySaveData& data) const {
 }
 
 void Ho_Baby::LoadFrom(const BabySaveData& data) {
-  if (!data.babyMakeData.SkinDict.empty()) CurMakeData.SetData(data.babyMakeData);
+  if (!data.babyMakeData.SkinDict.empty()) CurMakeData.Restore(data.babyMakeData);
   SwitchToward(data.toward);
   interSaveData = data.interSaveData;
 }

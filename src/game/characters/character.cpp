@@ -66,7 +66,7 @@ void Character::SaveTo(CharaSaveData& data) const {
 }
 
 void Character::LoadFrom(const CharaSaveData& data) {
-  if (!data.CurMakeData.SkinDict.empty()) CurMakeData.SetData(data.CurMakeData);
+  if (!data.CurMakeData.SkinDict.empty()) CurMakeData.Restore(data.CurMakeData);
   interSaveData = data.interSaveData;
 }
 

@@ -97,6 +97,11 @@ void MakeCharaData::SetData(const CharaLook& other) {
   isDefault = other.isDefault;
 }
 
+void MakeCharaData::Restore(const CharaLook& saved) {
+  SetData(saved);
+  if (!saved.curMakeCharaInitData.initSkinDict.GetOr(mouth).empty()) curMakeCharaInitData = saved.curMakeCharaInitData;
+}
+
 void MakeCharaData::SetInitData(const CharaLook& other) {
   for (const ClothesPartType part : {eyebrow, eye, mouth, hair_front, hair_middle, hair_back}) {
     curMakeCharaInitData.initSkinDict[part] = other.SkinDict.GetOr(part);

@@ -48,6 +48,9 @@ class MakeCharaData : public CharaLook {
   void SetFigureData(std::string_view figureCode);
   /// Copies the other's look, which then counts as the one that this started from.
   void SetData(const CharaLook& other);
+  /// SetData from a saved look of this same character: the face that make-up comes off to is the saved one, not what
+  /// she wears now. A look saved without one starts from what she wears.
+  void Restore(const CharaLook& saved);
   void SetInitData(const CharaLook& other);
   /// With no skeleton.
   MakeCharaData Clone() const;

@@ -90,6 +90,19 @@ TEST_F(Townsperson, CapturingItsStateChangesNothingAndAnotherCanTakeItUp) {
   EXPECT_EQ(chara.GetInterSaveData().animName, "daiji/moren1");
 }
 
+TEST_F(Townsperson, MakeUpComesOffToTheFaceSheHadBeforeItEvenAfterAReload) {
+  CharaSaveData saved;
+  chara.SaveTo(saved);
+  const std::string ownMouth = saved.CurMakeData.SkinDict.GetOr(ClothesPartType::mouth);
+  saved.CurMakeData.SkinDict[ClothesPartType::mouth] = "lipstick";
+  saved.CurMakeData.curMakeCharaInitData.initSkinDict[ClothesPartType::mouth] = ownMouth;
+
+  Character& reloaded = Spawn({-5, -4});
+  reloaded.LoadFrom(saved);
+  EXPECT_EQ(reloaded.CurMakeData.SkinDict.GetOr(ClothesPartType::mouth), "lipstick");
+  EXPECT_EQ(reloaded.CurMakeData.curMakeCharaInitData.initSkinDict.GetOr(ClothesPartType::mouth), ownMouth);
+}
+
 TEST_F(Townsperson, ASitterKeepsItsLegsFoldedExceptOnTheToilet) {
   chara.SitDown();
   chara.PlayAnim_Back({"dazhaohu"});
