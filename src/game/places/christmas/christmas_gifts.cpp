@@ -82,6 +82,9 @@ void ClickGiftbox::GetGift() {
   if (box) {
     box->OutVessel(true);
     box->SetCanTouch(false);
+    box->canMove = box->canClick = false;
+    // Gone for good: left within its last second, the place must not bring back an opened box that takes no touch.
+    box->saveEntity().canBeSaved = false;
   }
   if (closed_Obj) {
     PuffGiftSmoke(closed_Obj->Position(), node());
@@ -101,13 +104,14 @@ void ClickGiftbox::GetGift() {
 void ClickGiftbox::DropShelf() {
   if (!ShelfVessel) return;
   // Everything that stood on the box falls off it, not only the first: the rest would be destroyed with the box.
-  for (const Ref<Goods>& goods : ShelfVessel->GoodsInside()) {
-    if (!goods) continue;
+  const std::vector<Ref<Goods>> standing = ShelfVessel->GoodsInside();
+  for (const Ref<Goods>& goods : standing) {
     goods->OutVessel(true);
     goods->node().SetParent(MyGlobal::activeRoom_Tf());
-    goods->HitVessel();
   }
+  // Gone first, so that nothing falls back onto the box.
   ShelfVessel->node().SetActive(false);
+  for (const Ref<Goods>& goods : standing) goods->HitVessel();
 }
 
 void Mz_GiftVessel::InitAll() {

@@ -27,8 +27,8 @@ DEFINE_TYPE(ChristmasClickNullPlate);
 
 namespace {
 
-/// While its large tree stands, a tree toy is grabbed anywhere on it: this box, in our art's units.
-constexpr Vec2 kLargeTreeGrabOffset{0, 6}, kLargeTreeGrabSize{10, 13};
+/// While its large tree stands, a tree toy is grabbed anywhere on it: this box, sized to our large trees' drawing.
+constexpr Vec2 kLargeTreeGrabOffset{0, 3}, kLargeTreeGrabSize{4.6f, 5.6f};
 /// A standing tree sinks behind what is hung on it once it has settled.
 constexpr float kTreeSettleSeconds = 1, kTreeDepth = 5;
 constexpr float kBlinkSeconds = 0.5f;
