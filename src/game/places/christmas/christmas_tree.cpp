@@ -32,6 +32,7 @@ constexpr Vec2 kLargeTreeGrabOffset{0, 3}, kLargeTreeGrabSize{4.6f, 5.6f};
 /// A standing tree sinks behind what is hung on it once it has settled.
 constexpr float kTreeSettleSeconds = 1, kTreeDepth = 5;
 constexpr float kBlinkSeconds = 0.5f;
+constexpr float kHintDelay = 1;
 /// The sparkles' random start, and the twinkles' pace, in seconds.
 constexpr float kSparkleDelayMax = 10, kSparkleMin = 3, kSparkleMax = 9;
 constexpr float kTwinkleMin = 0.6f, kTwinkleMax = 1.5f;
@@ -65,11 +66,26 @@ void ChristmTreeVessel::InitAll() {
   onChildRemoved.Add(this, &ChristmTreeVessel::TreeOut);
 }
 
+void ChristmTreeVessel::Init_DoneData() {
+  Base::Init_DoneData();
+  HintWhileEmpty();
+}
+
+void ChristmTreeVessel::HintWhileEmpty() {
+  if (hintTreeId == 0) return;
+  if (childGoodss.empty()) {
+    ShowHint(node(), hintPos, kHintDelay);
+  } else {
+    HideHint();
+  }
+}
+
 bool ChristmTreeVessel::CanInVessel(Goods& goods) {
   return goods.node().Get<ChristmasTreeToys>() && Base::CanInVessel(goods);
 }
 
 void ChristmTreeVessel::TreeIn(Goods& goods) {
+  HideHint();
   const int index = ToyIndex(goods, "Tree", static_cast<int>(TopTrees.size()));
   if (index < 0) return;
   ShowEntry(TopTrees, index, true);
@@ -84,6 +100,8 @@ void ChristmTreeVessel::TreeIn(Goods& goods) {
 }
 
 void ChristmTreeVessel::TreeOut(Goods& goods) {
+  // Told before the toy has left the list, so it is asked for again once the stand is empty.
+  DelayEndFrameCall(this, [this] { HintWhileEmpty(); });
   const int index = ToyIndex(goods, "Tree", static_cast<int>(TopTrees.size()));
   if (index < 0) return;
   ShowEntry(TopTrees, index, false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "game/props/hint_bubble.h"
 #include "game/props/inter_toy.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
@@ -23,20 +24,26 @@ class ChristmasTopToys : public InterToy {
 };
 
 /// The tree stand. A tree toy put in it shows its large tree, `TopTrees` in the order of the toys' numbers, and the
-/// whole large tree can be grabbed to take the toy out again.
-class ChristmTreeVessel : public Vessel {
+/// whole large tree can be grabbed to take the toy out again. While it stands empty, a bubble beside it shows a small
+/// tree, `hintTreeId`.
+class ChristmTreeVessel : public Vessel, public IHintBubble_id {
  public:
-  COMPONENT(ChristmTreeVessel, Vessel, TopTrees, audioId)
+  COMPONENT(ChristmTreeVessel, Vessel, TopTrees, audioId, hintTreeId, hintPos)
 
   void InitAll() override;
+  void Init_DoneData() override;
   bool CanInVessel(Goods& goods) override;
+  int tarHintBaseId() const override { return hintTreeId; }
 
   std::vector<Ref<Node>> TopTrees;
   int audioId = -1;
+  int hintTreeId = 0;
+  Vec3 hintPos{0};
 
  private:
   void TreeIn(Goods& goods);
   void TreeOut(Goods& goods);
+  void HintWhileEmpty();
 };
 
 /// The topper holder: a topper toy shows its large topper, `Tops` in the order of the toys' numbers.
