@@ -54,10 +54,13 @@ void ClickGiftbox::HideGift() {
 
 void ClickGiftbox::SetToys(Goods& inGoods) {
   if (!opened_Obj) return;
+  // It may still be falling from the finger that let it go; inside the box it stays put, and unseen.
+  inGoods.KillTweens();
   inGoods.node().SetParent(opened_Obj, Keep::Local);
   inGoods.node().SetLocalPosition(Vec3(0));
+  inGoods.endlocalPos = Vec3(0);
+  inGoods.node().SetActive(false);
   isSpawn = true;
-  HideGift();
 }
 
 void ClickGiftbox::RandomGift() {
