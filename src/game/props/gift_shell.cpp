@@ -47,9 +47,8 @@ void BeiKeOpenCloseShelf::ChangeState(bool isOpened) {
 
 void BeiKeOpenCloseShelf::RandomGift() {
   if (normalVes->node().GetBelow<Goods>(Search::All)) return;
-  const int id = TakeGiftId();
-  const Ref<Node> smoke = GameObjectPool::Instance().CreateObject(Assets::Load<Template>(kSmoke), pos(), node());
-  smoke->GetBelow<ParticleSystem>()->sortingOrder = kSmokeOrder;
+  const int id = TakeChristmasGift(GiftBox);
+  PuffGiftSmoke(pos(), node());
 
   const Ref<Goods> gift = SpawnManager::CreateObject(id, normalVes->node(), pos(), Vec3(0)).Get<Goods>();
   if (!gift) return;
@@ -58,10 +57,16 @@ void BeiKeOpenCloseShelf::RandomGift() {
   gift->SetPos(normalVes->node().Child(0).Position());
 }
 
-int BeiKeOpenCloseShelf::TakeGiftId() const {
-  const Ref<Node> counter = MyGlobal::activeRoom_Tf()->Find("GiftCount");
+void PuffGiftSmoke(Vec3 where, Ref<Node> parent) {
+  const Ref<Node> smoke = GameObjectPool::Instance().CreateObject(Assets::Load<Template>(kSmoke), where, parent);
+  smoke->GetBelow<ParticleSystem>()->sortingOrder = kSmokeOrder;
+}
+
+int TakeChristmasGift(const std::vector<int>& fallback) {
+  const Ref<Node> root = MyGlobal::activeRoom_Tf();
+  const Ref<Node> counter = root ? root->Find("GiftCount") : nullptr;
   const Ref<IGiftCount> stock = counter ? counter->Get<IGiftCount>() : nullptr;
-  if (!stock || stock->totalGift.empty()) return Random::Pick(GiftBox);
+  if (!stock || stock->totalGift.empty()) return Random::Pick(fallback);
   const int id = stock->totalGift.front();
   stock->totalGift.erase(stock->totalGift.begin());
   return id;

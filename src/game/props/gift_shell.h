@@ -18,6 +18,13 @@ class IGiftCount {
   std::vector<int> totalGift = ChristmasGiftIds();
 };
 
+/// Takes the next gift of the active place's stock, or one of `fallback` at random once the stock is spent or
+/// missing.
+int TakeChristmasGift(const std::vector<int>& fallback);
+
+/// Puts a puff of smoke at `where`, under `parent`, in front of everything that can be picked up.
+void PuffGiftSmoke(Vec3 where, Ref<Node> parent);
+
 /// A shell that opens and shuts at a tap. Once in a visit, if it is empty, there is a gift inside.
 class BeiKeOpenCloseShelf : public InterToy, public OpenedAndClosed {
  public:
@@ -33,9 +40,6 @@ class BeiKeOpenCloseShelf : public InterToy, public OpenedAndClosed {
   bool isSpawn = false, isOpen = false;
   /// What it chooses from where the place has no stock.
   std::vector<int> GiftBox = ChristmasGiftIds();
-
- private:
-  int TakeGiftId() const;
 };
 
 }  // namespace tt
