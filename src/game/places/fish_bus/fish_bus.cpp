@@ -1,0 +1,444 @@
+#include "game/places/fish_bus/fish_bus.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
+#include "game/core/events/event_manager.h"
+#include "game/props/open_close.h"
+#include "engine/core/log.h"
+#include "game/core/util/my_extension.h"
+#include "game/touch/ground_line.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/scene_property.h"
+#include "game/touch/touch_frame.h"
+#include "game/vessels/hit_sth.h"
+
+namespace tt {
+
+DEFINE_TYPE(Room_FishBusSaveData);
+DEFINE_TYPE(Room_FishBus);
+DEFINE_TYPE(FishBus_bus);
+DEFINE_TYPE(FishBus_drivingroom);
+DEFINE_TYPE(FishBus_MoveBg);
+DEFINE_TYPE(FishBus_PaiZi);
+DEFINE_TYPE(Ho_Chair_FishBus);
+DEFINE_TYPE(FishBus_TevTicket);
+DEFINE_TYPE(FishBus_TevJianPiao);
+
+namespace {
+
+/// The children of the root that stay where they are when a side is left; whatever else lies loose is parked with
+/// the side.
+constexpr std::array<std::string_view, 12> kBaseNames{
+    "FishBus", "Left",          "Right",       "GroundLine", "MermaidUI", "HumanUI", "DrivingUI", "Canvas_Loading",
+    "Root_Human", "Root_Mermaid", "CamPath", "Driving"};
+/// Where a bus goes off to, and comes in from, beside its stop; far enough to be out of the view.
+constexpr float kOffStageX = 25, kFarScale = 0.5f;
+constexpr float kDriveGuardSeconds = 2, kTapGuardSeconds = 2;
+constexpr float kRoadArriveDelay = 0.5f, kRoadArriveSeconds = 3, kRoadRoofSeconds = 1.5f;
+constexpr float kArrivalRoofSeconds = 2, kLeverRoofSeconds = 0.5f;
+constexpr float kEngineDelay = 0.3f, kDepartDelay = 0.5f, kInputBackDelay = 5;
+constexpr float kRoofFadeThreshold = 0.5f;
+constexpr float kWiggleFirst = 3, kWiggleEvery = 7;
+
+bool IsBaseName(std::string_view name) { return std::ranges::find(kBaseNames, name) != kBaseNames.end(); }
+
+
+}  // namespace
+
+// The place
+
+void Room_FishBus::SaveTo(Room_FishBusSaveData& data) const {
+  data.roomState = static_cast<int>(data_roomState);
+  data.needRevertPos = data_needRevertCar;
+  data.useCar = static_cast<int>(data_useCar);
+  data.lastRoom = static_cast<int>(data_lastRoom);
+  data.store_camX = SceneProperty::camPos().x;
+  data.store_camY = SceneProperty::camPos().y;
+}
+
+void Room_FishBus::LoadFrom(const Room_FishBusSaveData& data) {
+  // A damaged file may hold any number: what is no side is the mermaid side.
+  const auto side = [](int value) {
+    return value >= 0 && value <= static_cast<int>(FishBusSide::Loading) ? static_cast<FishBusSide>(value)
+                                                                           : FishBusSide::Mermaid;
+  };
+  data_roomState = side(data.roomState);
+  data_lastRoom = side(data.lastRoom) == FishBusSide::Human ? FishBusSide::Human : FishBusSide::Mermaid;
+  data_needRevertCar = data.needRevertPos;
+  data_useCar = data.useCar == 1 ? DrivingCar::RightCar : DrivingCar::LeftCar;
+  camX = data.store_camX;
+  camY = data.store_camY;
+}
+
+FishBus_bus& Room_FishBus::LeftCar() const {
+  const Ref<FishBus_bus> bus = node().FindDeep("z_car_left")->Get<FishBus_bus>();
+  return *bus;
+}
+
+FishBus_bus& Room_FishBus::RightCar() const {
+  const Ref<FishBus_bus> bus = node().FindDeep("z_car_right")->Get<FishBus_bus>();
+  return *bus;
+}
+
+Ref<FishBus_bus> Room_FishBus::BusAt(const Node& stop) const {
+  for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) {
+    if (bus->node().ActiveInHierarchy() && bus->StandsAt() == &stop) return bus;
+  }
+  return nullptr;
+}
+
+Node& Room_FishBus::ParkingRoot(FishBusSide side) const {
+  return node().Child(side == FishBusSide::Human ? "Root_Human" : "Root_Mermaid");
+}
+
+void Room_FishBus::Init_DoneData() {
+  Base::Init_DoneData();
+  LeftCar().InitBus(*this);
+  RightCar().InitBus(*this);
+  const bool onRoad = data_roomState == FishBusSide::Loading;
+  ShowSide(data_roomState);
+  comp_driving->InitLoadedData(*this);
+  comp_driving->node().SetActive(onRoad);
+  SetEnds(onRoad ? DrivingLeftX : LeftSideVal, onRoad ? DrivingRightX : RightSideVal);
+  for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->OpenHideTop(true, 0);
+  if (onRoad) {
+    UsedCar().node().SetActive(true);
+    UsedCar().SetParentPos(*comp_driving->bootRoot, Vec3(0));
+    UsedCar().PlayAnim(true);
+    // The other bus waits at the stop of the side that was left, out of sight.
+    // The other bus waits at the side that was left, out of sight.
+    FishBus_bus& other = data_useCar == DrivingCar::RightCar ? LeftCar() : RightCar();
+    other.node().SetActive(false);
+    MoveCam::Instance().SetCamPath(nullptr);
+  } else {
+    for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->node().SetActive(true);
+    PutBusesAtStops(data_roomState, Vec3(0), Vec3(0));
+    for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->StopAnim();
+  }
+  for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->OpenHideEndTar(!onRoad);
+}
+
+void Room_FishBus::ShowSide(FishBusSide side) {
+  const bool human = side == FishBusSide::Human, mermaid = side == FishBusSide::Mermaid;
+  obj_human->SetActive(human);
+  ParkingRoot(FishBusSide::Human).SetActive(human);
+  obj_mermaid->SetActive(mermaid);
+  ParkingRoot(FishBusSide::Mermaid).SetActive(mermaid);
+  if (side == FishBusSide::Loading) return;
+  if (const Ref<IGroundLine> line = groundLine()) line->SetGroundPar(human ? obj_human : obj_mermaid);
+}
+
+void Room_FishBus::SetEnds(float left, float right) {
+  node().Child("Left").SetLocalPosition(Vec3(left, minY, 0));
+  node().Child("Right").SetLocalPosition(Vec3(right, minY, 0));
+  EventManager::Send(EventID::UpdateCamInfo);
+}
+
+void Room_FishBus::PutBusesAtStops(FishBusSide side, Vec3 usedAt, Vec3 otherAt) {
+  const bool human = side == FishBusSide::Human;
+  Node& leftStop = human ? *stopPos_L_human : *stopPos_L_mermaid;
+  Node& rightStop = human ? *stopPos_R_human : *stopPos_R_mermaid;
+  const bool leftUsed = data_useCar == DrivingCar::LeftCar;
+  LeftCar().SetParentPos(data_needRevertCar ? rightStop : leftStop, leftUsed ? usedAt : otherAt);
+  RightCar().SetParentPos(data_needRevertCar ? leftStop : rightStop, leftUsed ? otherAt : usedAt);
+}
+
+void Room_FishBus::LockCamera(bool locked) {
+  MoveCam::Instance().SetIgnoreUI(locked);
+  MoveCam::Instance().SetCanUse(!locked);
+}
+
+void Room_FishBus::SceneRunOutCar(FishBus_bus& bus) {
+  LockCamera(true);
+  bus.DriveOff();
+  const bool isLeft = &bus == &LeftCar();
+  data_useCar = isLeft ? DrivingCar::LeftCar : DrivingCar::RightCar;
+  // So that the bus that leaves a side always comes in at the left stop of the next.
+  if (data_needRevertCar && isLeft) data_needRevertCar = false;
+  else if (!data_needRevertCar && !isLeft) data_needRevertCar = true;
+  data_lastRoom = data_roomState;
+  data_roomState = FishBusSide::Loading;
+  Tweens::After(*this, moveOutInTime, [this] { LeaveScene2Driving(); });
+}
+
+void Room_FishBus::LeaveScene2Driving() {
+  Node& parking = ParkingRoot(data_lastRoom);
+  const std::vector<Ref<Node>> children = node().CopyOfChildren();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (*child && !IsBaseName((*child)->Name())) (*child)->SetParent(&parking);
+  }
+  ShowSide(FishBusSide::Loading);
+  (&UsedCar() == &LeftCar() ? RightCar() : LeftCar()).node().SetActive(false);
+  Log::Debug("打开过度场景");
+  comp_driving->Show(*this);
+  SceneProperty::MoveMainCam(WithY(SceneProperty::camPos(), 0));
+  MoveCam::ChangeCamSize(MoveCam::FishBusCamSize());
+}
+
+void Room_FishBus::SceneRunBackCar(FishBus_bus& bus) {
+  LockCamera(true);
+  bus.DriveOff();
+  data_roomState = data_lastRoom == FishBusSide::Human ? FishBusSide::Mermaid : FishBusSide::Human;
+  bus.OpenHideEndTar(true);
+  Ref<FishBus_bus> leaving = &bus;
+  Tweens::After(*this, moveOutInTime + 0.000001f, [this, leaving] {
+    if (leaving) LeaveDriving2Scene(*leaving);
+  });
+}
+
+void Room_FishBus::LeaveDriving2Scene(FishBus_bus& useBus) {
+  comp_driving->node().SetActive(false);
+  ShowSide(data_roomState);
+  SetEnds(LeftSideVal, RightSideVal);
+  PutBusesAtStops(data_roomState, Vec3(-kOffStageX, 0, 0), Vec3(0));
+  useBus.DriveIn(moveOutInTime);
+  // The view waits at the left stop, where the bus comes in.
+  MoveCam::Instance().PlaceAtX(stopPos_L_mermaid->Position().x);
+  FishBus_bus& other = &useBus == &LeftCar() ? RightCar() : LeftCar();
+  other.node().SetActive(true);
+  MoveCam::ChangeCamSize(MoveCam::kDefaultSize);
+  Ref<FishBus_bus> arriving = &useBus;
+  Tweens::After(*this, moveOutInTime, [this, arriving] {
+    LockCamera(false);
+    MoveCam::Instance().SetCamPath(node().Find("CamPath"));
+    if (!arriving) return;
+    arriving->StopAnim();
+    arriving->OpenHideTop(true, kArrivalRoofSeconds);
+  });
+}
+
+// The bus
+
+void FishBus_bus::OnEnable() {
+  playingAnim = false;
+  wiggle = StartRoutine(Wiggle());
+}
+
+void FishBus_bus::OnDisable() { wiggle.Stop(); }
+
+Task FishBus_bus::Wiggle() {
+  co_await Seconds(kWiggleFirst);
+  for (;;) {
+    RotateAnim();
+    co_await Seconds(kWiggleEvery);
+  }
+}
+
+void FishBus_bus::RotateAnim() {
+  if (playingAnim || !tran_lagan) return;
+  constexpr Vec3 kLeftR{0, 0, 8}, kRightR{0, 0, -8};
+  _seq = Sequence(*this)
+             .Append(Tweens::LocalRotate(*tran_lagan, kLeftR, 0.1f))
+             .Append(Tweens::LocalRotate(*tran_lagan, kRightR, 0.2f))
+             .Append(Tweens::LocalRotate(*tran_lagan, kLeftR, 0.2f))
+             .Append(Tweens::LocalRotate(*tran_lagan, kRightR, 0.2f))
+             .Append(Tweens::LocalRotate(*tran_lagan, Vec3(0), 0.1f));
+}
+
+void FishBus_bus::Btn_Drive() {
+  if (Time::Now() - _lstDriveT < kDriveGuardSeconds) return;
+  _lstDriveT = Time::Now();
+  MoveCam::Instance().SetCamPath(nullptr);
+  TouchFrame::ForceUpAllFinger();
+  SetCanClick(false);
+  Log::Debug("开始拉杆");
+  _seq.Complete();
+  playingAnim = true;
+  if (!tran_lagan) return;
+  constexpr Vec3 kPulled{0, 0, 32};
+  _seq = Sequence(*this)
+             .Append(Tweens::Scale(*tran_lagan, 1.2f, 0.1f).SetEase(Ease::Linear))
+             .Append(Tweens::LocalRotate(*tran_lagan, kPulled, 0.25f).SetEase(Ease::Linear))
+             .Append(Tweens::LocalRotate(*tran_lagan, Vec3(0), 0.25f).SetEase(Ease::Linear))
+             .Append(Tweens::Scale(*tran_lagan, 1, 0.1f).SetEase(Ease::Linear))
+             .AppendCallback([this] {
+               Log::Debug("拉杆动画结束");
+               OpenHideTop(false, kLeverRoofSeconds);
+               Tweens::After(*this, kEngineDelay, [this] { PlayAnim(true); });
+               Tweens::After(*this, kDepartDelay, [this] {
+                 Log::Debug("发车");
+                 if (!_roomData) return;
+                 if (_roomData->data_roomState == FishBusSide::Loading) _roomData->SceneRunBackCar(*this);
+                 else _roomData->SceneRunOutCar(*this);
+               });
+               Tweens::After(*this, kInputBackDelay, [this] {
+                 SetCanClick(true);
+                 playingAnim = false;
+               });
+             });
+}
+
+void FishBus_bus::SetCanClick(bool can) {
+  TouchFrame::SetAllTouchCanUse(can);
+  Log::Debug("设置是否可以点击: {}", can);
+}
+
+// The buses stay under the place's bus group wherever they stand, so that their riders' records keep one path from
+// visit to visit; a stop only gives the spot.
+void FishBus_bus::SetParentPos(Node& parent, Vec3 localPos) {
+  standAt = &parent;
+  node().SetPosition(parent.Position() + localPos);
+  node().SetLocalScale(Vec3(1));
+}
+
+void FishBus_bus::DriveOff() {
+  const float offX = standAt ? standAt->Position().x + kOffStageX : node().Position().x + kOffStageX;
+  Tweens::MoveX(node(), offX, Room_FishBus::moveOutInTime).SetEase(Ease::InQuad);
+  Tweens::Scale(node(), kFarScale, Room_FishBus::moveOutInTime).SetEase(Ease::InQuad);
+}
+
+void FishBus_bus::DriveIn(float seconds) {
+  if (!standAt) return;
+  node().SetLocalScale(Vec3(kFarScale));
+  Tweens::MoveX(node(), standAt->Position().x, seconds).SetEase(Ease::OutQuad);
+  Tweens::Scale(node(), 1, seconds).SetEase(Ease::OutQuad);
+}
+
+void FishBus_bus::SetTopAlpha(float alpha) {
+  for (const Ref<SpriteRenderer>& part : list_gaizis) {
+    if (part) part->color.a = alpha;
+  }
+}
+
+void FishBus_bus::OpenHideTop(bool open, float useTime) {
+  isOpen = open;
+  // The roof's alpha is how much of it shows: open is clear.
+  const float target = open ? 0 : 1;
+  roofFade.Kill();
+  if (useTime < kRoofFadeThreshold) {
+    SetTopAlpha(target);
+    return;
+  }
+  roofFade = Tweens::Between(*this, 1 - target, target, useTime, [this](float a) { SetTopAlpha(a); })
+                 .SetEase(Ease::Linear);
+}
+
+void FishBus_bus::OpenHideEndTar(bool needHide) {
+  if (const Ref<Node> vessels = node().FindDeep("EndTarVessels")) vessels->SetActive(!needHide);
+}
+
+Ref<Skeleton> FishBus_bus::Body() const { return node().GetBelow<Skeleton>(); }
+
+void FishBus_bus::PlayAnim(bool looping) {
+  if (const Ref<Skeleton> body = Body()) {
+    body->timeScale = 1;
+    body->Play("moren", looping);
+  }
+}
+
+void FishBus_bus::StopAnim() {
+  if (const Ref<Skeleton> body = Body()) body->timeScale = 0;
+}
+
+// The road
+
+void FishBus_drivingroom::InitLoadedData(const Room_FishBus& place) {
+  const bool fromHuman = place.data_lastRoom == FishBusSide::Human;
+  if (obj_human) obj_human->SetActive(fromHuman);
+  if (obj_mermaid) obj_mermaid->SetActive(!fromHuman);
+}
+
+void FishBus_drivingroom::Show(Room_FishBus& place) {
+  node().SetActive(true);
+  InitLoadedData(place);
+  MoveCam::Instance().PlaceAtX(node().Position().x);
+  Ref<FishBus_bus> bus = &place.UsedCar();
+  Tweens::After(*this, kRoadArriveDelay, [this, bus] {
+    if (!bus) return;
+    bus->SetParentPos(*bootRoot, Vec3(-kOffStageX, 0, 0));
+    bus->DriveIn(kRoadArriveSeconds);
+    Tweens::After(*this, kRoadArriveSeconds, [bus] {
+      if (!bus) return;
+      bus->OpenHideTop(true, kRoadRoofSeconds);
+      bus->OpenHideEndTar(false);
+      MoveCam::Instance().SetIgnoreUI(false);
+      MoveCam::Instance().SetCanUse(true);
+    });
+  });
+}
+
+void FishBus_MoveBg::Start() {
+  for (Node* child : node().Children()) {
+    if (child->Name() == "L") leftTran = child;
+    else list_moves.emplace_back(child);
+  }
+  if (list_moves.size() >= 2) twoDis = list_moves[1]->LocalPosition().x - list_moves[0]->LocalPosition().x;
+}
+
+void FishBus_MoveBg::Update() {
+  if (!leftTran || list_moves.size() < 2) return;
+  const float leftX = leftTran->LocalPosition().x;
+  const float step = m_speed * Time::Delta();
+  const int count = static_cast<int>(list_moves.size());
+  for (int i = 0; i < count; ++i) SetLocalPosX(*list_moves[i], list_moves[i]->LocalPosition().x - step);
+  // A tile past the left edge goes round to follow the tile before it, which is now the last.
+  for (int i = 0; i < count; ++i) {
+    Node& tile = *list_moves[i];
+    if (tile.LocalPosition().x > leftX) continue;
+    const Node& before = *list_moves[(i + count - 1) % count];
+    SetLocalPosX(tile, before.LocalPosition().x + twoDis);
+  }
+}
+
+// The stop sign
+
+void FishBus_PaiZi::ClickFunc() {
+  if (Time::Now() - lstT < kTapGuardSeconds) return;
+  lstT = Time::Now();
+  const Ref<Room_FishBus> place = RoomBase::GetInstance<Room_FishBus>();
+  if (!tran_carRoot || !place) return;
+  if (const Ref<FishBus_bus> bus = place->BusAt(*tran_carRoot)) bus->Btn_Drive();
+}
+
+// The ticket and its checker
+
+void FishBus_TevTicket::TouchDown() {
+  Base::TouchDown();
+  StartRoutine(AddWater(), "AddWater");
+}
+
+void FishBus_TevTicket::TouchUp() {
+  Base::TouchUp();
+  StopRoutine("AddWater");
+}
+
+Task FishBus_TevTicket::AddWater() {
+  constexpr float kSampleSeconds = 0.5f;
+  std::vector<Ref<FishBus_TevJianPiao>> before = HitSth::HitSthOnDrag<FishBus_TevJianPiao>(*this_Coll2D());
+  for (;;) {
+    co_await Seconds(kSampleSeconds);
+    std::vector<Ref<FishBus_TevJianPiao>> now = HitSth::HitSthOnDrag<FishBus_TevJianPiao>(*this_Coll2D());
+    for (const Ref<FishBus_TevJianPiao>& checker : now) {
+      if (std::ranges::count(before, checker) > 0) checker->OpenDoor();
+    }
+    before = std::move(now);
+  }
+}
+
+void FishBus_TevJianPiao::OpenDoor() {
+  constexpr float kReopenGuard = 2.5f;
+  if (closeShelf && !closeShelf->isOpened) {
+    if (Time::Now() - lstTicket < kReopenGuard) return;
+    lstTicket = Time::Now();
+    closeShelf->ChangeState(true, false);
+  }
+  if (!obj_smile) return;
+  obj_smile->SetActive(true);
+  hiding.Stop();
+  hiding = StartRoutine(HideSmile());
+}
+
+Task FishBus_TevJianPiao::HideSmile() {
+  constexpr float kSmileSeconds = 1.5f, kCloseAfterSmile = 3;
+  co_await Seconds(kSmileSeconds);
+  obj_smile->SetActive(false);
+  co_await Seconds(kCloseAfterSmile);
+  if (closeShelf) closeShelf->ChangeState(false, false);
+}
+
+}  // namespace tt
