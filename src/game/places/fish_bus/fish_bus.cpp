@@ -6,8 +6,9 @@
 
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/skeleton/skeleton.h"
 #include "game/core/events/event_manager.h"
+#include "game/goods/goods.h"
+#include "game/goods/toward.h"
 #include "game/props/open_close.h"
 #include "engine/core/log.h"
 #include "game/core/util/my_extension.h"
@@ -322,18 +323,17 @@ void FishBus_bus::OpenHideEndTar(bool needHide) {
   if (const Ref<Node> vessels = node().FindDeep("EndTarVessels")) vessels->SetActive(!needHide);
 }
 
-Ref<Skeleton> FishBus_bus::Body() const { return node().GetBelow<Skeleton>(); }
-
+// Our bus is drawn in pieces rather than rigged: its engine running is the tail wagging, and it stops where it is.
 void FishBus_bus::PlayAnim(bool looping) {
-  if (const Ref<Skeleton> body = Body()) {
-    body->timeScale = 1;
-    body->Play("moren", looping);
-  }
+  constexpr float kWagDegrees = 14, kWagSeconds = 0.22f;
+  const Ref<Node> tail = node().Find("tail");
+  if (!tail) return;
+  engine.Kill();
+  tail->SetLocalAngles(Vec3(0, 0, -kWagDegrees));
+  engine = Tweens::LocalRotate(*tail, Vec3(0, 0, kWagDegrees), kWagSeconds).SetLoops(looping ? -1 : 1, LoopType::Yoyo);
 }
 
-void FishBus_bus::StopAnim() {
-  if (const Ref<Skeleton> body = Body()) body->timeScale = 0;
-}
+void FishBus_bus::StopAnim() { engine.Pause(); }
 
 // The road
 
@@ -393,6 +393,23 @@ void FishBus_PaiZi::ClickFunc() {
   const Ref<Room_FishBus> place = RoomBase::GetInstance<Room_FishBus>();
   if (!tran_carRoot || !place) return;
   if (const Ref<FishBus_bus> bus = place->BusAt(*tran_carRoot)) bus->Btn_Drive();
+}
+
+// The bus seats
+
+bool Ho_Chair_FishBus::InitInVessel(Goods& goods) {
+  if (!Base::InitInVessel(goods)) return false;
+  FaceTheWay(goods);
+  return true;
+}
+
+void Ho_Chair_FishBus::OnChildAdded(Goods& goods) {
+  Base::OnChildAdded(goods);
+  FaceTheWay(goods);
+}
+
+void Ho_Chair_FishBus::FaceTheWay(Goods& goods) const {
+  if (const auto facing = Ref(goods).As<IToward>()) facing->SwitchToward(charaTowards);
 }
 
 // The ticket and its checker

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/tween/tween.h"
 #include "game/goods/toys.h"
 #include "game/props/seats.h"
@@ -14,13 +15,12 @@ namespace tt {
 
 class Collider;
 class OpenCloseShelf;
-class Skeleton;
 class SpriteRenderer;
 class FishBus_drivingroom;
 
 /// Which side is shown; `Loading` while a bus is on the road between them.
-enum class FishBusSide : int { Mermaid = 0, Human = 1, Loading = 2 };
-enum class DrivingCar : int { LeftCar = 0, RightCar = 1 };
+ENUM(FishBusSide, Mermaid, Human, Loading);
+ENUM(DrivingCar, LeftCar, RightCar);
 
 struct Room_FishBusSaveData : RoomBaseSaveData {
   RECORD(Room_FishBusSaveData, RoomBaseSaveData, roomState, needRevertPos, useCar, lastRoom, store_camX, store_camY,
@@ -41,7 +41,7 @@ class FishBus_bus;
 /// left stop of the other side with whoever sits in it.
 class Room_FishBus : public RoomBase {
  public:
-  COMPONENT(Room_FishBus, RoomBase, LeftSideVal, RightSideVal, minY, DrivingLeftX, DrivingRightX, obj_human,
+  COMPONENT(Room_FishBus, RoomBase, data_roomState, data_lastRoom, data_needRevertCar, data_useCar, LeftSideVal, RightSideVal, minY, DrivingLeftX, DrivingRightX, obj_human,
             obj_mermaid, comp_driving, stopPos_L_human, stopPos_R_human, stopPos_L_mermaid, stopPos_R_mermaid)
   SAVED_AS(Room_FishBus, Room_FishBusSaveData)
   void SaveTo(Room_FishBusSaveData& data) const;
@@ -122,13 +122,12 @@ class FishBus_bus : public Component {
  private:
   void RotateAnim();
   Task Wiggle();
-  Ref<Skeleton> Body() const;
 
   Ref<Room_FishBus> _roomData;
   Ref<Node> standAt;
   double _lstDriveT = -1e9;
   Sequence _seq;
-  Tween roofFade;
+  Tween roofFade, engine;
   Routine wiggle;
 };
 
@@ -176,10 +175,18 @@ class FishBus_PaiZi : public Component {
   double lstT = -1e9;
 };
 
-/// A bus seat: it turns its sitter the way the bus faces and offers the riding motions.
+/// A bus seat: it turns every sitter, the player's own too, the way the bus faces, and offers the riding motions.
 class Ho_Chair_FishBus : public InterChair {
  public:
   COMPONENT(Ho_Chair_FishBus, InterChair)
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
+
+ protected:
+  void OnChildAdded(Goods& goods) override;
+
+ private:
+  void FaceTheWay(Goods& goods) const;
 };
 
 /// A ticket: held over a checker for two readings half a second apart, it opens the gate.
