@@ -1,17 +1,15 @@
 #include "game/places/fish_bus/fish_bus.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/util/my_extension.h"
 #include "game/goods/goods.h"
 #include "game/goods/toward.h"
 #include "game/props/open_close.h"
-#include "engine/core/log.h"
-#include "game/core/util/my_extension.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/scene_property.h"
@@ -32,11 +30,6 @@ DEFINE_TYPE(FishBus_TevJianPiao);
 
 namespace {
 
-/// The children of the root that stay where they are when a side is left; whatever else lies loose is parked with
-/// the side.
-constexpr std::array<std::string_view, 12> kBaseNames{
-    "FishBus", "Left",          "Right",       "GroundLine", "MermaidUI", "HumanUI", "DrivingUI", "Canvas_Loading",
-    "Root_Human", "Root_Mermaid", "CamPath", "Driving"};
 /// Where a bus goes off to, and comes in from, beside its stop; far enough to be out of the view.
 constexpr float kOffStageX = 25, kFarScale = 0.5f;
 constexpr float kDriveGuardSeconds = 2, kTapGuardSeconds = 2;
@@ -45,9 +38,6 @@ constexpr float kArrivalRoofSeconds = 2, kLeverRoofSeconds = 0.5f;
 constexpr float kEngineDelay = 0.3f, kDepartDelay = 0.5f, kInputBackDelay = 5;
 constexpr float kRoofFadeThreshold = 0.5f;
 constexpr float kWiggleFirst = 3, kWiggleEvery = 7;
-
-bool IsBaseName(std::string_view name) { return std::ranges::find(kBaseNames, name) != kBaseNames.end(); }
-
 
 }  // namespace
 
@@ -66,7 +56,7 @@ void Room_FishBus::LoadFrom(const Room_FishBusSaveData& data) {
   // A damaged file may hold any number: what is no side is the mermaid side.
   const auto side = [](int value) {
     return value >= 0 && value <= static_cast<int>(FishBusSide::Loading) ? static_cast<FishBusSide>(value)
-                                                                           : FishBusSide::Mermaid;
+                                                                         : FishBusSide::Mermaid;
   };
   data_roomState = side(data.roomState);
   data_lastRoom = side(data.lastRoom) == FishBusSide::Human ? FishBusSide::Human : FishBusSide::Mermaid;
@@ -160,18 +150,22 @@ void Room_FishBus::SceneRunOutCar(FishBus_bus& bus) {
   const bool isLeft = &bus == &LeftCar();
   data_useCar = isLeft ? DrivingCar::LeftCar : DrivingCar::RightCar;
   // So that the bus that leaves a side always comes in at the left stop of the next.
-  if (data_needRevertCar && isLeft) data_needRevertCar = false;
-  else if (!data_needRevertCar && !isLeft) data_needRevertCar = true;
+  if (data_needRevertCar && isLeft)
+    data_needRevertCar = false;
+  else if (!data_needRevertCar && !isLeft)
+    data_needRevertCar = true;
   data_lastRoom = data_roomState;
   data_roomState = FishBusSide::Loading;
   Tweens::After(*this, moveOutInTime, [this] { LeaveScene2Driving(); });
 }
 
 void Room_FishBus::LeaveScene2Driving() {
+  // Whatever lies loose in the place itself, rather than on a side, stays with the side that is left; the scenery and
+  // the buses are fixed children and stay where they are.
   Node& parking = ParkingRoot(data_lastRoom);
   const std::vector<Ref<Node>> children = node().CopyOfChildren();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (*child && !IsBaseName((*child)->Name())) (*child)->SetParent(&parking);
+    if (*child && (*child)->Get<Goods>()) (*child)->SetParent(&parking);
   }
   ShowSide(FishBusSide::Loading);
   (&UsedCar() == &LeftCar() ? RightCar() : LeftCar()).node().SetActive(false);
@@ -264,8 +258,10 @@ void FishBus_bus::Btn_Drive() {
                Tweens::After(*this, kDepartDelay, [this] {
                  Log::Debug("发车");
                  if (!_roomData) return;
-                 if (_roomData->data_roomState == FishBusSide::Loading) _roomData->SceneRunBackCar(*this);
-                 else _roomData->SceneRunOutCar(*this);
+                 if (_roomData->data_roomState == FishBusSide::Loading)
+                   _roomData->SceneRunBackCar(*this);
+                 else
+                   _roomData->SceneRunOutCar(*this);
                });
                Tweens::After(*this, kInputBackDelay, [this] {
                  SetCanClick(true);
@@ -315,8 +311,8 @@ void FishBus_bus::OpenHideTop(bool open, float useTime) {
     SetTopAlpha(target);
     return;
   }
-  roofFade = Tweens::Between(*this, 1 - target, target, useTime, [this](float a) { SetTopAlpha(a); })
-                 .SetEase(Ease::Linear);
+  roofFade =
+      Tweens::Between(*this, 1 - target, target, useTime, [this](float a) { SetTopAlpha(a); }).SetEase(Ease::Linear);
 }
 
 void FishBus_bus::OpenHideEndTar(bool needHide) {
@@ -364,8 +360,10 @@ void FishBus_drivingroom::Show(Room_FishBus& place) {
 
 void FishBus_MoveBg::Start() {
   for (Node* child : node().Children()) {
-    if (child->Name() == "L") leftTran = child;
-    else list_moves.emplace_back(child);
+    if (child->Name() == "L")
+      leftTran = child;
+    else
+      list_moves.emplace_back(child);
   }
   if (list_moves.size() >= 2) twoDis = list_moves[1]->LocalPosition().x - list_moves[0]->LocalPosition().x;
 }

@@ -41,8 +41,9 @@ class FishBus_bus;
 /// left stop of the other side with whoever sits in it.
 class Room_FishBus : public RoomBase {
  public:
-  COMPONENT(Room_FishBus, RoomBase, data_roomState, data_lastRoom, data_needRevertCar, data_useCar, LeftSideVal, RightSideVal, minY, DrivingLeftX, DrivingRightX, obj_human,
-            obj_mermaid, comp_driving, stopPos_L_human, stopPos_R_human, stopPos_L_mermaid, stopPos_R_mermaid)
+  COMPONENT(Room_FishBus, RoomBase, data_roomState, data_lastRoom, data_needRevertCar, data_useCar, LeftSideVal,
+            RightSideVal, minY, DrivingLeftX, DrivingRightX, obj_human, obj_mermaid, comp_driving, stopPos_L_human,
+            stopPos_R_human, stopPos_L_mermaid, stopPos_R_mermaid)
   SAVED_AS(Room_FishBus, Room_FishBusSaveData)
   void SaveTo(Room_FishBusSaveData& data) const;
   void LoadFrom(const Room_FishBusSaveData& data);
