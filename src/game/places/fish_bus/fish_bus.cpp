@@ -5,7 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/characters/made_characters.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/goods.h"
 #include "game/goods/toward.h"
@@ -50,6 +53,7 @@ void Room_FishBus::SaveTo(Room_FishBusSaveData& data) const {
   data.lastRoom = static_cast<int>(data_lastRoom);
   data.store_camX = SceneProperty::camPos().x;
   data.store_camY = SceneProperty::camPos().y;
+  data.seenMade = seenMade;
 }
 
 void Room_FishBus::LoadFrom(const Room_FishBusSaveData& data) {
@@ -64,6 +68,7 @@ void Room_FishBus::LoadFrom(const Room_FishBusSaveData& data) {
   data_useCar = data.useCar == 1 ? DrivingCar::RightCar : DrivingCar::LeftCar;
   camX = data.store_camX;
   camY = data.store_camY;
+  seenMade = data.seenMade;
 }
 
 FishBus_bus& Room_FishBus::LeftCar() const {
@@ -112,6 +117,70 @@ void Room_FishBus::Init_DoneData() {
     for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->StopAnim();
   }
   for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->OpenHideEndTar(!onRoad);
+}
+
+// The made characters
+
+void Room_FishBus::CloseLoading() {
+  Base::CloseLoading();
+  if (MadeListChangedHere()) SendMakeMermaid();
+}
+
+bool Room_FishBus::MadeListChangedHere() const {
+  const std::vector<CharaLook>& listed = SaveManager::DataInfo().makedChraList;
+  for (const CharaLook& look : listed) {
+    if (look.isModifi || std::ranges::count(seenMade, look.charaName) == 0) return true;
+  }
+  // One who was taken in here and has been deleted since.
+  return std::ranges::any_of(seenMade, [&listed](const std::string& name) {
+    return std::ranges::count(listed, name, &CharaLook::charaName) == 0;
+  });
+}
+
+Task Room_FishBus::SendMakeMermaid_IE() {
+  // The maker's list is kept on handles: whoever is taken away meanwhile is simply passed by.
+  const std::vector<Ref<Goods>> riders = MadeCharacters::Sync();
+  seenMade.clear();
+  for (const CharaLook& look : SaveManager::DataInfo().makedChraList) seenMade.push_back(look.charaName);
+  if (!riders.empty()) {
+    FishBus_bus& bus = FindSendMermaidCar();
+    for (const Ref<Goods>& rider : riders) {
+      if (rider) Seat(bus, *rider);
+    }
+    if (data_roomState != FishBusSide::Loading) ReDriveCarBackRoom(bus);
+  }
+  co_await MadeCharacters::RemoveChara();
+}
+
+// On a side the bus at its left stop brings them; on the road, the bus that waits there.
+FishBus_bus& Room_FishBus::FindSendMermaidCar() const {
+  if (data_roomState == FishBusSide::Loading) return UsedCar();
+  Node& leftStop = data_roomState == FishBusSide::Human ? *stopPos_L_human : *stopPos_L_mermaid;
+  const Ref<FishBus_bus> atLeft = BusAt(leftStop);
+  return atLeft ? *atLeft : LeftCar();
+}
+
+void Room_FishBus::Seat(FishBus_bus& bus, Goods& rider) {
+  for (const Ref<Ho_Chair_FishBus>& seat : bus.node().GetAllBelow<Ho_Chair_FishBus>(Search::All)) {
+    if (!seat || !seat->GoodsInside().empty()) continue;
+    rider.SetPos(seat->node().Position());
+    seat->InVessel(rider, seat->node().Position());
+    return;
+  }
+  // With every seat taken, she stands beside the bus's door.
+  constexpr float kBesideTheBus = 4.6f;
+  if (const Ref<IGroundLine> line = groundLine()) rider.node().SetParent(&line->GroundPar());
+  rider.SetPos(bus.node().Position() + Vec3(kBesideTheBus, 0, 0));
+  rider.HitVessel();
+}
+
+void Room_FishBus::ReDriveCarBackRoom(FishBus_bus& bus) {
+  Log::Debug("鱼车带捏人进站");
+  Ref<Node> stop = bus.StandsAt();
+  if (!stop) return;
+  bus.SetParentPos(*stop, Vec3(-kOffStageX, 0, 0));
+  bus.DriveIn(moveOutInTime);
+  MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(stop->Position().x));
 }
 
 void Room_FishBus::ShowSide(FishBusSide side) {
@@ -193,7 +262,7 @@ void Room_FishBus::LeaveDriving2Scene(FishBus_bus& useBus) {
   PutBusesAtStops(data_roomState, Vec3(-kOffStageX, 0, 0), Vec3(0));
   useBus.DriveIn(moveOutInTime);
   // The view waits at the left stop, where the bus comes in.
-  MoveCam::Instance().PlaceAtX(stopPos_L_mermaid->Position().x);
+  MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(stopPos_L_mermaid->Position().x));
   FishBus_bus& other = &useBus == &LeftCar() ? RightCar() : LeftCar();
   other.node().SetActive(true);
   MoveCam::ChangeCamSize(MoveCam::kDefaultSize);

@@ -2,11 +2,13 @@
 
 // The fish bus place: a mermaid side and a human side, and the ride between them.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/tween/tween.h"
 #include "game/goods/toys.h"
+#include "game/maker/maker_panel.h"
 #include "game/props/seats.h"
 #include "game/shell/room_base.h"
 #include "game/touch/drag_hit_tar.h"
@@ -24,7 +26,7 @@ ENUM(DrivingCar, LeftCar, RightCar);
 
 struct Room_FishBusSaveData : RoomBaseSaveData {
   RECORD(Room_FishBusSaveData, RoomBaseSaveData, roomState, needRevertPos, useCar, lastRoom, store_camX, store_camY,
-         fishBusVer)
+         fishBusVer, seenMade)
   int roomState = 0;
   bool needRevertPos = false;
   int useCar = 0;
@@ -32,6 +34,8 @@ struct Room_FishBusSaveData : RoomBaseSaveData {
   float store_camX = 0, store_camY = 0;
   /// Kept in the record and never written by saving.
   int fishBusVer = 0;
+  /// The made characters that the place last took in, by their looks' names.
+  std::vector<std::string> seenMade;
 };
 
 class FishBus_bus;
@@ -39,7 +43,7 @@ class FishBus_bus;
 /// The place's root. It keeps which side is shown, which bus made the last trip and at which stops the buses stand,
 /// and runs the trip: the side left is hidden, the road is shown while the bus rides, and the bus drives in at the
 /// left stop of the other side with whoever sits in it.
-class Room_FishBus : public RoomBase {
+class Room_FishBus : public RoomBase, public IMadeArrivals {
  public:
   COMPONENT(Room_FishBus, RoomBase, data_roomState, data_lastRoom, data_needRevertCar, data_useCar, LeftSideVal,
             RightSideVal, minY, DrivingLeftX, DrivingRightX, obj_human, obj_mermaid, comp_driving, stopPos_L_human,
@@ -49,6 +53,13 @@ class Room_FishBus : public RoomBase {
   void LoadFrom(const Room_FishBusSaveData& data);
 
   void Init_DoneData() override;
+  void CloseLoading() override;
+
+  /// Brings the made characters in line with the maker's list: the edited and the new arrive seated in the bus that
+  /// drives in at the side shown, or are seated in the bus on the road; those deleted leave.
+  void SendMakeMermaid() override { StartRoutine(SendMakeMermaid_IE()); }
+  /// Whether the maker's list has changed since the place last took it in.
+  bool MadeListChangedHere() const;
 
   /// `bus` leaves the side shown.
   void SceneRunOutCar(FishBus_bus& bus);
@@ -84,8 +95,13 @@ class Room_FishBus : public RoomBase {
   void PutBusesAtStops(FishBusSide side, Vec3 usedAt, Vec3 otherAt);
   void LockCamera(bool locked);
   Node& ParkingRoot(FishBusSide side) const;
+  Task SendMakeMermaid_IE();
+  FishBus_bus& FindSendMermaidCar() const;
+  void Seat(FishBus_bus& bus, Goods& rider);
+  void ReDriveCarBackRoom(FishBus_bus& bus);
 
   float camX = 0, camY = 0;
+  std::vector<std::string> seenMade;
 };
 
 /// A bus: a lever, seats, and a roof that fades out while it waits so that its riders are seen.
