@@ -4,11 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/made_characters.h"
+#include "game/core/entity/effect.h"
+#include "game/core/enums/effect_base_id_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/goods.h"
 #include "game/goods/toward.h"
@@ -30,6 +34,9 @@ DEFINE_TYPE(FishBus_PaiZi);
 DEFINE_TYPE(Ho_Chair_FishBus);
 DEFINE_TYPE(FishBus_TevTicket);
 DEFINE_TYPE(FishBus_TevJianPiao);
+DEFINE_TYPE(FishBus_Toy_HandBox);
+DEFINE_TYPE(Vessel_KaoLu_New);
+DEFINE_TYPE(Vessel_KaoLu);
 
 namespace {
 
@@ -523,6 +530,89 @@ Task FishBus_TevJianPiao::HideSmile() {
   obj_smile->SetActive(false);
   co_await Seconds(kCloseAfterSmile);
   if (closeShelf) closeShelf->ChangeState(false, false);
+}
+
+// The hand box
+
+void FishBus_Toy_HandBox::InitAll() {
+  Base::InitAll();
+  onTouchDown.Add(this, [this] { wasOpenAtDown = IsOpen(); });
+  onTouchClick.Add(this, &FishBus_Toy_HandBox::ClickBoxFunc);
+  EventManager::Register(EventID::Init_Done, this, &FishBus_Toy_HandBox::HideBox);
+}
+
+// Picked up to be carried, it closes.
+void FishBus_Toy_HandBox::TouchDown() {
+  Base::TouchDown();
+  if (obj_open && obj_close && IsOpen()) Show(false);
+}
+
+void FishBus_Toy_HandBox::ClickBoxFunc() {
+  constexpr float kTapGuard = 0.2f;
+  if (Time::Now() - lstOpenT < kTapGuard) return;
+  lstOpenT = Time::Now();
+  if (obj_open && obj_close) Show(!wasOpenAtDown);
+}
+
+void FishBus_Toy_HandBox::Show(bool open) {
+  if (!obj_open || !obj_close) return;
+  obj_open->SetActive(open);
+  obj_close->SetActive(!open);
+}
+
+// The grills
+
+namespace {
+
+constexpr Vec3 kHeatAbove{0, 0.3f, 0};
+
+}  // namespace
+
+void Vessel_KaoLu_New::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, &Vessel_KaoLu_New::AddEffect);
+  onChildRemoved.Add(this, &Vessel_KaoLu_New::RemoveEffects);
+}
+
+// After a rebuild, whether or not a wisp came back with its food, each has exactly one.
+void Vessel_KaoLu_New::Init_DoneData() {
+  Base::Init_DoneData();
+  CheckFoodEffect();
+}
+
+void Vessel_KaoLu_New::CheckFoodEffect() {
+  for (const Ref<Goods>& goods : GoodsInside()) {
+    if (goods && goods->node().ActiveInHierarchy() && !goods->node().GetBelow<Qob_FoodHotSteamEffect>(Search::All))
+      AddEffect(*goods);
+  }
+}
+
+void Vessel_KaoLu_New::AddEffect(Goods& goods) {
+  const GoData made =
+      SpawnManager::CreatEffect(EffectBaseIdType::hotSmoke, &goods.node(), goods.node().Position() + kHeatAbove);
+  // It stays for as long as the food lies on the grill, rather than fading as the steam of a served dish does.
+  if (const Ref<Effect> heat = made.obj ? made.obj->Get<Effect>() : Ref<Effect>())
+    heat->DelayDestroy(Effect::DestroyType::collect, -1);
+}
+
+void Vessel_KaoLu_New::RemoveEffects(Goods& goods) {
+  for (const Ref<Qob_FoodHotSteamEffect>& heat : goods.node().GetAllBelow<Qob_FoodHotSteamEffect>(Search::All)) {
+    if (heat) heat->DelayDestroy(Effect::DestroyType::collect, 0);
+  }
+}
+
+void Vessel_KaoLu::Start() {
+  Base::Start();
+  onChildAdded.Add(this, [this](Goods&) { ShowEffect(); });
+  onChildRemoved.Add(this, [this](Goods&) { ShowEffect(); });
+  ShowEffect();
+}
+
+void Vessel_KaoLu::ShowEffect() {
+  if (!effect) return;
+  const bool lit = !GoodsInside().empty();
+  effect->node().SetActive(lit);
+  lit ? effect->Play() : effect->Stop();
 }
 
 }  // namespace tt

@@ -16,6 +16,7 @@
 namespace tt {
 
 class Collider;
+class ParticleSystem;
 class OpenCloseShelf;
 class SpriteRenderer;
 class FishBus_drivingroom;
@@ -234,6 +235,56 @@ class FishBus_TevJianPiao : public Component, public IDragHitTar {
 
   double lstTicket = -1e9;
   Routine hiding;
+};
+
+/// A box that is carried about and opened and closed with taps. Picked up, it closes; after every visit's building it
+/// is closed.
+class FishBus_Toy_HandBox : public Toys {
+ public:
+  COMPONENT(FishBus_Toy_HandBox, Toys, obj_open, obj_close)
+
+  void InitAll() override;
+  void TouchDown() override;
+
+  bool IsOpen() const { return obj_open && obj_open->ActiveInHierarchy(); }
+
+  Ref<Node> obj_open, obj_close;
+
+ private:
+  void HideBox() { Show(false); }
+  void ClickBoxFunc();
+  void Show(bool open);
+
+  double lstOpenT = -1e9;
+  /// How it was before the finger came down, which a tap toggles: the touch-down itself closes it.
+  bool wasOpenAtDown = false;
+};
+
+/// A grill that puts a wisp of heat on each thing that lies on it, and keeps it there from visit to visit.
+class Vessel_KaoLu_New : public Vessel {
+ public:
+  COMPONENT(Vessel_KaoLu_New, Vessel)
+
+  void InitAll() override;
+  void Init_DoneData() override;
+
+  /// Gives each thing on it that has none one wisp of heat.
+  void CheckFoodEffect();
+
+ private:
+  void AddEffect(Goods& goods);
+  void RemoveEffects(Goods& goods);
+};
+
+/// The older grill: its glow is lit while anything lies on it.
+class Vessel_KaoLu : public Vessel {
+ public:
+  COMPONENT(Vessel_KaoLu, Vessel, effect)
+
+  void Start() override;
+  void ShowEffect();
+
+  Ref<ParticleSystem> effect;
 };
 
 }  // namespace tt
