@@ -19,6 +19,7 @@
 #include "game/props/open_close.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
+#include "game/touch/my_global_light.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 #include "game/vessels/hit_sth.h"
@@ -37,6 +38,8 @@ DEFINE_TYPE(FishBus_TevJianPiao);
 DEFINE_TYPE(FishBus_Toy_HandBox);
 DEFINE_TYPE(Vessel_KaoLu_New);
 DEFINE_TYPE(Vessel_KaoLu);
+DEFINE_TYPE(FishBus_Clock);
+DEFINE_TYPE(FishBus_SunLightSet);
 
 namespace {
 
@@ -613,6 +616,29 @@ void Vessel_KaoLu::ShowEffect() {
   const bool lit = !GoodsInside().empty();
   effect->node().SetActive(lit);
   lit ? effect->Play() : effect->Stop();
+}
+
+// The clock and the sun
+
+void FishBus_Clock::Update() {
+  const DateTime now = Calendar::Now();
+  h = now.hour;
+  m = now.minute;
+  s = now.second;
+  // A positive angle turns anticlockwise, so the hands turn by the negative of the clock's own angles.
+  const auto point = [](const Ref<Node>& hand, float degrees) {
+    if (hand) hand->SetAngles(Vec3(0, 0, -degrees));
+  };
+  point(hourHand, h * 30.f + m * 0.5f + s / 120.f);
+  point(minuteHand, m * 6.f + s * 0.1f);
+  point(secondHand, s * 6.f);
+}
+
+void FishBus_SunLightSet::OnEnable() { MyGlobalLight::Instance().ChangeSunLight(!SaveManager::DataInfo_Room().isDay); }
+
+// Only while the place is about: as a place is taken down, the next sets the light of its own.
+void FishBus_SunLightSet::OnDisable() {
+  if (RoomBase::Instance()) MyGlobalLight::Instance().ChangeSunLight(false);
 }
 
 }  // namespace tt

@@ -287,4 +287,25 @@ class Vessel_KaoLu : public Vessel {
   Ref<ParticleSystem> effect;
 };
 
+/// A clock that shows the device's time, turning clockwise.
+class FishBus_Clock : public Component {
+ public:
+  COMPONENT(FishBus_Clock, Component, hourHand, minuteHand, secondHand)
+
+  void Update() override;
+
+  /// Each drawn pointing up.
+  Ref<Node> hourHand, minuteHand, secondHand;
+  int h = 0, m = 0, s = 0;
+};
+
+/// Dims the place's sunlight while the town is in its night, for as long as it is shown.
+class FishBus_SunLightSet : public Component {
+ public:
+  COMPONENT(FishBus_SunLightSet, Component)
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 }  // namespace tt
