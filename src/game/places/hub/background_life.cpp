@@ -1,9 +1,11 @@
 #include "game/places/hub/background_life.h"
+#include "game/hub_homes/home_ground.h"
 
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
+#include "game/hub_homes/home_ground.h"
 #include "game/touch/my_global.h"
 
 namespace tt {
@@ -23,6 +25,11 @@ void Qob_BgSwimFish::InitAll() {
     swimCoro = StartRoutine(Swim());
   });
   onTouchClick.Add(this, &Qob_BgSwimFish::OnClick);
+  // While she builds homes, the fish swimming in front of the plots leave their buttons to her finger.
+  EventManager::Register(EventID::ShowAddFurnBtn, this, [this] {
+    const Ref<AddRoomManager> building = AddRoomManager::Existing();
+    canTouch = !(building && building->isShow);
+  });
 }
 
 Vec3 Qob_BgSwimFish::GetNextPoint_Local() const {
