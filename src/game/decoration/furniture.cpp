@@ -123,8 +123,10 @@ void Furniture::FinishedPutFurniture() {
 
 void Furniture::ShowOutline(Color color) {
   for (const Ref<SpriteRenderer>& renderer : node().GetAllBelow<SpriteRenderer>()) {
-    // What stands on the piece keeps its own colours.
-    if (renderer->node().GetAbove<Goods>().get() == this) renderer->color = color;
+    // What stands on the piece keeps its own colours; and each of its own pictures its own opacity, so that a light
+    // faded out stays out.
+    if (renderer->node().GetAbove<Goods>().get() == this)
+      renderer->color = Color{color.r, color.g, color.b, renderer->color.a};
   }
 }
 
