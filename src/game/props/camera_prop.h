@@ -51,6 +51,10 @@ class TakePicture : public MyCollButton {
   /// Counted at each shot; empty counts nothing.
   std::string firebase;
 
+ protected:
+  bool HasCamera() const { return bool(takePhoto.renderCamera); }
+  void UseCamera(Ref<Camera> camera) { takePhoto.renderCamera = std::move(camera); }
+
  private:
   void Print();
   void Ready();

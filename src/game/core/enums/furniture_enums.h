@@ -153,7 +153,9 @@ ENUM(FurnitureType, none, carpet_01, carpet_02, carpet_03, carpet_04, carpet_05,
      designFurn_chair, share1_wanju, share1_zhiwujia, share1_chufangdianqi, qingrenjie_yichu1, qingrenjie_zhuangshi1,
      qingrenjie_zhiwujia1,
      // Toys of her home that the board lists among its goods.
-     toy_teddy1, toy_boat1);
+     toy_teddy1, toy_boat1,
+     // Furniture that does things: the bath, the oven, the drink machine, the bed for anyone and the photo booth.
+     home_yugang1, home_kaoxiang1, home_yinshuiji1, home_chuang4, home_paizhaojian1);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.
