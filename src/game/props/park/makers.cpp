@@ -1,9 +1,14 @@
 #include "game/props/park/makers.h"
 
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
 #include "game/core/enums/effect_base_id_type.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
 #include "game/touch/my_global.h"
@@ -12,6 +17,7 @@
 namespace tt {
 
 DEFINE_TYPE(CoconutCreator);
+DEFINE_TYPE(RabbitStatue);
 
 namespace {
 
@@ -72,6 +78,64 @@ Task CoconutCreator::DelayCreate() {
     Tweens::Scale(*child, 1, kFallSeconds).From(0).SetEase(Ease::OutBack);
   }
   SetCanTouch(true);
+}
+
+// The rabbit statue
+
+void RabbitStatue::Start() {
+  container = node().Find("container");
+  EventManager::Register(EventID::ApplyRoomData_Done, this, &RabbitStatue::OnPlaceLoaded);
+  EventManager::Register(EventID::SaveRoomData_Before, this, &RabbitStatue::BeforeSave);
+}
+
+void RabbitStatue::OnPlaceLoaded() {
+  EventManager::UnRegister(EventID::ApplyRoomData_Done, this, &RabbitStatue::OnPlaceLoaded);
+  CreateObj();
+}
+
+void RabbitStatue::CreateOrders() {
+  indexes.clear();
+  for (int i = 0; i < std::ssize(ids); ++i) indexes.push_back(i);
+  Random::Shuffle(indexes);
+}
+
+void RabbitStatue::CreateObj() {
+  if (ids.empty() || !container) return;
+  if (indexes.empty()) CreateOrders();
+  const int index = indexes.front();
+  indexes.erase(indexes.begin());
+  current = SpawnManager::CreateObject(ids.at(index), container).Get<Goods>();
+  if (!current) return;
+  current->canRebuild = false;
+  current->onInTrash.Add(this, &RabbitStatue::OnInTrash);
+  StartRoutine(FitInPaw(current));
+}
+
+// At the end of the frame, once the thing's collider has its size.
+Task RabbitStatue::FitInPaw(Ref<Goods> item) {
+  co_await EndOfFrame();
+  if (!item) co_return;
+  float scale = 1;
+  if (const Ref<Collider> box = item->this_Coll2D()) {
+    const Vec2 size = 2.f * box->Bounds().Extents();
+    if (size.x > 0 && size.y > 0) scale = std::min(kHeldSize / size.x, kHeldSize / size.y);
+  }
+  item->SetLocalScale(Vec3(scale));
+  item->defScale = Vec3(scale);
+  item->SetLocalPos(kHeldAt);
+}
+
+void RabbitStatue::OnInTrash() { CreateObj(); }
+
+void RabbitStatue::BeforeSave() {
+  EventManager::UnRegister(EventID::SaveRoomData_Before, this, &RabbitStatue::BeforeSave);
+  if (current) SpawnManager::MyDestory(Ref<IEntityBase>(current), true);
+  current = nullptr;
+}
+
+void RabbitStatue::OnDestroy() {
+  if (current) current->onInTrash.RemoveAll(this);
+  current = nullptr;
 }
 
 }  // namespace tt

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/tasks/task.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
 
+class Goods;
 class Skeleton;
 class Vessel;
 
@@ -34,6 +37,35 @@ class CoconutCreator : public MyCollButton {
   Ref<Skeleton> anim;
   Vec3 hangingAt{0};
   Routine falling, regrowing;
+};
+
+/// A rabbit statue that holds out one of three things in its paw. Thrown away, it is followed by the next; all three
+/// come in a random order, and then in a new one. What it holds is never saved: the next visit shows a fresh one.
+class RabbitStatue : public Component {
+ public:
+  COMPONENT(RabbitStatue, Component, ids)
+
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Our carrot, toy duck and balloon.
+  std::vector<int> ids{524, 4120, 4107};
+
+  /// Where the thing is held, in the container's space, and the square that it is shrunk to fit.
+  static constexpr Vec3 kHeldAt{-0.8f, 1.45f, 0};
+  static constexpr float kHeldSize = 0.7f;
+
+ private:
+  void OnPlaceLoaded();
+  void CreateOrders();
+  void CreateObj();
+  Task FitInPaw(Ref<Goods> item);
+  void OnInTrash();
+  void BeforeSave();
+
+  std::vector<int> indexes;
+  Ref<Goods> current;
+  Ref<Node> container;
 };
 
 }  // namespace tt
