@@ -48,8 +48,8 @@ class RabbitStatue : public Component {
   void Start() override;
   void OnDestroy() override;
 
-  /// Our carrot, toy duck and balloon.
-  std::vector<int> ids{524, 4120, 4107};
+  /// Our carrot, ball of yarn and toy whale, none of which the town has lying about.
+  std::vector<int> ids{524, 4126, 4123};
 
   /// Where the thing is held, in the container's space, and the square that it is shrunk to fit.
   static constexpr Vec3 kHeldAt{-0.8f, 1.45f, 0};

@@ -4,12 +4,14 @@
 #include "game/characters/character_request.h"
 #include "game/characters/humanoid.h"
 #include "game/characters/orc.h"
+#include "game/services/analytics.h"
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
 
 DEFINE_TYPE(QiuQianVessel);
 DEFINE_TYPE(DiaoChuangVessel);
+DEFINE_TYPE(FountainSpotVessel);
 
 namespace {
 
@@ -112,6 +114,45 @@ bool DiaoChuangVessel::InitInVessel(Goods& goods) {
 void DiaoChuangVessel::Init_DoneData() {
   Base::Init_DoneData();
   if (!childGoodss.empty() && anim) anim->Loop(kActive);
+}
+
+// The splash board
+
+void FountainSpotVessel::InitAll() {
+  Base::InitAll();
+  anim = node().GetAbove<Skeleton>();
+  onChildAdded.Add(this, [this](Goods&) {
+    MyFlurry::LogEvent("地图放呲水板的次数");
+    CheckState(false);
+  });
+  onChildRemoved.Add(this, [this](Goods&) { CheckState(false); });
+}
+
+void FountainSpotVessel::Init_DoneData() {
+  Base::Init_DoneData();
+  CheckState(true);
+}
+
+void FountainSpotVessel::CheckState(bool isInit) {
+  if (!anim) return;
+  if (childGoodss.empty()) {
+    if (isInit) {
+      anim->Loop(state_idle);
+      return;
+    }
+    anim->Play(state_down);
+    anim->Queue(state_idle, true);
+    return;
+  }
+  if (isInit) {
+    anim->Loop(state_normal);
+    return;
+  }
+  // A second goods on a board that spouts already changes nothing.
+  const std::string_view playing = anim->CurrentName();
+  if (playing == state_up || playing == state_normal) return;
+  anim->Play(state_up);
+  anim->Queue(state_normal, true);
 }
 
 }  // namespace tt

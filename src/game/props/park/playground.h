@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/props/seats.h"
 
 namespace tt {
@@ -48,6 +50,20 @@ class DiaoChuangVessel : public Vessel {
  private:
   void OnChildAdded(Goods& goods);
   void OnChildRemoved(Goods& goods);
+};
+
+/// A splash board: it spouts while somebody stands on it, rising to the spout and settling back once it is left.
+class FountainSpotVessel : public Vessel {
+ public:
+  COMPONENT(FountainSpotVessel, Vessel, state_idle, state_normal, state_up, state_down)
+
+  void InitAll() override;
+  void Init_DoneData() override;
+  /// Plays what suits its contents; on a rebuild, without the rising or settling.
+  void CheckState(bool isInit);
+
+  std::string state_idle = "moren", state_normal = "dian", state_up = "up", state_down = "down";
+  Ref<Skeleton> anim;
 };
 
 }  // namespace tt
