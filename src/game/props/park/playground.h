@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "game/props/seats.h"
+
+namespace tt {
+
+class Skeleton;
+
+/// A swing: a chair for one whose skeleton above it swings ("dian") while somebody sits in it, and hangs still
+/// ("moren") once it is empty.
+class QiuQianVessel : public Ho_ChairSingle {
+ public:
+  COMPONENT(QiuQianVessel, Ho_ChairSingle)
+
+  void InitAll() override;
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
+  using Base::InVessel;
+  void InVessel(Goods& goods, Vec3 dropPos) override;
+  void OutVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+
+  /// The skeleton among its parents.
+  Ref<Skeleton> anim;
+
+ private:
+  void Swing(bool isSwinging);
+};
+
+/// A hammock. Whoever can sit lies across its child "charaPoint", turned a quarter round, and asks for nothing while
+/// it lies there; a newcomer takes the place of whoever lay there before. The skeleton above rocks ("dian") while
+/// it holds somebody.
+class DiaoChuangVessel : public Vessel {
+ public:
+  COMPONENT(DiaoChuangVessel, Vessel)
+
+  void InitAll() override;
+  void Init_DoneData() override;
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+
+  /// How a sleeper lies, about z.
+  static constexpr Vec3 kLyingAngles{0, 0, 90};
+
+  Ref<Skeleton> anim;
+
+ private:
+  void OnChildAdded(Goods& goods);
+  void OnChildRemoved(Goods& goods);
+};
+
+/// A splash board: it spouts while somebody stands on it, rising to the spout and settling back once it is left.
+class FountainSpotVessel : public Vessel {
+ public:
+  COMPONENT(FountainSpotVessel, Vessel, state_idle, state_normal, state_up, state_down)
+
+  void InitAll() override;
+  void Init_DoneData() override;
+  /// Plays what suits its contents; on a rebuild, without the rising or settling.
+  void CheckState(bool isInit);
+
+  std::string state_idle = "moren", state_normal = "dian", state_up = "up", state_down = "down";
+  Ref<Skeleton> anim;
+};
+
+}  // namespace tt
