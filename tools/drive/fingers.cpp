@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "game/places/hub/background_life.h"
 #include "game/props/motion_panel.h"
 #include "game/touch/move_cam.h"
+#include "game/touch/touch_frame.h"
 #include "game/touch/ui_hit.h"
 
 namespace tt {
@@ -128,8 +130,32 @@ void Carry(Driver& driver, int finger, const Spot& from, const Spot& to, float s
   followed ? SteerCarried(driver, finger, object, to) : driver.Step(kFramesBetweenCorrections);
 }
 
+/// The first of the place's touchable things that a finger at that point of the screen would meet.
+Ref<ITouchItem> FirstTouchableAt(Vec2 screenPoint) {
+  for (const Ref<ITouchItem>& hit : TouchFrame::ItemsAt(screenPoint)) {
+    if (hit && hit->canTouch) return hit;
+  }
+  return {};
+}
+
+/// A player waits for a fish pottering about the town to have swum from in front of what she means to tap. Whatever
+/// else is in front of it is tapped, as a finger would.
+void WaitForPassingFish(Driver& driver, const Spot& spot) {
+  constexpr int kMostFrames = 4 * Time::kStepsPerSecond;
+  const Ref<Node> object = spot.Object();
+  if (!object || spot.IsPinned()) return;
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    const Ref<ITouchItem> first = FirstTouchableAt(spot.OnScreen());
+    if (!first || !first->TouchNode().GetAbove<Qob_BgSwimFish>() || object->GetAbove<Qob_BgSwimFish>()) return;
+    driver.Step();
+  }
+}
+
 void Tap(Driver& driver, Words& words) {
-  Press(driver, kOwnFinger, ReadSpot(driver, words));
+  const Spot spot = ReadSpot(driver, words);
+  ReachableSpot(driver, spot);
+  WaitForPassingFish(driver, spot);
+  Press(driver, kOwnFinger, spot);
   driver.Step(kTapFrames);
   Lift(driver, kOwnFinger);
 }
