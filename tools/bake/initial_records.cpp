@@ -100,9 +100,7 @@ class Arrangement {
   Value Records(const InitialData& data) {
     Ref<Node> holder;
     if (data.kind != Kind::kShared) Strictly(data.where, [&] { holder = MakeRoot(data); });
-    if (holder) {
-      for (const Thing& resident : ResidentsMarkedIn(*holder, data.where)) Add(resident, holder, 0);
-    }
+    if (holder) MakeResidents(*holder, data.where);
     for (const Thing& thing : data.things) Add(thing, holder, 0);
 
     SaveDataDic records;
@@ -131,15 +129,20 @@ class Arrangement {
 
   GoData Make(const Thing& thing, Ref<Node> parent, const Vec3& position) {
     const GoData goData = SpawnManager::CreateObject_WithoutInit(thing.baseId, *VariantFor(thing), parent, position);
-    made.push_back({goData, thing.where});
-    const int slot = ++countOfKind[thing.baseId];
+    Adopt(goData, thing.where, thing.baseId);
+    return goData;
+  }
+
+  /// Numbers what was made for the place's records, as the first of its kind, the second, and so on.
+  void Adopt(const GoData& goData, const SourceLine& where, int baseId) {
+    made.push_back({goData, where});
+    const int slot = ++countOfKind[baseId];
     if (slot >= kFirstSpawnedSlot) {
-      throw ContentError(thing.where, "a place starts with at most {} of one kind", kFirstSpawnedSlot - 1);
+      throw ContentError(where, "a place starts with at most {} of one kind", kFirstSpawnedSlot - 1);
     }
     goData.entityBase->saveEntity().SetId({}, static_cast<int>(place) * kSlotsPerPlace + slot);
     // Parts get no record here: they start as authored, and have their first run on the player's first visit.
     if (const Ref<MulEntity> whole = goData.entityBase.As<MulEntity>()) whole->toSaveEntitys.clear();
-    return goData;
   }
 
   Ref<Node> MakeRoot(const InitialData& data) {
@@ -195,29 +198,32 @@ class Arrangement {
     return goData.obj;
   }
 
-  /// The residents that the place's markers stand for, made as its own things are: where a marker stands, or in its
-  /// vessel, facing its way and starting in its state.
-  static std::vector<Thing> ResidentsMarkedIn(const Node& holder, const SourceLine& where) {
-    std::vector<Thing> residents;
-    for (const Ref<Ho_InitDataCreatNPC>& marker : holder.GetAllBelow<Ho_InitDataCreatNPC>(Search::All)) {
+  /// The markers of the place are told that its first visit is being made, and each makes her resident; they are
+  /// recorded as the place's own things are.
+  void MakeResidents(const Node& holder, const SourceLine& where) {
+    const std::vector<Ref<Ho_InitDataCreatNPC>> markers = holder.GetAllBelow<Ho_InitDataCreatNPC>(Search::All);
+    for (const Ref<Ho_InitDataCreatNPC>& marker : markers) {
       if (marker->npc_id <= 0 || marker->ObjectName().empty()) {
         throw ContentError(where, "{} needs an npc_id and an npcName", marker->node().Path());
       }
-      Thing& resident = residents.emplace_back();
-      resident.baseId = marker->npc_id;
-      resident.name = marker->ObjectName();
-      resident.where = where;
-      const Ref<Vessel> vessel = marker->ParentVessel();
-      resident.isInVessel = static_cast<bool>(vessel);
-      resident.parent = PathFrom(holder, vessel ? vessel->node() : *marker->node().Parent());
-      if (!vessel) resident.pos = Vec2(marker->node().LocalPosition());
-      Value character = Value::Map();
-      if (marker->toward != 0) character.Set("nowToward", marker->toward);
-      character.Set("interSaveData", ToValue(marker->GetInterSaveData()));
-      resident.components = Value::Map();
-      resident.components.Set("Character", std::move(character));
     }
-    return residents;
+    Strictly(where, [] { EventManager::Send(EventID::Init_OnFirstRun); });
+    for (const Ref<Ho_InitDataCreatNPC>& marker : markers) {
+      if (marker->made.empty()) throw ContentError(where, "{} made nobody", marker->node().Path());
+      for (const GoData& goData : marker->made) Adopt(goData, where, goData.entityBase->saveEntity().id().baseId);
+      Strictly(where, [&] { Settle(marker->made.front(), !marker->ParentVessel()); });
+    }
+  }
+
+  /// A resident in no vessel finds the one she stands in, as a thing of the place does, and stays where she stands.
+  static void Settle(const GoData& resident, bool findsVessel) {
+    const Ref<ITransform> transform = resident.entityBase.As<ITransform>();
+    const Ref<IGoodsEntity> goods = resident.Get<IGoodsEntity>();
+    if (!transform || !goods) return;
+    const Vec3 authored = transform->endlocalPos;
+    if (findsVessel) resident.entityBase->InitInVessel();
+    goods->SettleAsAuthored();
+    if (findsVessel) transform->SetLocalPos(Vec3(Vec2(authored), transform->endlocalPos.z));
   }
 
   static std::string PathFrom(const Node& holder, const Node& node) {

@@ -47,6 +47,9 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void PutOnMakeup(std::optional<ClothesPartType> partType, std::string_view skinName,
                    std::string_view colorName) override;
 
+  /// False when no ready-made character has that name.
+  bool TakeLookOf(std::string_view charaName);
+
   /// The ready-made character that it starts as, whatever it is named.
   std::string looksLike;
   bool isInMiniPlay = false;
@@ -58,8 +61,6 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void OnEnterVessel(Vessel& vessel) override;
 
  private:
-  /// False when no ready-made character has that name.
-  bool TakeLookOf(std::string_view charaName);
   void DecInMiniPlay();
   void ShowChange(ClothesPartType part);
   void DropGarment(ClothesPartType part, const std::string& skinName);

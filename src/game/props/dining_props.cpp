@@ -204,9 +204,9 @@ void Qob_HideLightTool::OnCreate() {
 void Qob_HideLightTool::OnCloseLoading() {
   const Ref<OpenLight> lamp = node().Get<OpenLight>();
   if (!lamp || lamp->isLighting) return;
-  // Counted as lit, though its light stays hidden: the darkness is the place's instead.
-  lamp->isLighting = true;
-  MyGlobalLight::Instance().ChangeLight(true, lamp->multiple);
+  // A lamp saved as off stays off, as the child left it, and its light hidden. The place is not darkened here: the
+  // lamp took its step when its record was applied, and a second one would never be given back.
+  lamp->lightObj->SetActive(false);
 }
 
 // The box

@@ -149,7 +149,7 @@ class Qob_MaiKeFengTool : public MyCollButton {
   int audioID = kNoSound;
 };
 
-/// Beside a lamp: a lamp saved as off comes back counted as on, with the place a step darker instead.
+/// Beside a lamp: once loading is over, a lamp saved as off is seen off, and the place is dark by its step alone.
 class Qob_HideLightTool : public Component {
  public:
   COMPONENT(Qob_HideLightTool, Component)

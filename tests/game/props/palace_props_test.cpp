@@ -1,3 +1,6 @@
+#include "game/characters/character.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/util/my_const.h"
 #include "game/props/init_data_markers.h"
 #include "game/props/mini_play.h"
 #include "game/props/palace_switches.h"
@@ -110,6 +113,35 @@ TEST_F(PalaceProps, AResidentsMarkerNamesHerAndListsOnlyTheObjectsThatAreTrigger
   EXPECT_TRUE(data.triggerSaveData[0].tarTriggerPath.ends_with("throne"));
   EXPECT_TRUE(data.triggerSaveData[1].tarTriggerPath.ends_with("harp"));
   EXPECT_EQ(data.nowTriggerIndex, 1);
+}
+
+TEST_F(PalaceProps, AResidentsMarkerMakesHerWhenTheFirstVisitIsMadeAndNotBefore) {
+  Node& marker = Node::Create("marker", *place);
+  marker.SetLocalPosition({4, -2, 0});
+  Ho_InitDataCreatNPC& npc = marker.Add<Ho_InitDataCreatNPC>();
+  npc.npc_id = MyConst::people_normal;
+  npc.npcName = " npc_c5&2 ";
+  npc.toward = 1;
+  npc.isNeedBackBan = false;
+  constexpr int kApple = 500;
+  npc.rHandGoods_id = {kApple, 0};
+  npc.stateDefAnim = npc.nowAnimName = "daiji/moren2";
+  StepFrames(1);
+  EXPECT_FALSE(place->Find("npc_c52"));
+
+  EventManager::Send(EventID::Init_OnFirstRun);
+  const Ref<Node> resident = place->Find("npc_c52");
+  ASSERT_TRUE(resident);
+  const Character& chara = *resident->Get<Character>();
+  EXPECT_EQ(Vec2(resident->LocalPosition()), Vec2(4, -2));
+  EXPECT_EQ(chara.GetNowToward(), 1);
+  EXPECT_FALSE(chara.isNeedBackBan);
+  ASSERT_TRUE(chara.interSaveData);
+  EXPECT_EQ(chara.interSaveData->stateDefAnim, "daiji/moren2");
+  ASSERT_EQ(npc.made.size(), 2u);
+  EXPECT_EQ(npc.made[0].obj, resident);
+  EXPECT_EQ(npc.made[1].entityBase->saveEntity().id().baseId, kApple);
+  EXPECT_EQ(npc.made[1].obj->Parent(), resident->FindDeep("RArm"));
 }
 
 }  // namespace

@@ -208,7 +208,11 @@ void FountainMasterControl::Start() {
 void FountainMasterControl::JudgePlaySound() {
   const bool anyOpen =
       std::ranges::any_of(penquans, [](const Ref<FD_Penquan>& fountain) { return fountain && fountain->isOpen; });
-  if (anyOpen) return;
+  if (anyOpen) {
+    // The water is heard from the start, and whenever a jet comes back after all had gone.
+    if (audioId == kNoSound && runningSound != SoundType{}) audioId = PlaySound(runningSound, true);
+    return;
+  }
   StopSound(audioId);
   audioId = kNoSound;
 }

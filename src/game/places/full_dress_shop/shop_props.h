@@ -125,12 +125,14 @@ class FD_Penquan : public MyCollButton {
 /// Keeps the fountains' sound going only while one of them plays.
 class FountainMasterControl : public Component {
  public:
-  COMPONENT(FountainMasterControl, Component, penquans)
+  COMPONENT(FountainMasterControl, Component, penquans, runningSound)
 
   void Start() override;
   void JudgePlaySound();
 
   std::vector<Ref<FD_Penquan>> penquans;
+  /// Heard, looping, while any jet runs.
+  SoundType runningSound{};
   static constexpr int kNoSound = -11;
   int audioId = kNoSound;
 };
