@@ -2,13 +2,18 @@
 
 #include <chrono>
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/locale.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
+#include "game/shell/localization.h"
 
 namespace tt {
 
+DEFINE_TYPE(LoadingZi);
 DEFINE_TYPE(FillLoad);
 DEFINE_TYPE(Loading);
 
@@ -20,6 +25,17 @@ constexpr float kFadeSeconds = 1;
 constexpr float kFurthestCreep = 0.9f;
 
 }  // namespace
+
+void LoadingZi::OnEnable() {
+  if (!SR) SR = node().Get<Image>();
+  const bool isChinese = IsChinese(Device::Language());
+  const std::vector<SpritePtr>& pictures = isChinese ? hint_zh : hint_en;
+  if (!SR || pictures.empty()) return;
+  const int picked = Random::Range(0, static_cast<int>(pictures.size()));
+  SR->sprite = pictures[picked];
+  const std::vector<LocalizationKey>& lines = isChinese ? lines_zh : lines_en;
+  if (line && picked < static_cast<int>(lines.size())) LocaleUtil::SetTextEx(*line, lines[picked]);
+}
 
 void FillLoad::InitAll() {
   Base::InitAll();
