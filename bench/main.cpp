@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -42,14 +44,31 @@ void SaveFirstPicture(const std::string& file) {
   WriteFileAtomically(file, EncodePng(drawer.Read()));
 }
 
+/// What the game's first picture in a window is held to: the least that shows a picture with GL. It opens a window as
+/// the game does, shows it cleared once, and prints the wall clock in nanoseconds, as `tidetown --time-first-picture`.
+void ShowFirstWindow(int width, int height) {
+  Window::Open({.title = "Tidetown", .width = width, .height = height});
+  Graphics::DrawScene();
+  Window::Present();
+  fmt::print("{}\n",
+             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                 .count());
+}
+
 }  // namespace tt::Bench
 
 /// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time;
-/// `tidetown-bench --first-picture FILE` only the bare frame's first picture.
+/// `tidetown-bench --first-picture FILE` only the bare frame's first picture; `tidetown-bench --first-window WxH` only
+/// a cleared window's.
 int main(int argc, char** argv) {
   using namespace tt;
   try {
     if (argc == 3 && std::string_view(argv[1]) == "--first-picture") return Bench::SaveFirstPicture(argv[2]), 0;
+    if (argc == 3 && std::string_view(argv[1]) == "--first-window") {
+      int width = 0, height = 0;
+      if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) throw std::invalid_argument("a size such as 1920x1080");
+      return Bench::ShowFirstWindow(width, height), 0;
+    }
     if (argc > 2 && std::string_view(argv[1]) == "saving") {
       for (int i = 2; i < argc; ++i) Bench::TimePlaceChange(std::stoi(argv[i]));
       return 0;

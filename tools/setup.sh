@@ -7,7 +7,7 @@ declare -A PACKAGES=(
   ["maths, text formatting and options"]="libglm-dev libfmt-dev libcli11-dev"
   ["files and the network"]="nlohmann-json3-dev zlib1g-dev libzstd-dev libzip-dev libpng-dev libcurl4-openssl-dev"
   ["writing in thirteen languages"]="libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-quicksand fonts-noto-core fonts-noto-cjk"
-  ["baking pictures and music"]="librsvg2-dev libxml2-dev libyaml-cpp-dev libfluidsynth-dev timgm6mb-soundfont"
+  ["baking pictures, music and the clock's voice"]="librsvg2-dev libxml2-dev libyaml-cpp-dev libfluidsynth-dev timgm6mb-soundfont espeak-ng"
   ["the tests"]="libgtest-dev libgmock-dev"
 )
 

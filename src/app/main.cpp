@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/audio/audio_output.h"
@@ -20,7 +21,14 @@ constexpr int kLargestSide = 8192;
 struct Options {
   Window::Options window{.title = "Tidetown"};
   GameOptions game;
+  bool timeFirstPicture = false;
 };
+
+/// The wall clock in nanoseconds, which a shell can read just before it launches the game.
+long long WallClockNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 void ReadSize(const std::string& text, Window::Options& window) {
   char rest = 0;
@@ -48,6 +56,8 @@ void Declare(CLI::App& parser, Options& options) {
   parser.add_option("--language", options.game.language, "A name such as German, or a code such as de")
       ->type_name("NAME")
       ->check(CheckLanguage);
+  parser.add_flag("--time-first-picture", options.timeFirstPicture,
+                  "Print the wall clock in nanoseconds once the first picture is shown, and quit (for measuring)");
   parser.set_version_flag("--version", "Tidetown " TIDETOWN_VERSION);
 }
 
@@ -56,8 +66,16 @@ void Play(Options options) {
   options.game.width = Screen::Width();
   options.game.height = Screen::Height();
   Device::ConnectToDesktop();
+  if (options.timeFirstPicture) {
+    App::OnFirstPicture().Add(Forever(), [] {
+      fmt::print("{}\n", WallClockNs());
+      std::fflush(stdout);
+      App::RequestQuit();
+    });
+  }
   Game::Start(options.game);
-  AudioOutput::Open();
+  // Opening the sound device can take a tenth of a second: the first picture comes before it.
+  App::OnFirstPicture().Add(Forever(), [] { AudioOutput::Open(); });
   App::Run();
   Game::Close();
 }

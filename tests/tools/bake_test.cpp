@@ -177,6 +177,7 @@ TEST_F(BakeTest, RefusesMistakesWithFileLineAndReason) {
       {"t.yaml", "A:\n  EnterRoomVessel: {tarRoom: Atlantis}", "no member \"Atlantis\""},
       {"t.yaml", "Atlantis:\n  {id: 11000, place: {}}", "Atlantis has no number: give it one in room/Atlantis/"},
       {"t.yaml", "tables:\n  RequestPosConfig: [{orcId: 1, room: 404}]", "room of RequestPosConfig is 404"},
+      {"room/Den/den.yaml", "Den:\n  {id: 11000, place: {host: 1118}}", "host is one of the player's characters"},
   };
   Write("chest.svg", kChest);
   Write("room/Den/den.place.yaml", "number: 60");

@@ -20,6 +20,8 @@
 #include "game/core/spawn/save_ctrl.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/game.h"
+#include "game/props/init_data_markers.h"
+#include "game/vessels/vessel.h"
 
 namespace tt {
 namespace {
@@ -98,6 +100,9 @@ class Arrangement {
   Value Records(const InitialData& data) {
     Ref<Node> holder;
     if (data.kind != Kind::kShared) Strictly(data.where, [&] { holder = MakeRoot(data); });
+    if (holder) {
+      for (const Thing& resident : ResidentsMarkedIn(*holder, data.where)) Add(resident, holder, 0);
+    }
     for (const Thing& thing : data.things) Add(thing, holder, 0);
 
     SaveDataDic records;
@@ -188,6 +193,39 @@ class Arrangement {
     if (!thing.isInVessel || offset.y != 0) rest = Vec3(Vec2(authored), rest.z);
     transform->SetLocalPos(Vec3(Vec2(rest), thing.z.value_or(rest.z)));
     return goData.obj;
+  }
+
+  /// The residents that the place's markers stand for, made as its own things are: where a marker stands, or in its
+  /// vessel, facing its way and starting in its state.
+  static std::vector<Thing> ResidentsMarkedIn(const Node& holder, const SourceLine& where) {
+    std::vector<Thing> residents;
+    for (const Ref<Ho_InitDataCreatNPC>& marker : holder.GetAllBelow<Ho_InitDataCreatNPC>(Search::All)) {
+      if (marker->npc_id <= 0 || marker->ObjectName().empty()) {
+        throw ContentError(where, "{} needs an npc_id and an npcName", marker->node().Path());
+      }
+      Thing& resident = residents.emplace_back();
+      resident.baseId = marker->npc_id;
+      resident.name = marker->ObjectName();
+      resident.where = where;
+      const Ref<Vessel> vessel = marker->ParentVessel();
+      resident.isInVessel = static_cast<bool>(vessel);
+      resident.parent = PathFrom(holder, vessel ? vessel->node() : *marker->node().Parent());
+      if (!vessel) resident.pos = Vec2(marker->node().LocalPosition());
+      Value character = Value::Map();
+      if (marker->toward != 0) character.Set("nowToward", marker->toward);
+      character.Set("interSaveData", ToValue(marker->GetInterSaveData()));
+      resident.components = Value::Map();
+      resident.components.Set("Character", std::move(character));
+    }
+    return residents;
+  }
+
+  static std::string PathFrom(const Node& holder, const Node& node) {
+    std::string path;
+    for (const Node* at = &node; at && at != &holder; at = at->Parent().get()) {
+      path = path.empty() ? at->Name() : at->Name() + "/" + path;
+    }
+    return path;
   }
 
   static Ref<Node> ParentOf(const Thing& thing, Ref<Node> holder) {

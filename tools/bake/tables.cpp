@@ -3,6 +3,7 @@
 #include "bake/places.h"
 #include "bake/templates.h"
 #include "bake/yaml.h"
+#include "game/characters/character_data.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/enums/room_name_type.h"
 
@@ -56,6 +57,13 @@ void AddOwnRows(TableRows& rows, const BakedTemplate& baked) {
   const TemplateSource& source = *baked.source;
   rows.Add(*table, Merged(id, {{"baseId", id}, {"name", source.name}, {"loadPath", source.LoadPath()}}, baked.row));
   if (baked.place.IsNull()) return;
+  // A host is one of the player's own characters: the roster makes whoever is asked for, so a townsperson's id here
+  // would have it make a character that there is none of on every arrival.
+  if (const Value* host = baked.place.Find("host");
+      host && (!host->IsInt() || host->AsInt() < 0 || host->AsInt() > CharacterData::kCount)) {
+    host->Fail(fmt::format("a place's host is one of the player's characters, 1 to {}, or 0 for nobody's home",
+                           CharacterData::kCount));
+  }
   if (!ParseEnum<RoomNameType>(source.name)) {
     baked.place.Fail(
         fmt::format("{} has no number: give it one in room/{}/<name>.place.yaml", source.name, source.name));

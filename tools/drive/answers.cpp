@@ -180,14 +180,16 @@ class Tapper {
   void TapAll() {
     // A place that a player cannot pan, as the map, which scrolls in its own way, is tapped where it stands.
     const bool pans = CanPan();
-    if (pans) LookAt(driver, kFarLeft);
-    for (int stop = 0; stop < kMostStops && SceneProperty::MainCam(); ++stop) {
-      const Rect view = SceneProperty::MainCam()->View();
-      const float x = view.Center().x;
-      TapAllAt(pans, x);
-      if (!pans) break;
-      LookAt(driver, x + kStopShare * view.Width());
-      if (SceneProperty::MainCam()->View().Center().x <= x + kLeastStep) break;
+    // A tall place is gone along row by row, from the bottom up.
+    MoveCam& camera = MoveCam::Instance();
+    if (pans && camera.PansUpAndDown()) {
+      for (float y = camera.downMax();; y += kStopShare * SceneProperty::MainCam()->View().Height()) {
+        rowY = std::min(y, camera.upMax());
+        TapRow(pans);
+        if (*rowY >= camera.upMax() - kLeastStep) break;
+      }
+    } else {
+      TapRow(pans);
     }
     if (!silent.empty()) {
       throw Error("{} of {} touchable things answer a tap with nothing: {}", silent.size(), tried.size(),
@@ -196,6 +198,18 @@ class Tapper {
   }
 
  private:
+  void TapRow(bool pans) {
+    if (pans) LookAt(driver, kFarLeft, rowY);
+    for (int stop = 0; stop < kMostStops && SceneProperty::MainCam(); ++stop) {
+      const Rect view = SceneProperty::MainCam()->View();
+      const float x = view.Center().x;
+      TapAllAt(pans, x);
+      if (!pans) break;
+      LookAt(driver, x + kStopShare * view.Width(), rowY);
+      if (SceneProperty::MainCam()->View().Center().x <= x + kLeastStep) break;
+    }
+  }
+
   void TapAllAt(bool pans, float x) {
     for (;;) {
       const std::vector<Candidate> candidates = Reachable();
@@ -290,10 +304,12 @@ class Tapper {
       DontDestory::LoadScene(home, true);
       Settle(driver);
     }
-    if (pans) LookAt(driver, x);
+    if (pans) LookAt(driver, x, rowY);
   }
 
   Driver& driver;
+  /// The height of the row being tapped, in a place that pans up and down.
+  std::optional<float> rowY;
   const RoomNameType home = ActivePlace::Get().roomType;
   std::set<std::string> tried;
   std::map<std::string, int> missed;

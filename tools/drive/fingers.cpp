@@ -33,7 +33,7 @@ bool IsWithin(Vec2 screenPoint, float sideMargin) {
 bool NeedsPanning(const Spot& spot) { return !spot.IsPinned() && !IsWithin(spot.OnScreen(), kSideMargin) && CanPan(); }
 
 const Spot& ReachableSpot(Driver& driver, const Spot& spot) {
-  if (NeedsPanning(spot)) LookAt(driver, spot.InWorld().x);
+  if (NeedsPanning(spot)) LookAt(driver, spot.InWorld().x, spot.InWorld().y);
   if (!IsWithin(spot.OnScreen(), 0)) {
     throw Error("{:.2f},{:.2f} is off the screen, and the view cannot go there", spot.InWorld().x, spot.InWorld().y);
   }

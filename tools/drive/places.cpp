@@ -49,9 +49,10 @@ void Settle(Driver& driver) {
 
 bool CanPan() { return MoveCam::Instance().canUse && IsSettled(); }
 
-void LookAt(Driver& driver, float x) {
+void LookAt(Driver& driver, float x, std::optional<float> y) {
   MoveCam& camera = MoveCam::Instance();
   camera.PlaceAtX(MoveCam::GetClampXFun(x));
+  if (y) camera.PlaceAtY(*y);
   camera.ForceTouchUp(false);  // A glide under way would carry the view off again.
   driver.Step();
 }
@@ -97,7 +98,10 @@ DRIVE_CHECK("place", Place);
 
 void Look(Driver& driver, Words& words) {
   const std::optional<float> x = words.OptionalNumber();
-  LookAt(driver, x ? *x : Spot(driver, words.Next("an x or a target")).InWorld().x);
+  if (x) return LookAt(driver, *x);
+  // A tall place is looked at up and down as well.
+  const Vec2 point = Spot(driver, words.Next("an x or a target")).InWorld();
+  LookAt(driver, point.x, point.y);
 }
 DRIVE_COMMAND("look", Acts, Look);
 

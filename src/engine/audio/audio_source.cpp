@@ -49,7 +49,11 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const { return Time::RealNow() < endTime; }
 
 void AudioSource::LateUpdate() {
-  if (Mixer* mixer = AudioOutput::ActiveMixer(); mixer && voice != 0) mixer->SetGain(voice, HeardGain());
+  Mixer* mixer = AudioOutput::ActiveMixer();
+  if (!mixer) return;
+  // The speaker opens after the first picture: a loop, such as the music, that began before it joins in then.
+  if (voice == 0 && loop && IsPlaying()) voice = mixer->Start(clip, loop, HeardGain());
+  if (voice != 0) mixer->SetGain(voice, HeardGain());
 }
 
 StereoGain AudioSource::HeardGain() const {

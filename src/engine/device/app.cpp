@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/device/window.h"
@@ -28,6 +29,8 @@ void Run() {
     if (!Window::IsVisible()) return;
     Graphics::DrawScene();
     Window::Present();
+    static bool shown = false;
+    if (!std::exchange(shown, true)) OnFirstPicture()();
   };
 
   Clock::time_point due = Clock::now();
@@ -55,6 +58,11 @@ Event<bool>& OnFocus() {
 }
 
 Event<>& OnQuit() {
+  static Event<> event;
+  return event;
+}
+
+Event<>& OnFirstPicture() {
   static Event<> event;
   return event;
 }

@@ -20,5 +20,7 @@ bool IsQuitRequested();
 Event<bool>& OnFocus();
 /// Sent once as the game closes, while the scene still stands: the last chance to save.
 Event<>& OnQuit();
+/// Sent once, just after the first picture has been handed to the display.
+Event<>& OnFirstPicture();
 
 }  // namespace tt::App

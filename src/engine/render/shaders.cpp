@@ -31,9 +31,59 @@ const Program& Limited() {
   return program;
 }
 
+/// A wall or floor painted with a repeating fill, and, within `_DisThreshold` of `_EffectPos`, with the one that is
+/// on its way. `_Rect` is the picture's box in the world (left, bottom, width, height): the fill is laid out across it,
+/// `_Xs` by `_Ys` times, from `_TexOffset`, dropped by `_ReflectionY` (at the left and right edges, in the picture's
+/// heights) along a slanted wall, and narrowed towards the top by `_FocusRatio` as a floor narrows away from the view.
+/// Where no fill is applied the picture shows as it is drawn. The picture's own alpha keeps its shape.
+const Program& PaintedSurface() {
+  static const Program program{
+      R"(vec4 own = texture(_MainTex, uv);
+         vec2 local = clamp((world - _Rect.xy) / max(_Rect.zw, vec2(1e-4)), 0.0, 1.0);
+         float across = 0.5 + (local.x - 0.5) / mix(1.0, max(_FocusRatio.x, 0.05), local.y);
+         vec2 at = vec2(across * _Xs.x + _TexOffset.x,
+                        (1.0 - local.y - mix(_ReflectionY.x, _ReflectionY.y, local.x)) * _Ys.x);
+         if (_RepeatY.x < 0.5) at.y = clamp(at.y, 0.0, 1.0);
+         vec4 fill = _MaskEnable.x > 0.5 ? texture(_MaskTex, at) * _MaskColor * own.a : own;
+         pixel = fill * color;
+         if (_SubMaskEnable.x > 0.5) {
+           vec2 next = vec2(across * _SubXs.x + _SubTexOffset.x,
+                            (1.0 - local.y - mix(_SubReflectionY.x, _SubReflectionY.y, local.x)) * _SubYs.x);
+           if (_SubRepeatY.x < 0.5) next.y = clamp(next.y, 0.0, 1.0);
+           vec4 coming = texture(_SubMaskTex, next) * _SubMaskColor * own.a * color;
+           float reach = 1.0 - smoothstep(_DisThreshold.x - 0.12, _DisThreshold.x, distance(world, _EffectPos.xy));
+           pixel = mix(pixel, coming, reach);
+         })",
+      {{"_Rect", Vec4(0, 0, 1, 1)},
+       {"_FocusRatio", Vec4(1)},
+       {"_MaskEnable"},
+       {"_MaskColor", Vec4(1)},
+       {"_RepeatY", Vec4(1)},
+       {"_TexOffset"},
+       {"_ReflectionY"},
+       {"_Xs", Vec4(1)},
+       {"_Ys", Vec4(1)},
+       {"_SubMaskEnable"},
+       {"_SubMaskColor", Vec4(1)},
+       {"_SubRepeatY", Vec4(1)},
+       {"_SubTexOffset"},
+       {"_SubReflectionY"},
+       {"_SubXs", Vec4(1)},
+       {"_SubYs", Vec4(1)},
+       {"_DisThreshold", Vec4(0.8f)},
+       {"_EffectPos"}},
+      {"_MaskTex", "_SubMaskTex"}};
+  return program;
+}
+
 const std::vector<Shader>& AllShaders() {
   static const std::vector<Shader> shaders{
-      {.name = kSpriteShader, .lit = true, .effects = {{"_IfMask", &Water()}, {"_EnableLimited", &Limited()}}},
+      {.name = kSpriteShader,
+       .lit = true,
+       .effects = {{"_IfMask", &Water()},
+                   {"_EnableLimited", &Limited()},
+                   {"_MaskEnable", &PaintedSurface()},
+                   {"_SubMaskEnable", &PaintedSurface()}}},
       {.name = kSkeletonShader, .lit = true, .gradient = Shader::Gradient::Hair, .effects = {{"_IfMask", &Water()}}},
       {.name = kPanelGradientShader, .gradient = Shader::Gradient::Panel},
       {.name = kUnlitShader},

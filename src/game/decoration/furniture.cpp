@@ -9,6 +9,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
+#include "game/decoration/furniture_outline.h"
 #include "game/decoration/furniture_vessels.h"
 #include "game/goods/bag_ban_goods.h"
 #include "game/goods/drawer.h"
@@ -21,8 +22,10 @@ DEFINE_TYPE(Furniture);
 
 namespace {
 
-const Color kHeldTint{1, 0.95f, 0.6f, 1};
-const Color kFloatingTint{1, 0.55f, 0.55f, 1};
+const Color kHeldTint{1, 0.85f, 0.2f, 1};
+const Color kFloatingTint{1, 0.25f, 0.3f, 1};
+// The red fades to this and back while the piece floats.
+const Color kFloatingFaint{1, 0.25f, 0.3f, 0.3f};
 const Color kRestingTint{1, 1, 1, 1};
 constexpr float kPulseSeconds = 0.45f;
 // Where whoever was on a deleted piece waits, out of sight, for the drawer to take her.
@@ -86,6 +89,7 @@ void Furniture::Init_DoneData() {
 
 void Furniture::OnDele() {
   EventManager::UnRegister(EventID::ToggleFurnPanel, this);
+  if (border) border->node().Destroy();
   if (const Ref<FurnRoomBase> room = Room()) room->Unlist(*this);
   Base::OnDele();
 }
@@ -118,14 +122,40 @@ void Furniture::FinishedPutFurniture() {
   canMove = canClick = false;
   SetCanTouch(false);
   pulse.Kill();
-  ShowOutline(kRestingTint);
+  ShowOutline(std::nullopt);
 }
 
-void Furniture::ShowOutline(Color color) {
-  for (const Ref<SpriteRenderer>& renderer : node().GetAllBelow<SpriteRenderer>()) {
-    // What stands on the piece keeps its own colours.
-    if (renderer->node().GetAbove<Goods>().get() == this) renderer->color = color;
+void Furniture::ShowOutline(std::optional<Color> color) {
+  if (!color) {
+    if (border) border->node().SetActive(false);
+    return;
   }
+  CreateBorder();
+  if (!border) return;
+  border->color = *color;
+  border->node().SetActive(true);
+  if (const Ref<FurnitureRing> follower = border->node().Get<FurnitureRing>()) {
+    follower->Raise(*color == kHeldTint);
+    follower->LateUpdate();
+  }
+}
+
+void Furniture::CreateBorder() {
+  if (border) return;
+  const Ref<Node> room = MyGlobal::activeRoom_Tf();
+  const SpritePtr ring = room ? FurnitureOutlines::Instance().For(furnitureType, node()) : nullptr;
+  if (!ring) return;
+  // Named after its piece, which it stands beside rather than under.
+  Node& shown = Node::Create(node().Name() + "Ring", room);
+  auto& renderer = shown.Add<SpriteRenderer>();
+  renderer.sprite = ring;
+  // It says what she can do, so it stays as bright at night.
+  renderer.lit = false;
+  FurnitureRing& follower = shown.Add<FurnitureRing>();
+  follower.piece = node();
+  follower.Raise(false);
+  follower.LateUpdate();
+  border = renderer;
 }
 
 FurnSaveData Furniture::GetFurnitureData() const {
@@ -200,7 +230,7 @@ void Furniture::Float() {
   ShowOutline(kFloatingTint);
   pulse.Kill();
   pulse = Tweens::Between(*this, 0, 1, kPulseSeconds, [this](float t) {
-            ShowOutline(Mix(kFloatingTint, kRestingTint, t));
+            ShowOutline(Mix(kFloatingTint, kFloatingFaint, t));
           }).SetLoops(-1, LoopType::Yoyo);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/args.h"
 #include "game/core/enums/furniture_enums.h"
 #include "game/decoration/placement_search.h"
 #include "game/goods/decorating.h"
@@ -11,6 +12,7 @@ namespace tt {
 
 class Collider;
 class FurnRoomBase;
+class SpriteRenderer;
 
 struct BoundsData {
   FIELDS(center, size)
@@ -88,11 +90,17 @@ class Furniture : public Goods_F, public IFurniture {
 
  private:
   void OnToggleFurnPanel(const Args& args);
-  void ShowOutline(Color color);
+  /// Shows the ring round the piece in this colour, making it the first time; `std::nullopt` hides it.
+  void ShowOutline(std::optional<Color> color);
+  void CreateBorder();
 
   /// The piece's position minus its footprint's centre, at scale 1.
   Vec3 offsetBoundsCenter{0};
   Tween pulse;
+
+ public:
+  /// The ring round the piece while she decorates (made the first time she does).
+  Ref<SpriteRenderer> border;
 };
 
 }  // namespace tt

@@ -16,6 +16,8 @@ DEFINE_TYPE(Furniture_OnGround);
 DEFINE_TYPE(Furniture_FrontWall);
 DEFINE_TYPE(Furniture_Window);
 DEFINE_TYPE(Furniture_Ceiling);
+DEFINE_TYPE(Furniture_CeilingGround);
+DEFINE_TYPE(Furniture_GeDuan);
 
 namespace {
 
@@ -102,6 +104,16 @@ void Furniture_Ceiling::FollowFinger() {
   const float s = std::abs(node().LocalScale().x);
   const Vec2 wanted = Vec2(touchPos_W) + offset * s;
   SetPos({wanted.x, HeightFor(wanted.y), MyGlobal::ondragZPos});
+}
+
+void Furniture_CeilingGround::FollowFinger() {
+  const float s = std::abs(node().LocalScale().x);
+  const Vec2 wanted = Vec2(touchPos_W) + offset * s;
+  const auto [low, high] = Band();
+  const float y = std::max(kLowestY, std::clamp(wanted.y, low, std::max(low, high)));
+  const Ref<FurnRoomBase> room = Room();
+  const float floorTop = room ? std::max(-kCeilingY, room->groundTopY) : -kCeilingY;
+  SetPos({wanted.x, y, std::clamp(wanted.y - heightOffsed, -kCeilingY, floorTop)});
 }
 
 void Furniture_Ceiling::HitVessel() {

@@ -67,4 +67,23 @@ class Furniture_Ceiling : public Furniture {
   Ref<Node> upPoint, downPoint;
 };
 
+/// Hangs from the ceiling down to the floor, as a swing does: it slides along under the ceiling, and the finger's
+/// height sets how near it stands, its depth kept between the front of the room and the top of the floor.
+class Furniture_CeilingGround : public Furniture_Ceiling {
+ public:
+  COMPONENT(Furniture_CeilingGround, Furniture_Ceiling, heightOffsed)
+
+  /// Taken from the finger's height for its depth.
+  float heightOffsed = 0;
+
+ protected:
+  void FollowFinger() override;
+};
+
+/// Marks a partition. It does nothing of its own.
+class Furniture_GeDuan : public Component {
+ public:
+  COMPONENT(Furniture_GeDuan, Component)
+};
+
 }  // namespace tt

@@ -12,6 +12,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
 #include "game/decoration/furniture_global.h"
+#include "game/floors/floor_board.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/localization.h"
@@ -124,6 +125,8 @@ void UI_SelectFurnFloor::OnHide() {
   Base::OnHide();
   onHide();
 }
+
+void UI_SelectFurnFloor::ShareFunc() { Test_ShareFloorPreImg::ShareLog(); }
 
 // ---- renaming
 

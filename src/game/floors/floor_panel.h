@@ -64,12 +64,14 @@ class UI_SelectFloorItem : public Component {
 class UI_SelectFurnFloor : public UIBase {
  public:
   COMPONENT(UI_SelectFurnFloor, UIBase, scroll, rename)
-  METHODS(CloseFunc)
+  METHODS(CloseFunc, ShareFunc)
 
   void InitAll() override;
   void OnShow(const Args& args) override;
   void OnHide() override;
   void CloseFunc() { Close(); }
+  /// Shares the floors' files as one archive.
+  void ShareFunc();
 
   Ref<ScrollView> scroll;
   Ref<UI_SelectFloorRename> rename;

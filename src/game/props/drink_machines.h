@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/enums/sound_type.h"
+#include "game/touch/drag_hit_tar.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
 
@@ -39,14 +40,23 @@ class WaterMechine : public Component {
 /// The members' names are also those of the drinks.
 ENUM(JuiceFruitType, orange, mango_green, grape_Purple);
 
-/// Lets the fruit on its node go into a juice machine.
+class JuiceMachine;
+
+/// Lets the fruit on its node go into a juice machine, whose lid opens while the fruit is carried over it.
 class JuiceFruit : public Component {
  public:
   COMPONENT(JuiceFruit, Component, juiceFruitType)
 
   void OnLoaded() override;
+  void Start() override;
 
   JuiceFruitType juiceFruitType{};
+
+ private:
+  void OverJuicer();
+  void LetGo();
+
+  Ref<JuiceMachine> hitZhaZhi;
 };
 
 /// How one juice looks.
@@ -57,26 +67,42 @@ struct JuiceInfo {
   Color juiceColor;
 };
 
-/// Turns a fruit into juice, and fills the jug under its spout with it.
-class JuiceMachine : public Vessel {
+/// Turns a fruit into juice: the fruit sinks in and is squeezed, and then fills the jug under its spout. Given a
+/// `juiceCupVessel` in place of the jug's, it pours the juice, in the fruit's colour, into an empty cup there, at once
+/// if one stands ready, or else as soon as one is put there; and it is empty again until the next fruit.
+class JuiceMachine : public Vessel, public IDragHitTar {
  public:
-  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, nowJuiceType, juiceInfos)
+  COMPONENT(JuiceMachine, Vessel, juiceSR, juiceKettleVessel, juiceCupVessel, nowJuiceType, juiceInfos, pieceKey, lid)
 
   JuiceMachine() { Mytitle = _MyTitleEnum::juiceFruit; }
   void Start() override;
+  bool CanInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  Ref<Collider> HitColl2D() override { return this_Coll2D(); }
+  /// Swings the lid up or down, after `delay` seconds.
+  void OpenCloseGai(bool isOpen, float delay = 0);
 
   Ref<SpriteRenderer> juiceSR;
-  Ref<Vessel> juiceKettleVessel;
+  /// Hinged at its pivot; none for a juicer without one.
+  Ref<Node> lid;
+  Ref<Vessel> juiceKettleVessel, juiceCupVessel;
   JuiceFruitType nowJuiceType{};
   std::vector<JuiceInfo> juiceInfos;
+  /// The piece of the collection that the first juice finds, if any.
+  std::string pieceKey;
 
  private:
+  Task Squeeze(Ref<Goods> fruit, JuiceFruitType type);
   void Puff() const;
   void ShowJuice(JuiceFruitType type);
   void FillKettle(Goods& goods) const;
+  void PourInto(Goods& goods);
 
   JuiceInfo nowJuiceInfo;
+  bool isSqueezing = false;
+  /// Juice made for a cup, and not yet poured.
+  bool hasJuice = false;
+  Tween lidTween;
 };
 
 }  // namespace tt

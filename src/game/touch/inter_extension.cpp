@@ -36,6 +36,13 @@ void EdgeCamMove_Drag(IEdgeCamMove& iEdgeCamMove, TouchItem& touchItem) {
   const float offCenter = touchItem.pos().x - x;
   const float overshoot = std::abs(offCenter) / halfWidth - kScrollStart;
   if (overshoot > 0) camera.PlaceAtX(MoveCam::GetClampXFun(x + std::copysign(overshoot + moveSpeed(), offCenter)));
+  if (!camera.PansUpAndDown()) return;
+
+  // In a tall place the view follows up and down as well.
+  const float y = SceneProperty::camPos().y;
+  const float offMiddle = touchItem.pos().y - y;
+  const float beyond = std::abs(offMiddle) / SceneProperty::HalfScreenHeight_World() - kScrollStart;
+  if (beyond > 0) camera.PlaceAtY(y + std::copysign(beyond + moveSpeed(), offMiddle));
 }
 
 float UpdatePerspectiveState(Vec2 posW) {

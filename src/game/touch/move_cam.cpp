@@ -105,12 +105,13 @@ void MoveCam::TouchDown(const Touch& touch) {
   if (!ignoreUI && IsPointerHitUI(touch.position)) return;
   fingerID = touch.fingerId;
   camTween.Kill();
-  lastRefTouchPos = touch.position;
+  lastRefTouchPos = panStartPos = touch.position;
   disBetweenFrame = 0;
 }
 
 void MoveCam::Pan(const Touch& touch, Span span) {
-  const float travel = MainCam()->ScreenToWorld(touch.position).x - MainCam()->ScreenToWorld(lastRefTouchPos).x;
+  const Vec2 moved = Vec2(MainCam()->ScreenToWorld(touch.position) - MainCam()->ScreenToWorld(lastRefTouchPos));
+  const float travel = moved.x;
   const float x = Clamp(camPos().x - travel * moveScale, span.min - smothDis, span.max + smothDis);
 
   // A resting finger changes nothing, or a jerky pull would go through the band at full speed.
@@ -119,13 +120,17 @@ void MoveCam::Pan(const Touch& touch, Span span) {
     moveScale = pulledBeyond > 0 ? kBandGive / (pulledBeyond + smothDis) : 1;
   }
 
-  SceneProperty::MoveMainCam({x, GetYPosInLine(), camPos().z});
+  const float y = PansUpAndDown() ? Clamp(camPos().y - moved.y, downMax(), upMax()) : GetYPosInLine();
+  SceneProperty::MoveMainCam({x, y, camPos().z});
   disBetweenFrame = travel;
   lastRefTouchPos = touch.position;
 }
 
 void MoveCam::TouchUp(const Touch& touch) {
-  if (canUse && touch.fingerId == fingerID) ForceTouchUp(true);
+  if (!canUse || touch.fingerId != fingerID) return;
+  constexpr float kTapPixels = 30;
+  if (IsOnHub() && glm::distance(touch.position, panStartPos) < kTapPixels) addRoom.TouchClick();
+  ForceTouchUp(true);
 }
 
 void MoveCam::ForceTouchUp(bool withAnim) {
@@ -169,6 +174,10 @@ Tween MoveCam::Move2X(float worldX, float time, Action OnComplete) {
 
 void MoveCam::PlaceAtX(float worldX) { SceneProperty::MoveMainCam({worldX, GetYPosInLine(worldX), camPos().z}); }
 
+void MoveCam::PlaceAtY(float worldY) {
+  if (PansUpAndDown()) SetCameraY(Clamp(worldY, downMax(), upMax()));
+}
+
 // The place's shape
 
 void MoveCam::SetCamPath(Ref<Node> root) {
@@ -185,6 +194,10 @@ std::optional<float> MoveCam::PathHeight(float x) const {
     before = at;
   }
   return before ? std::optional(before->y) : std::nullopt;
+}
+
+bool MoveCam::PansUpAndDown() const {
+  return camPathPoints.empty() && GetRoomHalfHeight() > HalfScreenHeight_World() + kTolerance;
 }
 
 float MoveCam::GetYPosInLine() const { return GetYPosInLine(camPos().x); }

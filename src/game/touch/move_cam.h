@@ -17,7 +17,8 @@ class TouchItem;
 struct Touch;
 
 /// The camera of a place. It follows a finger sideways, gives way softly at the ends, springs back, and glides on after
-/// a quick release; its height follows the place's "CamPath". A size is half the view's height in world units.
+/// a quick release; its height follows the place's "CamPath", or, in a tall place without one, the finger too. A size
+/// is half the view's height in world units.
 class MoveCam : public MonoSingleton<MoveCam> {
  public:
   COMPONENT(MoveCam, MonoSingleton, canUse, fingerID, smothDis, baseCamY)
@@ -36,12 +37,16 @@ class MoveCam : public MonoSingleton<MoveCam> {
   Tween Move2X(float worldX, float time, Action OnComplete = {});
   /// Puts the camera at that x, on the path.
   void PlaceAtX(float worldX);
+  /// In a place that pans up and down, puts the camera at the nearest height to that one which stays inside it.
+  void PlaceAtY(float worldY);
 
   // The place's shape
 
   Ref<Node> camPath_Tf() const { return camPath; }
   /// The children of `root`, left to right, are the path.
   void SetCamPath(Ref<Node> root);
+  /// A place without a path that is taller than the view follows the finger up and down as well.
+  bool PansUpAndDown() const;
   /// The path's height, level beyond its ends; without a path, the camera's own.
   float GetYPosInLine() const;
   float GetYPosInLine(float camPosX_W) const;
@@ -120,6 +125,8 @@ class MoveCam : public MonoSingleton<MoveCam> {
   /// The share of the finger's movement that the camera follows.
   float moveScale = 1;
   Vec2 lastRefTouchPos{0};
+  /// Where the panning finger came down: one that barely moved was a tap on the place.
+  Vec2 panStartPos{0};
   /// How far the finger went in the last frame, in world units.
   float disBetweenFrame = 0;
   /// The glide or the spring back.

@@ -1,5 +1,8 @@
 #include "game/travel/bus_stop.h"
 
+#include <algorithm>
+
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
@@ -72,7 +75,49 @@ void SmallFishBusPos::InitFishBusFun() {
   button.canClick = true;
   button.onTouchClick.Clear();
   button.onTouchClick.Add(this, &SmallFishBusPos::BusLeaveFun);
+  if (isChoice) OfferDestinations();
   node().SetActive(RoomPropertyConfigModel::Of(theBus->goRoomType));
+}
+
+// The destination
+
+void SmallFishBusPos::OfferDestinations() {
+  // The way the bus was made to go comes first, with the sign it was made with.
+  if (destinations.empty()) {
+    destinations.push_back(theBus->MadeRoute());
+    for (BusDestination& stop : StopsWithABusTo(MyGlobal::activeRoomType())) {
+      if (RoomPropertyConfigModel::Of(stop.place) && std::ranges::find(destinations, stop) == destinations.end())
+        destinations.push_back(std::move(stop));
+    }
+  }
+  const auto chosen = std::ranges::find(destinations, BusDestination{theBus->goRoomType, theBus->para, nullptr});
+  ShowDestination(chosen == destinations.end() ? 0 : static_cast<size_t>(chosen - destinations.begin()));
+  const Ref<MyCollButton> turn = theBus->Sign().Get<MyCollButton>();
+  if (!turn) return;
+  turn->canClick = true;
+  turn->onTouchClick.Clear();
+  turn->onTouchClick.Add(this, &SmallFishBusPos::TurnSign);
+}
+
+void SmallFishBusPos::TurnSign() {
+  if (!theBus || destinations.size() < 2) return;
+  PlaySound(SoundType::paper);
+  ShowDestination((destinationIndex + 1) % destinations.size());
+  // It spins on its post to the new side.
+  Node& sign = theBus->Sign();
+  constexpr float kTurnSeconds = 0.25f;
+  const Vec3 scale = sign.LocalScale();
+  sign.SetLocalScale({0, scale.y, scale.z});
+  signTween = Tweens::ScaleX(sign, 1, kTurnSeconds).SetEase(Ease::OutBack);
+}
+
+void SmallFishBusPos::ShowDestination(size_t index) {
+  destinationIndex = index;
+  const BusDestination& destination = destinations[index];
+  theBus->goRoomType = destination.place;
+  theBus->para = destination.para;
+  const Ref<SpriteRenderer> sign = theBus->Sign().Get<SpriteRenderer>();
+  if (sign && destination.sign) sign->sprite = destination.sign;
 }
 
 // Driving

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/orc.h"
 #include "game/core/events/event_manager.h"
@@ -11,6 +12,7 @@
 
 namespace tt {
 
+DEFINE_TYPE(SmallFishBusSaveData);
 DEFINE_TYPE(Qob_SmallFishBus);
 DEFINE_TYPE(Qob_WaterSmallFishBus);
 DEFINE_TYPE(Qob_SmallFishBusVessel);
@@ -55,6 +57,20 @@ Qob_SmallFishBus::Qob_SmallFishBus() {
 void Qob_SmallFishBus::InitAll() {
   Base::InitAll();
   SwitchBtn().canClick = false;
+  const Ref<SpriteRenderer> sign = Sign().Get<SpriteRenderer>();
+  madeRoute = {goRoomType, para, sign ? sign->sprite : nullptr};
+}
+
+void Qob_SmallFishBus::SaveTo(SmallFishBusSaveData& data) const {
+  data.goRoomType = goRoomType;
+  data.para = para;
+}
+
+// A record from before the bus kept its route has none: it keeps the one it was made with.
+void Qob_SmallFishBus::LoadFrom(const SmallFishBusSaveData& data) {
+  if (data.goRoomType == RoomNameType::None) return;
+  goRoomType = data.goRoomType;
+  para = data.para;
 }
 
 bool Qob_SmallFishBus::IsOnTrip(RoomNameType from, RoomNameType to, std::string_view tripPara) const {
@@ -74,6 +90,8 @@ std::array<Ref<Vessel>, 4> Qob_SmallFishBus::Vessels() const {
 MyCollButton& Qob_SmallFishBus::SwitchBtn() const {
   return node().Child(kDeck).Child("SwitchBtn").Require<MyCollButton>();
 }
+
+Node& Qob_SmallFishBus::Sign() const { return node().Child(kDeck).Child("sign"); }
 
 void Qob_SmallFishBus::SetSwimming(bool isSwimming) {
   node().Child(kBody).Require<Skeleton>().Loop(isSwimming ? "swim" : "moren");

@@ -5,9 +5,11 @@
 #include <array>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "game/goods/goods.h"
 #include "game/props/seats.h"
 #include "game/shell/fish_bus_stop.h"
+#include "game/travel/bus_routes.h"
 
 namespace tt {
 
@@ -22,10 +24,20 @@ ENUM(SmallFishBusType, CoralClothingStoreLeft = 26018, ClothingShop2Right, Seabe
      BeautyShopRight, DiyClothesRoomLeft, DiyClothesRoomRight, CoralClothingStoreRight, HubBus = 27980, CatHouseBus,
      DogHouseBus, YardBus);
 
-/// The bus: two seats, two standing places and a switch. Only the switch answers a finger.
+struct SmallFishBusSaveData : GoodsSaveData {
+  RECORD(SmallFishBusSaveData, GoodsSaveData, goRoomType, para)
+  RoomNameType goRoomType{};
+  std::string para;
+};
+
+/// The bus: two seats, two standing places and a switch. Only the switch answers a finger, and on a bus whose stop
+/// offers a choice of destination, its sign.
 class Qob_SmallFishBus : public Goods, public ISmallFishBus {
  public:
-  COMPONENT(Qob_SmallFishBus, Goods, fromRoomType, goRoomType, para)
+  COMPONENT(Qob_SmallFishBus, Goods, fromRoomType, goRoomType, para, homeSign, homePara)
+  SAVED_AS(Qob_SmallFishBus, SmallFishBusSaveData)
+  void SaveTo(SmallFishBusSaveData& data) const;
+  void LoadFrom(const SmallFishBusSaveData& data);
 
   Qob_SmallFishBus();
   void InitAll() override;
@@ -37,11 +49,21 @@ class Qob_SmallFishBus : public Goods, public ISmallFishBus {
   /// The two standing places, then the two seats.
   std::array<Ref<Vessel>, 4> Vessels() const;
   MyCollButton& SwitchBtn() const;
+  Node& Sign() const;
+  /// Where it was made to go, and the sign it was made with.
+  const BusDestination& MadeRoute() const { return madeRoute; }
   void SetSwimming(bool isSwimming);
 
   RoomNameType fromRoomType{}, goRoomType{};
   /// Handed to the place that it drives to.
   std::string para;
+  /// For a bus to the hub: the picture of its own place, which the hub's sign shows when its bus is to go there, and
+  /// the extra text that brings an arrival to this bus's stop.
+  SpritePtr homeSign;
+  std::string homePara;
+
+ private:
+  BusDestination madeRoute;
 };
 
 /// A bus that stands partly under a water line.

@@ -127,5 +127,26 @@ TEST(AudioOutput, ASourceReachesTheDeviceAndNoDeviceMeansSilence) {
   AudioOutput::Close();
 }
 
+TEST(AudioOutput, ALoopBegunBeforeTheDeviceOpensIsHeardOnceItDoes) {
+  AudioSource& music = Node::Create("music").Add<AudioSource>();
+  music.SetClip(Whistle(44100));
+  music.loop = true;
+  music.Play();
+  AudioSource& tap = Node::Create("tap").Add<AudioSource>();
+  tap.SetClip(Whistle(44100));
+  tap.Play();
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(AudioOutput::Open());
+  AudioOutput::SetPaused(true);
+  StepFrames(1);
+  // The loop alone: a sound that was over at once is not started late.
+  EXPECT_NEAR(Mixed(*AudioOutput::ActiveMixer(), 23).back(), 0.5f, 0.01f);
+  music.node().Destroy();
+  tap.node().Destroy();
+  StepFrames(1);
+  AudioOutput::Close();
+}
+
 }  // namespace
 }  // namespace tt

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_sites.h"
@@ -171,6 +171,32 @@ TEST_F(FurnRoomTest, ACeilingLampFollowsOnlyWithinItsBandAndStaysWhereLetGo) {
   EXPECT_TRUE(room->IsListed(lamp));
 }
 
+// A swing hangs from the ceiling to the floor: dragged down, it stays hung, and comes nearer the front as the finger
+// goes lower, but no nearer than the front of the room and no deeper than the top of the floor.
+TEST_F(FurnRoomTest, ASwingSlidesUnderTheCeilingAndTheFingerSetsHowNearItHangs) {
+  room->groundTopY = -2;
+  Furniture_CeilingGround& swing = AddPiece<Furniture_CeilingGround>({0, 5.4f}, {1, 1});
+  Node::Create("UpPoint", swing.node()).SetLocalPosition({0, 0, 0});
+  Node::Create("DownPoint", swing.node()).SetLocalPosition({0, -8, 0});
+  swing.heightOffsed = 1;
+  swing.Init_DoneData();
+
+  struct Case {
+    Vec2 to;
+    float z;
+  };
+  for (const Case& each : {Case{{4, -3}, -4}, Case{{-6, 4}, -2}, Case{{2, -5.3f}, -5.4f}}) {
+    Press(Vec2(swing.pos()) + Vec2(0, 0.5f));
+    MoveTo(each.to + Vec2(0, 0.5f));
+    EXPECT_NEAR(swing.pos().x, each.to.x, 1e-3);
+    EXPECT_NEAR(swing.pos().y, 5.4f, 1e-3) << "hung from the ceiling";
+    EXPECT_NEAR(swing.pos().z, each.z, 1e-3);
+    Release();
+    StepSeconds(0.5);
+    EXPECT_FALSE(room->IsFloating(swing));
+  }
+}
+
 TEST_F(FurnRoomTest, APieceIsListedOnceWhateverSitesItHasHad) {
   // A small standing piece starts as a toy, and becomes a standing piece once it is built.
   Furniture& toy = AddPiece<Furniture_OnGround>({-8, -4}, {1, 1}, FurnitureSiteType::toy);
@@ -246,6 +272,31 @@ TEST_F(FurnRoomTest, AMirroredPieceComesBackMirroredOnTheSameFootprint) {
   sofa.node().SetLocalScale(Vec3(1));
   sofa.LoadFrom(record);
   EXPECT_FLOAT_EQ(sofa.node().LocalScale().x, -1);
+}
+
+TEST_F(FurnRoomTest, ItsRingIsWhiteStandingYellowHeldAndRedFloatingAndMadeOnceAKind) {
+  Furniture& chair = SpawnChair({-8, -4});
+  ASSERT_TRUE(chair.border) << "decorating is on: the ring shows";
+  EXPECT_TRUE(chair.border->node().ActiveSelf());
+  EXPECT_EQ(chair.border->color, Color(1, 1, 1, 1));
+
+  Press({-8, -3.2f});
+  MoveTo({-6, -3.2f});
+  EXPECT_GT(chair.border->color.r, 0.9f);
+  EXPECT_LT(chair.border->color.b, 0.5f) << "yellow while held";
+  MoveTo({-6, 1.5f});
+  Release();
+  ASSERT_TRUE(room->IsFloating(chair));
+  for (int step = 0; step < 4; ++step) {
+    StepSeconds(0.2f);
+    EXPECT_GT(chair.border->color.r, 0.9f);
+    EXPECT_LT(chair.border->color.g, 0.5f) << "red, pulsing, while it floats";
+  }
+
+  const Furniture& other = SpawnChair({8, -4});
+  EXPECT_EQ(other.border->sprite, chair.border->sprite) << "one ring for each kind of piece";
+  FurnitureGlobal::Instance().SetEditing(false);
+  EXPECT_FALSE(other.border->node().ActiveSelf()) << "hidden when decorating ends";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/decoration/furniture.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_marks.h"
+#include "game/decoration/roller/roller_list.h"
 #include "game/services/analytics.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
@@ -47,11 +48,14 @@ bool IsCollectionPiece(FurnitureType kind) { return EnumName(kind).find("shouji"
 
 bool HasRows(FurnOptionType option) {
   if (option == FurnOptionType::furnContent_activity) return true;
+  // The rollers' lists hold patterns of their own.
+  if (RollerListOf(option)) return true;
   return std::ranges::any_of(FurnitureGlobal::Instance().furnData(),
                              [&](const auto& entry) { return entry.second.optionType == option; });
 }
 
 bool HasRows(FurnTitleType title) {
+  if (title == FurnTitleType::roller) return true;
   return std::ranges::any_of(FurnitureGlobal::Instance().furnData(), [&](const auto& entry) {
     return FurnMarks::TitleOf(entry.second) == title && HasRows(entry.second.optionType);
   });
@@ -206,6 +210,7 @@ void Furn_OptionItem::BuildList() {
   list->SetLocalPosition(Vec3(0));
   list->SetName(std::string(EnumName(optionType)));
   optionContent = list->Get<UiRect>();
+  if (const std::optional<RollerType> surface = RollerListOf(optionType)) return BuildRollerList(*list, *surface);
   // Whatever the tables list under this option, in the tables' order.
   for (const auto& [kind, row] : FurnitureGlobal::Instance().furnData()) {
     if (row.optionType != optionType) continue;

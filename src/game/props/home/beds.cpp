@@ -77,6 +77,13 @@ void TevHo_Bed::HowDoInVessel(Goods& goods, Vec3) {
   MoveIn(*this, goods, SpotFor(goods), ReferenceOf(*this).LocalAngles());
 }
 
+void TevHo_Bed::SettleAsAuthored(Goods& goods) {
+  if (goods.node().Parent().get() != &node()) return;
+  // Where a drop would leave it: at its spot, lying.
+  goods.SetLocalPos(HitSth::SortingGoods(this, SpotFor(goods), goods));
+  goods.node().SetLocalAngles(ReferenceOf(*this).LocalAngles());
+}
+
 void TevHo_Bed::OnLaidDown(Goods& goods) {
   const Ref<Actor> sleeper = SleeperOf(goods);
   if (!sleeper) return;

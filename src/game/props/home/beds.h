@@ -22,6 +22,7 @@ class TevHo_Bed : public Vessel, public IInteractionTrigger, public IBedVessel {
   using Base::InitInVessel;
   bool InitInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  void SettleAsAuthored(Goods& goods) override;
 
   /// For every skeleton and sprite below the object.
   static void ChangeMask(Node& object, MaskInteraction mask);

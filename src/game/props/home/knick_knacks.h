@@ -23,6 +23,22 @@ class AdjustableClock : public Component {
   Ref<MyCollButton> h, m;
 };
 
+/// A clock whose hands show the device's time and keep turning with it: "h", "m" and, if it has one, "s" below it,
+/// turned to `upAngle` to point at twelve. Woken again, it is set to the time once more.
+class Floor_Clock : public Component {
+ public:
+  COMPONENT(Floor_Clock, Component, hTf, mTf, sTf, upAngle)
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<Node> hTf, mTf, sTf;
+  /// 0 for hands drawn pointing up, 90 for hands drawn pointing right.
+  float upAngle = 0;
+
+ private:
+  Tween hRotatTween, mRotatTween, sRotatTween;
+};
+
 /// A camera on a stand. Its first child tips down and up by turns.
 class CamObj : public Toys {
  public:
@@ -46,6 +62,37 @@ class ClickToggle : public MyCollButton {
   void Toggle();
 
   std::vector<Ref<ParticleSystem>> objs;
+};
+
+/// A speaker whose sound rings come and go at a tap. A save stops whatever it plays, and leaves its tap alone.
+class TevFYinxiang : public Component {
+ public:
+  COMPONENT(TevFYinxiang, Component, collButton, quan, show)
+  void Start() override;
+
+  Ref<MyCollButton> collButton;
+  /// The sound rings.
+  Ref<Node> quan;
+  bool show = false;
+  /// What it plays while its rings are shown, stopped when they go and before a save.
+  int id = kNoSound;
+
+ private:
+  void PlayState();
+  void StopPlaying();
+};
+
+/// An ornament that wiggles at a tap, and takes no other tap until it is still again.
+class ClickPlayRot : public MyCollButton {
+ public:
+  COMPONENT(ClickPlayRot, MyCollButton, rot)
+  void InitAll() override;
+
+  /// How far it leans either way, in degrees.
+  float rot = 10;
+
+ private:
+  Task Wiggle();
 };
 
 /// Marks a picture frame.

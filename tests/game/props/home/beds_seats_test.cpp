@@ -81,6 +81,19 @@ TEST_F(HomeFurniture, TheCoveredBedTucksEachSleeperInAtItsSpotAndTakesItsKindFro
   EXPECT_EQ(announced, (std::vector{1, -1}));
 }
 
+// A place's first furniture may have a baby already in bed: she lies at her spot, as if she had been put there.
+TEST_F(HomeFurniture, ABabyAuthoredInTheCoveredBedLiesAtItsSpot) {
+  auto& bed = Furniture<TevHo_Bed>({0, 0}, {{"pillow", {0, 0}}, {"baby", {-1, 0.3f}}});
+  bed.node().Find("pillow")->SetLocalAngles({0, 0, 60});
+  bed.baby = bed.node().Find("baby");
+  auto& baby = Spawn<Ho_Baby>(kBabyId);
+  baby.node().SetParent(bed.node());
+  bed.SettleAsAuthored(baby);
+  EXPECT_NEAR(baby.localPos().x, -1, 1e-4f);
+  EXPECT_NEAR(baby.localPos().y, 0.3f, 1e-4f);
+  EXPECT_NEAR(baby.localAngle().z, 60, 1e-3f);
+}
+
 TEST_F(HomeFurniture, TheRockingBedOffersItselfToABabyAsToAGrownUp) {
   auto& bed = Furniture<Qob_SpineBedVessel>({0, 0}, {{"pillow", {0, 0}}});
   auto& baby = Spawn<Ho_Baby>(kBabyId);
