@@ -5,6 +5,7 @@
 file(GLOB place_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/room/*/*.place.yaml)
 set(numbered "")
 set(keeping "")
+set(layouts "")
 foreach(file IN LISTS place_files)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   get_filename_component(folder ${file} DIRECTORY)
@@ -19,6 +20,11 @@ foreach(file IN LISTS place_files)
   file(STRINGS ${file} keeps REGEX "^binGivesBack: *false *(#.*)?$")
   if(keeps)
     list(APPEND keeping ${number})
+  endif()
+  file(STRINGS ${file} layout REGEX "^layoutVersion: *[0-9]+ *(#.*)?$")
+  if(layout)
+    string(REGEX REPLACE "^layoutVersion: *([0-9]+).*$" "\\1" layout "${layout}")
+    string(APPEND layouts "{${number}, ${layout}}, ")
   endif()
 endforeach()
 list(SORT keeping COMPARE NATURAL)
@@ -37,5 +43,7 @@ set(generated ${CMAKE_BINARY_DIR}/generated/places.inc)
 file(WRITE ${generated}.new "// Made by the build from content/room/*/*.place.yaml, in the order of the numbers.\n"
                               "#define TT_ALL_PLACES \\\n${declaration}  \"\"\n"
                               "// The places whose first-visit records do not give back what is thrown away.\n"
-                              "#define TT_PLACES_THAT_KEEP_THE_BIN ${keeping}\n")
+                              "#define TT_PLACES_THAT_KEEP_THE_BIN ${keeping}\n"
+                              "// Each place whose layout has changed since it was first saved, and its layout's version.\n"
+                              "#define TT_PLACE_LAYOUT_VERSIONS ${layouts}\n")
 file(COPY_FILE ${generated}.new ${generated} ONLY_IF_DIFFERENT)

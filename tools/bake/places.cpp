@@ -32,13 +32,25 @@ bool IsIdentifier(std::string_view name) {
   return !name.empty() && isLetter(name.front()) && std::ranges::all_of(name, isLetterOrDigit);
 }
 
+/// Saves began at layout 2, so that a raised layout is 3 or more.
+void CheckLayoutVersion(const Value& file) {
+  constexpr int64_t kFirstRaisedLayout = 3;
+  const Value* found = file.Find("layoutVersion");
+  if (!found) return;
+  const Value& version = *found;
+  if (!version.IsInt() || version.AsInt() < kFirstRaisedLayout || version.AsInt() > std::numeric_limits<int>::max()) {
+    version.Fail(fmt::format("a place's layoutVersion is a whole number, {} or more", kFirstRaisedLayout));
+  }
+}
+
 void CheckPlaces(Bake& bake) {
   std::map<std::string, std::string> placeFiles;
   std::map<int64_t, std::string> numbered;
   for (const std::string& path : bake.Sources(kEnding)) {
     bake.Try({path}, [&] {
       const Value file = LoadYaml(bake, path);
-      RequireKeysAmong(file, {"number", "binGivesBack"});
+      RequireKeysAmong(file, {"number", "binGivesBack", "layoutVersion"});
+      CheckLayoutVersion(file);
       const Value& number = file["number"];
       const std::string place = PlaceOf(path);
       if (place.empty()) number.Fail("a place's number goes in its own folder, room/<Place>/");

@@ -11,11 +11,14 @@ DEFINE_TYPE(DontDestory);
 void DontDestory::OnCreate() { node().KeepAcrossScenes(); }
 
 int DontDestory::GetCurUpdateVersion(RoomNameType roomName) const {
+  // Every place's first saves were of this layout; a place's file raises it.
   constexpr int kDefaultLayoutVersion = 2;
-  return roonVersionDic.GetOr(roomName, kDefaultLayoutVersion);
+  return roonVersionDic.GetOr(roomName, LayoutVersion(roomName).value_or(kDefaultLayoutVersion));
 }
 
-bool DontDestory::IsUpdateRoom(RoomNameType nameType) const { return Contains(updateRoomList, nameType); }
+bool DontDestory::IsUpdateRoom(RoomNameType nameType) const {
+  return Contains(updateRoomList, nameType) || LayoutVersion(nameType).has_value();
+}
 
 bool DontDestory::needShowChristmas() {
   const DateTime today = Calendar::Now();

@@ -1,14 +1,19 @@
 #include "game/shell/loading.h"
 
 #include <chrono>
+#include <random>
 
 #include "engine/core/time.h"
+#include "engine/device/locale.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
+#include "game/shell/localization.h"
 
 namespace tt {
 
+DEFINE_TYPE(LoadingZi);
 DEFINE_TYPE(FillLoad);
 DEFINE_TYPE(Loading);
 
@@ -19,7 +24,24 @@ constexpr int kPictureId = 4004;
 constexpr float kFadeSeconds = 1;
 constexpr float kFurthestCreep = 0.9f;
 
+/// The hints' own chance, apart from the game's: a place change must not move what a seeded game does next.
+std::minstd_rand& HintChance() {
+  static std::minstd_rand chance;
+  return chance;
+}
+
 }  // namespace
+
+void LoadingZi::OnEnable() {
+  if (!SR) SR = node().Get<Image>();
+  const bool isChinese = IsChinese(Device::Language());
+  const std::vector<SpritePtr>& pictures = isChinese ? hint_zh : hint_en;
+  if (!SR || pictures.empty()) return;
+  const int picked = std::uniform_int_distribution<int>(0, static_cast<int>(pictures.size()) - 1)(HintChance());
+  SR->sprite = pictures[picked];
+  const std::vector<LocalizationKey>& lines = isChinese ? lines_zh : lines_en;
+  if (line && picked < static_cast<int>(lines.size())) LocaleUtil::SetTextEx(*line, lines[picked]);
+}
 
 void FillLoad::InitAll() {
   Base::InitAll();

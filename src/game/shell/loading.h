@@ -3,13 +3,16 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "game/core/entity/basic_entity.h"
+#include "game/shell/localization_key.h"
 
 namespace tt {
 
 class Image;
 class RawImage;
+class Label;
 
 /// The picture that the player watches while waiting: one of three, in turn.
 class FillLoad : public BasicEntity {
@@ -24,6 +27,22 @@ class FillLoad : public BasicEntity {
   std::vector<Color> bgColors;
   Ref<Node> roles;
   Ref<RawImage> rawImg;
+};
+
+/// A hint on the overlay: a picture of something to try, picked afresh at each showing from the Chinese pictures on a
+/// device in Chinese and from the others elsewhere, over its line in the device's language.
+class LoadingZi : public Component {
+ public:
+  COMPONENT(LoadingZi, Component, hint_zh, hint_en, SR, lines_zh, lines_en, line)
+
+  void OnEnable() override;
+
+  std::vector<SpritePtr> hint_zh, hint_en;
+  /// Its own when not set.
+  Ref<Image> SR;
+  /// The line under each picture of the list of the same language, if there is a label for it.
+  std::vector<LocalizationKey> lines_zh, lines_en;
+  Ref<Label> line;
 };
 
 /// The overlay that covers a place change, or the opening of a full-screen panel: white, a picture, white again.

@@ -56,6 +56,7 @@ ENUM(LocalizationKey, RateThisGame_title = 0, RateThisGame_detail, RateThisGame_
      notsave_leave_confirm = 328, Valentines, txt_err_processing, txt_err_aiavatar, txt_del_avatar_msg,
      txt_ai_avatar_ready, txt_ai_avatar_use_in_game, txt_ai_avatar_hint, txt_ai_avatar_upload, txt_ai_avatar_processing,
      txt_ai_avatar_saved_to, btn_ai_avatar_pop, txt_aiavatar_share_content, remove_FurnRoom, Build_Room, Build_ok,
-     Get_furnRoom, idVerify_notice, idVerify_name, idVerify_id, idVerify_forbidden);
+     Get_furnRoom, idVerify_notice, idVerify_name, idVerify_id, idVerify_forbidden, loadingHint_carry,
+     loadingHint_water, loadingHint_tap);
 
 }  // namespace tt

@@ -126,7 +126,7 @@ TEST_F(PlaceChange, AnOlderLayoutIsSeatedAgainOnce) {
   World::Find("teddy")->Require<Goods>().SetPos({38.4f, 0, 0});  // loose, above a table
   DontDestory& global = DontDestory::Instance();
   global.updateRoomList = {SCRoomTest};
-  global.roonVersionDic[SCRoomTest] = 3;
+  global.roonVersionDic[SCRoomTest] = LayoutVersion(SCRoomTest).value() + 1;
 
   const ExpectedError reseated("旧房间地面物品重新过容器");
   Go(SCRoomTest);

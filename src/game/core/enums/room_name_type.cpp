@@ -47,6 +47,15 @@ bool GivesBackWhatIsThrownAway(RoomNameType place) {
   return std::ranges::find(kKeeping, static_cast<int>(place)) == std::end(kKeeping);
 }
 
+std::optional<int> LayoutVersion(RoomNameType place) {
+  struct Layout {
+    int place, version;
+  };
+  constexpr Layout kLayouts[] = {TT_PLACE_LAYOUT_VERSIONS{-1, 0}};
+  const auto found = std::ranges::find(kLayouts, static_cast<int>(place), &Layout::place);
+  return found == std::end(kLayouts) ? std::nullopt : std::optional(found->version);
+}
+
 const EnumInfo& DescribeEnum(RoomNameType) {
   static const EnumInfo& info = *new EnumInfo("RoomNameType", kAllPlaces);
   return info;

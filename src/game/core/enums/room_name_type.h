@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/enum.h"
@@ -23,6 +24,10 @@ const EnumInfo& DescribeEnum(RoomNameType);
 
 /// Whether what began in the place comes back from the bin, as its own folder's `binGivesBack` says.
 bool GivesBackWhatIsThrownAway(RoomNameType place);
+
+/// The version of the place's layout, as its own folder's `layoutVersion` says; none for a place whose fixed things
+/// have stood where they stand since it was first saved.
+std::optional<int> LayoutVersion(RoomNameType place);
 
 /// Whether the place is one that the player furnishes, and that is saved in a file of its own.
 inline bool IsFurnRoom(std::string_view placeName) { return placeName.starts_with("Furn_"); }
