@@ -33,20 +33,12 @@ void SR_FloorItem::Start() {
 bool SR_FloorItem::ReadThumb() { return ShowFloorPic(sceneType, frame, floorThumbSR.get()); }
 
 void SR_SwitchScreenObj_Time::OnEnable() {
-  cycle.Stop();
-  cycle = StartRoutine(Cycle());
-}
-
-Task SR_SwitchScreenObj_Time::Cycle() {
-  for (;;) {
-    for (const Ref<Node>& each : screenObjs) {
-      if (each) each->SetActive(false);
-    }
-    if (screenObjs.empty()) co_return;
-    nowIndex = (nowIndex + 1) % static_cast<int>(screenObjs.size());
-    if (screenObjs[nowIndex]) screenObjs[nowIndex]->SetActive(true);
-    co_await Seconds(duration);
+  // The board's list goes by a name of its own, and its turns begin with the second picture.
+  if (objs.empty() && !screenObjs.empty()) {
+    objs = screenObjs;
+    nowIndex = 1 % static_cast<int>(objs.size());
   }
+  SwitchObjTime::OnEnable();
 }
 
 void Test_ShareFloorPreImg::InitAll() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/enums/room_name_type.h"
+#include "game/props/ambient.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
@@ -28,22 +29,14 @@ class SR_FloorItem : public Component {
   Ref<SpriteRenderer> floorThumbSR;
 };
 
-/// Shows its objects one at a time, each for `duration`, beginning with the second.
-class SR_SwitchScreenObj_Time : public Component {
+/// Shows its objects one at a time, each for `duration`, beginning with the second: the floors' pictures on the board.
+class SR_SwitchScreenObj_Time : public SwitchObjTime {
  public:
-  COMPONENT(SR_SwitchScreenObj_Time, Component, screenObjs, duration)
+  COMPONENT(SR_SwitchScreenObj_Time, SwitchObjTime, screenObjs)
 
   void OnEnable() override;
-  void OnDisable() override { cycle.Stop(); }
 
   std::vector<Ref<Node>> screenObjs;
-  int nowIndex = 0;
-  float duration = 0.5f;
-
- private:
-  Task Cycle();
-
-  Routine cycle;
 };
 
 /// A button that packs the furnished rooms' files and the floors' pictures into one archive in the data folder, and
