@@ -10,7 +10,8 @@ import os
 import re
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "general", "furniture")
-FIRST_ID = 130400  # the board's table, in the decoration's block
+# The board's table takes the catalogue's ids from 130400, 100000 above the decoration's block. Where a piece new to the files takes its id: the next free one of this block, which is the present work's own.
+NEW_IDS = 130600
 # Pixels baked for each pixel drawn. The flat pictures stay crisp a little enlarged, and a room full of the catalogue's
 # pieces then keeps to two atlas pages rather than three.
 DENSITY = 0.75
@@ -734,6 +735,34 @@ def partition(v):
     return "".join(g), w / 100, ""
 
 
+def festival_tree(v=0):
+    """The winter festival's tree: a sea fir of three tiers in a shell pot, hung with pearls and topped with a star."""
+    green, pot = PAL['lagoon'], PAL['coral']
+    g = [shadow(220), P("M-60 -70h120l-16 70h-88z", pot[1]), R(-70, -86, 140, 26, 12, pot[2]), R(-14, -120, 28, 50, 10, WOOD[2])]
+    for i, (w, top) in enumerate([(300, -300), (240, -400), (170, -490)]):
+        bottom = top + 190
+        g += [P(f"M{-w / 2} {bottom}q{w / 2} 40 {w} 0l{-w / 2} {top - bottom}z", green[2 if i % 2 == 0 else 1]),
+              L(f"M{-w / 2 + 40} {bottom - 12}q{w / 2 - 40} 30 {w - 80} 0", PAL['sun'][1], 8)]
+    g += [C(x, y, 16, PAL[k][1]) for x, y, k in [(-90, -130, 'coral'), (70, -140, 'lilac'), (-20, -230, 'sea'),
+                                                  (60, -260, 'coral'), (-60, -330, 'sun'), (30, -380, 'lilac')]]
+    g += [C(x - 5, y - 5, 5, "#fff", ' opacity=".8"') for x, y in [(-90, -130), (70, -140), (-20, -230), (60, -260)]]
+    g += [star(0, -510, 1.3, PAL['sun'][1]), star(0, -510, 0.6, PAL['sun'][0]), shell(0, -40, 0.4, pot[0])]
+    return "".join(g), 2.2, ""
+
+
+def festival_gifts(v=0):
+    """Presents for the winter festival: two boxes tied with ribbon, and a small one on top."""
+    g = [shadow(240)]
+    for x, y, w, h, k in [(-110, -150, 130, 150, 'sea'), (10, -120, 110, 120, 'coral'), (-70, -230, 90, 80, 'sun')]:
+        c = PAL[k]
+        ribbon = PAL['lilac' if k != 'lilac' else 'sun'][1]
+        g += [R(x, y, w, h, 14, c[1]), R(x + w - 22, y + 8, 14, h - 16, 7, c[2], ' opacity=".6"'),
+              R(x + w / 2 - 9, y, 18, h, 4, ribbon), R(x, y + h / 2 - 9, w, 18, 4, ribbon)]
+        g += [P(f"M{x + w / 2} {y}q-40-40-46 -8q10 20 46 8zM{x + w / 2} {y}q40-40 46 -8q-10 20-46 8z", ribbon)]
+    g.append(star(64, -80, 0.5, "#fff"))
+    return "".join(g), 2.4, ""
+
+
 def window(v):
     l, b, s = pal(v, 4)
     sky = PAL['sea'][0]
@@ -845,7 +874,15 @@ def catalogue():
             ("palace_zhuangshi1", lambda: partition(3))]),
         ("build", "roller_chuanghu", RO, "_windowPiece", [
             (t, (lambda v: lambda: window(v))(v)) for v, t in enumerate(["home_chuanghu1", "home_chuanghu2", "home_chuanghu3", "home_chuanghu4"])]),
+        # The winter festival's offer, on the activity tab until its date (DATED).
+        ("festival", "furnContent_activity", "activity", "_standingPiece", [
+            ("shengdanjie_zhuangshi1", festival_tree), ("shengdanjie_wanju1", festival_gifts)]),
     ]
+
+
+# Pieces offered only until a date: the end of their season. The activity tab shows while the tree's row is current.
+WINTER_FESTIVAL_ENDS = "2027-01-07 00:00"
+DATED = {"shengdanjie_zhuangshi1": WINTER_FESTIVAL_ENDS, "shengdanjie_wanju1": WINTER_FESTIVAL_ENDS}
 
 
 # Props with code of their own: the YAML that makes each do what it does.
@@ -900,6 +937,10 @@ BASE_OF = {"_standingPiece": "_catStanding", "_smallPiece": "_catSmall", "_laidP
            "_windowPiece": "_catWindow", "_ceilingPiece": "_catCeiling", "_partitionPiece": "_catPartition"}
 
 
+SITE_OF = {"_standingPiece": "OnGround", "_smallPiece": "toy", "_laidPiece": "InGround", "_wallPiece": "FrontWall",
+           "_windowPiece": "window", "_ceilingPiece": "Ceiling", "_partitionPiece": "OnGround"}
+
+
 def ids_given():
     """The ids that the files already give, by piece: saves hold them, so a piece keeps its id for good."""
     given = {}
@@ -912,7 +953,8 @@ def ids_given():
 
 def main():
     given = ids_given()
-    next_free = max(list(given.values()) + [FIRST_ID - 1]) + 1
+    taken = set(given.values())
+    next_free = NEW_IDS
     by_file = {}
     for art, option, title, base, pieces in catalogue():
         for entry in pieces:
@@ -941,13 +983,19 @@ def main():
                 x += 2 * half
             x += half
             if name not in given:
+                while next_free in taken:
+                    next_free += 1
                 given[name] = next_free
-                next_free += 1
+                taken.add(next_free)
             lines = [f"{name}:", f"  extend: {BASE_OF[base]}", f"  id: {given[name]}", f"  $type: {name}", f"  $art: {art}",
                      f"  $title: {title}", f"  $option: {option}"]
             if width:
                 lines.append(f"  $width: {width:.2f}")
             lines.append(f"  sprite: {art}/{name}")
+            if name in DATED:
+                # Its own entry, the same as its base's but for the date.
+                lines += ["  row:", f"    furnData: [{{furnType: $type, furnSitType: {SITE_OF[base]}, furnTitle: $title, optionType: $option, "
+                          f'time: "{DATED[name]}"}}]']
             yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop else ""))
         svg = (f'<svg viewBox="0 0 {x + 200} 1500" data-origin="0 0" data-density="{DENSITY}">\n'
                f"  <!-- Made by tools/furniture/draw_pieces.py. Each piece stands on its pivot, the middle of its foot. -->\n"
