@@ -151,7 +151,9 @@ void Furn_OptionItem::OnSwitchOption(FurnOptionType option, float posY) {
   if (!furnContent) return;
   if (option == FurnOptionType::guodu) return Close(true);
   if (option != optionType) return Close(false);
-  if (optionType != FurnOptionType::furnContent_activity) Open(posY);
+  // The activity's button has no list of its own to open: its tab shows the offer's, which is there already.
+  if (optionType != FurnOptionType::furnContent_activity) return Open(posY);
+  if (selectItem) selectItem->SetActive(true);
 }
 
 void Furn_OptionItem::Close(bool remember) {
