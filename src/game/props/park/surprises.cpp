@@ -13,6 +13,7 @@
 #include "game/goods/goods.h"
 #include "game/services/analytics.h"
 #include "game/touch/my_global.h"
+#include "game/vessels/hit_sth.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
@@ -110,7 +111,9 @@ void HWGiftBox::SpawnGifts() {
     if (!gift) continue;
     const Vec2 size = gift->size;
     const float top = thisSize.y + kAboveRim;
-    gift->SetLocalPos({RandomX(size.x, thisSize.x), size.y > top ? 0 : top - size.y, gift->localPos().z});
+    const Vec3 spot{RandomX(size.x, thisSize.x), size.y > top ? 0 : top - size.y, gift->localPos().z};
+    // Drawn, and so touched, in front of the box's inside, as whatever lies in a vessel is.
+    gift->SetLocalPos(HitSth::SortingGoods(vessel, spot, *gift));
     gift->parentVessel = vessel;
     vessel->childGoodss.emplace_back(gift);
     gift->wasInVessels.emplace_back(vessel);
