@@ -224,11 +224,13 @@ void MaskVessel::SetUseMask(Node& object) { MaskPictures(object, MaskInteraction
 
 void MaskVessel::SetUnuseMask(Node& object) { MaskPictures(object, MaskInteraction::None); }
 
+// Whoever the place was built with is masked as one put there now: a townsperson or a baby as well as her own
+// characters, each whole over the cabin otherwise, and what each of them takes into her hands afterwards too.
 void MaskVessel::CheckCharaMask() {
   EventManager::UnRegister(EventID::CreatRoomEntity_Done, this);
   if (!vessel) return;
   for (const Ref<Goods>& goods : vessel->GoodsInside()) {
-    if (goods && goods->node().Get<Orc>()) SetUseMask(goods->node());
+    if (goods) ChildAdd(*goods);
   }
 }
 

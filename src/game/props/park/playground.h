@@ -100,7 +100,7 @@ class MaskVessel : public Component {
   static void SetUnuseMask(Node& object);
   void ChildAdd(Goods& goods);
   void ChildRemove(Goods& goods);
-  /// Once the place is built: masks the characters that it was built with.
+  /// Once the place is built: masks whoever it was built with, as ChildAdd does.
   void CheckCharaMask();
 
   Ref<Vessel> vessel;
