@@ -102,6 +102,11 @@ Ref<FishBus_bus> Room_FishBus::BusAt(const Node& stop) const {
   return nullptr;
 }
 
+float Room_FishBus::SideViewHeight() const {
+  const Ref<Node> path = node().Find("CamPath");
+  return path && !path->Children().empty() ? path->Children().front()->Position().y : SceneProperty::camPos().y;
+}
+
 Node& Room_FishBus::ParkingRoot(FishBusSide side) const {
   return node().Child(side == FishBusSide::Human ? "Root_Human" : "Root_Mermaid");
 }
@@ -312,8 +317,10 @@ void Room_FishBus::LeaveDriving2Scene(FishBus_bus& useBus) {
   SetEnds(LeftSideVal, RightSideVal);
   PutBusesAtStops(data_roomState, Vec3(-kOffStageX, 0, 0), Vec3(0));
   useBus.DriveIn(moveOutInTime);
-  // The view waits at the left stop, where the bus comes in.
+  // The view waits at the left stop, where the bus comes in, at the side's own height: on the road it may have been
+  // panned up or down.
   MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(stopPos_L_mermaid->Position().x));
+  SceneProperty::MoveMainCam(WithY(SceneProperty::camPos(), SideViewHeight()));
   FishBus_bus& other = &useBus == &LeftCar() ? RightCar() : LeftCar();
   other.node().SetActive(true);
   MoveCam::ChangeCamSize(MoveCam::kDefaultSize);

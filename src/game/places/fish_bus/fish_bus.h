@@ -98,6 +98,8 @@ class Room_FishBus : public RoomBase, public IMadeArrivals {
   void PutBusesAtStops(FishBusSide side, Vec3 usedAt, Vec3 otherAt);
   void LockCamera(bool locked);
   Node& ParkingRoot(FishBusSide side) const;
+  /// The height of the view over a side: the sides' camera path is level.
+  float SideViewHeight() const;
   Task SendMakeMermaid_IE();
   Task OnDoneLoading();
   FishBus_bus& FindSendMermaidCar() const;
