@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/save/save_store.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/scene_property.h"
@@ -266,9 +267,11 @@ void Paint_SR::OnPointerUp(const PointerEvent&) {
   Keep();
 }
 
+std::string Paint_SR::FileName() const { return fmt::format("{}/{}.png", SaveStore::kPaintingsFolder, saveName); }
+
 void Paint_SR::Load() {
   if (saveName.empty()) return;
-  const std::optional<std::string> bytes = DataFolder::Get().Read(saveName + ".png");
+  const std::optional<std::string> bytes = DataFolder::Get().Read(FileName());
   if (!bytes) return;
   std::optional<Pixels> kept = DecodePng(*bytes);
   // A picture of another size belongs to a board that has since changed: it starts blank.
@@ -276,7 +279,7 @@ void Paint_SR::Load() {
 }
 
 void Paint_SR::Keep() const {
-  if (!saveName.empty()) DataFolder::Get().Write(saveName + ".png", EncodePng(picture));
+  if (!saveName.empty()) DataFolder::Get().Write(FileName(), EncodePng(picture));
 }
 
 // Strokes in the place

@@ -131,7 +131,8 @@ class Brush : public PaintBrush {
 // The picture in the place.
 
 /// Paints into a picture that covers its box collider, at 100 pixels to the unit. The picture is kept in the data
-/// folder under `saveName`, when it has one, at the end of every stroke, and shown again when the board is next built.
+/// folder under `saveName`, when it has one, at the end of every stroke, and shown again when the board is next built,
+/// until the player resets the places.
 class Paint_SR : public PaintSurface {
  public:
   COMPONENT(Paint_SR, PaintSurface, canDraw, brushSize, _brushLerpSize, choosedColor, SR, saveName)
@@ -162,6 +163,8 @@ class Paint_SR : public PaintSurface {
   Pixels picture;
 
  private:
+  /// In the paintings' folder of the data folder, which a reset empties.
+  std::string FileName() const;
   void Load();
   void Keep() const;
 };

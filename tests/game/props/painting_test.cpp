@@ -100,6 +100,7 @@ TEST_F(PaintBoard, AFingerPaintsAlongItsWayAndThePictureIsKeptForTheNextBoard) {
   next.saveName = "board";
   StepFrames(1);
   EXPECT_EQ(next.picture.data, picture.data);
+  EXPECT_TRUE(DataFolder::Get().Exists("paintings/board.png"));
 }
 
 TEST_F(PlayStage, StrokesKeepPointsATenthApartAndEachIsDrawnOverTheLast) {

@@ -152,6 +152,7 @@ void SaveManager::ResetRoomData() {
     MainFile().Set(reDataKey, reDataDic().entries);
   }
   DataFolder::Get().Remove(kFurnRoomFolder);
+  DataFolder::Get().Remove(kPaintingsFolder);
   SaveMyDataInfo();
   reset.Commit();
 }
