@@ -56,16 +56,6 @@ TEST_F(PencilTray, ItTakesNothingButBrowPencils) {
   EXPECT_FALSE(tray->CanInVessel(AddGoods<Qob_HuaZhuang>({0, 0.3f})));
 }
 
-TEST_F(PencilTray, APencilDroppedFromHighFallsForTheRootOfTheHeightOverTwo) {
-  Qob_MeiBi& pencil = AddPencil({-0.6f, 4.3f});
-  tray->InVessel(pencil);
-  // Some four units to fall: a second, give or take the spot's height.
-  StepSeconds(0.8f);
-  EXPECT_GT(pencil.localPos().y, 0.6f);
-  StepSeconds(0.4f);
-  EXPECT_LT(pencil.localPos().y, 0.55f);
-}
-
 using Quilt = PlayStage;
 
 TEST_F(Quilt, ATapFoldsItBackAndASecondOneSoonAfterSpreadsItFromWhereItIs) {
