@@ -108,6 +108,7 @@ TEST_F(FaceMakeup, ABabysFaceTakesTheColourAtOnceAndTheStickDropsBesideIt) {
     if (each.isColoured) EXPECT_EQ(baby.skAnim->GetSlot(each.slot).TintTop(), *Color::FromHex(each.color));
     StepSeconds(1.5f);
     EXPECT_NE(goods.parentVessel.get(), &HeadOf(baby)) << "it is worn on her head";
+    EXPECT_FALSE(goods.node().GetAbove<Ho_Baby>()) << "it is in her hand, not at her feet";
     EXPECT_NEAR(goods.pos().x, baby.pos().x, 1.5f);
   }
 }
