@@ -45,7 +45,12 @@ class FaceMakeup : public WholeGame {
     kitten->SetAsSelected();
     StepSeconds(1);
   }
-  ~FaceMakeup() override { CharacterData::Unload(); }
+  ~FaceMakeup() override {
+    // She reads her record until she is gone, and the game's last save still steps the world.
+    SpawnManager::MyDestory(Ref<IEntityBase>(kitten.get()), true);
+    StepFrames(1);
+    CharacterData::Unload();
+  }
 
   static Ho_Makeup& Spawn(int id, Vec3 at) {
     return *SpawnManager::CreateObject(id, MyGlobal::activeRoom_Tf(), at).Get<Ho_Makeup>();
@@ -91,6 +96,7 @@ TEST_F(FaceMakeup, ABabysFaceTakesTheColourAtOnceAndTheStickDropsBesideIt) {
   Ho_Baby& baby =
       *SpawnManager::CreateObject(kBaby, MyGlobal::activeRoom_Tf(), kitten->pos() + Vec3(3, 0, 0)).Get<Ho_Baby>();
   StepSeconds(1);
+  for (const char* slot : {"zui", "cheeks"}) EXPECT_EQ(baby.skAnim->GetSlot(slot).TintTop(), Color::White()) << slot;
   const struct {
     int id;
     std::string_view slot;
