@@ -96,7 +96,7 @@ void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Pro
   Calendar::Pin(progress.clock);
   Game::Start(options);
   // At every start of the script's game, not only at the first.
-  NoobGuideCtrl::opensProfilePage = AsksForTutorial(lines);
+  NoobGuideCtrl::isSkipped = !AsksForTutorial(lines);
   for (; progress.line < lines.size(); ++progress.line) {
     Words words(lines[progress.line].text);
     if (!IsCommandOfKind(words.Peek(), CommandKind::Prepares)) break;

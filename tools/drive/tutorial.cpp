@@ -4,9 +4,9 @@
 namespace tt {
 namespace {
 
-/// `tutorial`, first in a script: the profile page opens by itself after the hub's first tour, as in a new game.
-/// Without it the page waits for a tap, so that a script that begins in the hub finds the hub uncovered. Every start of
-/// the script's game reads it afresh.
+/// `tutorial`, first in a script: the game plays its first-run tutorial, as in a new game, and opens her page after the
+/// hub's first tour. Without it the game plays as for one who finished the tutorial long ago, so that a script that
+/// begins in the hub finds it uncovered. Every start of the script's game reads it afresh.
 void UseTutorial(Driver&, Words&) {}
 DRIVE_COMMAND("tutorial", Prepares, UseTutorial);
 

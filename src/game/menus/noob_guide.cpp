@@ -33,7 +33,7 @@ Ref<Node> ProfileCard() {
 void NoobGuideCtrl::Init() {
   for (const int step : SaveManager::DataInfo().finNoobGuide)
     finNoobGuideList.push_back(static_cast<NoobGuideEnum>(step));
-  isFinAllNoobGuide = static_cast<int>(finNoobGuideList.size()) >= kStepCount;
+  isFinAllNoobGuide = isSkipped || static_cast<int>(finNoobGuideList.size()) >= kStepCount;
   if (isFinAllNoobGuide || SaveManager::isSaveInitData) return;
   EventManager::Register(EventID::CloseLoading, this, &NoobGuideCtrl::CloseLoading);
   UploadDataModule::Instance().onReset.Add(this, &NoobGuideCtrl::DestroyNoobGuide);
@@ -57,7 +57,7 @@ void NoobGuideCtrl::CloseLoading(const Args& args) {
   if (args.empty() || !args.Is<RoomNameType>(0) || args.Get<RoomNameType>(0) != RoomNameType::SelectRoom) return;
   if (isFinAllNoobGuide) return;
   ShowProfileCard(false);
-  if (opensProfilePage && !IsFinished(NoobGuideEnum::isMakeSelfAvatar)) StartRoutine(OpenProfileWhenSettled());
+  if (!IsFinished(NoobGuideEnum::isMakeSelfAvatar)) StartRoutine(OpenProfileWhenSettled());
 }
 
 Task NoobGuideCtrl::OpenProfileWhenSettled() {

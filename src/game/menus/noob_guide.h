@@ -29,8 +29,8 @@ class NoobGuideCtrl : public MonoSingleton<NoobGuideCtrl> {
 
   /// Every step is finished. True until the tutorial has read the saved list.
   static inline bool isFinAllNoobGuide = true;
-  /// Whether the profile page opens by itself after the hub's first tour. The driver's scripts ask for it.
-  static inline bool opensProfilePage = true;
+  /// Plays as one who finished the tutorial long ago. The driver's scripts do, unless they ask for it.
+  static inline bool isSkipped = false;
   /// From the first finished step until the last.
   bool isInNoobGuide();
 
