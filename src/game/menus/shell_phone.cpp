@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/ui_rect.h"
+#include "game/characters/emojis.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
@@ -90,7 +91,14 @@ std::vector<IShellPhoneElement*> ShellPhone::Elements() {
 
 void ShellPhone::OnDoneLoading() {
   // The title has a settings button of its own, and nothing else that the phone leads to.
-  shellBtn->node().SetActive(MyGlobal::activeRoomType() != RoomNameType::StartRoom);
+  isOnTitle = MyGlobal::activeRoomType() == RoomNameType::StartRoom;
+  LateUpdate();
+}
+
+void ShellPhone::LateUpdate() {
+  if (!emojis) emojis = World::FindComponent<Emojis>(Search::All);
+  const bool shown = !isOnTitle && !(emojis && emojis->IsShowed());
+  if (shellBtn->node().ActiveSelf() != shown) shellBtn->node().SetActive(shown);
 }
 
 void ShellPhone::ShellBtnClick() {

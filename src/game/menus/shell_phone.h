@@ -12,6 +12,7 @@
 namespace tt {
 
 class Button;
+class Emojis;
 class Image;
 class ShellPhone;
 
@@ -36,6 +37,7 @@ class ShellPhone : public Component {
 
   void Start() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   /// Other features close it at once, with 0 seconds, before they change the place.
   void ShowHidePhonePanel(bool isShow, float duration);
@@ -64,6 +66,9 @@ class ShellPhone : public Component {
   static inline Ref<ShellPhone> current;
 
   Ref<Node> shellArrow, shellRedDot;
+  /// The faces' list of the player's character, which the shell would cover.
+  Ref<Emojis> emojis;
+  bool isOnTitle = true;
   Ref<Image> darkImage;
   float darkDefFade = 0;
   std::vector<IShellPhoneElement*> redDotElems;
