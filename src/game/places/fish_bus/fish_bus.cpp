@@ -131,6 +131,14 @@ void Room_FishBus::Init_DoneData() {
 
 // The made characters
 
+void Room_FishBus::DoneLoading(const Args& args) {
+  Base::DoneLoading(args);
+  if (data_roomState != FishBusSide::Loading) return;
+  // The road is seen as it was when the place was left, at the size of the drive, not at the usual one.
+  MoveCam::ChangeCamSize(MoveCam::FishBusCamSize());
+  SceneProperty::MoveMainCam({camX, camY, SceneProperty::camPos().z});
+}
+
 void Room_FishBus::CloseLoading() {
   Base::CloseLoading();
   if (MadeListChangedHere()) SendMakeMermaid();

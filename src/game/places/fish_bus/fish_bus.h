@@ -54,6 +54,7 @@ class Room_FishBus : public RoomBase, public IMadeArrivals {
   void LoadFrom(const Room_FishBusSaveData& data);
 
   void Init_DoneData() override;
+  void DoneLoading(const Args& args) override;
   void CloseLoading() override;
 
   /// Brings the made characters in line with the maker's list: the edited and the new arrive seated in the bus that
