@@ -10,7 +10,8 @@ import os
 import re
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "general", "furniture")
-FIRST_ID = 130400  # the board's table, in the decoration's block
+# The board's table takes the catalogue's ids from 130400, 100000 above the decoration's block. Where a piece new to the files takes its id: the next free one of this block, which is the present work's own.
+NEW_IDS = 130600
 # Pixels baked for each pixel drawn. The flat pictures stay crisp a little enlarged, and a room full of the catalogue's
 # pieces then keeps to two atlas pages rather than three.
 DENSITY = 0.75
@@ -734,6 +735,82 @@ def partition(v):
     return "".join(g), w / 100, ""
 
 
+def staircase(v=0):
+    """A spiral staircase round a coral pole, as tall as the room: it rises through the ceiling to the floor above."""
+    l, b, s = PAL['sand']
+    h = 840
+    g = [shadow(300), R(-20, -h, 40, h, 20, PAL['coral'][1]), R(-8, -h + 20, 10, h - 40, 5, PAL['coral'][0])]
+    for i, y in enumerate(range(-70, -h + 40, -70)):
+        side = -1 if i % 2 == 0 else 1
+        end = side * 150
+        # Each tread reaches out from the pole, a post at its end holding the rail that winds up with it.
+        g += [L(f"M{end} {y - 6}V{y - 64}", PAL['lagoon'][2], 8), C(end, y - 68, 9, PAL['lagoon'][1]),
+              R(min(0, end) - (10 if side > 0 else 0), y - 18, 160, 30, 15, b if i % 2 == 0 else l),
+              R(min(0, end) + 6 - (10 if side > 0 else 0), y + 6, 148, 10, 5, s)]
+    g += [R(-160, -h, 320, 36, 18, s), R(-150, -h + 4, 300, 16, 8, b), star(0, -h + 60, 0.6, PAL['sun'][1]),
+          shell(0, -24, 0.5, PAL['coral'][0])]
+    return "".join(g), 2.60, ""
+
+
+def wall_hearth(v=0):
+    """A hearth built against the kitchen wall: a tiled stove with a fire in it, a pot on top, and a hood above."""
+    c, sand = PAL['coral'], PAL['sand']
+    g = [shadow(300), R(-150, -200, 300, 200, 24, c[1]), R(-150, -200, 300, 26, 13, c[2]),
+         P("M-70 0v-80a70 70 0 0 1 140 0v80z", INK, ' opacity=".75"'),
+         P("M-36 -8q-18-44 8-80q0 34 18 36q8-26 28-44q18 54-10 88z", PAL['sun'][1]),
+         P("M-12 -8q-6-26 8-44q4 20 14 26q0 12-6 18z", PAL['sun'][0])]
+    g += [R(-130 + i * 66, -180, 50, 10, 5, c[0]) for i in range(4)]
+    # The pot on the hob, and the hood that takes its steam up the wall.
+    g += [R(-80, -270, 110, 70, 20, PAL['lagoon'][1]), R(-90, -280, 130, 18, 9, PAL['lagoon'][2]), C(-25, -290, 10, PAL['lagoon'][2]),
+          L("M60 -230q10-20 0-40q-10-20 0-40", "#fff", 6, ' opacity=".7"'),
+          P("M-130 -340h260l-50 -80h-160z", sand[1]), R(-40, -470, 80, 60, 12, sand[2]), R(-130, -348, 260, 16, 8, sand[2])]
+    g.append(star(0, -380, 0.6, sand[0]))
+    return "".join(g), 0, ""
+
+
+def garland(v=0):
+    """A garland of shells and pennants strung along the ceiling: it always hangs from the top of the room."""
+    w = 600
+    g = [L(f"M{-w / 2} 0q{w / 4} 90 {w / 2} 0q{w / 4} 90 {w / 2} 0", PAL['sand'][2], 8)]
+    for i in range(9):
+        t = i / 8
+        x = -w / 2 + t * w
+        u = (t * 2) % 1  # along its own scallop of the string, which sags half as far as its bend
+        y = 180 * u * (1 - u)
+        k = PAL[ORDER[i % 6]][1]
+        g.append(P(f"M{x - 26:g} {y:g}h52l-26 60z", k) if i % 2 == 0 else shell(x, y + 14, 0.5, k))
+    g += [C(-w / 2, 0, 12, PAL['sand'][2]), C(0, 0, 12, PAL['sand'][2]), C(w / 2, 0, 12, PAL['sand'][2])]
+    return "".join(g), 0, "  /DownPoint: {pos: [0, -1.20]}\n"
+
+
+def festival_tree(v=0):
+    """The winter festival's tree: a sea fir of three tiers in a shell pot, hung with pearls and topped with a star."""
+    green, pot = PAL['lagoon'], PAL['coral']
+    g = [shadow(220), P("M-60 -70h120l-16 70h-88z", pot[1]), R(-70, -86, 140, 26, 12, pot[2]), R(-14, -120, 28, 50, 10, WOOD[2])]
+    for i, (w, top) in enumerate([(300, -300), (240, -400), (170, -490)]):
+        bottom = top + 190
+        g += [P(f"M{-w / 2} {bottom}q{w / 2} 40 {w} 0l{-w / 2} {top - bottom}z", green[2 if i % 2 == 0 else 1]),
+              L(f"M{-w / 2 + 40} {bottom - 12}q{w / 2 - 40} 30 {w - 80} 0", PAL['sun'][1], 8)]
+    g += [C(x, y, 16, PAL[k][1]) for x, y, k in [(-90, -130, 'coral'), (70, -140, 'lilac'), (-20, -230, 'sea'),
+                                                  (60, -260, 'coral'), (-60, -330, 'sun'), (30, -380, 'lilac')]]
+    g += [C(x - 5, y - 5, 5, "#fff", ' opacity=".8"') for x, y in [(-90, -130), (70, -140), (-20, -230), (60, -260)]]
+    g += [star(0, -510, 1.3, PAL['sun'][1]), star(0, -510, 0.6, PAL['sun'][0]), shell(0, -40, 0.4, pot[0])]
+    return "".join(g), 2.2, ""
+
+
+def festival_gifts(v=0):
+    """Presents for the winter festival: two boxes tied with ribbon, and a small one on top."""
+    g = [shadow(240)]
+    for x, y, w, h, k in [(-110, -150, 130, 150, 'sea'), (10, -120, 110, 120, 'coral'), (-70, -230, 90, 80, 'sun')]:
+        c = PAL[k]
+        ribbon = PAL['lilac' if k != 'lilac' else 'sun'][1]
+        g += [R(x, y, w, h, 14, c[1]), R(x + w - 22, y + 8, 14, h - 16, 7, c[2], ' opacity=".6"'),
+              R(x + w / 2 - 9, y, 18, h, 4, ribbon), R(x, y + h / 2 - 9, w, 18, 4, ribbon)]
+        g += [P(f"M{x + w / 2} {y}q-40-40-46 -8q10 20 46 8zM{x + w / 2} {y}q40-40 46 -8q-10 20-46 8z", ribbon)]
+    g.append(star(64, -80, 0.5, "#fff"))
+    return "".join(g), 2.4, ""
+
+
 def window(v):
     l, b, s = pal(v, 4)
     sky = PAL['sea'][0]
@@ -845,7 +922,22 @@ def catalogue():
             ("palace_zhuangshi1", lambda: partition(3))]),
         ("build", "roller_chuanghu", RO, "_windowPiece", [
             (t, (lambda v: lambda: window(v))(v)) for v, t in enumerate(["home_chuanghu1", "home_chuanghu2", "home_chuanghu3", "home_chuanghu4"])]),
+        ("build", "roller_geduan", RO, "_standingPiece", [("home_louti1", staircase, "stairs")]),
+        ("kitchen", "kitchen_hearth", K, "_wallPiece", [("ganen_zaotai1", wall_hearth)]),
+        ("decor", "deco_ceiling", D, "_ceilingPiece", [("haiyang_deng1", garland, "garland")]),
+        # The winter festival's offer, on the activity tab until its date (DATED).
+        ("festival", "furnContent_activity", "activity", "_standingPiece", [
+            ("shengdanjie_zhuangshi1", festival_tree), ("shengdanjie_wanju1", festival_gifts)]),
     ]
+
+
+# Pieces taller than the room's wall stand lower in their drawing, which is made taller for them.
+TALL = {"home_louti1"}
+TALL_FOOT = 1000
+
+# Pieces offered only until a date: the end of their season. The activity tab shows while the tree's row is current.
+WINTER_FESTIVAL_ENDS = "2027-01-07 00:00"
+DATED = {"shengdanjie_zhuangshi1": WINTER_FESTIVAL_ENDS, "shengdanjie_wanju1": WINTER_FESTIVAL_ENDS}
 
 
 # Props with code of their own: the YAML that makes each do what it does.
@@ -864,6 +956,8 @@ PROP_YAML = {
                  "    collider: [2.4, 1.8, 0, 1.5]\n"
                  "  # The sand and the rim, which fish swim behind.\n"
                  "  /sand: {pos: [0, 0.78], SpriteMask: {size: [2.32, 0.3]}}\n"),
+    "stairs": "  Furniture_OnGround: {CanLouTiMinY: true}\n",
+    "garland": "  Furniture_Ceiling: {CanStatic: true}\n",
     "changingToy": "  Toys_DownEvent: {placedPicture: placed}\n  /placed: {sprite: home_wanju05_placed, pos: [0, 0]}\n",
     "headModel": ("  # Once the head on it is found, the stand drawn for the board gives way to the head's own picture.\n"
                   "  CloseSPR: {}\n  /holder:\n    /model: {extend: HeadModel, pos: [0, 1.05], $tone: lilac}\n"),
@@ -892,12 +986,16 @@ _catLaid: {extend: [_laidPiece, _boardRow], $site: InGround}
 _catWall: {extend: [_wallPiece, _boardRow], $site: FrontWall}
 _catWindow: {extend: [_windowPiece, _boardRow], $site: window}
 _catCeiling: {extend: [_ceilingPiece, _boardRow], $site: Ceiling}
-# A partition stands on the floor between two parts of a room.
-_catPartition: {extend: _catStanding, $depth: 0.4, Furniture_GeDuan: {}}
+# A partition stands against a wall, on its foot, wherever along it she lets it go.
+_catPartition: {extend: _catWall, Furniture_GeDuan: {}}
 """
 
 BASE_OF = {"_standingPiece": "_catStanding", "_smallPiece": "_catSmall", "_laidPiece": "_catLaid", "_wallPiece": "_catWall",
            "_windowPiece": "_catWindow", "_ceilingPiece": "_catCeiling", "_partitionPiece": "_catPartition"}
+
+
+SITE_OF = {"_standingPiece": "OnGround", "_smallPiece": "toy", "_laidPiece": "InGround", "_wallPiece": "FrontWall",
+           "_windowPiece": "window", "_ceilingPiece": "Ceiling", "_partitionPiece": "FrontWall"}
 
 
 def ids_given():
@@ -912,7 +1010,8 @@ def ids_given():
 
 def main():
     given = ids_given()
-    next_free = max(list(given.values()) + [FIRST_ID - 1]) + 1
+    taken = set(given.values())
+    next_free = NEW_IDS
     by_file = {}
     for art, option, title, base, pieces in catalogue():
         for entry in pieces:
@@ -925,7 +1024,7 @@ def main():
             drawing, width, vessels = draw()
             half = 260
             x += half
-            y = 700
+            y = TALL_FOOT if name in TALL else 700
             groups.append(f'  <g id="{name}" data-pivot="{x} {y}"><g transform="translate({x} {y})">{drawing}</g></g>')
             if prop and prop[0] == "changingToy":
                 placed = (P("M0 -200l-70-40q20-30 70 40zM0 -200l40-70q30 20-40 70zM0 -200l70 40q-20 30-70-40zM0 -200l-40 70q-30-20 40-70z",
@@ -941,15 +1040,22 @@ def main():
                 x += 2 * half
             x += half
             if name not in given:
+                while next_free in taken:
+                    next_free += 1
                 given[name] = next_free
-                next_free += 1
+                taken.add(next_free)
             lines = [f"{name}:", f"  extend: {BASE_OF[base]}", f"  id: {given[name]}", f"  $type: {name}", f"  $art: {art}",
                      f"  $title: {title}", f"  $option: {option}"]
             if width:
                 lines.append(f"  $width: {width:.2f}")
             lines.append(f"  sprite: {art}/{name}")
+            if name in DATED:
+                # Its own entry, the same as its base's but for the date.
+                lines += ["  row:", f"    furnData: [{{furnType: $type, furnSitType: {SITE_OF[base]}, furnTitle: $title, optionType: $option, "
+                          f'time: "{DATED[name]}"}}]']
             yaml.append("\n".join(lines) + "\n" + vessels + (PROP_YAML[prop[0]] if prop else ""))
-        svg = (f'<svg viewBox="0 0 {x + 200} 1500" data-origin="0 0" data-density="{DENSITY}">\n'
+        height = 1500 + (TALL_FOOT - 700 if any(p[3] in TALL for p in pieces) else 0)
+        svg = (f'<svg viewBox="0 0 {x + 200} {height}" data-origin="0 0" data-density="{DENSITY}">\n'
                f"  <!-- Made by tools/furniture/draw_pieces.py. Each piece stands on its pivot, the middle of its foot. -->\n"
                + "\n".join(groups + extra_groups) + "\n</svg>\n")
         with open(os.path.join(OUT, f"{art}.svg"), "w") as f:

@@ -15,7 +15,7 @@ ROOMS = [("roomA", -28.8), ("roomB", -9.6), ("roomC", 9.6), ("roomD", 28.8)]
 HALF_FLOOR = 8.4  # of a room's floor, from its middle, less a little
 FIRST_FREE_X = -31.9  # in room A, right of the bed that stands there
 GAP = 0.2
-STANDING = ("_catStanding", "_catSmall", "_catPartition")
+STANDING = ("_catStanding", "_catSmall")
 
 
 def first_of_each_option():
@@ -62,12 +62,17 @@ def main():
             free_x[room] += width + GAP
             lines += [f"look {x:.1f},0", f"spawn {name} {x:.1f},-2.9 as {name}", f"drag {name} to {x:.1f},-3.2",
                       f"expect eventually {name} inside {room}/Floor"]
-        elif base == "_catWall":
+        elif base in ("_catWall", "_catPartition"):
             room, middle = ROOMS[1 + sum(walls_used.values()) % 3]
             x = middle - 6 + walls_used[room] * 4
             walls_used[room] += 1
-            lines += [f"look {x:.1f},0", f"spawn {name} {x:.1f},4.2 as {name}", f"drag {name} to {x:.1f},2.6",
-                      f"expect eventually {name} inside {room}/Wall"]
+            if base == "_catPartition":
+                # A partition is as tall as half the wall, and comes to stand on its foot.
+                lines += [f"look {x:.1f},0", f"spawn {name} {x:.1f},-0.6 as {name}", f"drag {name} to {x:.1f},0.4",
+                          f"expect eventually {name} inside {room}/Wall", f"expect eventually {name} y -1.9"]
+            else:
+                lines += [f"look {x:.1f},0", f"spawn {name} {x:.1f},4.2 as {name}", f"drag {name} to {x:.1f},2.6",
+                          f"expect eventually {name} inside {room}/Wall"]
         elif base == "_catWindow":
             room, middle = ROOMS[1]
             lines += [f"look {middle:g},0", f"spawn {name} {middle - 4:g},4.2 as {name}", f"drag {name} to {room}/WindowHole",

@@ -184,4 +184,9 @@ void FurnRoomBase::SetEditing(bool editing) { FurnitureGlobal::Instance().SetEdi
 
 float FurnRoomBase::DropLineY() const { return canOnGround_Tf ? canOnGround_Tf->Position().y : 3.4e38f; }
 
+float FurnRoomBase::CeilingY() const {
+  // Measured in the room's own space, so that the ceiling comes down with the room when the zoom shrinks it.
+  return node().ToWorld({0, MaxCamSize > 0 ? MaxCamSize : kDefaultTopY, 0}).y;
+}
+
 }  // namespace tt

@@ -81,6 +81,10 @@ class FurnRoomBase : public RoomBase, public IFurnishedRoom {
 
   /// The height of the drop line in the world; a piece whose footprint ends above it floats.
   float DropLineY() const;
+  /// The height of the room's top in the world, where its ceiling is, at the room's present size.
+  float CeilingY() const;
+  /// The room's top in its own space, for a room that sets no `MaxCamSize`: the top of the view at its own size.
+  static constexpr float kDefaultTopY = 5.4f;
   Node& CeilingParent() const { return *ceiling_Par; }
 
   OrderedMap<FurnitureSiteType, std::vector<Ref<Furniture>>> Furnitures_InScene;

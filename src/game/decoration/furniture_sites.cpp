@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/core/events/event_manager.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_fit.h"
 #include "game/decoration/furniture_vessels.h"
@@ -34,6 +35,31 @@ bool HoldsBothCorners(const Vessel& vessel, const FurnBox& box) {
 }
 
 }  // namespace
+
+bool IsStairsKind(FurnitureType kind) {
+  const std::string name(EnumName(kind));
+  const size_t first = name.find('_');
+  return first != std::string::npos && name.compare(first + 1, 5, "louti") == 0;
+}
+
+bool Furniture_OnGround::IsStairs() const { return CanLouTiMinY && IsStairsKind(furnitureType); }
+
+float Furniture_OnGround::LowestStairY() const {
+  // Our rooms have one storey: where a staircase in a taller house reaches the storey above, ours reaches the ceiling,
+  // and so the floor above it.
+  const Ref<FurnRoomBase> room = Room();
+  const float ceiling = room ? room->CeilingY() : FurnRoomBase::kDefaultTopY;
+  const Ref<Collider> picture = node().Get<Collider>();
+  const float height = picture ? picture->Bounds().max.y - pos().y : 0;
+  return ceiling - height;
+}
+
+void Furniture_OnGround::FollowFinger() {
+  if (!IsStairs()) return Base::FollowFinger();
+  const float s = std::abs(node().LocalScale().x);
+  const Vec2 wanted = Vec2(touchPos_W) + offset * s;
+  SetPos({wanted.x, std::max(wanted.y, LowestStairY()), MyGlobal::ondragZPos});
+}
 
 void Furniture_OnGround::InitAll() {
   Base::InitAll();
@@ -75,6 +101,16 @@ void Furniture_FrontWall::HitVessel(Vec2 /*rayOrigin*/) {
   chosen->InVessel(*this, pos());
 }
 
+void Furniture_Ceiling::InitAll() {
+  Base::InitAll();
+  EventManager::Register(EventID::ScaleSlider, this, &Furniture_Ceiling::ResetPosY);
+}
+
+void Furniture_Ceiling::OnDele() {
+  EventManager::UnRegister(EventID::ScaleSlider, this);
+  Base::OnDele();
+}
+
 void Furniture_Ceiling::Init_DoneData() {
   Base::Init_DoneData();
   upPoint = node().Find("UpPoint");
@@ -90,8 +126,17 @@ std::pair<float, float> Furniture_Ceiling::Band() const {
 float Furniture_Ceiling::HeightFor(float wanted) const {
   const auto [low, high] = Band();
   const float y = std::clamp(wanted, low, std::max(low, high));
-  if (CanStatic && upPoint && downPoint) return downPoint->Position().y - upPoint->Position().y + 15.8f;
+  if (CanStatic && upPoint) {
+    // In our units: its top, the UpPoint, at the room's ceiling, which comes down with the room as the zoom shrinks it.
+    const Ref<FurnRoomBase> room = Room();
+    return (room ? room->CeilingY() : FurnRoomBase::kDefaultTopY) - (upPoint->Position().y - pos().y);
+  }
   return std::max(y, kLowestY);
+}
+
+void Furniture_Ceiling::ResetPosY() {
+  // A finger holding it keeps it there already.
+  if (CanStatic && !HasFinger()) SetPos({pos().x, HeightFor(pos().y), pos().z});
 }
 
 void Furniture_Ceiling::TouchDown() {
@@ -118,6 +163,8 @@ void Furniture_CeilingGround::FollowFinger() {
 
 void Furniture_Ceiling::HitVessel() {
   HideDelTool();
+  // Made by a tap on the board, it comes in where the tap drops it: one of a fixed height goes up to the ceiling.
+  if (CanStatic) SetPos({pos().x, HeightFor(pos().y), pos().z});
   const FurnBox box = groundSpaceBounds();
   if (const Ref<FurnRoomBase> room = Room()) room->List(*this, FurnitureSiteType::Ceiling);
   Settle(box);

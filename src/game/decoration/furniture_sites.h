@@ -4,6 +4,9 @@
 
 namespace tt {
 
+/// A staircase's kind: its name's second word begins with "louti".
+bool IsStairsKind(FurnitureType kind);
+
 /// Laid into the floor, as a rug is: drawn behind what stands on it, and never pushed off another.
 class Furniture_InGround : public Furniture {
  public:
@@ -13,10 +16,21 @@ class Furniture_InGround : public Furniture {
 /// Stands on the floor: a bed, a sofa, a table. Its seats and tops take people and goods only while it stands there.
 class Furniture_OnGround : public Furniture {
  public:
-  COMPONENT(Furniture_OnGround, Furniture)
+  COMPONENT(Furniture_OnGround, Furniture, CanLouTiMinY)
 
   void InitAll() override;
   void Init_DoneData() override;
+
+  /// A staircase ("louti" its kind's second word) that always reaches the ceiling, through which it leads to the floor
+  /// above: however low the finger takes it, its top never comes under the room's top.
+  bool IsStairs() const;
+  /// The lowest that its origin goes, in the world, while it is a staircase.
+  float LowestStairY() const;
+
+  bool CanLouTiMinY = false;
+
+ protected:
+  void FollowFinger() override;
 
  private:
   void EnableOwnVessels(bool enable);
@@ -52,12 +66,17 @@ class Furniture_Ceiling : public Furniture {
   void HitVessel() override;
   using Furniture::HitVessel;
 
+  void InitAll() override;
+  void OnDele() override;
+
   /// The lowest and highest heights of its origin, in the world.
   std::pair<float, float> Band() const;
   /// Where its origin may go for a wish to be at that height.
   float HeightFor(float wanted) const;
+  /// Hangs a piece of a fixed height from the room's ceiling again, as the zoom has moved it.
+  void ResetPosY();
 
-  /// It hangs at a fixed height from the top of the room.
+  /// It hangs at a fixed height from the top of the room: the finger moves it only along.
   bool CanStatic = false;
 
  protected:

@@ -8,6 +8,7 @@
 #include "game/core/enums/sound_type.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_fit.h"
+#include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_sites.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hit_sth.h"
@@ -46,6 +47,17 @@ RoomLimits Limits() {
 
 bool AllInside(const std::vector<Vec2>& outline, std::initializer_list<Vec2> points) {
   return std::ranges::all_of(points, [&](Vec2 p) { return FurnFit::IsInPolygon(outline, p); });
+}
+
+// A partition or a hearth stands on the foot of the wall it is hung on, wherever along it she lets it go.
+bool StandsOnWallFoot(const Furniture& piece) {
+  const FurnData* row = FurnitureGlobal::Instance().furnData().Find(piece.furnitureType);
+  return row && (row->optionType == FurnOptionType::roller_geduan || row->optionType == FurnOptionType::kitchen_hearth);
+}
+
+const Furniture_OnGround* AsStairs(const Furniture& piece) {
+  const Ref<Furniture_OnGround> standing = piece.node().Get<Furniture_OnGround>();
+  return standing && standing->IsStairs() ? standing.get() : nullptr;
 }
 
 }  // namespace
@@ -125,6 +137,10 @@ std::optional<FurnBox> FurnVessel_Ground::FitStanding(const Furniture& piece) co
     top = *snapped;
   }
   top = Clamp(top, 2 * e.y);
+  // However low it was let go, a staircase reaches the ceiling.
+  if (const Furniture_OnGround* stairs = AsStairs(piece)) {
+    top.y = std::max(top.y, stairs->LowestStairY() + (box.MaxY() - piece.pos().y));
+  }
   if (const auto extent = FurnFit::ExtentAt(markers, top.y - 2 * e.y)) {
     top.x = std::max(extent->first + kEdgeGap + e.x, std::min(top.x, extent->second - e.x - kEdgeGap));
   }
@@ -148,8 +164,14 @@ void FurnVessel_Ground::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   const std::optional<FurnBox> fit = isLaid ? FitLaid(piece) : FitStanding(piece);
   if (!fit) return piece.Float();
   const Vec3 p = piece.pos();
-  const Vec3 target{fit->center.x + (p.x - box.center.x), fit->center.y + (p.y - box.center.y), p.z};
-  SlideInto(piece, target, isLaid ? FurnitureSiteType::InGround : FurnitureSiteType::OnGround, *fit);
+  Vec3 target{fit->center.x + (p.x - box.center.x), fit->center.y + (p.y - box.center.y), p.z};
+  FurnBox footprint = *fit;
+  // Nor does the search for a free spot take a staircase down.
+  if (AsStairs(piece) && target.y < p.y) {
+    footprint = footprint.Moved({0, p.y - target.y});
+    target.y = p.y;
+  }
+  SlideInto(piece, target, isLaid ? FurnitureSiteType::InGround : FurnitureSiteType::OnGround, footprint);
 }
 
 void FurnVessel_FrontWall::InitAll() {
@@ -172,6 +194,8 @@ bool FurnVessel_FrontWall::Takes(const Furniture& piece) const {
   if (markers.size() < 3) return false;
   const Vec3 e = piece.groundSpaceBounds().half;
   if (std::abs(markers[0].x - markers[1].x) < 2 * e.x) return false;
+  // A staircase on a wall rises above it, to the ceiling.
+  if (IsStairsKind(piece.furnitureType)) return true;
   return std::abs(markers[1].y - markers[2].y) >= 2 * e.y;
 }
 
@@ -186,6 +210,11 @@ std::optional<FurnBox> FurnVessel_FrontWall::FitHung(const Furniture& piece) con
   const std::vector<Vec2> markers = Markers();
   float x = box.center.x, y = box.center.y;
   if (static_cast<int>(markers.size()) > kPlainWallMarkers) return FurnBox{{x, y, box.center.z}, e};
+  if (StandsOnWallFoot(piece) && !markers.empty()) {
+    // Placed whether it fits or not: its origin on the wall's lowest corner, where the floor meets it.
+    const float foot = std::ranges::min(markers, {}, &Vec2::y).y;
+    return FurnBox{{x, foot + (box.center.y - piece.pos().y), 0}, e};
+  }
   if (markers.size() >= 3) {
     // Kept inside the wall: a picture let go at its edge slides back onto it.
     x = std::max(markers[0].x + e.x + kEdgeGap, std::min(x, markers[1].x - e.x - kEdgeGap));

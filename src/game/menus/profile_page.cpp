@@ -60,14 +60,14 @@ void UIPlayerProfilePanel::OnShow(const Args& args) {
   // Until she has closed it once, the hand shows her the pencil.
   if (hintHand) {
     const bool hinted = !NoobGuideCtrl::Instance().IsFinished(NoobGuideEnum::isMakeSelfAvatar);
-    hintHand->node().SetActive(hinted);
+    hintHand->node().Parent()->SetActive(hinted);
     if (hinted) hintHand->ClickHint();
   }
 }
 
 void UIPlayerProfilePanel::OnHide() {
   Base::OnHide();
-  if (hintHand) hintHand->StopClickHint();
+  if (hintHand) hintHand->StopAll();
 }
 
 Task UIPlayerProfilePanel::ShowPortrait() {

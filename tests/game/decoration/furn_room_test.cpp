@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_sites.h"
@@ -39,13 +40,15 @@ class FurnRoomTest : public PlayStage {
     return vessel;
   }
 
-  /// A piece with its origin at its foot and its footprint the whole of it.
+  /// A piece with its origin at its foot and its footprint the whole of it, or the strip of that depth at its foot.
   template <class T>
-  T& AddPiece(Vec2 position, Vec2 size, FurnitureSiteType site = FurnitureSiteType::OnGround, float footprintX = 0) {
+  T& AddPiece(Vec2 position, Vec2 size, FurnitureSiteType site = FurnitureSiteType::OnGround, float footprintX = 0,
+              float depth = 0) {
     Node& node = AddBox("piece", position, size, {0, size.y / 2});
     Node& ground = Node::Create("GroundColl", node);
-    ground.SetLocalPosition({footprintX, size.y / 2, 0});
-    ground.Add<BoxCollider>().size = size;
+    const Vec2 footprint{size.x, depth > 0 ? depth : size.y};
+    ground.SetLocalPosition({footprintX, footprint.y / 2, 0});
+    ground.Add<BoxCollider>().size = footprint;
     node.Add<SortingGroup>();
     T& piece = node.Add<T>();
     piece.siteType = site;
@@ -195,6 +198,91 @@ TEST_F(FurnRoomTest, ASwingSlidesUnderTheCeilingAndTheFingerSetsHowNearItHangs) 
     StepSeconds(0.5);
     EXPECT_FALSE(room->IsFloating(swing));
   }
+}
+
+// The fixture's room has one storey, its top at 5.4: a staircase 8.2 tall stands with its foot at -2.8 or higher, at
+// the back of the floor, and so reaches the ceiling.
+TEST_F(FurnRoomTest, AStaircaseAlwaysReachesTheCeilingAndIsNeverTakenDown) {
+  const auto stairs = [&](Vec2 at, bool flagged) -> Furniture_OnGround& {
+    Furniture_OnGround& piece = AddPiece<Furniture_OnGround>(at, {2, 8.2f}, FurnitureSiteType::OnGround, 0, 0.5f);
+    piece.furnitureType = FurnitureType::home_louti1;
+    piece.CanLouTiMinY = flagged;
+    return piece;
+  };
+  Furniture_OnGround& staircase = stairs({-6, -2.6f}, true);
+  EXPECT_NEAR(staircase.LowestStairY(), 5.4f - 8.2f, 1e-3);
+  Press({-6, 0});
+  MoveTo({-2, -4});
+  MoveTo({2, -6});
+  EXPECT_NEAR(staircase.pos().x, 2, 1e-3);
+  EXPECT_NEAR(staircase.pos().y, -2.8f, 1e-3) << "however low the finger goes";
+  Release();
+  StepSeconds(0.5);
+  EXPECT_EQ(staircase.parentVessel.get(), floor.get());
+  EXPECT_NEAR(staircase.pos().y, -2.8f, 1e-3);
+
+  // A bench all along the back of the floor: the only free spot is in front of it, and the staircase stays behind.
+  StandPiece<Furniture_OnGround>({0, -2.8f}, {29, 0.5f});
+  Drag({2, 0}, {1, 0});
+  EXPECT_GE(staircase.pos().y, -2.8f - 1e-3) << "never moved down to make room";
+
+  Furniture_OnGround& plain = stairs({8, -2.6f}, false);
+  Press({8, 0});
+  MoveTo({8, -1});
+  MoveTo({8, -2.5f});
+  EXPECT_NEAR(plain.pos().y, -5.1f, 1e-3) << "without its flag, a staircase follows the finger";
+  Release();
+}
+
+// Partitions, hearths and staircases of the wall stand on its foot, where she lets them go, even past its end; a
+// picture as tall as a staircase is not hung at all.
+TEST_F(FurnRoomTest, APartitionAHearthOrAStaircaseOnAWallStandsOnItsFoot) {
+  const struct {
+    FurnitureType kind;
+    Vec2 size;
+    bool hung;
+  } cases[] = {{FurnitureType::home_geduan1, {3, 3}, true},
+               {FurnitureType::home_zaotai1, {3, 2}, true},
+               {FurnitureType::home_louti1, {2, 9}, true},
+               {FurnitureType::none, {2, 9}, false}};
+  for (const auto& [kind, size, hung] : cases) {
+    // Wall pieces may overlap: each case hangs where the one before did.
+    Furniture_FrontWall& piece = AddPiece<Furniture_FrontWall>({-5, 0}, size, FurnitureSiteType::FrontWall);
+    piece.furnitureType = kind;
+    Drag({-5, 1}, {9.5f, 1.5f});
+    const std::string name(EnumName(kind));
+    EXPECT_EQ(room->IsFloating(piece), !hung) << name;
+    if (!hung) continue;
+    EXPECT_EQ(piece.parentVessel.get(), wall.get()) << name;
+    EXPECT_GT(piece.groundSpaceBounds().MaxX(), 10) << name << ": not kept inside the wall, which ends at 10";
+    EXPECT_NEAR(piece.pos().y, -2, 1e-3) << name << ": on the wall's lowest corner";
+  }
+}
+
+// A garland hangs from the ceiling at its own height: the finger takes it only along, and when the zoom shrinks the
+// room it comes down with the ceiling.
+TEST_F(FurnRoomTest, APieceOfAFixedHeightHangsFromTheCeilingAndFollowsTheZoom) {
+  Furniture_Ceiling& garland = AddPiece<Furniture_Ceiling>({0, 0}, {6, 1}, FurnitureSiteType::Ceiling);
+  Node::Create("UpPoint", garland.node()).SetLocalPosition({0, 1, 0});
+  Node::Create("DownPoint", garland.node()).SetLocalPosition({0, 0, 0});
+  garland.CanStatic = true;
+  garland.Init_DoneData();
+  garland.HitVessel();
+  EXPECT_NEAR(garland.pos().y, 4.4f, 1e-3) << "put in low, as a tap on the board does, it goes up to the ceiling";
+
+  Press({0, 4.9f});
+  MoveTo({3, 2});
+  MoveTo({5, -3});
+  EXPECT_NEAR(garland.pos().x, 5, 1e-3);
+  EXPECT_NEAR(garland.pos().y, 4.4f, 1e-3);
+  Release();
+  StepSeconds(0.5);
+  EXPECT_FALSE(room->IsFloating(garland));
+
+  place->SetLocalScale(Vec3(0.5f));
+  EventManager::Send(EventID::ScaleSlider);
+  EXPECT_NEAR(room->CeilingY(), 2.7f, 1e-3);
+  EXPECT_NEAR(garland.node().Find("UpPoint")->Position().y, room->CeilingY(), 1e-3);
 }
 
 TEST_F(FurnRoomTest, APieceIsListedOnceWhateverSitesItHasHad) {

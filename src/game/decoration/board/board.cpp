@@ -13,6 +13,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/parse_util.h"
+#include "game/decoration/board/board_activity.h"
 #include "game/decoration/board/board_lists.h"
 #include "game/decoration/board/board_tools.h"
 #include "game/decoration/furn_room.h"
@@ -71,17 +72,6 @@ int ContentIdOf(FurnTitleType title) {
 bool IsBeforeNow(const DateTime& moment, const DateTime& now) {
   const auto key = [](const DateTime& t) { return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second); };
   return key(moment) < key(now);
-}
-
-// A dated row is over once its moment has passed; a row without a date, or a text that is no date, never is.
-bool IsOver(const FurnData* row) {
-  if (!row || row->time.empty() || row->time == "0") return row == nullptr;
-  try {
-    return IsBeforeNow(ParseUtil::ParseDate(row->time), Calendar::Now());
-  } catch (const std::exception& failure) {
-    Log::Error("{}", failure.what());
-    return true;
-  }
 }
 
 }  // namespace
@@ -432,6 +422,10 @@ void Banshi_Furniture::HideDelTool(float duration) {
 
 // ---- the strip of tabs
 
+void Banshi_Furniture::ResetBanshi_Furniture() {
+  ResetTitle(FurnTitleType::bedRoom, FurnOptionType::bed_bed, PosList, FurnTitleList);
+}
+
 void BanFurnTitle::Init(Banshi_Furniture& board) {
   for (const Ref<BanFurn_TitleItem>& tab : node().GetAllBelow<BanFurn_TitleItem>(Search::All)) tab->Init(board);
 }
@@ -439,6 +433,10 @@ void BanFurnTitle::Init(Banshi_Furniture& board) {
 void BanFurnTitle::ShowHideTitle(bool isShow, float duration, float delay, Action done) {
   widthTween.Kill();
   node().SetActive(true);
+  // An offer may have ended, or begun, since the strip was last open.
+  if (isShow) {
+    for (const Ref<BanFurn_TitleItem>& tab : node().GetAllBelow<BanFurn_TitleItem>(Search::All)) tab->RefreshOffer();
+  }
   // The strip grows out of its right end, by its width's scale rather than its width, so that the tabs in it are
   // never squeezed.
   const float to = isShow ? 1.f : 0.f;
@@ -458,18 +456,23 @@ void BanFurnTitle::ShowHideTitle(bool isShow, float duration, float delay, Actio
 
 void BanFurn_TitleItem::Init(Banshi_Furniture& owner) {
   board = owner;
-  if (titleType == FurnTitleType::activity) {
-    // Hidden once over. The strip lays its tabs out afresh, so it is not moved aside to close the gap.
-    if (IsOver(FurnitureGlobal::Instance().furnData().Find(activityType))) return node().SetActive(false);
-  }
-  // A tab with nothing to offer, such as the designs' before there are any, is not shown.
-  if (!HasRows(titleType)) return node().SetActive(false);
   hintItem = node().Find("hintItem");
   selected = node().Find("selected");
   owner.onSwitchTitle.Add(this, &BanFurn_TitleItem::OnSwitchTitle);
   owner.onSwitchTitleHint.Add(this, &BanFurn_TitleItem::OnSwitchTitleHint);
   CanClick = false;
+  RefreshOffer();
   RefreshMark();
+}
+
+void BanFurn_TitleItem::RefreshOffer() {
+  // The strip lays its tabs out afresh, so a hidden one leaves no gap.
+  bool offered = HasRows(titleType);
+  if (titleType == FurnTitleType::activity) {
+    const FurnData* end = FurnitureGlobal::Instance().furnData().Find(activityType);
+    offered = offered && end && !IsPastItsDate(end->time);
+  }
+  node().SetActive(offered);
 }
 
 void BanFurn_TitleItem::RefreshMark() {

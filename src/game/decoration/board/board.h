@@ -62,6 +62,8 @@ class Banshi_Furniture : public Component, public IDecorator {
   /// What the room kept of the board: the tab, its tab's list, where each list was scrolled, and each tab's list.
   void ResetTitle(FurnTitleType title, FurnOptionType option, OrderedMap<FurnOptionType, float>& posList,
                   OrderedMap<FurnTitleType, FurnOptionType>& titleList);
+  /// Back to the bedroom tab and its beds, keeping where the room's lists were scrolled: an offer on show is over.
+  void ResetBanshi_Furniture();
   /// Shows the room-full panel in place of the entries while the room holds all it may.
   void UpdateFullPanel();
   void HideSceneChara();
@@ -155,6 +157,8 @@ class BanFurn_TitleItem : public Component {
 
   void Init(Banshi_Furniture& board);
   void OnClick();
+  /// Shown only while the tables offer something under it; the activity's only until its row's date.
+  void RefreshOffer();
 
   FurnTitleType titleType{};
   /// For the activity tab: the row whose date ends it.
@@ -182,7 +186,7 @@ class BoardModule : public IModule {
   void OnDoneLoading();
 };
 
-/// Whether a row dated so is on offer now: "0" or an empty text always, a date from that moment on.
+/// Whether a row dated so is listed now: "0" or an empty text always, a date from that moment on.
 bool IsOnOfferNow(std::string_view time);
 
 }  // namespace tt

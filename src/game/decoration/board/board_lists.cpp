@@ -13,7 +13,9 @@
 #include "game/decoration/furniture.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_marks.h"
+#include "game/decoration/furniture_sites.h"
 #include "game/decoration/roller/roller_list.h"
+#include "game/floors/floor_panel.h"
 #include "game/services/analytics.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
@@ -43,6 +45,12 @@ bool Holds(const std::vector<FurnOptionType>& list, FurnOptionType option) {
 }
 
 bool IsCollectionPiece(FurnitureType kind) { return EnumName(kind).find("shouji") != std::string_view::npos; }
+
+// A staircase leads up to the floor above: on the top floor of her home it would lead nowhere, and is not offered.
+bool HasFloorAbove() {
+  const auto above = static_cast<RoomNameType>(static_cast<int>(MyGlobal::activeRoomType()) + 1);
+  return IsFurnRoom(above) && IsFloorBuilt(above);
+}
 
 }  // namespace
 
@@ -151,7 +159,9 @@ void Furn_OptionItem::OnSwitchOption(FurnOptionType option, float posY) {
   if (!furnContent) return;
   if (option == FurnOptionType::guodu) return Close(true);
   if (option != optionType) return Close(false);
-  if (optionType != FurnOptionType::furnContent_activity) Open(posY);
+  // The activity's button has no list of its own to open: its tab shows the offer's, which is there already.
+  if (optionType != FurnOptionType::furnContent_activity) return Open(posY);
+  if (selectItem) selectItem->SetActive(true);
 }
 
 void Furn_OptionItem::Close(bool remember) {
@@ -181,6 +191,11 @@ void Furn_OptionItem::Open(float posY) {
     optionContent->SetAnchoredY(posY);
   }
   if (!optionContent) return;
+  // The board outlives the floors: whether a staircase is offered is for the floor she is on.
+  for (Node* entry : optionContent->node().Children()) {
+    const Ref<BanshiItem_Furniture> item = entry->Get<BanshiItem_Furniture>();
+    if (item && IsStairsKind(item->furnitureType)) entry->SetActive(HasFloorAbove());
+  }
   // What is new stands first.
   for (const Ref<Node>& entry : optionContent->node().CopyOfChildren()) {
     const Ref<Node> mark = entry->Find("hintItem");

@@ -85,6 +85,7 @@ class BanshiItem_Furniture : public TouchItem {
   static constexpr float kTapDropOffset = 2;
 
   void InitBase(FurnitureType kind, Banshi_Furniture_Content& content);
+  bool IsPrepared() const { return static_cast<bool>(furnContent); }
   void OnEnable() override;
   void OnDisable() override;
   void OnTouchDrag() override;
