@@ -1,5 +1,7 @@
 #include "game/characters/orc.h"
 
+#include <charconv>
+
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/skeleton/skeleton.h"
@@ -26,6 +28,9 @@ DEFINE_TYPE(Orc);
 namespace {
 
 constexpr std::string_view kNamePrefix = "chara_";
+/// Her eyes: a shape and a colour, numbered together as the rig's skins are.
+constexpr std::string_view kEyeSkins = "yanzhu/yanzhu";
+constexpr int kEyeShapes = 8, kEyeColors = 5;
 constexpr std::string_view kLanding = "Second/luodi1";
 constexpr std::string_view kSoreEyes = "hongyan_yanbai";
 constexpr std::string_view kAnimsWithSoreEyes[] = {"xiaoyouxi/hongyan", "xinzeng/zheyan", "xinzeng/yaotou",
@@ -77,6 +82,25 @@ void Orc::Init_DoneData() {
   if (OrcRoster::GetOrc(id).get() == this) return;
   Log::Warning("{} is about already", node().Name());
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
+}
+
+// Her face
+
+std::string Orc::EyeSkin() const {
+  const CharacterMakeData& look = dataSource().makeData;
+  return fmt::format("{}{}", kEyeSkins, (look.eyeShapeId - 1) * kEyeColors + look.eyeColorId);
+}
+
+bool Orc::PutOnEyes(std::string_view eyeSkin) {
+  if (!eyeSkin.starts_with(kEyeSkins)) return false;
+  int number = 0;
+  const std::string_view digits = eyeSkin.substr(kEyeSkins.size());
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc() || number < 1 ||
+      number > kEyeShapes * kEyeColors) {
+    return false;
+  }
+  binder().ChangeEye((number - 1) / kEyeColors + 1, (number - 1) % kEyeColors + 1);
+  return true;
 }
 
 void Orc::SetAsSelected() {
