@@ -2,7 +2,7 @@
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
-#include "game/characters/character.h"
+#include "game/characters/actor.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/services/analytics.h"
@@ -150,7 +150,7 @@ void Theater2_Weibu::ReleaseFrom(int index) {
   if (index < 0 || index >= int(wutaiS->Children().size())) return;
   const Node& set = wutaiS->Child(index);
   const Ref<Vessel> ownSlot = set.GetBelow<Vessel>(Search::All);
-  for (const Ref<Character>& chara : set.GetAllBelow<Character>(Search::All)) {
+  for (const Ref<Actor>& chara : set.GetAllBelow<Actor>(Search::All)) {
     if (!chara->parentVessel || chara->parentVessel == ownSlot) continue;
     chara->OutVessel(true);
     chara->HitVessel(Vec2(chara->pos()));

@@ -57,7 +57,8 @@ class Theater2_Weibu : public BasicEntity {
 
  private:
   void ShowOnly(int index);
-  /// Whoever stands on that set, but not in its own first slot, steps off it into the hall.
+  /// Whoever is on that set, her own characters, townsfolk and babies alike, but not in its own first slot, steps
+  /// off it into the hall.
   void ReleaseFrom(int index);
   void SwapBehindCurtain(int index);
 };
