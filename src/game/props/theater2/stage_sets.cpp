@@ -106,7 +106,8 @@ void BtnManager::OpenClick() {
 }
 
 void BtnManager::SetButtonsClickable(bool clickable) {
-  for (const Ref<MyCollButton>& button : ButtonsOf(node())) button->canClick = clickable;
+  // While the set changes they take no touch at all, so that a finger on one pans the view rather than doing nothing.
+  for (const Ref<MyCollButton>& button : ButtonsOf(node())) button->SetCanTouch(clickable);
 }
 
 // The sets
