@@ -165,8 +165,17 @@ void OpenLight_Spine::InitAll() {
   skeletonAnimation = node().GetBelow<Skeleton>(Search::All);
 }
 
+void OpenLight_Spine::Init_DoneData() {
+  Base::Init_DoneData();
+  Animate();
+}
+
 void OpenLight_Spine::SwitchLight() {
   Base::SwitchLight();
+  Animate();
+}
+
+void OpenLight_Spine::Animate() {
   if (skeletonAnimation) skeletonAnimation->Loop(isLighting ? kTap : kRest);
 }
 

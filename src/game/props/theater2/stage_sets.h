@@ -69,9 +69,14 @@ class OpenLight_Spine : public OpenLight {
   COMPONENT(OpenLight_Spine, OpenLight)
 
   void InitAll() override;
+  /// A lamp kept dark stays still when the place is built again.
+  void Init_DoneData() override;
   void SwitchLight() override;
 
   Ref<Skeleton> skeletonAnimation;
+
+ private:
+  void Animate();
 };
 
 }  // namespace tt
