@@ -14,9 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// One change to the place's file and one to the characters' file, and three more places that the checks do not visit:
-// the station with a ticket taken and a traveller in the train, and the workshop with a keeper on its throne and a
-// palette moved; her hair cut freely, and her lips saved as a picture.
+// One change to the place's file and one to the characters' file, and four more places that the checks do not visit:
+// the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
+// palette moved, and the fish bus on the road with two riders; her hair cut freely, and her lips saved as a picture.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -27,6 +27,13 @@ goto MakeMermaidRoom
 drag npc_c7 to travelRoom/throne/seat
 expect eventually npc_c7 inside travelRoom/throne
 drag paintPalette to paintPalette+3,0.5
+goto FishBus
+drag chara_1 to z_car_left/seats/middle
+drag npc_c19 to z_car_left/seats/back
+expect eventually npc_c19 inside z_car_left/seats/back
+tap Mermaid/signL
+expect eventually 12 Driving active
+expect eventually 6 z_car_left near Driving/BOOT_ROOT
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2

@@ -236,6 +236,11 @@ bool Ho_Baby::PutOnEyes(std::string_view eyeSkin) {
   return true;
 }
 
+void Ho_Baby::DrawBrows(const std::string& colorKey) {
+  Sparkle(touVessel->pos());
+  MakeCharaDontDestroy::MakeCharaSetColor(CurMakeData, eyebrow, colorKey);
+}
+
 void Ho_Baby::NewChangeCloth(ClothesPartType partType, std::string skinName) {
   // A tail that has fallen off must not go on hiding the legs.
   if (partType == bbznk) CurMakeData.SkinDict[bbwb].clear();

@@ -19,7 +19,8 @@ constexpr size_t kShortestSkin = 7;
 constexpr std::string_view kMadeUpStyle = "yan_huazhuang";
 /// Our eyes are numbered by shape and colour: five colours to a shape, the first of each drawn and the other four
 /// recoloured from it. A lens draws the shape's own pupil over an eyeball tinted in the colour.
-constexpr int kColorsPerShape = 5;
+constexpr std::string_view kEyeFamily = "yanzhu";
+constexpr int kShapes = 8, kColorsPerShape = 5;
 constexpr std::string_view kPlainEyeball = "yan1_qiu";
 
 /// The text after the first "/" up to the next one.
@@ -30,12 +31,13 @@ std::string StyleOf(std::string_view skinName) {
   return std::string(rest.substr(0, rest.find('/')));
 }
 
-/// The number that a style ends in, or 0.
+/// The number of eyes of our family, or 0 for any other style.
 int NumberOf(std::string_view style) {
-  const size_t digits = style.find_first_of("0123456789");
+  if (!style.starts_with(kEyeFamily)) return 0;
   int number = 0;
-  if (digits != std::string_view::npos) std::from_chars(style.data() + digits, style.data() + style.size(), number);
-  return number;
+  const std::string_view digits = style.substr(kEyeFamily.size());
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number >= 1 && number <= kShapes * kColorsPerShape ? number : 0;
 }
 
 std::string PicturePath(std::string_view picture) { return fmt::format("{}/{}.png", MeiTongNew::path, picture); }
@@ -70,9 +72,9 @@ void MeiTongNew::SetDate() {
   if (skinName.size() < kShortestSkin) return;
   const std::string style = StyleOf(skinName);
   if (style == kMadeUpStyle) return DrawWholeEye(style);
-  // Our eyes are all of a shape and a colour, so none is drawn whole but the made-up ones. A name without a number
-  // has no look, and is left as it was.
-  if (const int number = NumberOf(style); number > 0) DrawOrdinaryLens(style, number);
+  // Our eyes are all of a shape and a colour, so none is drawn whole but the made-up ones. Eyes of no shape that we
+  // have leave it as it was.
+  if (const int number = NumberOf(style); number > 0) DrawOrdinaryLens(number);
 }
 
 void MeiTongNew::DrawWholeEye(const std::string& style) {
@@ -82,13 +84,12 @@ void MeiTongNew::DrawWholeEye(const std::string& style) {
   SetAlpha(*gaoguang, 0);
 }
 
-void MeiTongNew::DrawOrdinaryLens(const std::string& style, int number) {
+void MeiTongNew::DrawOrdinaryLens(int number) {
   SetAlpha(*yanzhu, 1);
   SetAlpha(*gaoguang, 1);
   const int shape = (number - 1) / kColorsPerShape, color = (number - 1) % kColorsPerShape;
   // The pupils are drawn once for each shape, in place over the eyeball, so they need no offsets of their own.
-  const std::string shapeStyle =
-      style.substr(0, style.find_first_of("0123456789")) + std::to_string(shape * kColorsPerShape + 1);
+  const std::string shapeStyle = fmt::format("{}{}", kEyeFamily, shape * kColorsPerShape + 1);
   LoadPicture(yanqiu, kPlainEyeball);
   LoadPicture(yanzhu, shapeStyle + "_zhu");
   LoadPicture(gaoguang, shapeStyle + "_guang");

@@ -44,7 +44,7 @@ class MeiTongNew : public InterToy, public IContactLens {
 
  private:
   void DrawWholeEye(const std::string& style);
-  void DrawOrdinaryLens(const std::string& style, int number);
+  void DrawOrdinaryLens(int number);
   /// Shows the picture once it has come, and holds it for as long as it is shown.
   void LoadPicture(const Ref<SpriteRenderer>& renderer, std::string_view picture);
 };

@@ -38,6 +38,11 @@ bool Kux_xzs::UseOnFace(CharaTouVessel& head, ITownsperson& wearer) {
   return true;
 }
 
+bool Kux_xzs::UseOnOwnFace(CharaTouVessel& head, IOwnFace&) {
+  head.HandToWearer(*this);
+  return true;
+}
+
 void Kux_xzs::OnPlayAnim(const std::string& animName, const std::string& eventName) {
   if (animName != kWipeMotion) return;
   if (eventName == kWipeStart && dragPlayEffect) return dragPlayEffect->Play(true);

@@ -17,6 +17,8 @@ class Kux_xzs : public InterToy, public IFaceItem {
   Kux_xzs();
   void InitAll() override;
   bool UseOnFace(CharaTouVessel& head, ITownsperson& wearer) override;
+  /// Her own characters only take it in hand: their look keeps no first face for it to bring back.
+  bool UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) override;
   /// Brows, eyes and mouth go back to those that she was made with, the rest of the make-up comes off.
   void Remover(Character& chara, bool isPlaySound);
 

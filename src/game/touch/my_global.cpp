@@ -125,7 +125,10 @@ bool MyGlobal::MoveY(bool positive, float endPosY, float duration, float delay) 
   move.Complete();
 
   const Ref<Node> path = MoveCam::Instance().camPath_Tf();
-  Node& moved = path ? *path : SceneProperty::MainCam()->node();
+  Ref<Node>& lifted = Instance().camMoveYTarget;
+  const Ref<Node> chosen = !positive && lifted ? lifted : path ? path : Ref<Node>(&SceneProperty::MainCam()->node());
+  lifted = positive ? chosen : Ref<Node>();
+  Node& moved = *chosen;
   move = Tweens::MoveY(moved, moved.Position().y + endPosY, duration)
              .SetEase(positive ? Ease::InQuad : Ease::OutQuart)
              .SetDelay(delay)

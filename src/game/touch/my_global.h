@@ -114,6 +114,8 @@ class MyGlobal : public MonoSingleton<MyGlobal>, public IPlaceHost {
   RoomNameType activeRoomType_ = RoomNameType::None;
   Ref<IGroundLine> knownGroundLine;
   Tween camMoveYTween;
+  /// What the last setting out moved, which the coming back moves again: a place may change its camera path between.
+  Ref<Node> camMoveYTarget;
   std::shared_ptr<SpriteAtlas> accessories;
 };
 

@@ -57,6 +57,8 @@ class IOwnFace {
   virtual std::string EyeSkin() const = 0;
   /// False for eyes that her look cannot take.
   virtual bool PutOnEyes(std::string_view eyeSkin) = 0;
+  /// In that colour of the brows' palette, kept with her look.
+  virtual void DrawBrows(const std::string& colorKey) = 0;
 };
 
 }  // namespace tt

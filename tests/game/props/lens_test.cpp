@@ -54,7 +54,7 @@ TEST_F(Lenses, ALensDrawsTheShapesPupilOverAnEyeballInTheEyesOwnColour) {
 TEST_F(Lenses, ANameWithoutEyesLeavesTheLensAsItWas) {
   MeiTongNew& lens = SpawnLens("yanzhu/yanzhu13");
   const SpritePtr pupil = lens.yanzhu->sprite;
-  for (const char* skin : {"yan/yan", "yanzhu/none", ""}) {
+  for (const char* skin : {"yan/yan", "yanzhu/none", "yanzhu/yanzhu41", "yan/yan12", ""}) {
     lens.skinName = skin;
     lens.SetDate();
     StepFrames(2);

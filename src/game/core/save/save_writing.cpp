@@ -136,6 +136,8 @@ void SaveManager::ResetRoomData() {
   DataInfo().makedChraList.clear();
   // Every ticket lay in a place or with a traveller, and all of those are gone.
   DataInfo().TicketIndex = 0;
+  // So did the gifts of every open gift box, which would otherwise stand open and empty for good.
+  DataInfo().hwGiftBoxes.clear();
   DataInfo().floorNameDic.clear();
   DataInfo().wasEnterFurnRoom = false;
   for (const std::string& file : DataFolder::Get().List(kFurnRoomFolder)) idDic().SetStored(file, {});
@@ -152,6 +154,7 @@ void SaveManager::ResetRoomData() {
     MainFile().Set(reDataKey, reDataDic().entries);
   }
   DataFolder::Get().Remove(kFurnRoomFolder);
+  DataFolder::Get().Remove(kPaintingsFolder);
   SaveMyDataInfo();
   reset.Commit();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +24,7 @@
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 #include "game/vessels/hit_sth.h"
+#include "game/vessels/moving_vessel.h"
 
 namespace tt {
 
@@ -64,6 +66,7 @@ void Room_FishBus::SaveTo(Room_FishBusSaveData& data) const {
   data.store_camX = SceneProperty::camPos().x;
   data.store_camY = SceneProperty::camPos().y;
   data.seenMade = seenMade;
+  data.fishBusVer = fishBusVer;
 }
 
 void Room_FishBus::LoadFrom(const Room_FishBusSaveData& data) {
@@ -79,6 +82,7 @@ void Room_FishBus::LoadFrom(const Room_FishBusSaveData& data) {
   camX = data.store_camX;
   camY = data.store_camY;
   seenMade = data.seenMade;
+  fishBusVer = data.fishBusVer;
 }
 
 FishBus_bus& Room_FishBus::LeftCar() const {
@@ -96,6 +100,11 @@ Ref<FishBus_bus> Room_FishBus::BusAt(const Node& stop) const {
     if (bus->node().ActiveInHierarchy() && bus->StandsAt() == &stop) return bus;
   }
   return nullptr;
+}
+
+float Room_FishBus::SideViewHeight() const {
+  const Ref<Node> path = node().Find("CamPath");
+  return path && !path->Children().empty() ? path->Children().front()->Position().y : SceneProperty::camPos().y;
 }
 
 Node& Room_FishBus::ParkingRoot(FishBusSide side) const {
@@ -127,6 +136,40 @@ void Room_FishBus::Init_DoneData() {
     for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->StopAnim();
   }
   for (FishBus_bus* bus : {&LeftCar(), &RightCar()}) bus->OpenHideEndTar(!onRoad);
+}
+
+// A new place has nothing waiting for it.
+void Room_FishBus::Init_FirstRun() {
+  Base::Init_FirstRun();
+  fishBusVer = 1;
+}
+
+void Room_FishBus::DoneLoading(const Args& args) {
+  Base::DoneLoading(args);
+  // On the road the view is the ride's wider one, where it was left.
+  if (data_roomState == FishBusSide::Loading) {
+    MoveCam::ChangeCamSize(MoveCam::FishBusCamSize());
+    SceneProperty::MoveMainCam(Vec3(camX, camY, SceneProperty::camPos().z));
+    MoveCam::Instance().LimitCamFun();
+  }
+  if (fishBusVer == 0) StartRoutine(OnDoneLoading());
+}
+
+// Made characters that an older game left waiting for this place are let out once, about the middle of the view.
+Task Room_FishBus::OnDoneLoading() {
+  constexpr int kSettleFrames = 3;
+  constexpr float kBelowShare = 0.7f, kSpreadShare = 0.6f;
+  co_await Frames(kSettleFrames);
+  const Vec3 cam = SceneProperty::camPos();
+  const float h = SceneProperty::HalfScreenHeight_World();
+  for (const Ref<Goods>& goods : ModuleManager::Get<MovingVesselModule>().Get("outMakeMer")) {
+    if (!goods) continue;
+    // At the camera, though on the place's own plane, so that the drop below finds what lies in view.
+    goods->SetPos(WithZ(cam, 0));
+    const float x = cam.x + Random::Range(-kBelowShare * h, 0.f) + Random::Range(-kSpreadShare * h, kSpreadShare * h);
+    goods->HitVessel(Vec2(x, cam.y));
+  }
+  fishBusVer = 1;
 }
 
 // The made characters
@@ -249,9 +292,12 @@ void Room_FishBus::LeaveScene2Driving() {
   ShowSide(FishBusSide::Loading);
   (&UsedCar() == &LeftCar() ? RightCar() : LeftCar()).node().SetActive(false);
   Log::Debug("打开过度场景");
+  // The road's own ends, as a rebuild on the road has them, so that the view may rest at the same places.
+  SetEnds(DrivingLeftX, DrivingRightX);
   comp_driving->Show(*this);
   SceneProperty::MoveMainCam(WithY(SceneProperty::camPos(), 0));
   MoveCam::ChangeCamSize(MoveCam::FishBusCamSize());
+  MoveCam::Instance().LimitCamFun();
 }
 
 void Room_FishBus::SceneRunBackCar(FishBus_bus& bus) {
@@ -271,8 +317,10 @@ void Room_FishBus::LeaveDriving2Scene(FishBus_bus& useBus) {
   SetEnds(LeftSideVal, RightSideVal);
   PutBusesAtStops(data_roomState, Vec3(-kOffStageX, 0, 0), Vec3(0));
   useBus.DriveIn(moveOutInTime);
-  // The view waits at the left stop, where the bus comes in.
+  // The view waits at the left stop, where the bus comes in, at the side's own height: on the road it may have been
+  // panned up or down.
   MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(stopPos_L_mermaid->Position().x));
+  SceneProperty::MoveMainCam(WithY(SceneProperty::camPos(), SideViewHeight()));
   FishBus_bus& other = &useBus == &LeftCar() ? RightCar() : LeftCar();
   other.node().SetActive(true);
   MoveCam::ChangeCamSize(MoveCam::kDefaultSize);

@@ -33,7 +33,7 @@ struct Room_FishBusSaveData : RoomBaseSaveData {
   int useCar = 0;
   int lastRoom = 0;
   float store_camX = 0, store_camY = 0;
-  /// Kept in the record and never written by saving.
+  /// 0 in a record stored before the place had a first-arrival step: the step runs once, and sets it to 1.
   int fishBusVer = 0;
   /// The made characters that the place last took in, by their looks' names.
   std::vector<std::string> seenMade;
@@ -53,7 +53,9 @@ class Room_FishBus : public RoomBase, public IMadeArrivals {
   void SaveTo(Room_FishBusSaveData& data) const;
   void LoadFrom(const Room_FishBusSaveData& data);
 
+  void Init_FirstRun() override;
   void Init_DoneData() override;
+  void DoneLoading(const Args& args) override;
   void CloseLoading() override;
 
   /// Brings the made characters in line with the maker's list: the edited and the new arrive seated in the bus that
@@ -96,13 +98,17 @@ class Room_FishBus : public RoomBase, public IMadeArrivals {
   void PutBusesAtStops(FishBusSide side, Vec3 usedAt, Vec3 otherAt);
   void LockCamera(bool locked);
   Node& ParkingRoot(FishBusSide side) const;
+  /// The height of the view over a side: the sides' camera path is level.
+  float SideViewHeight() const;
   Task SendMakeMermaid_IE();
+  Task OnDoneLoading();
   FishBus_bus& FindSendMermaidCar() const;
   void Seat(FishBus_bus& bus, Goods& rider);
   void ReDriveCarBackRoom(FishBus_bus& bus);
 
   float camX = 0, camY = 0;
   std::vector<std::string> seenMade;
+  int fishBusVer = 0;
 };
 
 /// A bus: a lever, seats, and a roof that fades out while it waits so that its riders are seen.

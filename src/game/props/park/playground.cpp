@@ -1,9 +1,11 @@
 #include "game/props/park/playground.h"
 
+#include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character_request.h"
 #include "game/characters/humanoid.h"
 #include "game/characters/orc.h"
+#include "game/core/events/event_manager.h"
 #include "game/services/analytics.h"
 #include "game/vessels/hit_sth.h"
 
@@ -12,6 +14,10 @@ namespace tt {
 DEFINE_TYPE(QiuQianVessel);
 DEFINE_TYPE(DiaoChuangVessel);
 DEFINE_TYPE(FountainSpotVessel);
+DEFINE_TYPE(MusicDeviceVesel);
+DEFINE_TYPE(MaskVessel);
+DEFINE_TYPE(SelectMapFruitVessel);
+DEFINE_TYPE(FirebaseCharaAnalytics);
 
 namespace {
 
@@ -153,6 +159,110 @@ void FountainSpotVessel::CheckState(bool isInit) {
   if (playing == state_up || playing == state_normal) return;
   anim->Play(state_up);
   anim->Queue(state_normal, true);
+}
+
+// The music box
+
+void MusicDeviceVesel::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, [this](Goods&) { CheckState(); });
+  onChildRemoved.Add(this, [this](Goods&) { CheckState(); });
+  onChildAddedFin.Add(this, &MusicDeviceVesel::OnPlaced);
+}
+
+void MusicDeviceVesel::Init_DoneData() {
+  Base::Init_DoneData();
+  CheckState();
+}
+
+void MusicDeviceVesel::CheckState() {
+  if (particles) particles->SetActive(!childGoodss.empty());
+}
+
+// Leaving does not unlock her: landing anywhere else does that.
+void MusicDeviceVesel::OnPlaced(Goods& goods) {
+  const Ref<Orc> orc = goods.node().Get<Orc>();
+  if (!orc) return;
+  orc->requestData().SetLocked(true);
+  orc->PlayAnim(animName.empty() ? kDefaultAnim : std::string_view(animName), true);
+}
+
+// The window
+
+namespace {
+
+void MaskPictures(Node& object, MaskInteraction mask) {
+  for (const Ref<Renderer>& picture : object.GetAllBelow<Renderer>(Search::All)) picture->maskInteraction = mask;
+}
+
+/// The vessels that a goods carries: a character's hands, mouth and head, a tray's top.
+std::vector<Ref<Vessel>> VesselsOf(Goods& goods) {
+  std::vector<Ref<Vessel>> vessels = goods.node().GetAllBelow<Vessel>();
+  std::erase_if(vessels, [&goods](const Ref<Vessel>& vessel) { return &vessel->node() == &goods.node(); });
+  return vessels;
+}
+
+}  // namespace
+
+void MaskVessel::Start() {
+  if (vessel) {
+    vessel->onChildAdded.Add(this, &MaskVessel::ChildAdd);
+    vessel->onChildRemoved.Add(this, &MaskVessel::ChildRemove);
+  }
+  EventManager::Register(EventID::CreatRoomEntity_Done, this, &MaskVessel::CheckCharaMask);
+}
+
+void MaskVessel::OnDestroy() {
+  EventManager::UnRegister(EventID::CreatRoomEntity_Done, this);
+  if (vessel) {
+    vessel->onChildAdded.RemoveAll(this);
+    vessel->onChildRemoved.RemoveAll(this);
+  }
+}
+
+void MaskVessel::SetUseMask(Node& object) { MaskPictures(object, MaskInteraction::VisibleInsideMask); }
+
+void MaskVessel::SetUnuseMask(Node& object) { MaskPictures(object, MaskInteraction::None); }
+
+// Whoever the place was built with is masked as one put there now: a townsperson or a baby as well as her own
+// characters, each whole over the cabin otherwise, and what each of them takes into her hands afterwards too.
+void MaskVessel::CheckCharaMask() {
+  EventManager::UnRegister(EventID::CreatRoomEntity_Done, this);
+  if (!vessel) return;
+  for (const Ref<Goods>& goods : vessel->GoodsInside()) {
+    if (goods) ChildAdd(*goods);
+  }
+}
+
+// What she holds is masked while she holds it, and whole again once it is taken from her hand.
+void MaskVessel::ChildAdd(Goods& goods) {
+  SetUseMask(goods.node());
+  for (const Ref<Vessel>& inner : VesselsOf(goods)) {
+    inner->onChildAdded.Add(this, &MaskVessel::ChildAdd);
+    inner->onChildRemoved.Add(this, &MaskVessel::ChildRemove);
+  }
+}
+
+void MaskVessel::ChildRemove(Goods& goods) {
+  SetUnuseMask(goods.node());
+  for (const Ref<Vessel>& inner : VesselsOf(goods)) {
+    inner->onChildAdded.RemoveAll(this);
+    inner->onChildRemoved.RemoveAll(this);
+  }
+}
+
+// The counting hooks
+
+void SelectMapFruitVessel::InitAll() {
+  Base::InitAll();
+  onChildRemoved.Add(this, [](Goods&) { MyFlurry::LogEvent("地图摘水果的次数"); });
+}
+
+void FirebaseCharaAnalytics::Start() {
+  if (!vessel) return;
+  vessel->onChildAdded.Add(this, [this](Goods& goods) {
+    if (!evtName.empty() && goods.node().Get<Orc>()) MyFlurry::LogEvent(evtName);
+  });
 }
 
 }  // namespace tt

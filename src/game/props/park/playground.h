@@ -66,4 +66,63 @@ class FountainSpotVessel : public Vessel {
   Ref<Skeleton> anim;
 };
 
+/// A music box's dance floor. Its notes (`particles`) show exactly while somebody stands on it, and a player's
+/// character put there dances (`animName`) and asks for nothing.
+class MusicDeviceVesel : public Vessel {
+ public:
+  COMPONENT(MusicDeviceVesel, Vessel, particles, animName)
+
+  void InitAll() override;
+  void Init_DoneData() override;
+  /// Shows the notes while it holds anything.
+  void CheckState();
+
+  Ref<Node> particles;
+  /// What a dancer plays; empty for the cheer.
+  std::string animName;
+  static constexpr std::string_view kDefaultAnim = "Second/hzkaixin";
+
+ private:
+  void OnPlaced(Goods& goods);
+};
+
+/// A window that a character is seen through: whoever is put into `vessel`, and whatever she holds, shows only inside
+/// the sprite masks around it.
+class MaskVessel : public Component {
+ public:
+  COMPONENT(MaskVessel, Component, vessel)
+
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Every picture below `object`, hidden ones too, shows only inside a mask; or is no longer masked.
+  static void SetUseMask(Node& object);
+  static void SetUnuseMask(Node& object);
+  void ChildAdd(Goods& goods);
+  void ChildRemove(Goods& goods);
+  /// Once the place is built: masks whoever it was built with, as ChildAdd does.
+  void CheckCharaMask();
+
+  Ref<Vessel> vessel;
+};
+
+/// A tree's fruit: each one picked is counted.
+class SelectMapFruitVessel : public Vessel {
+ public:
+  COMPONENT(SelectMapFruitVessel, Vessel)
+
+  void InitAll() override;
+};
+
+/// Counts each player's character put into `vessel`, as `evtName`.
+class FirebaseCharaAnalytics : public Component {
+ public:
+  COMPONENT(FirebaseCharaAnalytics, Component, vessel, evtName)
+
+  void Start() override;
+
+  Ref<Vessel> vessel;
+  std::string evtName;
+};
+
 }  // namespace tt
