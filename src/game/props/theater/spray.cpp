@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/core/events/event_manager.h"
 #include "game/services/analytics.h"
-#include "game/touch/scene_property.h"
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
@@ -182,8 +180,7 @@ Ref<TevColorItem> TevColorGun::Cartridge() const {
 void TevColorGun::TouchDown() {
   Base::TouchDown();
   if (const Ref<TevColorItem> can = Cartridge()) {
-    const Ref<Camera> cam = SceneProperty::MainCam();
-    const float fingerY = cam ? cam->ScreenToWorld(touchPos).y : touchPos_W.y;
+    const float fingerY = touchPos_W.y;
     // A touch on the can that sticks out of the gun takes it out.
     if (normal && fingerY > normal->Position().y) {
       can->OutVessel(false);

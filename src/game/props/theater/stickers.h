@@ -26,7 +26,9 @@ class TevTieZhi : public TouchItem {
   void Update() override;
   void OnTouchDrag() override;
 
-  static constexpr float kDriftSpeed = 0.01f;
+  // A hundredth of a unit a frame would carry a sticker across our window in five seconds, too fast to catch: ours
+  // drift at less than half that.
+  static constexpr float kDriftSpeed = 0.004f;
   /// How far apart the entries are.
   static constexpr float kSpacing = 2;
 
