@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character.h"
+#include "game/characters/orc.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/goods/goods.h"
@@ -23,6 +24,12 @@ Character* AsCharacter(Goods& goods) { return dynamic_cast<Character*>(&goods); 
 // The seat
 
 TevNpcChair::TevNpcChair() { interType = InterType::theatreSeat; }
+
+void TevNpcChair::OnChildAdded(Goods& goods) {
+  Base::OnChildAdded(goods);
+  if (!dynamic_cast<Orc*>(&goods)) return;
+  if (const auto facing = Ref(goods).As<IToward>()) facing->SwitchToward(charaTowards);
+}
 
 // The standing spot
 

@@ -15,6 +15,10 @@ class TevNpcChair : public Ho_Chair {
  public:
   COMPONENT(TevNpcChair, Ho_Chair)
   TevNpcChair();
+
+ protected:
+  /// Her own characters face the stage too, as the townsfolk do.
+  void OnChildAdded(Goods& goods) override;
 };
 
 /// A standing spot: a character faces `charaTowards` and is offered the spot's motions, and, unless `needhidehand`,
