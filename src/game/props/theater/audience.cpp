@@ -19,6 +19,9 @@ namespace {
 
 Character* AsCharacter(Goods& goods) { return dynamic_cast<Character*>(&goods); }
 
+// The townsfolk and her own characters alike are seen through a window.
+bool IsPerson(Goods& goods) { return dynamic_cast<Humanoid*>(&goods) != nullptr; }
+
 }  // namespace
 
 // The seat
@@ -47,9 +50,11 @@ void TevNpcIdle::OnCollect() {
 }
 
 void TevNpcIdle::OnChildAdded(Goods& goods) {
+  if (!IsPerson(goods)) return;
+  // Her own characters face the stage too, but keep their hands: only the townsfolk stand empty-handed.
+  if (const auto facing = Ref(goods).As<IToward>()) facing->SwitchToward(charaTowards);
   if (!AsCharacter(goods)) return;
   OfferMotions(goods);
-  if (const auto facing = Ref(goods).As<ITownsperson>().As<IToward>()) facing->SwitchToward(charaTowards);
   SetHands(goods, false);
 }
 
@@ -71,10 +76,10 @@ void TevNpcIdle::SetHands(Goods& goods, bool usable) const {
 void TevMaskVessel::Start() {
   if (vessel) {
     vessel->onChildAdded.Add(this, [this](Goods& goods) {
-      if (AsCharacter(goods)) SetUseMask(goods.node());
+      if (IsPerson(goods)) SetUseMask(goods.node());
     });
     vessel->onChildRemoved.Add(this, [this](Goods& goods) {
-      if (AsCharacter(goods)) SetUnuseMask(goods.node());
+      if (IsPerson(goods)) SetUnuseMask(goods.node());
     });
   }
   EventManager::Register(EventID::CreatRoomEntity_Done, this, [this] { ClipAll(); });
@@ -91,7 +96,7 @@ void TevMaskVessel::OnDestroy() {
 void TevMaskVessel::ClipAll() const {
   if (!vessel) return;
   for (const Ref<Goods>& goods : vessel->GoodsInside()) {
-    if (goods && AsCharacter(*goods)) SetUseMask(goods->node());
+    if (goods && IsPerson(*goods)) SetUseMask(goods->node());
   }
 }
 

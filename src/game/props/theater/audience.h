@@ -45,7 +45,7 @@ class TevNpcIdle : public Vessel_WithInter {
   void SetHands(Goods& goods, bool usable) const;
 };
 
-/// Draws the characters in `vessel` only inside sprite masks (`maskT`), and whole again once they leave it.
+/// Draws the characters in `vessel`, hers too, only inside sprite masks (`maskT`), and whole again once they leave it.
 class TevMaskVessel : public Component {
  public:
   COMPONENT(TevMaskVessel, Component, vessel, maskT)
