@@ -20,7 +20,8 @@ class Se_OldCamCtrl : public BasicEntity {
  public:
   COMPONENT(Se_OldCamCtrl, BasicEntity, distance, scaleFactor, maxDistance, minDistance, xMin, xMax, zMin, zMax, CanUse,
             startPos, startDis, moveSpeed, firstStartDis, firstEndDis, firstStartPos, firstEndPos, jiaJuStartPos,
-            jiaJuEndPos, songjiaju, wheelStep)
+            jiaJuEndPos, songjiaju, wheelStep, m_CameraOffset, m_IsSingleFinger, lastSingleTouchPosition, oldPosition1,
+            oldPosition2)
   METHODS(ShowFirstCamAnima, MoveToStartPos, GoToStartPos, ShowHomeCamAnima, ShowSongJiaJuFun)
 
   /// The camera that the latest one set up moves.
