@@ -7,8 +7,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/canvas.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/events/event_manager.h"
+#include "game/shell/game_ui.h"
 
 namespace tt {
 
@@ -31,7 +34,11 @@ void Hub3dScene::Start() {
   if (!eye || !view || !ground) throw Error("it needs its perspective camera, its view and its ground");
   for (const Ref<GroundBillboard>& thing : node().GetAllBelow<GroundBillboard>(Search::All)) things.push_back(thing);
   LayOutGround();
+  // It belongs to no place: when one begins to load, it goes, and the panels come back.
+  EventManager::Register(EventID::StartLoading, this, [this] { node().Destroy(); });
 }
+
+void Hub3dScene::OnDestroy() { GameUI::uiCanvas().node().SetActive(true); }
 
 void Hub3dScene::LayOutGround() {
   // A chequer of two sands: each tile four corners of its own, so that the colours do not blend across.

@@ -31,6 +31,7 @@ class Hub3dScene : public Component {
   COMPONENT(Hub3dScene, Component, eye, view, ground, groundCentre, tiles, tileSize, pickRadius, picked, groundHit)
 
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
   /// After the camera has been placed.
   void LateUpdate() override;
