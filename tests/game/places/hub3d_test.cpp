@@ -2,6 +2,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/touches.h"
 #include "engine/render/perspective_camera.h"
+#include "engine/ui/event_system.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/places/hub3d/old_cam_ctrl.h"
@@ -102,6 +103,34 @@ TEST_F(OldHubCamera, TheFingerLeftFromAPinchPansOnFromWhereItIsAndTheWheelZooms)
   Mouse::wheel = -1000;
   StepFrames(1);
   EXPECT_EQ(camera.distance, -4);
+}
+
+TEST_F(OldHubCamera, AFingerThatCameDownOnAPanelNeitherPansNorPinchesWhileItStaysDown) {
+  Se_OldCamCtrl& camera = AddCamera(true);
+  const Vec3 pivot = camera.Pivot();
+  const float distance = camera.distance;
+  // With the panels' events off, every point counts as over a panel.
+  EventSystem::Instance().SetEnabled(false);
+  Touches::Press(0, At(0.3f, 0.5f));
+  StepFrames(1);
+  EventSystem::Instance().SetEnabled(true);
+  for (int i = 1; i <= 5; ++i) {
+    Touches::Move(0, At(0.3f + i * 0.05f, 0.5f));
+    StepFrames(1);
+  }
+  Touches::Press(1, At(0.7f, 0.5f));
+  StepFrames(1);
+  Touches::Move(0, At(0.1f, 0.5f));
+  Touches::Move(1, At(0.9f, 0.5f));
+  StepFrames(1);
+  EXPECT_EQ(camera.Pivot(), pivot);
+  EXPECT_EQ(camera.distance, distance);
+  Touches::Release(0);
+  Touches::Release(1);
+  StepFrames(1);
+
+  Drag(0, {0.3f, 0.5f}, {0.6f, 0.5f});
+  EXPECT_NE(camera.Pivot(), pivot);
 }
 
 TEST_F(OldHubCamera, TheFirstArrivalOfARunFliesItsShowOnceAndHandsTheCameraBack) {
