@@ -59,8 +59,12 @@ class Monkey {
     driver.Step(2);
     SetDecorating(false);
     // What a script checks afterwards is meant for the place that was played in, not for one that a door led to, nor
-    // for a panel that it opened over the place and left open.
-    if (!roams) ShutPanels();
+    // for a panel that it opened over the place and left open. A door tapped at the very end is let finish first, or
+    // the place would change under the script's next line.
+    if (!roams) {
+      driver.WaitUntil(IsSettled, kLongestLoading);
+      ShutPanels();
+    }
     if (HasStrayed() && driver.WaitUntil(IsSettled, kLongestLoading)) {
       DontDestory::LoadScene(home, true);
       Settle(driver);

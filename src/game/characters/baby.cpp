@@ -215,6 +215,32 @@ void Ho_Baby::ChangeClothes(std::optional<ClothesPartType> partType, std::string
   Builder::MakeChara(CurMakeData, *partType, std::move(skinName));
 }
 
+namespace {
+
+// A baby's eyes are the grown-ups' shapes and colours, under names of their own.
+constexpr std::string_view kGrownEyes = "yanzhu/", kBabyEyes = "yan/";
+
+}  // namespace
+
+std::string Ho_Baby::EyeSkin() const {
+  const std::string& eyes = CurMakeData.SkinOf(eye);
+  if (!eyes.starts_with(kBabyEyes)) return eyes;
+  return std::string(kGrownEyes).append(std::string_view(eyes).substr(kBabyEyes.size()));
+}
+
+bool Ho_Baby::PutOnEyes(std::string_view eyeSkin) {
+  if (!eyeSkin.starts_with(kGrownEyes)) return false;
+  std::string babyEyes = std::string(kBabyEyes).append(eyeSkin.substr(kGrownEyes.size()));
+  if (!CurMakeData.CurSkeleton || !CurMakeData.CurSkeleton->HasSkin(babyEyes)) return false;
+  ChangeClothes(eye, std::move(babyEyes), false);
+  return true;
+}
+
+void Ho_Baby::DrawBrows(const std::string& colorKey) {
+  Sparkle(touVessel->pos());
+  MakeCharaDontDestroy::MakeCharaSetColor(CurMakeData, eyebrow, colorKey);
+}
+
 void Ho_Baby::NewChangeCloth(ClothesPartType partType, std::string skinName) {
   // A tail that has fallen off must not go on hiding the legs.
   if (partType == bbznk) CurMakeData.SkinDict[bbwb].clear();

@@ -6,6 +6,7 @@
 #include "game/goods/worn_item.h"
 #include "game/maker/make_chara_data.h"
 #include "game/vessels/chara_slots.h"
+#include "game/vessels/slot_owner.h"
 
 namespace tt {
 
@@ -24,7 +25,11 @@ struct BabySaveData : BagBanGoods_BackSaveData {
 ///
 /// It owns its head slot, so that whoever carries it does not; but it lists no slots, for all of them are found by
 /// their colliders like any other vessel.
-class Ho_Baby : public Actor, public IMakeChara, public IInteractionTrigger, public ICharaInsideVesselPar {
+class Ho_Baby : public Actor,
+                public IMakeChara,
+                public IInteractionTrigger,
+                public ICharaInsideVesselPar,
+                public IOwnFace {
  public:
   COMPONENT(Ho_Baby, Actor, interType, looksLike, crying)
   METHODS(CryFunc, HappyFunc)
@@ -71,6 +76,12 @@ class Ho_Baby : public Actor, public IMakeChara, public IInteractionTrigger, pub
   void NewBabyInit(const CharaLook& newData);
   /// Whether that is one of the ten pieces of head wear made for babies.
   static bool IsBabyToushi(std::string_view toushiName);
+
+  // Her face, in the names of grown-ups' eyes, which lenses carry.
+
+  std::string EyeSkin() const override;
+  bool PutOnEyes(std::string_view eyeSkin) override;
+  void DrawBrows(const std::string& colorKey) override;
 
   /// Set on a place's thing, it is found crying at the first visit.
   bool crying = false;

@@ -1,8 +1,12 @@
 #include "game/characters/orc.h"
 
+#include <charconv>
+
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/render/pixels.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/storage/data_folder.h"
 #include "game/characters/character_make_data_binder.h"
 #include "game/characters/orc_roster.h"
 #include "game/core/enums/sound_type.h"
@@ -12,6 +16,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
+#include "game/maker/make_chara_data_read.h"
 #include "game/styling/hair_strands.h"
 #include "game/touch/my_global.h"
 #include "game/touch/touch_frame.h"
@@ -26,6 +31,11 @@ DEFINE_TYPE(Orc);
 namespace {
 
 constexpr std::string_view kNamePrefix = "chara_";
+/// Her eyes: a shape and a colour, numbered together as the rig's skins are.
+constexpr std::string_view kEyeSkins = "yanzhu/yanzhu";
+constexpr int kEyeShapes = 8, kEyeColors = 5;
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 constexpr std::string_view kLanding = "Second/luodi1";
 constexpr std::string_view kSoreEyes = "hongyan_yanbai";
 constexpr std::string_view kAnimsWithSoreEyes[] = {"xiaoyouxi/hongyan", "xinzeng/zheyan", "xinzeng/yaotou",
@@ -77,6 +87,43 @@ void Orc::Init_DoneData() {
   if (OrcRoster::GetOrc(id).get() == this) return;
   Log::Warning("{} is about already", node().Name());
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
+}
+
+// Her face
+
+std::string Orc::EyeSkin() const {
+  const CharacterMakeData& look = dataSource().makeData;
+  return fmt::format("{}{}", kEyeSkins, (look.eyeShapeId - 1) * kEyeColors + look.eyeColorId);
+}
+
+bool Orc::PutOnEyes(std::string_view eyeSkin) {
+  if (!eyeSkin.starts_with(kEyeSkins)) return false;
+  int number = 0;
+  const std::string_view digits = eyeSkin.substr(kEyeSkins.size());
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc() || number < 1 ||
+      number > kEyeShapes * kEyeColors) {
+    return false;
+  }
+  binder().ChangeEye((number - 1) / kEyeColors + 1, (number - 1) % kEyeColors + 1);
+  return true;
+}
+
+void Orc::DrawBrows(const std::string& colorKey) {
+  const ColorDataInfo* row = MakeCharaDataRead::Instance().BrowColorData.Find(colorKey);
+  CharacterMakeData& look = dataSource().makeData;
+  // Her brows are make-up from the first, painted or not.
+  const std::string brows = look.makeupDict.GetOr(CharacterPartType::Eyebrow);
+  const Skin* skin = skAnim->Data().FindSkin(brows);
+  if (!row || !skin) return Log::Warning("画不上眉毛：{} {}", brows, colorKey);
+  for (const Skin::Entry& entry : skin->Entries()) {
+    if (!entry.attachment || !entry.attachment->sprite || entry.attachment->mesh) continue;
+    // The pencil's colour where the brow is drawn, as the make-up table's pencil paints it.
+    Pixels picture = entry.attachment->sprite->Read();
+    const Color color = row->fixColor;
+    for (Rgba& pixel : picture.data) pixel = {ToByte(color.r), ToByte(color.g), ToByte(color.b), pixel.a};
+    DataFolder::Get().Write(CharacterMakeDataBinder::MakeupFile(id, entry.attachment->name), EncodePng(picture));
+  }
+  binder().Update();
 }
 
 void Orc::SetAsSelected() {

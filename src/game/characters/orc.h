@@ -31,7 +31,7 @@ struct OrcSaveData : HumanoidSaveData {
 
 /// One of the player's own four characters. It has needs, asks for things in a bubble, and goes with the player from
 /// place to place. Its node is named "chara_" and its id. See docs/player_characters.md.
-class Orc : public Humanoid {
+class Orc : public Humanoid, public IOwnFace {
  public:
   COMPONENT(Orc, Humanoid, id, requestBubble, reqCompleteEffect, supermarketPos, hairStrands)
   METHODS(Ask, SetNeed, MeetRequest)
@@ -55,6 +55,14 @@ class Orc : public Humanoid {
   CharacterMakeDataBinder& binder() { return *lookBinder; }
   /// Makes it the character that the player has chosen.
   void SetAsSelected();
+
+  // Her face
+
+  std::string EyeSkin() const override;
+  /// Eyes of a shape and a colour, as the maker offers them.
+  bool PutOnEyes(std::string_view eyeSkin) override;
+  /// As painted make-up, which her look shows until she is made up again.
+  void DrawBrows(const std::string& colorKey) override;
 
   // Needs
 

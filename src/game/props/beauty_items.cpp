@@ -133,6 +133,21 @@ bool IContactLens::UseOnFace(CharaTouVessel& head, ITownsperson& wearer) {
   return true;
 }
 
+bool IContactLens::UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) {
+  const std::string oldSkin = wearer.EyeSkin();
+  if (!wearer.PutOnEyes(skinName)) return false;
+  head.ShowChange();
+  const Ref<Goods> pair = PairToGiveBack(head);
+  if (const Ref<IContactLens> lens = pair.As<IContactLens>()) {
+    lens->skinName = oldSkin;
+    lens->colorName.clear();
+    lens->SetDate();
+    head.DropBelowWearer(*pair);
+  }
+  if (Goods& goods = dynamic_cast<Goods&>(*this); pair.get() != &goods) goods.InTrash();
+  return true;
+}
+
 void IContactLens::PutOn(ITownsperson& wearer, MakeCharaData& look) const {
   const std::string& eyes = look.SkinOf(ClothesPartType::eye);
   if (IsMadeUp(eyes) || EyeNumber(eyes) >= kFirstFancyEyes) {

@@ -45,6 +45,8 @@ class IFaceSticker : public IFaceItem {
 class IContactLens : public IFaceItem {
  public:
   bool UseOnFace(CharaTouVessel& head, ITownsperson& wearer) override;
+  /// Her own characters' eyes are all of the numbered kind, so the pair always comes back.
+  bool UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) override;
   /// Redraws it from its name and colour.
   virtual void SetDate() = 0;
 

@@ -13,6 +13,7 @@
 namespace tt {
 
 DEFINE_TYPE(PictureSaveData);
+DEFINE_TYPE(TevCollShow);
 DEFINE_TYPE(TakePicture);
 
 namespace {
@@ -52,6 +53,7 @@ void TakePicture::InitAll() {
 
 void TakePicture::TakeAPicture() {
   if (!canClick || GameUI::IsUIShowed(UIPanelEnum::UI_DisplayPhoto)) return;
+  if (const Ref<TevCollShow> look = node().Get<TevCollShow>()) look->TakeP(true);
   ++count;
   canClick = false;
   PlaySound(SoundType::shutter);
@@ -76,6 +78,14 @@ void TakePicture::Print() {
   FadeTo(flashLight_Small, 0, kFlashDownSeconds, *this).OnComplete(this, [this] { Ready(); });
 }
 
-void TakePicture::Ready() { canClick = true; }
+void TakePicture::Ready() {
+  if (const Ref<TevCollShow> look = node().Get<TevCollShow>()) look->TakeP(false);
+  canClick = true;
+}
+
+void TevCollShow::TakeP(bool taking) {
+  if (down) down->SetActive(taking);
+  if (up) up->SetActive(!taking);
+}
 
 }  // namespace tt

@@ -26,6 +26,19 @@ struct TakePhoto {
   Vec2 size{960, 540};
 };
 
+/// Two looks of a shop's button: "down" while a photo is being taken, and "up" otherwise. Only the swap that a camera
+/// asks for is here.
+class TevCollShow : public Component {
+ public:
+  COMPONENT(TevCollShow, Component, down, up)
+
+  void Start() override { TakeP(false); }
+  /// True shows "down" and hides "up"; false the reverse.
+  void TakeP(bool taking);
+
+  Ref<Node> down, up;
+};
+
 /// A camera on a tripod. A tap flashes its two lights and prints a photo of what `shotCamera` sees into its tray,
 /// numbered by the shots that it has taken here, which it keeps.
 class TakePicture : public MyCollButton {

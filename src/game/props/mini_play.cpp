@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/characters/humanoid.h"
 #include "game/shell/room_base.h"
+#include "game/vessels/hit_sth.h"
 
 namespace tt {
 
@@ -103,6 +104,7 @@ void Chara_mini::InitAll() {
   hitTitles.clear();
   hitCharaTitles.clear();
   Base::InitAll();
+  ListSlots();
 }
 
 void Chara_mini::TouchDown() {
@@ -149,6 +151,10 @@ void Chair_mini::InitAll() {
   Base::InitAll();
   onChildAdded.Add(this, [this](Goods& goods) { CharacterSitDown(goods, true); });
   onChildRemoved_B.Add(this, [this](Goods& goods) { CharacterSitDown(goods, false); });
+}
+
+void Chair_mini::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  goods.SetLocalPos(HitSth::SortingGoods(this, GetEndPosInVessel(goods, dropPos), goods));
 }
 
 void Chair_mini::CharacterSitDown(Goods& goods, bool isSitDown) {

@@ -4,6 +4,7 @@
 
 #include "game/goods/food.h"
 #include "game/goods/goods.h"
+#include "game/vessels/chara_slots.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
@@ -20,8 +21,9 @@ class MiniPlayRules {
   static std::optional<Vec2> ExitPoint(Vec2 from, Vec2 to, std::span<const Vec2> outline);
 };
 
-/// A doll of the doll's house.
-class Chara_mini : public Goods {
+/// A doll of the doll's house. Its small slots below it, such as a mouth that eats the house's food, are its own, as a
+/// character's are.
+class Chara_mini : public Goods, public ICharaInsideVesselPar {
  public:
   COMPONENT(Chara_mini, Goods, p0Index)
   void InitAll() override;
@@ -53,6 +55,8 @@ class Chair_mini : public Vessel {
   COMPONENT(Chair_mini, Vessel, miniScale)
   Chair_mini();
   void InitAll() override;
+  /// With no drop motion, the doll is on the seat at once rather than left where the finger let go of it.
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 
   float miniScale = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/humanoid.h"
 #include "game/core/enums/sound_type.h"
@@ -16,6 +17,7 @@ DEFINE_TYPE(EnterHandOpenObj_Toy);
 DEFINE_TYPE(LuminousStick);
 DEFINE_TYPE(Seabed_Fork);
 DEFINE_TYPE(Seabed_OctopusVessel);
+DEFINE_TYPE(ParentInfo);
 
 namespace {
 
@@ -128,6 +130,22 @@ void LuminousStick::Glow(bool on) {
 
 bool Seabed_OctopusVessel::CanInVessel(Goods& goods) {
   return goods.node().Get<Seabed_Fork>() && Base::CanInVessel(goods);
+}
+
+// Where a thing belongs
+
+void ParentInfo::Init() {
+  Log::Debug("{}", node().Name());
+  parten = node().Parent();
+  locaPosition = node().LocalPosition();
+  if (const Ref<SpriteRenderer> sprite = node().Get<SpriteRenderer>()) orderLayerSP = sprite->sortingOrder;
+  if (const Ref<SortingGroup> group = node().Get<SortingGroup>()) orderLayerSG = group->sortingOrder;
+}
+
+void ParentInfo::ResetRehabilitate() {
+  node().SetParent(parten, Keep::World);
+  if (const Ref<SpriteRenderer> sprite = node().Get<SpriteRenderer>()) sprite->sortingOrder = orderLayerSP;
+  if (const Ref<SortingGroup> group = node().Get<SortingGroup>()) group->sortingOrder = orderLayerSG;
 }
 
 }  // namespace tt

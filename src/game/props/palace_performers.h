@@ -100,4 +100,21 @@ class Seabed_OctopusVessel : public Vessel {
   bool CanInVessel(Goods& goods) override;
 };
 
+/// Remembers where a thing hangs and in what turn it is drawn, so that a template can put it back there later.
+class ParentInfo : public Component {
+ public:
+  COMPONENT(ParentInfo, Component, parten, locaPosition, orderLayerSP, orderLayerSG)
+  METHODS(Init, ResetRehabilitate)
+
+  /// Remembers its parent, its local position and the drawing turns of its sprite and its sorting group.
+  void Init();
+  /// Back under the remembered parent, where it is in the world now, and in the remembered turns. The remembered local
+  /// position is not put back.
+  void ResetRehabilitate();
+
+  Ref<Node> parten;
+  Vec3 locaPosition{0};
+  int orderLayerSP = 0, orderLayerSG = 0;
+};
+
 }  // namespace tt

@@ -14,6 +14,7 @@
 namespace tt {
 
 DEFINE_TYPE(St_Load01Game);
+DEFINE_TYPE(AsyncLoading);
 DEFINE_TYPE(Start_Anim);
 DEFINE_TYPE(Qob_StartAnim);
 
@@ -26,10 +27,36 @@ constexpr std::string_view kPlayButtons[] = {"emoji", "SelectRoomBtn", "btnHome"
 }  // namespace
 
 void St_Load01Game::Start() {
-  DelayFrameCall(this, 1, [this] {
-    node().SetActive(false);  // or its camera would be the main one for the rest of this frame
-    LoadScene(kGameScene);
-  });
+  DelayFrameCall(this, 1, [this] { OpenGame(); });
+}
+
+void St_Load01Game::OpenGame() {
+  node().SetActive(false);
+  LoadScene(kGameScene);
+}
+
+Task AsyncLoading::Load() {
+  co_await NextFrame();
+  if (!progress) {
+    // Read whole at once, and kept, so that the opening makes the game from what was read.
+    const bool isRead = static_cast<bool>(Assets::TryLoad<Template>(kGameScene));
+    progress = [isRead] { return isRead ? 1.f : 0.f; };
+  }
+  if (!activate) activate = [this] { OpenGame(); };
+  shownPercent = 0;
+  while (progress() < kReadyShare) {
+    const int target = static_cast<int>(progress() * kFull);
+    while (shownPercent < target) {
+      ++shownPercent;
+      co_await NextFrame();
+    }
+    co_await NextFrame();
+  }
+  while (shownPercent < kFull) {
+    ++shownPercent;
+    co_await NextFrame();
+  }
+  activate();
 }
 
 bool Start_Anim::IsBooting() {

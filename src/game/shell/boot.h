@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/node.h"
+#include "engine/tasks/task.h"
 
 namespace tt {
 
@@ -9,6 +12,33 @@ class St_Load01Game : public Component {
  public:
   COMPONENT(St_Load01Game, Component)
   void Start() override;
+
+ protected:
+  /// Puts the loader away, or its camera would be the main one for the rest of this frame, and opens the game.
+  void OpenGame();
+};
+
+/// The same, with the game read first and opened only once a count of the read share, one a frame, has reached a
+/// hundred: however quick the reading, the loader stands for a hundred frames.
+class AsyncLoading : public St_Load01Game {
+ public:
+  COMPONENT(AsyncLoading, St_Load01Game, shownPercent)
+
+  static constexpr int kFull = 100;
+  /// Past this share the reading is done but for the opening, which waits for the count.
+  static constexpr float kReadyShare = 0.9f;
+
+  void Start() override { StartRoutine(Load()); }
+
+  /// The count so far.
+  int shownPercent = 0;
+  /// How much of the game is read, from 0 to 1, and how it is opened: reading the game's file and opening it by
+  /// default.
+  std::function<float()> progress;
+  Action activate;
+
+ private:
+  Task Load();
 };
 
 /// Starts the services, and puts up the cover behind which the first place is read.

@@ -104,6 +104,9 @@ void CharaTouVessel::InVessel(Goods& goods, Vec3) {
     }
     auto* faceItem = dynamic_cast<IFaceItem*>(&goods);
     if (faceItem && faceItem->UseOnFace(*this, *wearer)) return;
+  } else if (const Ref<IOwnFace> face = OwnerAs<IOwnFace>()) {
+    auto* faceItem = dynamic_cast<IFaceItem*>(&goods);
+    if (faceItem && faceItem->UseOnOwnFace(*this, *face)) return;
   }
   Wear(goods, false);
 }

@@ -6,6 +6,7 @@
 namespace tt {
 
 class CharaTouVessel;
+class IOwnFace;
 class ITownsperson;
 
 /// A beauty item: dropped on the head of one of the townsfolk, it changes the face.
@@ -14,6 +15,8 @@ class IFaceItem {
   virtual ~IFaceItem() = default;
   /// True when that was all; false to be put on the head like anything else.
   virtual bool UseOnFace(CharaTouVessel& head, ITownsperson& wearer) = 0;
+  /// The same on one of the player's own characters; most items are only worn there.
+  virtual bool UseOnOwnFace(CharaTouVessel& /*head*/, IOwnFace& /*wearer*/) { return false; }
   /// It has been put on the head. True keeps head wear from being dressed under its own name as well.
   virtual bool OnWorn(CharaTouVessel& /*head*/, ITownsperson& /*wearer*/) { return false; }
   /// It is about to leave the head.

@@ -50,4 +50,15 @@ class ITownsperson {
                            std::string_view colorName) = 0;
 };
 
+/// One of the player's own characters, whose face is kept with the rest of her look.
+class IOwnFace {
+ public:
+  virtual ~IOwnFace() = default;
+  virtual std::string EyeSkin() const = 0;
+  /// False for eyes that her look cannot take.
+  virtual bool PutOnEyes(std::string_view eyeSkin) = 0;
+  /// In that colour of the brows' palette, kept with her look.
+  virtual void DrawBrows(const std::string& colorKey) = 0;
+};
+
 }  // namespace tt

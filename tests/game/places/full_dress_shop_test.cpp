@@ -1,6 +1,10 @@
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
+#include "game/goods/interaction.h"
+#include "game/places/full_dress_shop/shop_entrance.h"
 #include "game/places/full_dress_shop/shop_props.h"
+#include "game/props/bubbles.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -104,6 +108,37 @@ TEST_F(GownShop, TheSlideSwitchIgnoresTapsWhileItMovesAndThenMovesEverythingBack
   EXPECT_FALSE(slide.isEnd);
   EXPECT_NEAR(row.moveObjects[0].moveObj->LocalPosition().y, 0, 0.01f);
   EXPECT_TRUE(longer.moveObjects[0].activeObj->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST_F(PlayStage, ThePerfumeMistsFromTheSprayToTheEndOfTheMotionAndLongerWhileAFingerHoldsIt) {
+  Node& bottle = AddBox("perfume", {0, 0}, {1, 1});
+  Node& mist = Node::Create("mist", bottle, false);
+  ParticleSystem& particles = mist.Add<ParticleSystem>();
+  particles.rate = 10;
+  mist.SetActive(true);
+  bottle.Add<DragPlayEffect>().part = &particles;
+  PerfumeToy& perfume = bottle.Add<PerfumeToy>();
+  perfume.InitAll();
+  StepFrames(1);
+  ASSERT_EQ(particles.rate, 0);
+
+  const std::string spray = "Asecond/xiangshui_pen";
+  perfume.onPlayAnim("Asecond/penqi_pen", "penxiangshui");  // another motion
+  EXPECT_EQ(particles.rate, 0);
+  perfume.onPlayAnim(spray, "penxiangshui");
+  EXPECT_EQ(particles.rate, 10);
+  perfume.fingerId = 0;
+  perfume.onPlayAnim(spray, kMotionEnd);
+  EXPECT_EQ(particles.rate, 10);
+  perfume.fingerId = kNoFinger;
+  perfume.onPlayAnim(spray, kMotionEnd);
+  EXPECT_EQ(particles.rate, 0);
 }
 
 }  // namespace

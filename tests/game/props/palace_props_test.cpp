@@ -1,8 +1,10 @@
+#include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_const.h"
 #include "game/props/init_data_markers.h"
 #include "game/props/mini_play.h"
+#include "game/props/palace_performers.h"
 #include "game/props/palace_switches.h"
 #include "game/props/photo.h"
 #include "game/props/photo_frame.h"
@@ -142,6 +144,36 @@ TEST_F(PalaceProps, AResidentsMarkerMakesHerWhenTheFirstVisitIsMadeAndNotBefore)
   EXPECT_EQ(npc.made[0].obj, resident);
   EXPECT_EQ(npc.made[1].entityBase->saveEntity().id().baseId, kApple);
   EXPECT_EQ(npc.made[1].obj->Parent(), resident->FindDeep("RArm"));
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST_F(PlayStage, AThingPutBackWhereItBelongsKeepsItsPlaceInTheWorldAndGetsItsTurnsBack) {
+  Node& shelf = Node::Create("shelf", place);
+  shelf.SetPosition({3, 1, 0});
+  Node& toy = Node::Create("toy", shelf);
+  toy.SetLocalPosition({1, 0, 0});
+  SpriteRenderer& picture = toy.Add<SpriteRenderer>();
+  picture.sortingOrder = 4;
+  SortingGroup& group = toy.Add<SortingGroup>();
+  group.sortingOrder = 7;
+  ParentInfo& info = toy.Add<ParentInfo>();
+  info.Init();
+
+  Node& hand = Node::Create("hand", place);
+  toy.SetParent(&hand);
+  toy.SetPosition({-5, 2, 0});
+  picture.sortingOrder = 40;
+  group.sortingOrder = 70;
+  info.ResetRehabilitate();
+  EXPECT_EQ(toy.Parent().get(), &shelf);
+  EXPECT_EQ(toy.Position(), Vec3(-5, 2, 0));
+  EXPECT_EQ(picture.sortingOrder, 4);
+  EXPECT_EQ(group.sortingOrder, 7);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace tt::SaveStore {
 
 inline constexpr std::string_view kMainFile = "SaveFile.es3";
 inline constexpr std::string_view kFurnRoomFolder = "furnRoom";
+/// The pictures painted on the places' boards, which a reset wipes with the rest.
+inline constexpr std::string_view kPaintingsFolder = "paintings";
 inline constexpr std::string_view kNestGoodsPath = "general/initData/nestGoods.json";
 
 inline constexpr std::string_view roomDataKey = "room-";

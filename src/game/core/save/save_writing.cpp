@@ -154,6 +154,7 @@ void SaveManager::ResetRoomData() {
     MainFile().Set(reDataKey, reDataDic().entries);
   }
   DataFolder::Get().Remove(kFurnRoomFolder);
+  DataFolder::Get().Remove(kPaintingsFolder);
   SaveMyDataInfo();
   reset.Commit();
 }

@@ -133,9 +133,9 @@ void BanShiItem_FloorTile::TouchUp() {
 }
 
 void BanShiItem_FloorTile::ToyTCCollect() {
-  if (const Ref<Roller_F> roller = std::exchange(toy_TCT, nullptr)) {
-    SpawnManager::MyDestory(Ref<IEntityBase>(roller.As<IEntityBase>()), true);
-  }
+  // One that has been let go has put itself away already.
+  const Ref<Roller_F> roller = std::exchange(toy_TCT, nullptr);
+  if (roller && roller->IsLive()) SpawnManager::MyDestory(Ref<IEntityBase>(roller.As<IEntityBase>()), true);
 }
 
 void BanShiItem_FloorTile_Color::ColorChanged(Color picked) {

@@ -1,0 +1,87 @@
+#include "game/places/full_dress_shop/shop_entrance.h"
+
+#include "game/core/events/event_manager.h"
+#include "game/props/bubbles.h"
+
+namespace tt {
+
+DEFINE_TYPE(PerfumeToy);
+DEFINE_TYPE(ClothingShopMenGroupTool);
+
+namespace {
+
+constexpr std::string_view kSprayMotion = "Asecond/xiangshui_pen";
+constexpr std::string_view kSprayStarts = "penxiangshui";
+constexpr float kSlideSeconds = 0.5f;
+
+void SetLocalX(Node& node, float x) {
+  Vec3 at = node.LocalPosition();
+  at.x = x;
+  node.SetLocalPosition(at);
+}
+
+void SetLocalY(Node& node, float y) {
+  Vec3 at = node.LocalPosition();
+  at.y = y;
+  node.SetLocalPosition(at);
+}
+
+}  // namespace
+
+// The perfume bottle
+
+void PerfumeToy::InitAll() {
+  Base::InitAll();
+  dragPlayEffect = node().Get<DragPlayEffect>();
+  onPlayAnim.Add(this, &PerfumeToy::OnPlayAnim);
+}
+
+void PerfumeToy::OnPlayAnim(const std::string& animName, const std::string& eventName) {
+  if (animName != kSprayMotion || !dragPlayEffect) return;
+  if (eventName == kSprayStarts) {
+    dragPlayEffect->Play(true);
+  } else if (eventName == kMotionEnd && !HasFinger()) {
+    dragPlayEffect->Stop();
+  }
+}
+
+// The shop doors
+
+void ClothingShopMenGroupTool::InitAll() {
+  Base::InitAll();
+  arror = node().Find("arror");
+  r_door = node().Find("r_door");
+  l_door = node().Find("l_door");
+  if (arror) SetLocalY(*arror, arrowY);
+  if (l_door) SetLocalX(*l_door, startL);
+  if (r_door) SetLocalX(*r_door, startR);
+  onClick.Add(this, &ClothingShopMenGroupTool::ClickFun);
+  EventManager::Register(EventID::CloseLoading, this, &ClothingShopMenGroupTool::CloseLoadingCallback);
+}
+
+void ClothingShopMenGroupTool::CloseLoadingCallback() {
+  EventManager::UnRegister(EventID::CloseLoading, this, &ClothingShopMenGroupTool::CloseLoadingCallback);
+  if (arror) Tweens::LocalMoveY(*arror, arrowBobY, kSlideSeconds).SetLoops(-1, LoopType::Yoyo);
+  if (l_door) Tweens::LocalMoveX(*l_door, closeL, kSlideSeconds);
+  if (r_door) Tweens::LocalMoveX(*r_door, closeR, kSlideSeconds);
+}
+
+void ClothingShopMenGroupTool::ClickFun() {
+  // Once a visit; a finger on the open doorway then reaches the shop's way in behind.
+  SetCanTouch(false);
+  StopTweens();
+  if (l_door) Tweens::LocalMoveX(*l_door, openL, kSlideSeconds);
+  if (r_door) Tweens::LocalMoveX(*r_door, openR, kSlideSeconds);
+}
+
+void ClothingShopMenGroupTool::OnDestroy() {
+  StopTweens();
+  Base::OnDestroy();
+}
+
+void ClothingShopMenGroupTool::StopTweens() const {
+  for (const Ref<Node>& part : {arror, l_door, r_door})
+    if (part) Tweens::Kill(*part);
+}
+
+}  // namespace tt

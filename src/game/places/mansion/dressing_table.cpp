@@ -1,0 +1,98 @@
+#include "game/places/mansion/dressing_table.h"
+
+#include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/util/delay.h"
+#include "game/vessels/chara_inside_vessel.h"
+#include "game/vessels/head_slot.h"
+#include "game/vessels/hit_sth.h"
+#include "game/vessels/slot_owner.h"
+
+namespace tt {
+
+DEFINE_TYPE(Qob_HuaZhuang);
+DEFINE_TYPE(Qob_MeiBiSaveData);
+DEFINE_TYPE(Qob_MeiBi);
+DEFINE_TYPE(Qob_MeiBiVessel);
+
+namespace {
+
+/// A pencil lies across the tray.
+constexpr Vec3 kLying{0, 0, -90};
+/// The moment of the motion when the brow is drawn.
+constexpr std::string_view kDrawn = "makeup_self_hua";
+
+}  // namespace
+
+// The brow pencil
+
+void Qob_MeiBi::SaveTo(Qob_MeiBiSaveData& data) const {
+  data.meibiColor = meibiColor;
+  data.coloeName = coloeName;
+}
+
+void Qob_MeiBi::LoadFrom(const Qob_MeiBiSaveData& data) {
+  meibiColor = data.meibiColor;
+  coloeName = data.coloeName;
+}
+
+void Qob_MeiBi::Init_DoneData() {
+  Base::Init_DoneData();
+  if (!meibiBai) meibiBai = node().Find("meibi_bai")->Require<SpriteRenderer>();
+  meibiBai->color = meibiColor;
+}
+
+bool Qob_MeiBi::UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) {
+  if (const Ref<IBothHand> drawer = head.OwnerAs<IBothHand>()) {
+    DoSelfMakeupInter(*drawer);
+  } else {
+    wearer.DrawBrows(coloeName);
+    head.DropBelowWearer(*this);
+  }
+  return true;
+}
+
+void Qob_MeiBi::OnPlayAnim(const std::string& animName, const std::string& eventName) {
+  const Ref<CharaInsideVessel> hand = parentVessel.As<CharaInsideVessel>();
+  const Ref<IOwnFace> face = hand ? hand->OwnerAs<IOwnFace>() : nullptr;
+  if (!face || eventName != kDrawn) return Base::OnPlayAnim(animName, eventName);
+  PlayEffect();
+  // Not from inside her own animation's events.
+  DelayFrameCall(this, 1, [face, color = coloeName] {
+    if (face) face->DrawBrows(color);
+  });
+}
+
+// The tray
+
+void Qob_MeiBiVessel::InitAll() {
+  Base::InitAll();
+  left = node().Child(0);
+  right = node().Child(1);
+}
+
+bool Qob_MeiBiVessel::CanInVessel(Goods& goods) { return goods.node().Get<Qob_MeiBi>() && Base::CanInVessel(goods); }
+
+void Qob_MeiBiVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  goods.KillMoveTweens();
+  goods.rotateTween.Kill();
+  goods.SetLocalAngle(kLying);
+  // The shared drop falls from high above for the square root of the height over two, and hops from below.
+  HitSth::DropAnim_Nomal(goods, LandingFor(goods, dropPos), this);
+}
+
+void Qob_MeiBiVessel::SettleAsAuthored(Goods& goods) {
+  if (goods.node().Parent().get() != &node()) return;
+  goods.SetLocalAngle(kLying);
+  goods.SetLocalPos(LandingFor(goods, goods.pos()));
+}
+
+Vec3 Qob_MeiBiVessel::LandingFor(Goods& goods, Vec3 dropPos) {
+  Vec3 landing = HitSth::SortingGoods(this, HitSth::_HitRock_EndLPos(goods, dropPos, *this), goods);
+  const Vec3 a = left->LocalPosition(), b = right->LocalPosition();
+  landing.x = Random::Range(std::min(a.x, b.x), std::max(a.x, b.x));
+  landing.y = Random::Range(std::min(a.y, b.y), std::max(a.y, b.y));
+  return landing;
+}
+
+}  // namespace tt

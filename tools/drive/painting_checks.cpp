@@ -1,0 +1,48 @@
+// What a finger has painted on a board of the place.
+
+#include <fmt/format.h>
+
+#include "drive/checks.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+
+namespace tt {
+namespace {
+
+// How far each channel of a painted pixel may be from the colour asked for, out of 255.
+constexpr int kColorTolerance = 40;
+constexpr int kSolid = 128;
+
+bool IsNear(const Rgba& pixel, Color wanted) {
+  const auto near = [&](uint8_t premultiplied, float channel) {
+    return std::abs(premultiplied * 255 / pixel.a - static_cast<int>(channel * 255)) <= kColorTolerance;
+  };
+  return pixel.a >= kSolid && near(pixel.r, wanted.r) && near(pixel.g, wanted.g) && near(pixel.b, wanted.b);
+}
+
+/// The picture that its sprite renderer or panel image shows.
+TexturePtr Shown(const Node& node) {
+  if (const Ref<RawImage> image = node.GetBelow<RawImage>(Search::All)) return image->texture;
+  const Ref<SpriteRenderer> renderer = node.GetBelow<SpriteRenderer>(Search::All);
+  if (!renderer) throw Error("{} shows no picture", node.Path());
+  if (!renderer->sprite || renderer->sprite->tiles.empty()) return nullptr;
+  return renderer->sprite->tiles.front().texture;
+}
+
+/// `T coloured RRGGBB`: the picture that it shows, one made in play, has that colour somewhere.
+Verdict Coloured(Driver&, Node& node, Words& words) {
+  const std::string colorText = words.Next("a colour");
+  const std::optional<Color> wanted = Color::FromHex(colorText);
+  if (!wanted) throw Error("'{}' is not a colour", colorText);
+  const TexturePtr texture = Shown(node);
+  if (!texture) return {false, "it shows nothing"};
+  if (texture->IsPage()) return {false, "it shows a picture as drawn"};
+  const Pixels pixels = texture->Read();
+  const auto count = std::ranges::count_if(pixels.data, [&](const Rgba& pixel) { return IsNear(pixel, *wanted); });
+  return {count > 0, fmt::format("{} of its {} pixels are in that colour", count, pixels.data.size())};
+}
+DRIVE_CHECK("coloured", Coloured);
+
+}  // namespace
+}  // namespace tt
