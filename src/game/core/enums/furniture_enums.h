@@ -155,7 +155,13 @@ ENUM(FurnitureType, none, carpet_01, carpet_02, carpet_03, carpet_04, carpet_05,
      // Toys of her home that the board lists among its goods.
      toy_teddy1, toy_boat1,
      // Furniture that does things: the bath, the oven, the drink machine, the bed for anyone and the photo booth.
-     home_yugang1, home_kaoxiang1, home_yinshuiji1, home_chuang4, home_paizhaojian1);
+     home_yugang1, home_kaoxiang1, home_yinshuiji1, home_chuang4, home_paizhaojian1,
+     // More of it: the bread maker, the rocking seahorse, the speaker, the washing machine, the pet's bowl, its bag of
+     // food, the television, two mirrors, the cooker, the hungry whale, the toilet with a lid, the pan cooker, the
+     // baby's rocker, the milkshake stand and the drink bar.
+     home_mianbaoji1, home_muma1, home_yinxiang1, home_xiyiji1, home_chongwuwan1, toy_kouliang1, home_dianshi1,
+     home_jingzi3, home_jingzi4, home_zaotai4, home_wanju21, home_matong2, home_kkzguo1, home_yaoyi1, home_yinliaoji2,
+     home_yinliaoji3);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.

@@ -43,14 +43,26 @@ Ref<Vessel> At(const std::vector<Ref<Vessel>>& spots, size_t index) {
 
 void TevTakePhoto::Start() {
   EventManager::Register(EventID::CreatRoomEntity_Done, this, [this] { StartCoroutine_z(ResetAfterRebuild()); });
+  // Saved as the rebuild will have them, so that a place saved, rebuilt and saved again keeps the same records.
+  EventManager::Register(EventID::SaveRoomData_Before, this, &TevTakePhoto::BringPosersForward);
 }
 
-void TevTakePhoto::OnDestroy() { EventManager::UnRegister(EventID::CreatRoomEntity_Done, this); }
+void TevTakePhoto::OnDestroy() {
+  EventManager::UnRegister(EventID::CreatRoomEntity_Done, this);
+  EventManager::UnRegister(EventID::SaveRoomData_Before, this);
+}
 
 Task TevTakePhoto::ResetAfterRebuild() {
   const Ref<TevTakePhoto> self = this;
   co_await Seconds(kResetDelaySeconds);
   if (!self) co_return;
+  BringPosersForward();
+  for (size_t i = 1; i < allobj.size(); ++i) {
+    if (allobj[i]) allobj[i]->SetActive(false);
+  }
+}
+
+void TevTakePhoto::BringPosersForward() {
   std::vector<Ref<Goods>> found;
   for (const Ref<Vessel>& spot : {At(two, 0), At(two, 1), At(three, 0), At(three, 1)}) {
     if (const Ref<Goods> goods = FirstIn(spot)) found.push_back(goods);
@@ -62,9 +74,6 @@ Task TevTakePhoto::ResetAfterRebuild() {
   // Three or four posing at once is more than the first backdrop's spots can take: only the first comes.
   if (!found.empty()) bring(found[0], At(one, 0));
   if (found.size() == 2) bring(found[1], At(one, 1));
-  for (size_t i = 1; i < allobj.size(); ++i) {
-    if (allobj[i]) allobj[i]->SetActive(false);
-  }
 }
 
 void TevTakePhoto::ChangeIndex(TevPhotoBtn& button) {

@@ -31,6 +31,8 @@ class TevTakePhoto : public Component {
 
  private:
   Task ResetAfterRebuild();
+  /// Whoever poses before the second or third backdrop steps before the first.
+  void BringPosersForward();
 };
 
 /// A backdrop's button: shows `down` and its backdrop while pressed, `up` while not.
