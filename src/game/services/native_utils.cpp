@@ -39,7 +39,8 @@ void Ask(const AlertData& chinese, const AlertData& english, Action onYes) {
 void OpenPage(const SocialPage& page) {
   const bool inApp = SocialUtil::IsSafeAddress(page.appLink) && std::ranges::any_of(page.packages, LumoUtils::CanOpen);
   const std::string& link = inApp ? page.appLink : page.webLink;
-  if (!SocialUtil::IsSafeAddress(link)) return Log::Info("no social page opened: \"{}\" is no https address", link);
+  if (!SocialUtil::IsSafeAddress(link))
+    return Log::Info("the link \"{}\" is no https address, and no social page is opened", link);
   LumoUtils::OpenInStore(link);
 }
 
