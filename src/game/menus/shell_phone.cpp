@@ -170,6 +170,8 @@ void ShellPhone::ShowHidePhonePanel(bool isShow, float duration) {
 
 void ShellPhone::OnStartLoading() {
   if (isShowed) ShowHidePhonePanel(false, kFallSeconds);
+  // The list of homes stands under the phone in every place: it must not come along from the hub.
+  if (isShowAddFurn) SlideAddFurnOut();
   shellBtnScaleTween.Kill();
   // In her furnished home the building board has the corner.
   shellBtn->node().SetLocalScale(Vec3(DontDestory::Instance().nextRoomName == RoomNameType::Furn_Home ? 0 : 1));
