@@ -6,6 +6,7 @@
 
 #include "engine/core/value.h"
 #include "engine/storage/files.h"
+#include "engine/storage/gzip.h"
 #include "tools/workshop.h"
 
 namespace tt {
@@ -16,7 +17,8 @@ using testing::HasSubstr;
 
 // One change to the place's file and one to the characters' file, and four more places that the checks do not visit:
 // the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
-// palette moved, and the fish bus on the road with two riders; her hair cut freely, and her lips saved as a picture.
+// palette moved, and the fish bus on the road with two riders; her hair cut freely, her lips saved as a picture, and
+// her own page opened and closed, which stores her own look, its portrait and her play record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -45,16 +47,38 @@ expect eventually UI_Makeup active
 wait 1.5
 tap btnBack
 expect eventually not UI_Makeup active
+panel UI_PlayerProfilePanel
+expect eventually UI_PlayerProfilePanel/face active
+wait 1
+tap UI_PlayerProfilePanel/closeBtn
+expect eventually not UI_PlayerProfilePanel active
 settle
 )";
 constexpr std::string_view kPlayMore = R"(goto SCRoomTest
 drag teddy to EastTable1/top
 call chara_1 SetNeed hunger 95
 )";
+// Her page reads her own look and its portrait.
 constexpr std::string_view kFindsFirstPlay = R"(goto SCRoomTest
 expect count teddy 1
 expect teddy inside EastTable2
 expect chara_1 need hunger 45..55
+panel UI_PlayerProfilePanel
+expect eventually UI_PlayerProfilePanel/face active
+)";
+// The play record is read when something in it is wanted: closing the maker, which the phone opens over a place once
+// the hub has been seen, saves it, and reads it first.
+constexpr std::string_view kSavesThePlayRecord = R"(goto SelectRoom
+goto SCRoomTest
+tap shellBtn
+wait 0.6
+tap phonePanel/apps/maker
+expect eventually UI_MakeMermaid active
+expect eventually 4 Back_Btn active
+wait 1.5
+tap Back_Btn
+expect eventually not UI_MakeMermaid active
+expect log 存玩家数据完成
 )";
 constexpr std::string_view kFindsMorePlay = R"(goto SCRoomTest
 expect count teddy 1
@@ -130,6 +154,13 @@ std::string WithWrongTypes(const std::string& bytes) {
   return ToJson(file);
 }
 
+/// A packed record of the profile, each of its fields holding something of another kind.
+std::string RecordWithWrongTypes(const std::string& bytes) {
+  Value record = ParseJson(Gunzip(bytes));
+  for (auto& [key, value] : record.AsMap()) value = "seaweed";
+  return Gzip(ToJson(record));
+}
+
 /// Each stored record, as JSON, under its place and kind, in order, of every place: the checks only look, so what they
 /// find must stay as it was played, in the place that they visit too.
 std::vector<std::string> PlaceRecords(const fs::path& data) {
@@ -148,6 +179,22 @@ std::vector<std::string> PlaceRecords(const fs::path& data) {
         records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
       }
     }
+  }
+  return records;
+}
+
+/// Her own look and her play record, as JSON, or what stands in their place.
+std::string ProfileRecords(const fs::path& data, std::initializer_list<std::string_view> files) {
+  std::string records;
+  for (const std::string_view file : files) {
+    const std::optional<std::string> bytes = ReadFile(data / file);
+    records += fmt::format("{}: ", file);
+    try {
+      records += bytes ? ToJson(ParseJson(Gunzip(*bytes))) : "missing";
+    } catch (const std::exception& error) {
+      records += fmt::format("unreadable ({})", error.what());
+    }
+    records += "\n";
   }
   return records;
 }
@@ -199,16 +246,23 @@ bool HoldsACopyOf(const fs::path& folder, const std::string& bytes) {
 
 TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const std::vector<std::string> played = PlaceRecords(Folder() / "played");
+  const std::string profile = ProfileRecords(Folder() / "played", {"selfAvatarData.data"});
+  ASSERT_THAT(profile, testing::Not(HasSubstr("missing"))) << "the play stored no look of her own";
   int damagedFiles = 0, damagedPictures = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
     const fs::path name = entry.path().lexically_relative(Folder() / "played");
     const std::string bytes = *ReadFile(entry.path());
     // Logs are only ever added to, and a backup is not read while its file is good.
-    const bool isLog = name.extension() == ".log", isRead = !isLog && *name.begin() != "backup";
-    const bool isPicture = name.extension() == ".png";
+    // The play record is read only when it is wanted, as below.
+    const bool isLog = name.extension() == ".log";
+    const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data";
+    const bool isPicture = name.extension() == ".png" || name.extension() == ".mpng";
+    const bool isPacked = name.extension() == ".data";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
-                                     isLog || isPicture ? "[]" : WithWrongTypes(bytes)};
+                                     isLog || isPicture ? "[]"
+                                     : isPacked         ? RecordWithWrongTypes(bytes)
+                                                        : WithWrongTypes(bytes)};
     if (name == "SaveFile.es3") std::ranges::move(WithAKeyDamaged(bytes), std::back_inserter(damages));
     for (const std::string& damaged : damages) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
@@ -217,6 +271,7 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       const ToolResult result = Launch(kFindsFirstPlay);
       EXPECT_TRUE(result.succeeded) << result.output;
       EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
+      EXPECT_EQ(ProfileRecords(data, {"selfAvatarData.data"}), profile) << "her own look is not as it was";
       if (!isRead) continue;
       EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
       if (name == "SaveFile.es3") EXPECT_TRUE(LogsMention(data, "SaveFile.es3")) << "the log files tell of nothing";
@@ -226,6 +281,23 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   }
   EXPECT_GE(damagedFiles, 3);
   EXPECT_GT(damagedPictures, 0) << "no make-up was saved as a picture";
+}
+
+TEST_F(DataSafety, ADamagedPlayRecordIsKeptAsideAndItsBackupTakesItsPlace) {
+  const fs::path name = "playSaveData.data";
+  const std::string bytes = *ReadFile(Folder() / "played" / name);
+  const std::string played = ProfileRecords(Folder() / "played", {"playSaveData.data"});
+  ASSERT_THAT(played, testing::Not(HasSubstr("missing"))) << "the play stored no play record";
+  for (const std::string& damaged :
+       {std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()), RecordWithWrongTypes(bytes)}) {
+    SCOPED_TRACE(fmt::format("now {} bytes", damaged.size()));
+    const fs::path data = FreshCopy();
+    WriteFileAtomically(data / name, damaged);
+    const ToolResult result = Launch(kSavesThePlayRecord);
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_EQ(ProfileRecords(data, {"playSaveData.data"}), played);
+    EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
+  }
 }
 
 TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {

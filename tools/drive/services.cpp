@@ -1,10 +1,11 @@
-// Stand-ins for the services that the game may be given: an advertising provider and an age check.
+// Stand-ins for the services that the game may be given: an advertising provider, an age check and social pages.
 
 #include "drive/checks.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/zip_helper.h"
 #include "game/services/ad_provider.h"
+#include "game/services/native_utils.h"
 #include "game/services/settings.h"
 #include "loopback/loopback_server.h"
 
@@ -59,6 +60,24 @@ void ProvideVerifier(Driver&, Words& words) {
   Settings::Get().country = "CN";
 }
 DRIVE_COMMAND("verifier", Prepares, ProvideVerifier);
+
+/// A desktop that notes each page it is asked to open, and opens none.
+class NotingOpener : public LumoUtilsClient {
+ public:
+  bool OpenLink(const std::string& link) override {
+    Log::Info("opened {}", link);
+    return true;
+  }
+};
+
+void ProvideSocialPages(Driver&, Words&) {
+  Settings& settings = Settings::Get();
+  settings.facebook.webLink = "https://example.org/tidetown/facebook";
+  settings.youtube.webLink = "https://example.org/tidetown/youtube";
+  settings.tiktok.webLink = "https://example.org/tidetown/tiktok";
+  LumoUtils::client() = std::make_unique<NotingOpener>();
+}
+DRIVE_COMMAND("social-pages", Prepares, ProvideSocialPages);
 
 void AwaitNetwork(Driver&, Words&) { StepUntilHttpIsIdle(); }
 DRIVE_COMMAND("network", Watches, AwaitNetwork);

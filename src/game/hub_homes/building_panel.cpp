@@ -3,8 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel_tweens.h"
-#include "engine/ui/ui_rect.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
@@ -16,7 +14,6 @@
 namespace tt {
 
 DEFINE_TYPE(AddFurnBtn);
-DEFINE_TYPE(Ui_AddFurnRoomPanel);
 
 namespace {
 
@@ -108,29 +105,6 @@ void AddFurnBtn::Build() {
     MyFlurry::LogEvent("建造" + std::to_string(record.AddFurnCount) + "个建筑的人数");
   }
   ResetBtn(false);
-}
-
-// ---- the panel
-
-void Ui_AddFurnRoomPanel::Start() {
-  if (const Ref<UiRect> rect = node().Get<UiRect>()) rect->SetAnchoredPosition({hiddenX, rect->AnchoredPosition().y});
-  node().SetActive(false);
-  EventManager::Register(EventID::PlayAdd, this, [this] { Slide(true); });
-  EventManager::Register(EventID::ShowAddFurnBtn, this, [this] {
-    const Ref<AddRoomManager> manager = AddRoomManager::Existing();
-    if (!manager || !manager->isShow) Slide(false);
-  });
-}
-
-void Ui_AddFurnRoomPanel::Slide(bool in) {
-  isShown = in;
-  const Ref<UiRect> rect = node().Get<UiRect>();
-  if (!rect) return;
-  slide.Kill();
-  // Out of sight, it is put out, so that it costs the frame nothing.
-  if (in) node().SetActive(true);
-  slide = Tweens::AnchorMoveX(*rect, in ? shownX : hiddenX, kSlideSeconds).SetEase(in ? Ease::OutBack : Ease::InSine);
-  if (!in) slide.OnComplete(this, [this] { node().SetActive(false); });
 }
 
 }  // namespace tt

@@ -1,10 +1,9 @@
 #pragma once
 
-// The panel of home types that slides in when a plot is picked, and its buttons.
+// The buttons of the panel of home types, which the shell phone slides in when a plot is picked.
 
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
-#include "engine/tween/tween.h"
 #include "game/core/enums/room_name_type.h"
 
 namespace tt {
@@ -40,25 +39,6 @@ class AddFurnBtn : public Component {
   void CloseForEachPlotOfMine();
   void Build();
   Task BuildOnAPickedPlot();
-};
-
-/// Slides the panel of home types in when a plot is picked, and out when build mode ends.
-class Ui_AddFurnRoomPanel : public Component {
- public:
-  COMPONENT(Ui_AddFurnRoomPanel, Component, shownX, hiddenX, isShown)
-
-  static constexpr float kSlideSeconds = 0.3f;
-
-  void Start() override;
-  bool IsShown() const { return isShown; }
-
-  float shownX = 0, hiddenX = 0;
-  bool isShown = false;
-
- private:
-  void Slide(bool in);
-
-  Tween slide;
 };
 
 }  // namespace tt

@@ -3,11 +3,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/emojis.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/maker/maker_entrance.h"
 #include "game/menus/profile.h"
 #include "game/services/analytics.h"
@@ -15,6 +18,8 @@
 #include "game/touch/add_room_flow.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
+#include "game/touch/touch_frame.h"
 
 namespace tt {
 
@@ -31,6 +36,11 @@ constexpr Vec3 kArrowUp{0, 0, 0}, kArrowDown{0, 0, 180};
 /// The backdrop and the arrow are there a little before the phone.
 constexpr float kDarkHeadStart = 0.3f, kArrowHeadStart = 0.2f;
 
+void SetInputOn(bool on) {
+  TouchFrame::SetAllTouchCanUse(on);
+  GameUI::eventSystem().SetEnabled(on);
+}
+
 bool IsBoardOpening(const Args& args) { return !args.empty() && args.Is<bool>(0) && args.Get<bool>(0); }
 
 void OnClickOf(Component& element, Action click) {
@@ -46,6 +56,7 @@ void ShellPhone::Start() {
   if (!phoneRTf) phoneRTf = node().FindDeep("phonePanel");
   if (!shellBtn) shellBtn = node().FindDeep("shellBtn")->Get<Button>();
   if (!darkBtn) darkBtn = node().FindDeep("dark")->Get<Button>();
+  if (!addFurnPanel) addFurnPanel = node().FindDeep("AddRoomPanel");
   shellArrow = shellBtn->node().FindDeep("arrow");
   shellRedDot = shellBtn->node().FindDeep("redDot");
   darkImage = darkBtn->node().Get<Image>();
@@ -57,8 +68,8 @@ void ShellPhone::Start() {
                               EventID::onOpenCloseBagBan}) {
     EventManager::Register(board, this, [this](const Args& args) { DecShowHideBtn(IsBoardOpening(args)); });
   }
-  EventManager::Register(EventID::ShowAddFurnBtn, this, &ShellPhone::OnShowAddFurnBtn);
-  EventManager::Register(EventID::PlayAdd, this, &ShellPhone::OnPlayAdd);
+  EventManager::Register(EventID::ShowAddFurnBtn, this, &ShellPhone::ShowHideAddFurnPanel1);
+  EventManager::Register(EventID::PlayAdd, this, &ShellPhone::ShowHideAddFurnPanel);
   shellBtn->onClick.Add(this, &ShellPhone::ShellBtnClick);
   darkBtn->onClick.Add(this, [this] { ShowHidePhonePanel(false, kFallSeconds); });
 
@@ -67,6 +78,11 @@ void ShellPhone::Start() {
   darkBtn->node().SetActive(false);
   phoneRTf->SetActive(false);
   phoneRTf->Require<UiRect>().SetAnchoredPosition({0, kHiddenY});
+  if (addFurnPanel) {
+    addFurnPanel->SetActive(false);
+    UiRect& panel = addFurnPanel->Require<UiRect>();
+    panel.SetAnchoredPosition({panel.AnchoredPosition().x, kAddFurnHiddenY});
+  }
   if (shellRedDot) shellRedDot->SetActive(false);
   OnDoneLoading();
 }
@@ -146,10 +162,16 @@ void ShellPhone::ShowHidePhonePanel(bool isShow, float duration) {
   });
   // With no time to take, the phone is down before anybody else hears of it.
   if (duration <= 0) phoneMoveYTween.Complete();
+  if (isShowAddFurn) {
+    SlideAddFurnOut();
+    PullCameraBack();
+  }
 }
 
 void ShellPhone::OnStartLoading() {
   if (isShowed) ShowHidePhonePanel(false, kFallSeconds);
+  // The list of homes stands under the phone in every place: it must not come along from the hub.
+  if (isShowAddFurn) SlideAddFurnOut();
   shellBtnScaleTween.Kill();
   // In her furnished home the building board has the corner.
   shellBtn->node().SetLocalScale(Vec3(DontDestory::Instance().nextRoomName == RoomNameType::Furn_Home ? 0 : 1));
@@ -165,16 +187,67 @@ void ShellPhone::ScaleShellBtn(float scale, float seconds) {
   shellBtnScaleTween = Tweens::Scale(shellBtn->node(), scale, seconds);
 }
 
-void ShellPhone::OnPlayAdd() {
+void ShellPhone::ShowHideAddFurnPanel() {
   if (isShowed) ShowHidePhonePanel(false, kFallSeconds);
+  if (!addFurnPanel) return;
+  addFurnPanel->SetActive(true);
+  if (isShowAddFurn) return;
+  isShowAddFurn = true;
   ScaleShellBtn(0, kButtonSeconds);
+  addFurnMoveYTween.Kill();
+  addFurnMoveYTween = Tweens::AnchorMoveY(addFurnPanel->Require<UiRect>(), kAddFurnShownY, kAddFurnInSeconds)
+                          .SetEase(Ease::OutBack)
+                          .OnComplete(this, [this] {
+                            if (!SaveManager::DataInfo().OneAddFrunPanel) StartRoutine(PlayScrollHint());
+                          });
 }
 
-void ShellPhone::OnShowAddFurnBtn() {
+Task ShellPhone::PlayScrollHint() {
+  // A list that is all in view has nothing to hint at.
+  const Ref<ScrollView> list = addFurnPanel->GetBelow<ScrollView>(Search::All);
+  if (list && list->content) {
+    SetInputOn(false);
+    co_await Tweens::AnchorMoveY(*list->content, kHintScroll, kHintSeconds);
+    co_await Tweens::AnchorMoveY(*list->content, 0, kHintSeconds);
+    SetInputOn(true);
+  }
+  // Kept with the next save of her record.
+  SaveManager::DataInfo().OneAddFrunPanel = true;
+}
+
+void ShellPhone::ShowHideAddFurnPanel1() {
   const Ref<MoveCam> camera = MoveCam::Existing();
   const Ref<IAddRoomFlow> building = camera ? camera->addRoom.flow : Ref<IAddRoomFlow>();
-  if (MyGlobal::activeRoomType() != RoomNameType::SelectRoom || (building && building->isShow)) return;
+  if (MyGlobal::activeRoomType() != RoomNameType::SelectRoom || !isShowAddFurn || (building && building->isShow)) {
+    return;
+  }
+  SlideAddFurnOut();
+  PullCameraBack();
   ScaleShellBtn(1, kButtonSeconds);
+}
+
+void ShellPhone::SlideAddFurnOut() {
+  isShowAddFurn = false;
+  addFurnMoveYTween.Kill();
+  if (!addFurnPanel) return;
+  // Out of sight, it is put out, so that it costs the frame nothing.
+  addFurnMoveYTween = Tweens::AnchorMoveY(addFurnPanel->Require<UiRect>(), kAddFurnHiddenY, kAddFurnOutSeconds)
+                          .SetEase(Ease::InSine)
+                          .OnComplete(this, [this] { addFurnPanel->SetActive(false); });
+}
+
+void ShellPhone::PullCameraBack() {
+  const Ref<MoveCam> camera = MoveCam::Existing();
+  const Ref<Node> right = MyGlobal::Instance().rightDownRange;
+  if (!camera || !right || !TouchFrame::Instance().allTouchCanUse) return;
+  Node& view = SceneProperty::MainCam()->node();
+  const Vec3 at = view.LocalPosition();
+  const float target = std::min(at.x, right->Position().x - SceneProperty::HalfScreenWidth_World());
+  camera->maxX = 0;
+  // Within the map already, the view stays, and so does her finger's say.
+  if (target >= at.x) return;
+  SetInputOn(false);
+  Tweens::LocalMove(view, {target, at.y, at.z}, kAddFurnOutSeconds).OnComplete(Forever(), [] { SetInputOn(true); });
 }
 
 void ShellPhone::OnUpdateRedDot(IShellPhoneElement& elem, bool isShow) {

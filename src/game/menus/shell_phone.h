@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "game/core/enums/room_name_type.h"
 
@@ -25,12 +26,17 @@ class IShellPhoneElement {
 
 class ShellPhone : public Component {
  public:
-  COMPONENT(ShellPhone, Component, phoneRTf, shellBtn, darkBtn, isShowed)
+  COMPONENT(ShellPhone, Component, phoneRTf, addFurnPanel, shellBtn, darkBtn, isShowed, isShowAddFurn)
   METHODS(ShellBtnClick)
 
   // Anchored heights. Here y is up, so the phone waits below the screen.
   static constexpr float kShownY = 0, kHiddenY = -1000;
   static constexpr float kRiseSeconds = 0.3f, kFallSeconds = 0.5f, kButtonSeconds = 0.3f;
+  // The building panel rises from just below the screen, rather than from far off, so that all of its rise is seen.
+  static constexpr float kAddFurnShownY = 0, kAddFurnHiddenY = -1000;
+  static constexpr float kAddFurnInSeconds = 0.5f, kAddFurnOutSeconds = 0.3f;
+  /// The first time it comes in, its list scrolls this far and back, to show that there is more of it.
+  static constexpr float kHintScroll = 752, kHintSeconds = 1;
 
   /// Empty on the title and before the game's canvas is made.
   static Ref<ShellPhone> instance() { return current; }
@@ -48,8 +54,11 @@ class ShellPhone : public Component {
   bool IsShowed() const { return isShowed; }
 
   Ref<Node> phoneRTf;
+  /// The hub's building panel: the list of homes that she may build on a plot.
+  Ref<Node> addFurnPanel;
   Ref<Button> shellBtn, darkBtn;
   bool isShowed = false;
+  bool isShowAddFurn = false;
 
  private:
   void DoneLoadingInit();
@@ -57,8 +66,13 @@ class ShellPhone : public Component {
   void OnStartLoading();
   void DecShowHideBtn(bool isBoardOpen);
   /// A home is being built on the hub's map: the phone makes way for the list of homes.
-  void OnPlayAdd();
-  void OnShowAddFurnBtn();
+  void ShowHideAddFurnPanel();
+  /// Build mode has changed: out of it, the building panel goes.
+  void ShowHideAddFurnPanel1();
+  void SlideAddFurnOut();
+  /// The view may have been widened for the plots: it comes back within the map.
+  void PullCameraBack();
+  Task PlayScrollHint();
   void ScaleShellBtn(float scale, float seconds);
   void SetClickable(bool clickable);
   std::vector<IShellPhoneElement*> Elements();
@@ -72,7 +86,7 @@ class ShellPhone : public Component {
   Ref<Image> darkImage;
   float darkDefFade = 0;
   std::vector<IShellPhoneElement*> redDotElems;
-  Tween phoneMoveYTween, arrowRotateTween, shellBtnScaleTween, darkFadeTween;
+  Tween phoneMoveYTween, arrowRotateTween, shellBtnScaleTween, darkFadeTween, addFurnMoveYTween;
 };
 
 /// The maker: from the hub by way of the creation place, elsewhere over the place, behind the maker's own cover.

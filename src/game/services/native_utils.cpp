@@ -1,5 +1,7 @@
 #include "game/services/native_utils.h"
 
+#include <array>
+
 #include "engine/device/locale.h"
 #include "engine/device/services.h"
 #include "engine/scene/template.h"
@@ -35,7 +37,11 @@ void Ask(const AlertData& chinese, const AlertData& english, Action onYes) {
 }
 
 void OpenPage(const SocialPage& page) {
-  LumoUtils::OpenInStore(std::ranges::any_of(page.packages, LumoUtils::CanOpen) ? page.appLink : page.webLink);
+  const bool inApp = SocialUtil::IsSafeAddress(page.appLink) && std::ranges::any_of(page.packages, LumoUtils::CanOpen);
+  const std::string& link = inApp ? page.appLink : page.webLink;
+  if (!SocialUtil::IsSafeAddress(link))
+    return Log::Info("the link \"{}\" is no https address, and no social page is opened", link);
+  LumoUtils::OpenInStore(link);
 }
 
 }  // namespace
@@ -99,5 +105,18 @@ void MyAlert::ShowAlertDialog(const std::vector<std::string>& strings, const Lum
 void SocialUtil::OpenFacebook() { OpenPage(Settings::Get().facebook); }
 void SocialUtil::OpenYoutube() { OpenPage(Settings::Get().youtube); }
 void SocialUtil::OpenTikTok() { OpenPage(Settings::Get().tiktok); }
+
+bool SocialUtil::IsSafeAddress(std::string_view address) {
+  constexpr std::string_view kScheme = "https://";
+  // Nothing blank or unprintable, which an opener could take for a second word; and a host after the scheme.
+  const auto isPlain = [](unsigned char letter) { return letter > ' ' && letter < 0x7F; };
+  return address.starts_with(kScheme) && address.size() > kScheme.size() && std::ranges::all_of(address, isPlain);
+}
+
+bool SocialUtil::HasAnyPage() {
+  const Settings& settings = Settings::Get();
+  return std::ranges::any_of(std::array{&settings.facebook, &settings.youtube, &settings.tiktok},
+                             [](const SocialPage* page) { return IsSafeAddress(page->webLink); });
+}
 
 }  // namespace tt

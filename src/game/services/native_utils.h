@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/touch/my_coll_button.h"
@@ -64,11 +65,15 @@ class HaoPingBtn : public MyCollButton {
   HaoPingBtn() { onClick.Add(this, LumoUtils::Jump2Rate); }
 };
 
-/// Opens the game's page on a social service: in its app if that is installed, else in the browser.
+/// Opens the game's page on a social service: in its app if that is installed, else in the browser. An address comes
+/// from the settings, so only a plain `https:` one is opened, and a page without one is not there.
 namespace SocialUtil {
 void OpenFacebook();
 void OpenYoutube();
 void OpenTikTok();
+bool IsSafeAddress(std::string_view address);
+/// Whether the settings give the game at least one page.
+bool HasAnyPage();
 }  // namespace SocialUtil
 
 }  // namespace tt

@@ -205,12 +205,40 @@ TEST_F(Services, ASocialPageOpensInItsAppWhenAnyOfItsAppsIsInstalled) {
     bool OpenLink(const std::string& link) override { return opened.push_back(link), true; }
   };
   LumoUtils::client() = std::make_unique<Phone>();
-  Settings::Get().tiktok = {{"first", "second"}, "app", "web"};
-  Settings::Get().youtube = {{"other"}, "app2", "web2"};
+  Settings::Get().tiktok = {{"first", "second"}, "https://app", "https://web"};
+  Settings::Get().youtube = {{"other"}, "https://app2", "https://web2"};
   SocialUtil::OpenTikTok();
   SocialUtil::OpenYoutube();
   SocialUtil::OpenFacebook();
-  EXPECT_THAT(opened, ElementsAre("app", "web2"));
+  EXPECT_THAT(opened, ElementsAre("https://app", "https://web2"));
+}
+
+// The pages come from a file that anyone may write: only a plain https address is opened, and only one counts as set.
+TEST_F(Services, ASocialPageOpensOnlyAPlainHttpsAddress) {
+  static std::vector<std::string> opened;
+  struct Phone : LumoUtilsClient {
+    bool IsAppInstalled(const std::string&) override { return true; }
+    bool OpenLink(const std::string& link) override { return opened.push_back(link), true; }
+  };
+  LumoUtils::client() = std::make_unique<Phone>();
+  EXPECT_FALSE(SocialUtil::HasAnyPage());
+  const std::pair<SocialPage, const char*> cases[] = {
+      {{{"app"}, "fb://page", "https://web"}, "https://web"},  // an app's own scheme is not ours to run
+      {{{"app"}, "https://app", "http://web"}, "https://app"},
+      {{{}, "", "file:///etc/passwd"}, nullptr},
+      {{{}, "", "https://web --help"}, nullptr},
+      {{{}, "", "https://web\n/bin/sh"}, nullptr},
+      {{{}, "", "https://"}, nullptr},
+  };
+  for (const auto& [page, expected] : cases) {
+    opened.clear();
+    Settings::Get().facebook = page;
+    SocialUtil::OpenFacebook();
+    EXPECT_EQ(opened, expected ? std::vector<std::string>{expected} : std::vector<std::string>{}) << page.webLink;
+    EXPECT_EQ(SocialUtil::HasAnyPage(), SocialUtil::IsSafeAddress(page.webLink)) << page.webLink;
+  }
+  Settings::Get().youtube.webLink = "https://example.org/page";
+  EXPECT_TRUE(SocialUtil::HasAnyPage());
 }
 
 TEST_F(Services, OnlyAGoodReplyChangesTheStoredVersions) {
