@@ -250,7 +250,12 @@ void TemplateNode::Place() {
     position.z = position.y;
   }
   if (position != Vec3(0)) baked.Set("pos", ToValue(position));
-  if (Key("angle")) baked.Set("angles", ToValue(Vec3(0, 0, Key("angle")->AsFloat())));
+  if (const Value* angle = Key("angle")) {
+    // A lone number turns it in the picture's plane; three are the turns about x, y and z, for a scene in depth.
+    Vec3 angles{0};
+    angle->IsNumber() ? void(angles.z = angle->AsFloat()) : FromValue(*angle, angles);
+    baked.Set("angles", ToValue(angles));
+  }
   if (const Value* size = Key("scale")) {
     size->IsNumber() ? void(scale = {size->AsFloat(), size->AsFloat(), 1}) : FromValue(*size, scale);
     baked.Set("scale", ToValue(scale));

@@ -10,4 +10,7 @@ namespace tt::Mouse {
 /// Where the pointer is, in screen pixels, for as long as the right button is held.
 inline std::optional<Vec2> rightPress;
 
+/// Notches of the wheel turned since it was last read, positive away from her. Whoever reads it sets it back to 0.
+inline float wheel = 0;
+
 }  // namespace tt::Mouse

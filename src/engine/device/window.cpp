@@ -191,6 +191,10 @@ void Report(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (Mouse::rightPress) Mouse::rightPress = ToScreen(MouseShare(event.motion.x, event.motion.y));
       return ReportPointer(kMouse, TouchPhase::Moved, MouseShare(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      Mouse::wheel +=
+          static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+      return;
     case SDL_FINGERDOWN:
       return ReportFinger(event.tfinger, TouchPhase::Began);
     case SDL_FINGERMOTION:

@@ -219,6 +219,7 @@ namespace {
 
 // A baby's eyes are the grown-ups' shapes and colours, under names of their own.
 constexpr std::string_view kGrownEyes = "yanzhu/", kBabyEyes = "yan/";
+constexpr ClothesPartType kColouredOnFace[] = {eyebrow, mouth, makeup_cheek};
 
 }  // namespace
 
@@ -236,9 +237,12 @@ bool Ho_Baby::PutOnEyes(std::string_view eyeSkin) {
   return true;
 }
 
-void Ho_Baby::DrawBrows(const std::string& colorKey) {
+bool Ho_Baby::PaintFace(ClothesPartType part, const std::string& colorKey) {
+  // Brows, lips and cheeks take a colour; a baby's rig has no lids to shadow.
+  if (!Contains(kColouredOnFace, part)) return false;
   Sparkle(touVessel->pos());
-  MakeCharaDontDestroy::MakeCharaSetColor(CurMakeData, eyebrow, colorKey);
+  MakeCharaDontDestroy::MakeCharaSetColor(CurMakeData, part, colorKey);
+  return true;
 }
 
 void Ho_Baby::NewChangeCloth(ClothesPartType partType, std::string skinName) {

@@ -81,7 +81,7 @@ class Ho_Baby : public Actor,
 
   std::string EyeSkin() const override;
   bool PutOnEyes(std::string_view eyeSkin) override;
-  void DrawBrows(const std::string& colorKey) override;
+  bool PaintFace(ClothesPartType part, const std::string& colorKey) override;
 
   /// Set on a place's thing, it is found crying at the first visit.
   bool crying = false;

@@ -18,6 +18,7 @@
 #include "game/core/util/delay.h"
 #include "game/maker/make_chara_data_read.h"
 #include "game/styling/hair_strands.h"
+#include "game/styling/makeup_paint.h"
 #include "game/touch/my_global.h"
 #include "game/touch/touch_frame.h"
 #include "game/vessels/moving_vessel.h"
@@ -34,8 +35,6 @@ constexpr std::string_view kNamePrefix = "chara_";
 /// Her eyes: a shape and a colour, numbered together as the rig's skins are.
 constexpr std::string_view kEyeSkins = "yanzhu/yanzhu";
 constexpr int kEyeShapes = 8, kEyeColors = 5;
-
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 constexpr std::string_view kLanding = "Second/luodi1";
 constexpr std::string_view kSoreEyes = "hongyan_yanbai";
 constexpr std::string_view kAnimsWithSoreEyes[] = {"xiaoyouxi/hongyan", "xinzeng/zheyan", "xinzeng/yaotou",
@@ -108,22 +107,65 @@ bool Orc::PutOnEyes(std::string_view eyeSkin) {
   return true;
 }
 
-void Orc::DrawBrows(const std::string& colorKey) {
-  const ColorDataInfo* row = MakeCharaDataRead::Instance().BrowColorData.Find(colorKey);
-  CharacterMakeData& look = dataSource().makeData;
-  // Her brows are make-up from the first, painted or not.
-  const std::string brows = look.makeupDict.GetOr(CharacterPartType::Eyebrow);
-  const Skin* skin = skAnim->Data().FindSkin(brows);
-  if (!row || !skin) return Log::Warning("画不上眉毛：{} {}", brows, colorKey);
-  for (const Skin::Entry& entry : skin->Entries()) {
-    if (!entry.attachment || !entry.attachment->sprite || entry.attachment->mesh) continue;
-    // The pencil's colour where the brow is drawn, as the make-up table's pencil paints it.
-    Pixels picture = entry.attachment->sprite->Read();
-    const Color color = row->fixColor;
-    for (Rgba& pixel : picture.data) pixel = {ToByte(color.r), ToByte(color.g), ToByte(color.b), pixel.a};
-    DataFolder::Get().Write(CharacterMakeDataBinder::MakeupFile(id, entry.attachment->name), EncodePng(picture));
+namespace {
+
+/// How each make-up that a good puts on her is painted: the palette of its colours, the entry of her look that records
+/// it, and the layers that it paints, as the make-up panel paints them.
+struct FaceLayer {
+  ClothesPartType part;
+  ColorTable MakeCharaDataRead::*palette;
+  CharacterPartType recorded;
+  int spread = 0;
+};
+
+constexpr FaceLayer kFaceLayers[] = {
+    {ClothesPartType::eyebrow, &MakeCharaDataRead::BrowColorData, CharacterPartType::Eyebrow},
+    {ClothesPartType::mouth, &MakeCharaDataRead::MouthColorData, CharacterPartType::Mouth},
+    {ClothesPartType::makeup_cheek, &MakeCharaDataRead::BlushColorData, CharacterPartType::Blush, kPowderSpread},
+    {ClothesPartType::eyeshadow, &MakeCharaDataRead::EyeShadowColorData, CharacterPartType::Eyeshadow, kPowderSpread}};
+
+/// The skin whose pictures are her layers of that make-up.
+std::string LayerSkin(const CharacterMakeData& look, CharacterPartType recorded) {
+  switch (recorded) {
+    case CharacterPartType::Eyebrow:
+      // Her brows are make-up from the first, painted or not.
+      return look.makeupDict.GetOr(CharacterPartType::Eyebrow);
+    case CharacterPartType::Mouth:
+      return look.skinDict.GetOr(CharacterPartType::Mouth);
+    case CharacterPartType::Blush:
+      return std::string(kBlushSkin);
+    default:
+      return std::string(kEyeshadowSkin);
   }
+}
+
+}  // namespace
+
+bool Orc::PaintFace(ClothesPartType part, const std::string& colorKey) {
+  const auto layer = std::ranges::find(kFaceLayers, part, &FaceLayer::part);
+  if (layer == std::end(kFaceLayers)) return false;
+  const ColorDataInfo* row = (MakeCharaDataRead::Instance().*layer->palette).Find(colorKey);
+  CharacterMakeData& look = dataSource().makeData;
+  const std::string skinName = LayerSkin(look, layer->recorded);
+  const Skin* skin = skAnim->Data().FindSkin(skinName);
+  if (!row || !skin) {
+    Log::Warning("画不上妆：{} {}", skinName, colorKey);
+    return false;
+  }
+  const bool isLips = layer->recorded == CharacterPartType::Mouth;
+  for (const Skin::Entry& entry : skin->Entries()) {
+    // Of a mouth only the lips take paint, and a bending picture is never painted.
+    if (isLips && !entry.key.ends_with("_2")) continue;
+    if (!entry.attachment || !entry.attachment->sprite || entry.attachment->mesh) continue;
+    const Pixels painted = PaintedOver(entry.attachment->sprite->Read(), row->fixColor, layer->spread);
+    DataFolder::Get().Write(CharacterMakeDataBinder::MakeupFile(id, entry.attachment->name), EncodePng(painted));
+  }
+  look.makeupDict[layer->recorded] = skinName;
+  // As painting does in the make-up panel, it takes off a costume, which would hide it.
+  look.skinDict.erase(CharacterPartType::MakeupSuit);
   binder().Update();
+  CharacterData::Save();
+  return true;
 }
 
 void Orc::SetAsSelected() {

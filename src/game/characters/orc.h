@@ -62,7 +62,7 @@ class Orc : public Humanoid, public IOwnFace {
   /// Eyes of a shape and a colour, as the maker offers them.
   bool PutOnEyes(std::string_view eyeSkin) override;
   /// As painted make-up, which her look shows until she is made up again.
-  void DrawBrows(const std::string& colorKey) override;
+  bool PaintFace(ClothesPartType part, const std::string& colorKey) override;
 
   // Needs
 

@@ -129,9 +129,19 @@ void HangPictures(const MakeCharaData& look) {
   General::SetPaws(skeleton, look.SkinOf(paws));
 }
 
+/// A baby's lips and cheeks keep their own colours until make-up is put on them: the key that it was made with, or
+/// none, leaves them so.
+std::string BabyMakeupKey(MakeCharaData& look, ClothesPartType part) {
+  const std::string& key = *look.curMakeCharaColorData.KeyOf(part);
+  return key == *look.curMakeCharaInitData.initColorData.KeyOf(part) ? std::string() : key;
+}
+
 void Recolor(MakeCharaData& look, ClothesPartType part) {
   Skeleton& skeleton = *look.CurSkeleton;
   const std::string& key = *look.curMakeCharaColorData.KeyOf(part);
+  if (look.IsBaby() && (part == mouth || part == makeup_cheek)) {
+    return General::SetBabyFaceColor(skeleton, part, BabyMakeupKey(look, part));
+  }
   switch (part) {
     case hair_front:
     case hair_back:
@@ -157,7 +167,10 @@ void Recolor(MakeCharaData& look, ClothesPartType part) {
 void ApplyTints(MakeCharaData& look) {
   Recolor(look, eyebrow);
   Recolor(look, figure);
-  if (look.IsBaby()) return;
+  if (look.IsBaby()) {
+    for (const ClothesPartType part : {mouth, makeup_cheek}) Recolor(look, part);
+    return;
+  }
   for (const ClothesPartType part : {eyelash, eyeshadow}) {
     if (look.Wears(part)) Recolor(look, part);
   }

@@ -150,6 +150,13 @@ void SetMouthColor(Skeleton& skeleton, const std::string& colorKeyName, bool isB
 
 void CloseMouthColor(Skeleton& skeleton) { Tint(skeleton, {"zui01_2"}, Color::White()); }
 
+void SetBabyFaceColor(Skeleton& skeleton, ClothesPartType part, const std::string& colorKeyName) {
+  const bool isLips = part == mouth;
+  const Names slot = isLips ? Names{"zui"} : Names{"cheeks"};
+  if (colorKeyName.empty()) return Tint(skeleton, slot, Color::White());
+  Tint(skeleton, slot, ColorIn(isLips ? Palettes().MouthColorData : Palettes().BlushColorData, colorKeyName));
+}
+
 void SetFigure(std::string_view curFigure, IFigureWearer& makeCharacter) {
   static const OrderedMap<std::string_view, std::string_view> kFigureNames{
       {Figure::kAdult, "成人"}, {Figure::kElder, "老人"}, {Figure::kChild, "儿童"}, {Figure::kBaby, "宝宝"}};

@@ -53,6 +53,9 @@ void SetBrowColorBaby(Skeleton& skeleton, const std::string& colorKeyName);
 void SetEyelashColor(Skeleton& skeleton, const std::string& colorKeyName);
 void SetMouthColor(Skeleton& skeleton, const std::string& colorKeyName, bool isBaby);
 void CloseMouthColor(Skeleton& skeleton);
+/// A baby's lips (`mouth`) or cheeks (`makeup_cheek`) in a colour of the lips' or blushers' palette; an empty key
+/// gives them back their own colours.
+void SetBabyFaceColor(Skeleton& skeleton, ClothesPartType part, const std::string& colorKeyName);
 
 void SetFigure(std::string_view curFigure, IFigureWearer& makeCharacter);
 

@@ -85,7 +85,8 @@ Ref<CharaInsideVessel> HuaZhuang::HeadAtTip() const {
   constexpr _MyTitleEnum kHead = _MyTitleEnum::characters_Tou;
   Ref<CharaInsideVessel> front;
   for (const Ref<CharaInsideVessel>& head : MyGlobal::Instance().AllCharaVesselDic[kHead]) {
-    if (!head || !head->IsUsable() || !head->OwnerAs<ITownsperson>()) continue;
+    // Anybody with hands to take it, the player's own characters as well as the townsfolk.
+    if (!head || !head->IsUsable() || !head->OwnerAs<IBothHand>()) continue;
     const float distance = glm::distance(Vec2(head->HitPointTf().Position()), Vec2(huaZhuangPoint->Position()));
     if (distance < HitSth::hitCharaVesselDis(kHead) && (!front || head->pos().z < front->pos().z)) front = head;
   }

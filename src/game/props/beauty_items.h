@@ -10,7 +10,7 @@ namespace tt {
 class MakeCharaData;
 
 /// A powder brush: it sheds glitter while it is held, and puffs on the first face that its child "huaZhuangPoint"
-/// meets. That character then takes it.
+/// meets. That character, a townsperson or one of her own, then takes it.
 class HuaZhuang : public Toys {
  public:
   COMPONENT(HuaZhuang, Toys, dragPlaySound)

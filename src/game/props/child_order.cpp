@@ -32,6 +32,8 @@ void Test_SetChildOrder::SetOrder() {
     else
       Log::Info("{}  这个没有sortinggroup或者spriterenderer", tfs[i]->Name());
   }
+  // It is a one-off: once it has numbered them it goes, and nothing of it is left in the scene.
+  DestroyComponent();
 }
 
 }  // namespace tt

@@ -7,7 +7,8 @@
 namespace tt {
 
 /// An aid for laying out a scene: numbers the drawing order of everything below it, `spacing` apart from
-/// `startOrder`, in the order of the tree. Nothing in the game calls it; authors run it from the driver.
+/// `startOrder`, in the order of the tree, and then removes itself. Nothing in the game calls it; authors run it from
+/// the driver.
 class Test_SetChildOrder : public Component {
  public:
   COMPONENT(Test_SetChildOrder, Component, startOrder, spacing)

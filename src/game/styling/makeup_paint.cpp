@@ -202,4 +202,17 @@ Pixels Tinted(Pixels picture, Color tint) {
   return picture;
 }
 
+Pixels PaintedOver(const Pixels& picture, Color color, int spread) {
+  Pixels layer(picture.width + 2 * spread, picture.height + 2 * spread);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      // As a layer shows its paint: through its mask, with the colour carried by its cover.
+      const float through = std::min(1.0f, kMaskGain * picture.At(x, y).a / 255.0f) * color.a;
+      layer.At(x + spread, y + spread) = {ToByte(color.r * through), ToByte(color.g * through),
+                                          ToByte(color.b * through), ToByte(through)};
+    }
+  }
+  return layer;
+}
+
 }  // namespace tt

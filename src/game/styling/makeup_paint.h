@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -96,5 +97,14 @@ Pixels LoadLayerStart(std::string_view file, Pixels fallback);
 Pixels Spread(const Pixels& picture, int spread);
 /// The picture with its colour multiplied by a tint, as the rig tints the plain lips.
 Pixels Tinted(Pixels picture, Color tint);
+
+/// All eye shadows paint the same layers, and so do all blushers: they differ in colour. The rig names these skins in
+/// full.
+inline constexpr std::string_view kEyeshadowSkin = "yanying/yanying", kBlushSkin = "saihong";
+/// How far beyond the rig's picture eye shadow and blusher may be brushed, in its pixels.
+inline constexpr int kPowderSpread = 22;
+/// A layer as it is saved once paint of one colour covers all of the rig's own picture, as a stick of make-up puts it
+/// on: `spread` pixels larger on every side than the picture, as a powder's layer is.
+Pixels PaintedOver(const Pixels& picture, Color color, int spread = 0);
 
 }  // namespace tt

@@ -37,11 +37,6 @@ constexpr std::string_view kTowelHair = "qianfa/hzqianfa", kPlainTop = "shangyi/
 constexpr Part kNotPreviewed[] = {Part::BackHair, Part::FrontHair,  Part::Necklace, Part::Shoes,
                                   Part::Socks,    Part::Bottom,     Part::Bag,      Part::Dress,
                                   Part::Top,      Part::MakeupSuit, Part::HeadMask, Part::Beard};
-// All eye shadows paint the same layers, and so do all blushers: they differ in colour. The rig names these skins
-// in full.
-constexpr std::string_view kEyeshadowSkin = "yanying/yanying", kBlushSkin = "saihong";
-// How far beyond the rig's picture eye shadow and blusher may be brushed, in its pixels.
-constexpr int kPowderSpread = 22;
 
 constexpr std::string_view kIdle = "daiji/moren1", kEyesShut = "huazhuang/biyan";
 constexpr float kToolHomeSeconds = 0.2f;

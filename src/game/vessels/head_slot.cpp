@@ -223,6 +223,10 @@ void CharaTouVessel::HandToWearer(Goods& goods) {
   hands.front()->InVessel(goods);
 }
 
-void CharaTouVessel::DropBelowWearer(Goods& goods) { DropBesideOwner(goods, {0, -kBelowFeet}); }
+void CharaTouVessel::DropBelowWearer(Goods& goods) {
+  // At her feet: not into her own hands, which a seated baby holds there.
+  for (const Ref<Vessel>& own : insideVesselPar()->OwnerNode().GetAllBelow<Vessel>()) goods.wasInVessels.push_back(own);
+  DropBesideOwner(goods, {0, -kBelowFeet});
+}
 
 }  // namespace tt

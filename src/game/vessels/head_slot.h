@@ -51,6 +51,7 @@ class CharaTouVessel : public DressingVessel {
   void ShowChange();
   /// Into the nearer hand.
   void HandToWearer(Goods& goods);
+  /// At the wearer's feet, or into what stands there, but never into the wearer's own vessels.
   void DropBelowWearer(Goods& goods);
 
  protected:

@@ -57,8 +57,9 @@ class IOwnFace {
   virtual std::string EyeSkin() const = 0;
   /// False for eyes that her look cannot take.
   virtual bool PutOnEyes(std::string_view eyeSkin) = 0;
-  /// In that colour of the brows' palette, kept with her look.
-  virtual void DrawBrows(const std::string& colorKey) = 0;
+  /// The make-up of that part, in that colour of the part's palette, kept with her look. False for make-up that her
+  /// face does not take.
+  virtual bool PaintFace(ClothesPartType part, const std::string& colorKey) = 0;
 };
 
 }  // namespace tt

@@ -12,6 +12,7 @@
 #include "game/props/motion_panel.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hand_slot.h"
+#include "game/vessels/slot_owner.h"
 
 namespace tt {
 
@@ -67,6 +68,18 @@ bool Ho_Makeup::UseOnFace(CharaTouVessel& head, ITownsperson&) {
   return true;
 }
 
+bool Ho_Makeup::UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) {
+  if (const Ref<IBothHand> user = head.OwnerAs<IBothHand>()) {
+    DoSelfMakeupInter(*user);
+    return true;
+  }
+  // A baby cannot use it: its face takes the colour, and the tool drops beside it.
+  const Tool tool = ToolOf(interType);
+  if (tool.part) wearer.PaintFace(*tool.part, coloeName);
+  head.DropBelowWearer(*this);
+  return true;
+}
+
 void Ho_Makeup::DoSelfMakeupInter(IBothHand& character) {
   const std::string_view motionName = ToolOf(interType).selfMotion;
   const IAMotionData* motion = FindMotion(interType, motionName);
@@ -81,9 +94,15 @@ void Ho_Makeup::OnPlayAnim(const std::string&, const std::string& eventName) {
   const Tool tool = ToolOf(interType);
   if (!tool.part) return Log::Warning("这个画不上妆：{}", EnumName(interType));
   const Ref<CharaInsideVessel> hand = parentVessel.As<CharaInsideVessel>();
-  const Ref<Character> character = hand ? hand->OwnerAs<Character>() : nullptr;
+  if (!hand) return;
   // Not from inside the character's own animation events.
-  if (character) DelayFrameCall(character, 1, [character, tool, color = coloeName] { Paint(*character, tool, color); });
+  if (const Ref<Character> character = hand->OwnerAs<Character>()) {
+    DelayFrameCall(character, 1, [character, tool, color = coloeName] { Paint(*character, tool, color); });
+  } else if (const Ref<IOwnFace> face = hand->OwnerAs<IOwnFace>()) {
+    DelayFrameCall(this, 1, [face, part = *tool.part, color = coloeName] {
+      if (face) face->PaintFace(part, color);
+    });
+  }
 }
 
 void Ho_Makeup::PlayEffect() {

@@ -9,7 +9,7 @@ class IBothHand;
 class ParticleSystem;
 
 /// A lipstick, blusher, brush, eye shadow or brow pencil, as its `interType` says. Dropped on a face, it is taken in
-/// hand and used.
+/// hand and used; never worn.
 class Ho_Makeup : public InterToy, public IFaceItem {
  public:
   COMPONENT(Ho_Makeup, InterToy, coloeName, ps)
@@ -17,6 +17,8 @@ class Ho_Makeup : public InterToy, public IFaceItem {
   Ho_Makeup();
   void InitAll() override;
   bool UseOnFace(CharaTouVessel& head, ITownsperson& wearer) override;
+  /// Her own characters take it in hand too, and it paints their make-up; a baby's face takes its colour at once.
+  bool UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) override;
 
  protected:
   void DoSelfMakeupInter(IBothHand& character);

@@ -2,11 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/util/delay.h"
-#include "game/vessels/chara_inside_vessel.h"
-#include "game/vessels/head_slot.h"
 #include "game/vessels/hit_sth.h"
-#include "game/vessels/slot_owner.h"
 
 namespace tt {
 
@@ -19,8 +15,6 @@ namespace {
 
 /// A pencil lies across the tray.
 constexpr Vec3 kLying{0, 0, -90};
-/// The moment of the motion when the brow is drawn.
-constexpr std::string_view kDrawn = "makeup_self_hua";
 
 }  // namespace
 
@@ -40,27 +34,6 @@ void Qob_MeiBi::Init_DoneData() {
   Base::Init_DoneData();
   if (!meibiBai) meibiBai = node().Find("meibi_bai")->Require<SpriteRenderer>();
   meibiBai->color = meibiColor;
-}
-
-bool Qob_MeiBi::UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) {
-  if (const Ref<IBothHand> drawer = head.OwnerAs<IBothHand>()) {
-    DoSelfMakeupInter(*drawer);
-  } else {
-    wearer.DrawBrows(coloeName);
-    head.DropBelowWearer(*this);
-  }
-  return true;
-}
-
-void Qob_MeiBi::OnPlayAnim(const std::string& animName, const std::string& eventName) {
-  const Ref<CharaInsideVessel> hand = parentVessel.As<CharaInsideVessel>();
-  const Ref<IOwnFace> face = hand ? hand->OwnerAs<IOwnFace>() : nullptr;
-  if (!face || eventName != kDrawn) return Base::OnPlayAnim(animName, eventName);
-  PlayEffect();
-  // Not from inside her own animation's events.
-  DelayFrameCall(this, 1, [face, color = coloeName] {
-    if (face) face->DrawBrows(color);
-  });
 }
 
 // The tray

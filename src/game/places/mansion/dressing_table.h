@@ -30,13 +30,8 @@ class Qob_MeiBi : public Ho_Makeup {
   void LoadFrom(const Qob_MeiBiSaveData& data);
 
   void Init_DoneData() override;
-  /// Her own characters take it in hand and draw with it; a baby's brows take its colour at once.
-  bool UseOnOwnFace(CharaTouVessel& head, IOwnFace& wearer) override;
 
   Color meibiColor{1, 1, 1, 1};
-
- protected:
-  void OnPlayAnim(const std::string& animName, const std::string& eventName) override;
 
  private:
   /// The tip, "meibi_bai".

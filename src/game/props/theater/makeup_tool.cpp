@@ -1,0 +1,7 @@
+#include "game/props/theater/makeup_tool.h"
+
+namespace tt {
+
+DEFINE_TYPE(TevHuazhuang);
+
+}  // namespace tt
