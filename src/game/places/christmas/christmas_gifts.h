@@ -4,7 +4,7 @@
 
 #include "game/core/entity/basic_entity.h"
 #include "game/goods/toys.h"
-#include "game/props/gift_shell.h"
+#include "game/props/christmas/gift_shell.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
 

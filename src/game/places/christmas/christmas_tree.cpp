@@ -24,6 +24,7 @@ DEFINE_TYPE(ChristmasLightShan);
 DEFINE_TYPE(ChristmasRandomNum);
 DEFINE_TYPE(ChristmasRandomShan);
 DEFINE_TYPE(ChristmasClickNullPlate);
+DEFINE_TYPE(Qob_IceFieldBtn);
 
 namespace {
 

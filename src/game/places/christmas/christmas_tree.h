@@ -129,4 +129,10 @@ class ChristmasClickNullPlate : public MyCollButton {
   COMPONENT(ChristmasClickNullPlate, MyCollButton)
 };
 
+/// Another such tap, on the plate of snowball cakes.
+class Qob_IceFieldBtn : public MyCollButton {
+ public:
+  COMPONENT(Qob_IceFieldBtn, MyCollButton)
+};
+
 }  // namespace tt

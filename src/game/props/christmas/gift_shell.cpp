@@ -1,4 +1,4 @@
-#include "game/props/gift_shell.h"
+#include "game/props/christmas/gift_shell.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
