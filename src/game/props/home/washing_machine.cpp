@@ -1,6 +1,7 @@
 #include "game/props/home/washing_machine.h"
 
 #include "engine/render/particle_system.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/util/delay.h"
 #include "game/props/open_close.h"
 #include "game/touch/my_coll_button.h"
@@ -16,8 +17,18 @@ constexpr float kWashSeconds = 3;
 }  // namespace
 
 void Furn_xyj::Start() {
-  Reset();
+  Settle();
+  // The door's record is applied after this in a rebuild of the room.
+  EventManager::Register(EventID::ApplyRoomData_Done, this, &Furn_xyj::Settle);
   if (collButton) collButton->onTouchClick.Add(this, &Furn_xyj::OnClick);
+}
+
+void Furn_xyj::Settle() {
+  if (washing) return;
+  // A door locked by a wash that was on when she left: that wash is over, and the door opens on it.
+  if (closeShelf && !closeShelf->canUse) return Reset();
+  StopEff();
+  if (collButton) collButton->canClick = true;
 }
 
 void Furn_xyj::Reset() {

@@ -10,7 +10,8 @@ class OpenCloseShelf_Coll;
 class ParticleSystem;
 
 /// A washing machine: its button shuts the door and it washes for three seconds, bubbling, with the door locked and the
-/// button deaf; then the door opens by itself. It comes into every visit idle, with its door open.
+/// button deaf; then the door opens by itself. It comes into every visit idle: its door as she left it, or open where
+/// she left in the middle of a wash.
 class Furn_xyj : public Component {
  public:
   COMPONENT(Furn_xyj, Component, part, collButton, closeShelf)
@@ -30,6 +31,8 @@ class Furn_xyj : public Component {
 
  private:
   void OnClick();
+  /// Comes to rest idle at a visit.
+  void Settle();
   void Reset();
 
   Routine washing;
