@@ -17,18 +17,13 @@ constexpr float kWashSeconds = 3;
 }  // namespace
 
 void Furn_xyj::Start() {
-  Settle();
-  // The door's record is applied after this in a rebuild of the room.
-  EventManager::Register(EventID::ApplyRoomData_Done, this, &Furn_xyj::Settle);
+  Reset();
+  // The door keeps its state as any part of a piece does, and its record is applied after this in a rebuild of the
+  // room: the machine comes into every visit idle all the same.
+  EventManager::Register(EventID::ApplyRoomData_Done, this, [this] {
+    if (!washing) Reset();
+  });
   if (collButton) collButton->onTouchClick.Add(this, &Furn_xyj::OnClick);
-}
-
-void Furn_xyj::Settle() {
-  if (washing) return;
-  // A door locked by a wash that was on when she left: that wash is over, and the door opens on it.
-  if (closeShelf && !closeShelf->canUse) return Reset();
-  StopEff();
-  if (collButton) collButton->canClick = true;
 }
 
 void Furn_xyj::Reset() {

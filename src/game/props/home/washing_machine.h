@@ -10,8 +10,7 @@ class OpenCloseShelf_Coll;
 class ParticleSystem;
 
 /// A washing machine: its button shuts the door and it washes for three seconds, bubbling, with the door locked and the
-/// button deaf; then the door opens by itself. It comes into every visit idle: its door as she left it, or open where
-/// she left in the middle of a wash.
+/// button deaf; then the door opens by itself. It comes into every visit idle, with its door open.
 class Furn_xyj : public Component {
  public:
   COMPONENT(Furn_xyj, Component, part, collButton, closeShelf)
@@ -31,8 +30,6 @@ class Furn_xyj : public Component {
 
  private:
   void OnClick();
-  /// Comes to rest idle at a visit.
-  void Settle();
   void Reset();
 
   Routine washing;
