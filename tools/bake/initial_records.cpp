@@ -142,7 +142,7 @@ class Arrangement {
     }
     goData.entityBase->saveEntity().SetId({}, static_cast<int>(place) * kSlotsPerPlace + slot);
     // Parts get no record here: they start as authored, and have their first run on the player's first visit.
-    if (const Ref<MulEntity> whole = goData.entityBase.As<MulEntity>()) whole->toSaveEntitys.clear();
+    if (const Ref<MulEntity> whole = goData.entityBase.As<MulEntity>()) whole->parts.Clear();
   }
 
   Ref<Node> MakeRoot(const InitialData& data) {

@@ -138,38 +138,59 @@ Ref<Orc> Arrival() {
   return here.empty() ? nullptr : here.front();
 }
 
-/// What stops a fall from that x short of the floor, or takes the landing out of the view; empty where she lands in
-/// plain sight on the floor.
-std::string LandingFault(Orc& orc, float x) {
-  const Camera& camera = MainCamera();
-  const Vec2 drop = MyGlobal::Fit_InScene(orc, {x, camera.node().Position().y + RolesSwitcher::kDropHeight});
+/// What stops a fall from that point short of the floor, or takes the landing out of a view of that middle; empty
+/// where she lands in plain sight on the floor.
+std::string LandingFault(Orc& orc, Vec2 drop, float viewMiddle) {
   // A drop forgets where she has been, so that she may fall back into any of it.
   const std::vector<Ref<Vessel>> wasIn = std::exchange(orc.wasInVessels, {});
   const VesselHits hits = TakersUnder(orc, drop);
   orc.wasInVessels = wasIn;
-  // Any vessel on the way down that takes her may catch her, or stand her on it; one that takes only what is let go
-  // of inside it lets a fall pass.
-  for (const VesselHit& hit : hits) {
-    if (hit.HoldsThePoint() || (hit.isAboveGround && !hit.vessel->onlyInclude))
-      return "meets " + hit.vessel->node().Path() + " on the way down";
-  }
+  if (const VesselHit* caught = FirstCatch(hits)) return "meets " + caught->vessel->node().Path() + " on the way down";
+  const Camera& camera = MainCamera();
   const float floor = MyGroundLine::PointFromGround(drop);
-  if (!camera.View().Contains({drop.x, floor})) return fmt::format("lands out of sight, at y = {:.2f}", floor);
+  const Vec2 shift{viewMiddle - camera.node().Position().x, 0};
+  const Rect view{camera.View().min + shift, camera.View().max + shift};
+  if (!view.Contains({drop.x, floor})) return fmt::format("lands out of sight, at y = {:.2f}", floor);
   return {};
 }
 
-/// The band into which an arrival may be dropped, either side of the middle of the view, leads her to open floor.
+/// The middle of the view now, then every middle that it can come to rest at, a unit apart, from one end of its travel
+/// to the other: a place is come back to with the view where it was left.
+std::vector<float> ViewMiddles() {
+  constexpr float kViewStep = 1;
+  std::vector<float> middles{MainCamera().node().Position().x};
+  if (!CanPan()) return middles;
+  const float left = MoveCam::GetClampXFun(-std::numeric_limits<float>::max());
+  const float right = MoveCam::GetClampXFun(std::numeric_limits<float>::max());
+  for (float x = left; x < right; x += kViewStep) middles.push_back(x);
+  middles.push_back(right);
+  return middles;
+}
+
+/// The band into which an arrival may be dropped, either side of the middle of the view, leads her to open floor: in
+/// the view she comes in to as it is laid out, and wherever else the view rests, from where the game lets her fall.
 Verdict ArrivalsOnFloor(Driver&, Words&) {
   constexpr float kStep = 0.1f;
   const RoomNameType place = ActivePlace::Get().roomType;
   const Ref<Orc> orc = Arrival();
   if (!MyGlobal::Instance().HasGround() || !orc) return {true, "nobody arrives here"};
-  const float middle = MainCamera().node().Position().x, reach = RolesSwitcher::ArrivalReach(place);
-  for (float offset = -reach; offset <= reach + kStep / 2; offset += kStep) {
-    const std::string fault = LandingFault(*orc, middle + offset);
-    if (!fault.empty()) return {false, fmt::format("dropped at x = {:.2f}, she {}", middle + offset, fault)};
+  const float reach = RolesSwitcher::ArrivalReach(place);
+  const float dropY = MainCamera().node().Position().y + RolesSwitcher::kDropHeight;
+  const std::vector<float> middles = ViewMiddles();
+  for (const float middle : middles) {
+    // The view she comes in to first is laid out so that nobody arriving there need be moved.
+    const bool asLaidOut = &middle == &middles.front();
+    for (float offset = -reach; offset <= reach + kStep / 2; offset += kStep) {
+      const Vec2 wanted = MyGlobal::Fit_InScene(*orc, {middle + offset, dropY});
+      const Vec2 drop = asLaidOut ? wanted : RolesSwitcher::ArrivalDrop(*orc, wanted, middle);
+      const std::string fault = LandingFault(*orc, drop, middle);
+      if (!fault.empty()) {
+        return {false,
+                fmt::format("with the view at x = {:.2f}, dropped at x = {:.2f}, she {}", middle, drop.x, fault)};
+      }
+    }
   }
-  return {true, fmt::format("she lands on the floor from x = {:.2f} to {:.2f}", middle - reach, middle + reach)};
+  return {true, "she lands on the floor wherever the view rests"};
 }
 DRIVE_CHECK("arrivals-on-floor", ArrivalsOnFloor);
 

@@ -14,6 +14,7 @@
 #include "game/shell/platform.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
+#include "game/vessels/vessel_choice.h"
 
 namespace tt {
 
@@ -28,6 +29,8 @@ constexpr float kSlideSeconds = 0.15f;
 constexpr float kLoneNearest = 1.2f, kLoneFurthest = 1.5f, kGroupNearest = 1, kGroupFurthest = 2;
 /// The puff in which a character leaves is centred on its body.
 constexpr Vec3 kPuffOffset{0, 1.8f, 0};
+// Steps along the drop line to a spot clear of the furniture, and how far inside the view's edges she must land.
+constexpr float kDropSearchStep = 0.1f, kDropInsideView = 1;
 
 /// Whose home it is, as its row says; 0 for nobody's.
 int HostOf(RoomNameType place) {
@@ -115,6 +118,21 @@ void RolesSwitcher::SendAway(Orc& orc) {
 
 // Arriving
 
+Vec2 RolesSwitcher::ArrivalDrop(Orc& orc, Vec2 wanted, float viewMiddle) {
+  const Vec2 spot = MyGlobal::Fit_InScene(orc, wanted);
+  const float reach = SceneProperty::HalfScreenWidth_World() - kDropInsideView;
+  const auto clear = [&](float x) {
+    const Vec2 tried = MyGlobal::Fit_InScene(orc, {x, spot.y});
+    return std::abs(tried.x - viewMiddle) <= reach && FallsToGround(orc, tried) ? std::optional(tried) : std::nullopt;
+  };
+  for (float shift = 0; shift <= 2 * reach; shift += kDropSearchStep) {
+    for (const float x : {spot.x + shift, spot.x - shift}) {
+      if (const std::optional<Vec2> found = clear(x)) return *found;
+    }
+  }
+  return spot;
+}
+
 float RolesSwitcher::ArrivalReach(RoomNameType place) { return HostOf(place) ? kGroupFurthest : kLoneFurthest; }
 
 void RolesSwitcher::DropOrc(const std::vector<int>& ids) {
@@ -127,7 +145,8 @@ void RolesSwitcher::DropOrc(const std::vector<int>& ids) {
     if (!orc) continue;
     const float offset = side * Random::Range(nearest, furthest);
     if (isGroup) orc->SwitchToward(-side);
-    orc->DropAt({Vec2(SceneProperty::camPos()) + Vec2(offset, kDropHeight), -1});
+    const Vec2 camera = SceneProperty::camPos();
+    orc->DropAt({ArrivalDrop(*orc, camera + Vec2(offset, kDropHeight), camera.x), -1});
     const Ref<TrackEntry> chat = isGroup ? orc->PlayAnim("shuohua", true) : nullptr;
     if (chat) chat->SetTime(Random::Range(0.f, chat->Duration()));
     side = -side;

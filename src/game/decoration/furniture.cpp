@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_outline.h"
@@ -49,6 +50,8 @@ void Furniture::SaveTo(FurnitureSaveData& data) const {
   data.order = ThisSortingOrder();
   data.furnSaveData = GetFurnitureData();
   data.jiu = NewFurn;
+  // First-visit records keep no parts' state: the props start as authored, and have their first run at the visit.
+  if (!SaveManager::isSaveInitData) parts.Capture(data.partDatas, data.partPaths);
 }
 
 void Furniture::LoadFrom(const FurnitureSaveData& data) {
@@ -61,6 +64,10 @@ void Furniture::LoadFrom(const FurnitureSaveData& data) {
   Vec3 scale = node().LocalScale();
   scale.x = data.scaleX;
   node().SetLocalScale(scale);
+  std::vector<SaveDataPtr> records = data.partDatas;
+  std::vector<std::string> paths = data.partPaths;
+  parts.Adopt(records, paths);
+  parts.Restore(records);
 }
 
 void Furniture::InitAll() {
@@ -73,6 +80,7 @@ void Furniture::InitAll() {
     const Vec2 center = groundSpace_Coll2D->Bounds().Center();
     offsetBoundsCenter = (pos() - Vec3(center, pos().z)) / (scaleY > 0 ? scaleY : 1);
   }
+  parts.Find(*this, {});
   EventManager::Register(EventID::ToggleFurnPanel, this, &Furniture::OnToggleFurnPanel);
   // A tap lifts nothing, but chooses the piece all the same: the flip button comes to it.
   onTouchClick.Add(this, [this] {
@@ -80,8 +88,29 @@ void Furniture::InitAll() {
   });
 }
 
+void Furniture::InitCycle() {
+  Base::InitCycle();
+  parts.ForEach(&IEntityBase::InitCycle);
+}
+
+void Furniture::Init_FirstRun() {
+  Base::Init_FirstRun();
+  parts.ForEach(&IEntityBase::Init_FirstRun);
+}
+
+void Furniture::InitInVessel() {
+  Base::InitInVessel();
+  parts.ForEach(&IEntityBase::InitInVessel);
+}
+
+void Furniture::OnCollect() {
+  parts.ForEach(&IEntityBase::OnCollect);
+  Base::OnCollect();
+}
+
 void Furniture::Init_DoneData() {
   Base::Init_DoneData();
+  parts.ForEach(&IEntityBase::Init_DoneData);
   endBounds = groundSpaceBounds();
   if (const Ref<FurnRoomBase> room = Room()) room->List(*this, siteType);
   FurnitureGlobal::Instance().IsEditing() ? StartPutFurniture() : FinishedPutFurniture();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/args.h"
+#include "game/core/entity/entity_parts.h"
 #include "game/core/enums/furniture_enums.h"
 #include "game/decoration/placement_search.h"
 #include "game/goods/decorating.h"
@@ -29,7 +30,7 @@ struct FurnSaveData {
 };
 
 struct FurnitureSaveData : BaseSaveData {
-  RECORD(FurnitureSaveData, BaseSaveData, lPos, scaleX, order, furnSaveData, jiu)
+  RECORD(FurnitureSaveData, BaseSaveData, lPos, scaleX, order, furnSaveData, jiu, partDatas, partPaths)
   Vec3 lPos{0};
   /// Negative when the piece is mirrored.
   float scaleX = 1;
@@ -37,6 +38,10 @@ struct FurnitureSaveData : BaseSaveData {
   /// Missing in a record that was read from one of another kind: the piece then keeps what its template says.
   std::optional<FurnSaveData> furnSaveData;
   bool jiu = false;
+  /// The records of the props inside it, as a place's root keeps its parts'. Missing in a record of an older save,
+  /// whose props then start as the piece's drawing has them.
+  std::vector<SaveDataPtr> partDatas;
+  std::vector<std::string> partPaths;
 };
 
 /// One piece of furniture in a furnished room. Outside decorating it is scenery that characters and goods are put on;
@@ -50,7 +55,11 @@ class Furniture : public Goods_F, public IFurniture {
   void LoadFrom(const FurnitureSaveData& data);
 
   void InitAll() override;
+  void InitCycle() override;
+  void Init_FirstRun() override;
+  void InitInVessel() override;
   void Init_DoneData() override;
+  void OnCollect() override;
   void OnDele() override;
 
   void TouchDown() override;
@@ -94,6 +103,9 @@ class Furniture : public Goods_F, public IFurniture {
   void ShowOutline(std::optional<Color> color);
   void CreateBorder();
 
+  /// The props inside it that keep a state, such as a cooker's burner or an oven's door: saved with the piece and taken
+  /// through its life.
+  EntityParts parts;
   /// The piece's position minus its footprint's centre, at scale 1.
   Vec3 offsetBoundsCenter{0};
   Tween pulse;

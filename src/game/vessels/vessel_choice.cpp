@@ -78,6 +78,22 @@ VesselHits TakersUnder(Goods& goods, Vec2 origin) {
   return hits;
 }
 
+const VesselHit* FirstCatch(const VesselHits& hits) {
+  // Any vessel on the way down that takes it may catch it, or stand it on it; one that takes only what is let go of
+  // inside it lets a fall pass.
+  const auto found = std::ranges::find_if(hits, [](const VesselHit& hit) {
+    return hit.HoldsThePoint() || (hit.isAboveGround && !hit.vessel->onlyInclude);
+  });
+  return found == hits.end() ? nullptr : &*found;
+}
+
+bool FallsToGround(Goods& goods, Vec2 origin) {
+  const Vessels wasIn = std::exchange(goods.wasInVessels, {});
+  const VesselHits hits = TakersUnder(goods, origin);
+  goods.wasInVessels = wasIn;
+  return !FirstCatch(hits);
+}
+
 Ref<Vessel> ChooseInside(const VesselHits& hits) {
   Vessels inside;
   for (const VesselHit& hit : hits) {

@@ -29,6 +29,12 @@ VesselHits VesselsUnder(Goods& goods, Vec2 origin);
 /// Those of them that would take it.
 VesselHits TakersUnder(Goods& goods, Vec2 origin);
 
+/// Whether a goods let fall from there comes down on the ground line, with nothing on the way that would catch it or
+/// stand it on itself. Where it has been since it was lifted counts too, as a drop forgets it.
+bool FallsToGround(Goods& goods, Vec2 origin);
+/// The hit that stops such a fall first, or null.
+const VesselHit* FirstCatch(const VesselHits& hits);
+
 /// Among those that hold the point: the latest kind, unless another lies within that one. Empty when there are none.
 Ref<Vessel> ChooseInside(const VesselHits& hits);
 /// The choice in an ordinary place: ChooseInside, or else the first that a fall to the ground would meet.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/entity/basic_entity.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture_global.h"
@@ -13,6 +14,33 @@
 
 namespace tt {
 namespace {
+
+struct KnobSaveData : BasicSaveData {
+  RECORD(KnobSaveData, BasicSaveData, isOn)
+  bool isOn = false;
+};
+
+/// A switch inside a piece, as a cooker's burner is, which writes its life down.
+class Knob : public BasicEntity {
+ public:
+  COMPONENT(Knob, BasicEntity)
+  SAVED_AS(OpenLight, KnobSaveData)
+
+  void InitCycle() override { story.push_back("InitCycle"); }
+  void Init_FirstRun() override { story.push_back("FirstRun"); }
+  void InitInVessel() override { story.push_back("InitInVessel"); }
+  void Init_DoneData() override { story.push_back("DoneData"); }
+
+  bool isOn = false;
+  std::vector<std::string> story;
+
+ private:
+  void SaveTo(KnobSaveData& data) const { data.isOn = isOn; }
+  void LoadFrom(const KnobSaveData& data) { isOn = data.isOn, story.push_back("Load"); }
+};
+
+DEFINE_TYPE(KnobSaveData);
+DEFINE_TYPE(Knob);
 
 /// A room with a floor from x = -15 to 15 between y = -5 and -2, a back wall above it up to 5, and its drop line at 0.
 class FurnRoomTest : public PlayStage {
@@ -345,6 +373,37 @@ TEST_F(FurnRoomTest, ARecordOfAnotherKindKeepsThePiecesOwnTypeAndSite) {
   EXPECT_EQ(bed.furnitureType, FurnitureType::home_chuang1);
   EXPECT_EQ(bed.siteType, FurnitureSiteType::OnGround);
   EXPECT_FLOAT_EQ(bed.node().LocalPosition().x, 3);
+}
+
+TEST_F(FurnRoomTest, APieceKeepsTheStateOfThePropsInsideItAndTakesThemThroughItsLife) {
+  // Built as the spawner builds a piece, the knob first, and brought back from `record`, if any.
+  const auto build = [&](const SaveDataPtr& record) -> Knob& {
+    Node& node = AddBox("cooker", {-8, -4}, {2, 1});
+    Knob& knob = Node::Create("burner", node).Add<Knob>();
+    auto& piece = node.Add<Furniture_OnGround>();
+    knob.InitAll();
+    piece.InitAll();
+    piece.InitCycle();
+    if (record) record->ApplySaveDataToEntity(piece.saveEntity());
+    piece.InitInVessel();
+    piece.Init_DoneData();
+    return knob;
+  };
+  Knob& lit = build(nullptr);
+  lit.isOn = true;
+  const SaveDataPtr record = lit.node().Parent()->Require<Furniture>().saveEntity().GenSaveData();
+
+  const Knob& again = build(record);
+  EXPECT_TRUE(again.isOn);
+  EXPECT_EQ(again.story, (std::vector<std::string>{"InitCycle", "Load", "InitInVessel", "DoneData"}));
+
+  // A piece saved before its props were: they start as its drawing has them.
+  auto& older = static_cast<FurnitureSaveData&>(*record);
+  older.partDatas.clear();
+  older.partPaths.clear();
+  const Knob& old = build(record);
+  EXPECT_FALSE(old.isOn);
+  EXPECT_EQ(old.story, (std::vector<std::string>{"InitCycle", "FirstRun", "InitInVessel", "DoneData"}));
 }
 
 TEST_F(FurnRoomTest, AMirroredPieceComesBackMirroredOnTheSameFootprint) {

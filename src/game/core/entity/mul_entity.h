@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/entity/entity_base.h"
+#include "game/core/entity/entity_parts.h"
 #include "game/core/entity/transform.h"
 
 namespace tt {
@@ -17,9 +18,6 @@ class MulSaveData : public BasicSaveData {
   std::vector<SaveDataPtr> saveDatas;
   /// Whose record each is, so that parts can be added and dropped between saves. Without these they go by position.
   std::vector<std::string> partPaths;
-
-  /// Puts the records in the order of the parts that `whole` has now.
-  void MatchTo(const MulEntity& whole);
 
  protected:
   void Capture(IEntityBase& entity) override;
@@ -47,21 +45,8 @@ class MulEntity : public ITransform, public IEntityBase {
   /// Every entity in the template is a part by itself, goods excepted. List a node here to make its goods one too, or
   /// to have the placement of a plain prop or vessel restored.
   std::vector<Ref<Node>> toSaveEntityList;
-  /// Filled by InitAll.
-  std::vector<Ref<IEntityBase>> toSaveEntitys;
-
- private:
-  friend class MulSaveData;
-
-  void AddPart(Ref<IEntityBase> part);
-  void FindParts(const Node& branch);
-  bool HasStateToRestore(size_t index) const;
-  void ForEachPart(void (IEntityBase::*step)());
-
-  /// Each part's node, from this one, as the template has it.
-  std::vector<std::string> partPaths;
-  /// How many of the first parts come from `toSaveEntityList`.
-  size_t listedParts = 0;
+  /// Found by InitAll.
+  EntityParts parts;
 };
 
 }  // namespace tt

@@ -10,6 +10,7 @@
 namespace tt {
 
 DEFINE_TYPE(Qob_SingleChair);
+DEFINE_TYPE(Furn_ChairAndBaby);
 DEFINE_TYPE(Qob_PianoChiar);
 DEFINE_TYPE(Qob_NormolGuiTaiVessel);
 DEFINE_TYPE(Vessel_zaotai);
@@ -21,6 +22,9 @@ namespace {
 constexpr float kFacingRightSeatX = 0.89f;
 constexpr int kChildCharacterId = 1053;
 constexpr float kChildRaise = 0.35f, kChildBackShift = 0.15f;
+constexpr std::string_view kSeatPoint = "charaPoint";
+// The points of a seat for characters and babies are drawn in front of what the room holds, each before the last.
+constexpr int kFirstPointOrder = 10000, kPointOrderStep = 10;
 constexpr std::string_view kPianoMotions[] = {"zuozhe/zuo_tanqin", "Athird/gangqin_tanqin", "Athird/gangqin_luantan"};
 
 int FacingOf(Goods& goods) {
@@ -56,6 +60,22 @@ Vec3 Qob_SingleChair::SpotOnPoint(Goods& sitter) {
     if (facing == kFacingLeft) spot.x += kChildBackShift;
   }
   return spot;
+}
+
+// The seat for characters and babies
+
+void Furn_ChairAndBaby::InitAll() {
+  Base::InitAll();
+  int order = kFirstPointOrder;
+  for (Node* child : node().Children()) {
+    if (child->Name() == kSeatPoint) {
+      child->GetOrAdd<SortingGroup>().sortingOrder = std::exchange(order, order + kPointOrderStep);
+    }
+  }
+}
+
+bool Furn_ChairAndBaby::CanInVessel(Goods& goods) {
+  return goods.node().Get<Ho_Baby>() || goods.node().Get<Humanoid>();
 }
 
 // The piano stool

@@ -17,6 +17,17 @@ class Qob_SingleChair : public InterChair {
   Vec3 SpotOnPoint(Goods& sitter) override;
 };
 
+/// A seat for characters and babies alike, and for nobody and nothing else, whatever it holds already: a character sits
+/// on a "charaPoint", as on the single chair, and a baby lands on the cushion. Its points are drawn in their order,
+/// each in front of the one before.
+class Furn_ChairAndBaby : public Qob_SingleChair {
+ public:
+  COMPONENT(Furn_ChairAndBaby, Qob_SingleChair)
+  Furn_ChairAndBaby() { interType = InterType::none; }
+  void InitAll() override;
+  bool CanInVessel(Goods& goods) override;
+};
+
 /// A piano stool: while its pianist plays, a little fish sings beside it and notes float up.
 class Qob_PianoChiar : public Ho_ChairSingle {
  public:

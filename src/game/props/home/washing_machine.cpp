@@ -1,6 +1,7 @@
 #include "game/props/home/washing_machine.h"
 
 #include "engine/render/particle_system.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/util/delay.h"
 #include "game/props/open_close.h"
 #include "game/touch/my_coll_button.h"
@@ -17,6 +18,11 @@ constexpr float kWashSeconds = 3;
 
 void Furn_xyj::Start() {
   Reset();
+  // The door keeps its state as any part of a piece does, and its record is applied after this in a rebuild of the
+  // room: the machine comes into every visit idle all the same.
+  EventManager::Register(EventID::ApplyRoomData_Done, this, [this] {
+    if (!washing) Reset();
+  });
   if (collButton) collButton->onTouchClick.Add(this, &Furn_xyj::OnClick);
 }
 
