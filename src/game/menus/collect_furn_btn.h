@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/args.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace tt {
+
+class Button;
+
+/// The collection button, over every place that has a book: found pieces fly into it, and it opens the book.
+class CollectFurnBtn : public Component {
+ public:
+  COMPONENT(CollectFurnBtn, Component)
+
+  static constexpr float kHopHeight = 250, kHopSeconds = 0.3f, kFlyDelay = 0.5f, kFlySeconds = 1.5f;
+  static constexpr float kIconEndScale = 0.3f;
+
+  void Start() override;
+  /// Shows the button exactly where the place has a book.
+  void CheckRoom();
+  /// Arguments: the world point where the piece was found, and its key.
+  void OnGotPiece(const Args& args);
+  void OnOpenCloseShellPhone(const Args& args);
+  void OnClick();
+  int InFlight() const { return effectCount; }
+
+ private:
+  Node& TakeIcon();
+  void Arrive(Ref<Node> icon);
+
+  Ref<Node> btnUI;
+  std::deque<Ref<Node>> cache;
+  int effectCount = 0;
+  Tween selfTween, scaleTween;
+};
+
+}  // namespace tt
