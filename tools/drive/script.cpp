@@ -16,6 +16,7 @@
 #include "engine/device/locale.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "game/menus/noob_guide.h"
 #include "game/shell/boot.h"
 
 namespace tt {
@@ -79,11 +80,23 @@ void RequireNoErrors(const Driver& driver) {
   if (!driver.errors.empty()) throw Error("unexpected error: {}", driver.errors.front());
 }
 
+/// Whether the script begins with `tutorial`.
+bool AsksForTutorial(std::span<const ScriptLine> lines) {
+  for (const ScriptLine& line : lines) {
+    Words words(line.text);
+    if (words.Accept("tutorial")) return true;
+    if (!IsCommandOfKind(words.Peek(), CommandKind::Prepares)) return false;
+  }
+  return false;
+}
+
 void PlayUntilClosed(std::span<const ScriptLine> lines, GameOptions options, Progress& progress) {
   if (progress.language) options.language = EnumName(*progress.language);
   Driver driver(*options.seed);
   Calendar::Pin(progress.clock);
   Game::Start(options);
+  // At every start of the script's game, not only at the first.
+  NoobGuideCtrl::isSkipped = !AsksForTutorial(lines);
   for (; progress.line < lines.size(); ++progress.line) {
     Words words(lines[progress.line].text);
     if (!IsCommandOfKind(words.Peek(), CommandKind::Prepares)) break;

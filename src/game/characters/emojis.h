@@ -16,6 +16,8 @@ struct PointerEvent;
 class Emojis : public Component {
  public:
   COMPONENT(Emojis, Component, showed, isHidden)
+  /// Its list of faces is out.
+  bool IsShowed() const { return showed; }
 
   void Start() override;
   void Update() override;

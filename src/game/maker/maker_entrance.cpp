@@ -93,23 +93,27 @@ void Se_EnterMakeBtn::DoneLoading() { node().SetActive(MyGlobal::activeRoomType(
 void Se_EnterMakeBtn::OnClick() {
   Platform::LogEvent("选择界面ui捏人按钮点击次数");
   PlayClickSound();
+  EnterFromHub(tarRoom);
+}
+
+void Se_EnterMakeBtn::EnterFromHub(RoomNameType tarRoom) {
   // Until the maker's own place is built, the maker opens here.
   if (!IsBuilt(tarRoom)) return OpenCounted();
   std::vector<RoomNameType>& stack = DontDestory::Instance().roomNameLayer;
   if (stack.size() >= kDeepestStack) stack.pop_back();
-  if (DontDestory::LoadScene(tarRoom, true)) OpenAfterLoading(&Se_EnterMakeBtn::OpenCounted);
+  if (DontDestory::LoadScene(tarRoom, true)) OpenAfterLoading([] { OpenCounted(); });
 }
 
 void Se_EnterMakeBtn::OpenAfterLoading(Action open) { MakerOpening::Instance().OpenAfterLoading(std::move(open)); }
 
 void Se_EnterMakeBtn::OnDoneLoadingOpenMakeMermaid() { OpenCounted(); }
 
-void Se_EnterMakeBtn::OpenCounted() {
+void Se_EnterMakeBtn::OpenCounted(Action open) {
   int& openings = MakeMermaidEnterBtn::openMakeMermaidTimes;
-  const auto open = [] { GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid); };
+  if (!open) open = [] { GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid); };
   if (++openings < kOpeningsPerAd) return open();
   openings = 0;
-  AdMobInterstitialAds::Instance().ShowAds([open](bool) { open(); });
+  AdMobInterstitialAds::Instance().ShowAds([open = std::move(open)](bool) { open(); });
 }
 
 void Se_EnterMakeBtn::OpenMakeMermaidUI() {

@@ -26,6 +26,10 @@ class Se_EnterMakeBtn : public Component {
   static void OpenAfterLoading(Action open);
   /// Whether a place may be loaded: it has its row.
   static bool IsBuilt(RoomNameType place);
+  /// From the hub: into `tarRoom`, where the maker opens once it has loaded, or, until that place is built, here.
+  static void EnterFromHub(RoomNameType tarRoom);
+  /// Runs `open`, after an advertisement at every third opening of the maker by any of its ways in.
+  static void OpenCounted(Action open = {});
 
   RoomNameType tarRoom = RoomNameType::None;
 
@@ -33,7 +37,6 @@ class Se_EnterMakeBtn : public Component {
   void OnClick();
   void DoneLoading();
   void OnDoneLoadingOpenMakeMermaid();
-  static void OpenCounted();
 };
 
 }  // namespace tt

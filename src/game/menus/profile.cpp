@@ -9,6 +9,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
+#include "game/menus/noob_guide.h"
 #include "game/shell/notices.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/moving_vessel.h"
@@ -155,6 +156,8 @@ std::shared_ptr<Texture> UploadDataModule::GetSelfIcon() {
 }
 
 void UploadDataModule::OnDoneLoading() {
+  // Made at the title, so that it has heard of every place after it.
+  NoobGuideCtrl::Instance();
   const RoomNameType previous = DontDestory::Instance().lastRoomName;
   if (IsFurnRoom(previous) && !isVisitingFriend) QueuedUploadFurnData(previous);
   if (!wasStartUpdateMAvatar) Routines::Start(*this, UpdateAvatarSoon());

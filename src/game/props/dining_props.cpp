@@ -218,7 +218,7 @@ void Qob_HeBangTool::ChangeState(bool open, bool isInit) {
   if (!present) return;
   present->canRebuild = false;
   present->node().SetActive(true);
-  present->allowMove = true;
+  // It waits in the box to be picked up: no finger carries it yet, so it is not marked as carried.
   // Both where it is and where it rests.
   present->SetLocalPos(Vec3(0));
 }

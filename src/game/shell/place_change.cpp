@@ -130,7 +130,8 @@ void BringCurrentOrcIntoView() {
   if (!orc) return;
   const float x = orc->Position().x;
   if (std::abs(x - SceneProperty::camPos().x) > SceneProperty::HalfScreenWidth_World()) {
-    MoveCam::Instance().Move2X(x, kSeconds);
+    // No further than the view may rest, or it would show past the place's end, and spring back when it is rebuilt.
+    MoveCam::Instance().Move2X(MoveCam::GetClampXFun(x), kSeconds);
   }
 }
 
