@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/modules/vibration_module.h"
 #include "game/core/save/my_data_info.h"
@@ -98,9 +99,12 @@ void DiamondCounter::CollectDiamond_Eff(Vec3 effectPos, int addCount) {
     Tweens::LocalMove(diamond, scattered, kBurstSeconds).SetEase(Ease::OutCubic);
     const float leaves = kFirstLeaves + kSpread * i / flying;
     if (shrinks) Tweens::Scale(diamond, kFlownScale, kShrinkSeconds).SetDelay(leaves);
-    Tweens::LocalMove(diamond, to, kFlySeconds).SetDelay(leaves).SetEase(Ease::InCubic).OnComplete(this, [this, d = Ref<Node>(diamond)] {
-      if (d) Land(*d, false);
-    });
+    Tweens::LocalMove(diamond, to, kFlySeconds)
+        .SetDelay(leaves)
+        .SetEase(Ease::InCubic)
+        .OnComplete(this, [this, d = Ref<Node>(diamond)] {
+          if (d) Land(*d, false);
+        });
   }
 }
 
@@ -119,9 +123,8 @@ void DiamondCounter::CollectDiamond_One(Vec3 creatPos) {
 
 void CoinPanel::Start() {
   DiamondCounter::Start();
-  EventManager::Register(EventID::DoneLoading, this, [this] {
-    node().SetActive(DontDestory::Instance().nextRoomName != RoomNameType::StartRoom);
-  });
+  EventManager::Register(EventID::DoneLoading, this,
+                         [this] { node().SetActive(DontDestory::Instance().nextRoomName != RoomNameType::StartRoom); });
   EventManager::Register(EventID::OnUpdateDiamond, this, &CoinPanel::UpdateDiamond);
   UpdateDiamond();
 }

@@ -1,10 +1,12 @@
 #include "game/menus/furniture_book.h"
 
 #include "engine/storage/data_folder.h"
+#include "engine/storage/key_value_file.h"
 #include "game/core/dont_destory.h"
 #include "game/core/modules/module_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/save/save_store.h"
 #include "game/menus/profile.h"
 #include "game/touch/my_global.h"
 #include "support/support.h"
@@ -100,11 +102,19 @@ TEST_F(FurnitureBook, AFoundPieceIsCreditedAndOnDiskAtOnceAndOnlyOnce) {
   EXPECT_TRUE(SaveManager::DataInfo().FurniturePieceInfoDic.GetOr("FishBusPiece1"));
 }
 
+TEST_F(FurnitureBook, EveryPieceFoundIsWorthADiamondThatIsWrittenAtOnce) {
+  MyGlobal::SetActiveRoomType(RoomNameType::Hospital);
+  for (const char* piece : {"TheaterPiece1", "TheaterPiece2", "TheaterPiece2"})
+    DontDestory::CollectFurniturePiece(piece, {});
+  EXPECT_EQ(SaveStore::MainFile().Get<MyDataInfo_Room>(SaveStore::dataKey_Room).value().diamond, 2);
+}
+
 TEST_F(FurnitureBook, APieceFoundWhereThereIsNoBookIsMarkedAndCreditsNothing) {
   MyGlobal::SetActiveRoomType(RoomNameType::Hospital);
   DontDestory::CollectFurniturePiece("HomePiece2", {});
   EXPECT_TRUE(SaveManager::DataInfo().FurniturePieceInfoDic.GetOr("HomePiece2"));
-  for (const FurnitureBookData& book : EBookData::Books()) EXPECT_EQ(Progress(book.savedData()).find("+1"), std::string::npos);
+  for (const FurnitureBookData& book : EBookData::Books())
+    EXPECT_EQ(Progress(book.savedData()).find("+1"), std::string::npos);
 }
 
 }  // namespace
