@@ -13,7 +13,7 @@ class Button;
 /// The collection button, over every place that has a book: found pieces fly into it, and it opens the book.
 class CollectFurnBtn : public Component {
  public:
-  COMPONENT(CollectFurnBtn, Component)
+  COMPONENT(CollectFurnBtn, Component, effectCount)
 
   static constexpr float kHopHeight = 250, kHopSeconds = 0.3f, kFlyDelay = 0.5f, kFlySeconds = 1.5f;
   static constexpr float kIconEndScale = 0.3f;
@@ -25,7 +25,9 @@ class CollectFurnBtn : public Component {
   void OnGotPiece(const Args& args);
   void OnOpenCloseShellPhone(const Args& args);
   void OnClick();
-  int InFlight() const { return effectCount; }
+
+  /// Icons on their way.
+  int effectCount = 0;
 
  private:
   Node& TakeIcon();
@@ -33,7 +35,6 @@ class CollectFurnBtn : public Component {
 
   Ref<Node> btnUI;
   std::deque<Ref<Node>> cache;
-  int effectCount = 0;
   Tween selfTween, scaleTween;
 };
 
