@@ -414,6 +414,7 @@ void EBook::TapPage(bool left) {
   MyFlurry::LogEvent("从收集完成碎片跳转到自己家的次数");
   const std::string first = item.cfg.furns.substr(0, item.cfg.furns.find(','));
   EBookData::furniture2Show = ParseEnum<FurnitureType>(first).value_or(FurnitureType::none);
+  EBookData::boardPending = true;
   DontDestory::LoadScene(RoomNameType::Furn_Home, true, "");
   GameUI::HideUI(UIPanelEnum::UI_FurnitureCollectionPanel);
 }
@@ -429,6 +430,7 @@ void BookSelector::Start() {
   const int count = static_cast<int>(EBookData::Books().size());
   for (int i = 0; i < count; ++i) {
     Node& cover = Duplicate(tpl, node());
+    cover.SetName(EBookData::Books()[i].config.id);
     cover.SetActive(true);
     cover.SetLocalPosition({-hGap + hGap * i, y, 0});
     children.push_back(cover);

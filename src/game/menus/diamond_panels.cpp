@@ -126,6 +126,13 @@ void CoinPanel::Start() {
   EventManager::Register(EventID::DoneLoading, this,
                          [this] { node().SetActive(DontDestory::Instance().nextRoomName != RoomNameType::StartRoom); });
   EventManager::Register(EventID::OnUpdateDiamond, this, &CoinPanel::UpdateDiamond);
+  // The decoration board's tabs take the top of the screen while it is out.
+  for (const EventID board : {EventID::ToggleFurnPanel, EventID::OnToggleBlueprintUI}) {
+    EventManager::Register(board, this, [this](const Args& args) {
+      const bool opening = !args.empty() && args.Is<bool>(0) && args.Get<bool>(0);
+      node().SetActive(!opening && DontDestory::Instance().nextRoomName != RoomNameType::StartRoom);
+    });
+  }
   UpdateDiamond();
 }
 

@@ -7,6 +7,9 @@
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/modules/module_manager.h"
+#include "game/decoration/board/board.h"
+#include "game/decoration/furniture_global.h"
+#include "game/decoration/furniture_marks.h"
 #include "game/menus/diamond_panels.h"
 #include "game/menus/profile.h"
 #include "game/shell/game_ui.h"
@@ -147,12 +150,29 @@ void EBookData::ResetForTest() {
 
 namespace {
 
-/// Hands the found pieces of every place to the books.
+/// Hands the found pieces of every place to the books, and opens her home's board on a furniture chosen in one.
 class FurnitureBookModule : public IModule {
  public:
   MODULE(FurnitureBookModule)
-  void Start() override { DontDestory::onPieceFound = &CreditFoundPiece; }
+  void Start() override {
+    DontDestory::onPieceFound = &CreditFoundPiece;
+    EventManager::Register(EventID::DoneLoading, this, &FurnitureBookModule::OnDoneLoading);
+  }
   void Delete() override { DontDestory::onPieceFound = nullptr; }
+
+ private:
+  void OnDoneLoading() {
+    if (!EBookData::boardPending || MyGlobal::activeRoomType() != RoomNameType::Furn_Home) return;
+    EBookData::boardPending = false;
+    const FurnData* row = FurnitureGlobal::Instance().furnData().Find(EBookData::furniture2Show);
+    const std::optional<FurnTitleType> title = row ? FurnMarks::TitleOf(*row) : std::nullopt;
+    const Ref<Banshi_Furniture> board = Banshi_Furniture::Instance();
+    if (!title || !board) return;
+    OrderedMap<FurnOptionType, float> scrolled;
+    OrderedMap<FurnTitleType, FurnOptionType> tabs;
+    board->ResetTitle(*title, row->optionType, scrolled, tabs);
+    board->OpenFuniture();
+  }
 };
 
 }  // namespace

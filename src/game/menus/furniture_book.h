@@ -75,6 +75,8 @@ class EBookData {
 
   /// The furniture that the furnished home opens its board on; none until the book chooses one.
   static inline FurnitureType furniture2Show = FurnitureType::none;
+  /// Set as the book sends her home, which then opens its board on that furniture, once.
+  static inline bool boardPending = false;
 
   /// Forgets the books, so that a test can build them again from other tables.
   static void ResetForTest();
