@@ -28,6 +28,7 @@ drag npc_c7 to travelRoom/throne/seat
 expect eventually npc_c7 inside travelRoom/throne
 drag paintPalette to paintPalette+3,0.5
 goto FishBus
+tap Mermaid/bookPieces/piece2
 drag chara_1 to z_car_left/seats/middle
 drag npc_c19 to z_car_left/seats/back
 expect eventually npc_c19 inside z_car_left/seats/back

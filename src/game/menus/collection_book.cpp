@@ -148,7 +148,7 @@ void EBook::Build() {
 
 EBook::Spread EBook::MakeSpread(int first) {
   Spread spread;
-  spread.root = MakeUiNode("spread", spreads);
+  spread.root = MakeUiNode(fmt::format("spread{}", first / 2), spreads);
   const int count = static_cast<int>(bookData->furns.size());
   for (int side = 0; side < 2; ++side) {
     // A hinge on the spine, which a turn folds; its page hangs beside it.
@@ -624,7 +624,7 @@ void UIFurnitureCollectionPanel::BackClick() {
     return;
   }
   // The button hops away and grows back, to say that it now leads elsewhere.
-  if (const Ref<Node> back = node().Find("backBtn")) {
+  if (const Ref<Node> back = node().Find("btnBack")) {
     UiRect& rect = back->Require<UiRect>();
     const Vec2 home = rect.AnchoredPosition();
     Tweens::To(
