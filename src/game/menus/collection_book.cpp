@@ -171,6 +171,11 @@ void EBook::BindPage(Node& page, int furn) {
   const SpritePtr art = item.cfg.icon.empty() ? nullptr : Sprite::Load(item.cfg.icon);
   const Vec2 grid = GridOf(item.total);
   const Vec2 cell = kPictureSize / grid;
+  // The whole picture, faint until it is complete; a found piece shows its part of it in full over that.
+  Image& whole = AddImage(MakeUiNode("whole", picture), kPictureSize);
+  whole.sprite = art;
+  whole.keepAspect = true;
+  whole.raycastTarget = false;
   for (int i = 0; i < item.total; ++i) {
     // Each piece is a window onto the whole picture, which shows its own part of it.
     Node& piece = MakeUiNode(fmt::format("piece{}", i + 1), picture);
@@ -209,10 +214,14 @@ void EBook::UpdateView(int furn) {
   const CollectedFurnItemData& item = bookData->furns[furn];
   const int shown = item.pieces();
   Node& picture = *page->FindDeep("picture");
+  const bool complete = shown >= item.total;
+  picture.Child("whole").Require<Image>().color = complete ? Color::White() : kHiddenTint;
   for (int i = 0; i < item.total; ++i) {
-    if (const Ref<Node> piece = picture.Find(fmt::format("piece{}/icon", i + 1))) {
-      piece->Require<Image>().color = i < shown ? Color::White() : kHiddenTint;
-    }
+    const Ref<Node> piece = picture.Find(fmt::format("piece{}", i + 1));
+    if (!piece) continue;
+    piece->Child("icon").Require<Image>().color = i < shown ? Color::White() : kHiddenTint;
+    // Only a found piece of a picture not yet whole needs its window: the rest is drawn once, by the whole.
+    piece->SetActive(i < shown && !complete);
   }
   for (Node* child : picture.Children()) {
     int a = 0, b = 0;
@@ -415,8 +424,9 @@ void EBook::TapPage(bool left) {
   const std::string first = item.cfg.furns.substr(0, item.cfg.furns.find(','));
   EBookData::furniture2Show = ParseEnum<FurnitureType>(first).value_or(FurnitureType::none);
   EBookData::boardPending = true;
-  DontDestory::LoadScene(RoomNameType::Furn_Home, true, "");
+  // Closed first, so that the place it covered is whole again when it is saved on the way out.
   GameUI::HideUI(UIPanelEnum::UI_FurnitureCollectionPanel);
+  DontDestory::LoadScene(RoomNameType::Furn_Home, true, "");
 }
 
 // ---- the covers
@@ -610,9 +620,12 @@ void UIFurnitureCollectionPanel::OnShow(const Args& args) {
   isBook = true;
   bookSelector->Hide();
   book->Show(currentRoom);
+  // The book covers the screen: the place need not be drawn under it.
+  DontDestory::DisableScene(true);
 }
 
 void UIFurnitureCollectionPanel::OnHide() {
+  DontDestory::DisableScene(false);
   UIBase::OnHide();
   if (book) book->Hide();
   if (bookSelector) bookSelector->Hide();
