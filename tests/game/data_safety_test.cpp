@@ -6,6 +6,7 @@
 
 #include "engine/core/value.h"
 #include "engine/storage/files.h"
+#include "engine/storage/gzip.h"
 #include "tools/workshop.h"
 
 namespace tt {
@@ -126,9 +127,12 @@ std::string Noise(size_t size) {
 
 /// The same keys, each holding something of another kind.
 std::string WithWrongTypes(const std::string& bytes) {
-  Value file = ParseJson(bytes);
-  for (auto& [key, value] : file.Find("values")->AsMap()) value = "seaweed";
-  return ToJson(file);
+  // The profile's records (the collection books among them) are packed, and hold their fields at the top.
+  const bool isPacked = bytes.starts_with("\x1f\x8b");
+  Value file = ParseJson(isPacked ? Gunzip(bytes) : bytes);
+  Value* values = isPacked ? &file : file.Find("values");
+  for (auto& [key, value] : values->AsMap()) value = "seaweed";
+  return isPacked ? Gzip(ToJson(file)) : ToJson(file);
 }
 
 /// Each stored record, as JSON, under its place and kind, in order, of every place: the checks only look, so what they
