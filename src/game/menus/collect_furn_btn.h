@@ -1,6 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/args.h"
 #include "engine/scene/component.h"
@@ -9,6 +12,10 @@
 namespace tt {
 
 class Button;
+
+/// The analytics event of a found piece, by its key: "HomePiece1" gives the mansion's name followed by its first
+/// piece's. None, with an error for a group or number that the table lacks, for a key without a number at its end.
+std::optional<std::string> PieceEventName(std::string_view key);
 
 /// The collection button, over every place that has a book: found pieces fly into it, and it opens the book.
 class CollectFurnBtn : public Component {
