@@ -31,6 +31,8 @@ namespace {
 
 constexpr std::string_view kPageTemplate = "general/menus/bookPage";
 constexpr std::string_view kSparkleTemplate = "general/menus/bookSparkle";
+/// The covers' signs, one named after each book's place.
+constexpr std::string_view kCoverSigns = "general/menus/book/";
 /// From the spine to the middle of a page.
 constexpr float kPageOffset = 392;
 constexpr Vec2 kPictureSize{560, 520};
@@ -465,6 +467,13 @@ void BookSelector::UpdateCover(int book) {
   cover.FindDeep("frame")->Require<Image>().color = style.color;
   if (!data.furns.empty() && !data.furns[0].cfg.icon.empty()) {
     cover.FindDeep("picture")->Require<Image>().sprite = Sprite::Load(data.furns[0].cfg.icon);
+  }
+  // Each place's sign is drawn under its name.
+  const RoomNameType place = data.config.scene;
+  const std::string_view placeName = DescribeEnum(place).NameOf(static_cast<int>(place));
+  const std::string sign = placeName.empty() ? std::to_string(static_cast<int>(place)) : std::string(placeName);
+  if (const SpritePtr picture = Sprite::Load(fmt::format("{}{}", kCoverSigns, sign))) {
+    cover.FindDeep("place")->Require<Image>().sprite = picture;
   }
   const SavedFurnitureBookData& saved = data.savedData();
   const int complete = static_cast<int>(std::ranges::count_if(saved.furns, &SavedCollectFurnitureData::complete));
