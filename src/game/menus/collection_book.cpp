@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
 #include "game/core/audio/sound.h"
+#include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/menus/furniture_book.h"
@@ -291,7 +292,8 @@ void EBook::CheckOwned(int furn, bool animate) {
   Pop(owned, kOwnedPopSeconds);
   SavedFurnitureBookData& record = bookData->savedData();
   ++record.completedFurns;
-  MyFlurry::LogEvent(fmt::format("{}收集{}个家具的人数", bookData->config.id, record.completedFurns));
+  const RoomPropertyConfigModel* place = RoomPropertyConfigModel::Of(MyGlobal::activeRoomType());
+  MyFlurry::LogEvent(fmt::format("{}收集{}个家具的人数", place ? place->roomName : "", record.completedFurns));
 }
 
 void EBook::Sparkle(Vec3 worldPoint) {
@@ -324,7 +326,9 @@ void EBook::PrepareTurn(bool back) {
 }
 
 void EBook::SetAngle(float angle) {
-  // The page folds about the spine: to the spine by 90 degrees, and open on the other side by 180.
+  // The page folds about the spine: to the spine by 90 degrees, and open on the other side by 180. It is drawn as the
+  // page narrowing towards the spine and the next widening beyond it, on purpose, rather than as a page swinging over
+  // behind turning masks: the same angles, and no page drawn twice.
   currentAngle = angle;
   const float v = std::clamp(std::abs(angle), 0.f, 180.f);
   const Spread& here = pages[pageIndex];
