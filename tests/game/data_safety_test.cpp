@@ -30,6 +30,7 @@ drag npc_c7 to travelRoom/throne/seat
 expect eventually npc_c7 inside travelRoom/throne
 drag paintPalette to paintPalette+3,0.5
 goto FishBus
+tap Mermaid/bookPieces/piece2
 drag chara_1 to z_car_left/seats/middle
 drag npc_c19 to z_car_left/seats/back
 expect eventually npc_c19 inside z_car_left/seats/back
@@ -149,9 +150,12 @@ std::string Noise(size_t size) {
 
 /// The same keys, each holding something of another kind.
 std::string WithWrongTypes(const std::string& bytes) {
-  Value file = ParseJson(bytes);
-  for (auto& [key, value] : file.Find("values")->AsMap()) value = "seaweed";
-  return ToJson(file);
+  // The profile's records (the collection books among them) are packed, and hold their fields at the top.
+  const bool isPacked = bytes.starts_with("\x1f\x8b");
+  Value file = ParseJson(isPacked ? Gunzip(bytes) : bytes);
+  Value* values = isPacked ? &file : file.Find("values");
+  for (auto& [key, value] : values->AsMap()) value = "seaweed";
+  return isPacked ? Gzip(ToJson(file)) : ToJson(file);
 }
 
 /// A packed record of the profile, each of its fields holding something of another kind.

@@ -25,11 +25,14 @@ bool DontDestory::needShowChristmas() {
   return today.year != 2025 || (today.month == 1 && today.day <= 4);
 }
 
-void DontDestory::CollectFurniturePiece(const std::string& piece, Vec3 /*where*/) {
+void DontDestory::CollectFurniturePiece(const std::string& piece, Vec3 where) {
   if (piece.empty()) return;
-  // The collection book reads the record; the point is where its star will fly from.
-  SaveManager::DataInfo().FurniturePieceInfoDic[piece] = true;
-  SaveManager::FrameSaveMyDataInfo();
+  bool& found = SaveManager::DataInfo().FurniturePieceInfoDic[piece];
+  if (found) return;
+  found = true;
+  // Written now, with the book's credit below, so that quitting in the next moment loses neither.
+  SaveManager::SaveMyDataInfo();
+  if (onPieceFound) onPieceFound(piece, where);
 }
 
 }  // namespace tt

@@ -57,8 +57,11 @@ class DontDestory : public MonoSingleton<DontDestory> {
   int GetCurUpdateVersion(RoomNameType roomName) const;
   bool IsUpdateRoom(RoomNameType nameType) const;
   static bool needShowChristmas();
-  /// Records that the player found that collectable piece of furniture, at that point of the place.
+  /// Records that the player found that collectable piece of furniture, at that point of the place, and writes the
+  /// record at once. A piece is found once: later reports of it do nothing.
   static void CollectFurniturePiece(const std::string& piece, Vec3 where);
+  /// Set by the collection book, which credits the piece as soon as it is found.
+  static inline std::function<void(const std::string& piece, Vec3 where)> onPieceFound;
 
   /// The place that was active when the latest change was asked for.
   RoomNameType lastRoomName = RoomNameType::None;

@@ -37,6 +37,14 @@ struct SavedCollectFurnitureData {
   /// Found, and not shown yet.
   int newPieces = 0;
   bool complete = false;
+
+  /// Not saved: the furniture's piece count, set when the book is built.
+  int pieces = 0;
+
+  /// Takes into `newPieces` what this furniture can still hold of `count`.
+  void DoUsePieces(int& count);
+  /// Shows one found piece.
+  void DoShow();
 };
 
 /// The progress of one collection book.
@@ -47,6 +55,20 @@ struct SavedFurnitureBookData {
   std::vector<SavedCollectFurnitureData> furns;
   /// Whether the medal has been shown on its cover.
   bool medal = false;
+
+  // Not saved: rebuilt from the entries when the record is loaded.
+  bool Completed = false;
+  /// Counted up by the book as it shows each completion.
+  int completedFurns = 0;
+
+  /// Rebuilds what is not saved, from what is.
+  void Init();
+  /// Gives found pieces to the furnitures in book order; what none can hold is dropped.
+  void OnGotPieces(int count);
+  /// Recomputes `Completed` and writes the play record.
+  void UpdateAndSave();
+  /// Whether the cover is owed its medal.
+  bool CanShowEffect() const { return Completed && !medal; }
 };
 
 /// What the player has designed and collected, which belongs to no place.

@@ -37,8 +37,9 @@ class SaveManager : public MonoSingleton<SaveManager> {
   // The player-wide records, loaded on first use.
 
   static MyDataInfo& DataInfo();
-  /// Written only by SaveData.
+  /// Written by SaveData, and by SaveDataInfo_Room for what must not wait for the next save.
   static MyDataInfo_Room& DataInfo_Room();
+  static void SaveDataInfo_Room();
   static void SaveMyDataInfo();
   /// Writes it once, at the end of this frame.
   static void FrameSaveMyDataInfo();

@@ -38,6 +38,8 @@ SaveDataDic RecordsOf(const SpawnManager::GoDataDic& entities) {
 
 MyDataInfo_Room& SaveManager::DataInfo_Room() { return LoadOnce(Instance().dataInfo_Room, dataKey_Room); }
 
+void SaveManager::SaveDataInfo_Room() { MainFile().Set(dataKey_Room, DataInfo_Room()); }
+
 // Saving
 
 Task SaveManager::SaveData(bool isDeleRoom) {
