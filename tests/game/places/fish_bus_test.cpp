@@ -4,6 +4,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character.h"
 #include "game/core/modules/module_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/food.h"
 #include "game/places/fish_bus/fish_bus.h"
@@ -129,6 +131,30 @@ TEST_F(FishBusTest, AVesselThatHoldsHandsGivesThemBackWhenSheLeaves) {
   EXPECT_EQ(handsUsable(), -2);
   rider.OutVessel(true);
   EXPECT_EQ(handsUsable(), 2);
+}
+
+// The humans' day and night change only with a ride from their side: the mermaids' scenery leaves them be. A road
+// rebuilt in the middle of the splash shows it no more.
+TEST_F(FishBusTest, TheRoadShowsTheSideLeftAndTheHumansDayOrNightOnlyWhenComingFromThem) {
+  auto& road = At("Driving").Require<FishBus_drivingroom>();
+  ASSERT_TRUE(road.obj_day && road.obj_night && road.obj_mermaidFront && road.obj_humanFront && road.sk_langhua);
+  road.sk_langhua->node().SetActive(true);
+  Root().data_lastRoom = FishBusSide::Human;
+  SaveManager::DataInfo_Room().isDay = false;
+  road.InitLoadedData(Root());
+  EXPECT_TRUE(road.obj_human->ActiveSelf() && road.obj_humanFront->ActiveSelf());
+  EXPECT_FALSE(road.obj_mermaid->ActiveSelf() || road.obj_mermaidFront->ActiveSelf());
+  EXPECT_TRUE(road.obj_night->ActiveSelf());
+  EXPECT_FALSE(road.obj_day->ActiveSelf());
+  EXPECT_FALSE(road.sk_langhua->node().ActiveSelf());
+
+  Root().data_lastRoom = FishBusSide::Mermaid;
+  SaveManager::DataInfo_Room().isDay = true;
+  road.InitLoadedData(Root());
+  EXPECT_TRUE(road.obj_mermaid->ActiveSelf() && road.obj_mermaidFront->ActiveSelf());
+  EXPECT_FALSE(road.obj_human->ActiveSelf() || road.obj_humanFront->ActiveSelf());
+  EXPECT_TRUE(road.obj_night->ActiveSelf()) << "left as the last ride from the humans' side had it";
+  EXPECT_FALSE(road.obj_day->ActiveSelf());
 }
 
 TEST_F(FishBusTest, RidersThatAnOlderGameLeftWaitingAreLetOutOnce) {

@@ -460,10 +460,33 @@ void FishBus_bus::StopAnim() { engine.Pause(); }
 
 // The road
 
+namespace {
+
+void SetActiveIf(const Ref<Node>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
 void FishBus_drivingroom::InitLoadedData(const Room_FishBus& place) {
   const bool fromHuman = place.data_lastRoom == FishBusSide::Human;
-  if (obj_human) obj_human->SetActive(fromHuman);
-  if (obj_mermaid) obj_mermaid->SetActive(!fromHuman);
+  SetActiveIf(obj_human, fromHuman);
+  SetActiveIf(obj_mermaid, !fromHuman);
+  SetActiveIf(obj_humanFront, fromHuman);
+  SetActiveIf(obj_mermaidFront, !fromHuman);
+  // The mermaids' scenery has no night of its own, so a ride from their side leaves the humans' as it was.
+  if (fromHuman) {
+    const bool isDay = SaveManager::DataInfo_Room().isDay;
+    SetActiveIf(obj_day, isDay);
+    SetActiveIf(obj_night, !isDay);
+  }
+  ShowSplash(false);
+}
+
+void FishBus_drivingroom::ShowSplash(bool show) {
+  if (!sk_langhua) return;
+  sk_langhua->node().SetActive(show);
+  if (show) sk_langhua->Play("moren", false, 0);
 }
 
 void FishBus_drivingroom::Show(Room_FishBus& place) {
@@ -471,11 +494,13 @@ void FishBus_drivingroom::Show(Room_FishBus& place) {
   InitLoadedData(place);
   MoveCam::Instance().PlaceAtX(node().Position().x);
   Ref<FishBus_bus> bus = &place.UsedCar();
+  ShowSplash(true);
   Tweens::After(*this, kRoadArriveDelay, [this, bus] {
     if (!bus) return;
     bus->SetParentPos(*bootRoot, Vec3(-kOffStageX, 0, 0));
     bus->DriveIn(kRoadArriveSeconds);
-    Tweens::After(*this, kRoadArriveSeconds, [bus] {
+    Tweens::After(*this, kRoadArriveSeconds, [this, bus] {
+      ShowSplash(false);
       if (!bus) return;
       bus->OpenHideTop(true, kRoadRoofSeconds);
       bus->OpenHideEndTar(false);

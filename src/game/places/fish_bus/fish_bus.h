@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
 #include "game/goods/toys.h"
 #include "game/maker/maker_panel.h"
@@ -155,17 +156,29 @@ class FishBus_bus : public Component {
   Routine wiggle;
 };
 
-/// The road between the sides: the scenery of the side left scrolls by, and the bus drives in and waits.
+/// The road between the sides: the scenery of the side left scrolls by, a wave splashes up as the bus drives in through
+/// it, and the bus waits.
 class FishBus_drivingroom : public Component {
  public:
-  COMPONENT(FishBus_drivingroom, Component, obj_mermaid, obj_human, bootRoot)
+  COMPONENT(FishBus_drivingroom, Component, obj_mermaid, obj_human, bootRoot, obj_day, obj_night, obj_mermaidFront,
+            obj_humanFront, sk_langhua)
 
+  /// Shows the scenery of the side the bus left: the humans' by day or by night, as the town is.
   void InitLoadedData(const Room_FishBus& place);
   void Show(Room_FishBus& place);
 
   Ref<Node> obj_mermaid, obj_human;
+  /// The humans' scenery by day and by night.
+  Ref<Node> obj_day, obj_night;
+  /// What each side's scenery has in front of the bus.
+  Ref<Node> obj_mermaidFront, obj_humanFront;
+  /// The splash of waves that the bus drives in through.
+  Ref<Skeleton> sk_langhua;
   /// Where the bus waits on the road.
   Ref<Node> bootRoot;
+
+ private:
+  void ShowSplash(bool show);
 };
 
 /// Scenery that scrolls left forever: each tile that passes the child "L" goes round to follow the last.
