@@ -14,11 +14,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/characters/character_data.h"
+#include "game/characters/humanoid.h"
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/active_place.h"
 #include "game/places/hub/background_life.h"
+#include "game/shell/room_base.h"
 #include "game/shell/scenery.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
@@ -34,20 +36,35 @@ namespace {
 /// Views nearer than this are one.
 constexpr float kSameStop = 0.5f;
 
-/// Where the view rests of itself: where she came in, and against each end of the camera's travel, where nothing can
-/// be brought out from under a button by looking further. The first is the view that she came in to.
+void AddStop(std::vector<float>& stops, float x) {
+  if (std::ranges::none_of(stops, [&](float stop) { return std::abs(stop - x) < kSameStop; })) stops.push_back(x);
+}
+
+/// Against each end of the camera's travel nothing can be brought out from under a button by looking further.
+void AddEnds(std::vector<float>& stops) {
+  for (const float end : {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}) {
+    AddStop(stops, MoveCam::GetClampXFun(end));
+  }
+}
+
+/// Where the view rests of itself: where she came in, against each end, and where a ride of the place (a lift) leaves
+/// it, with the place opened as the ride opens it, and so against the ends that this opens. The first is the view that
+/// she came in to.
 std::vector<float> CameraStops() {
   std::vector<float> stops{MainCamera().node().Position().x};
   if (!CanPan()) return stops;
-  for (const float end : {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}) {
-    const float x = MoveCam::GetClampXFun(end);
-    if (std::ranges::none_of(stops, [&](float stop) { return std::abs(stop - x) < kSameStop; })) stops.push_back(x);
+  AddEnds(stops);
+  if (const Ref<RoomBase> place = RoomBase::Instance()) {
+    const std::vector<float> rides = place->OpenForRides();
+    for (const float x : rides) AddStop(stops, x);
+    if (!rides.empty()) AddEnds(stops);
   }
   return stops;
 }
 
 /// `along COMMAND...`: runs the command with the view at each stop in turn, `{}` standing for the stop's number, and
-/// then goes back to the first. It fails once all have run, with what failed at each.
+/// then goes back to the first. A place with rides is left opened as they open it. It fails once all have run, with
+/// what failed at each.
 void Along(Driver& driver, Words& words) {
   const std::string line = words.Rest("a command");
   const std::vector<float> stops = CameraStops();
@@ -154,6 +171,30 @@ std::string LandingFault(Orc& orc, Vec2 drop, float viewMiddle) {
   return {};
 }
 
+/// How tall she stands, or about a child's height where she shows nothing yet.
+float StandingHeight(Orc& orc) {
+  constexpr float kChildHeight = 3.7f;
+  const std::optional<Rect> shown = orc.node().ActiveInHierarchy() ? ShownBounds(orc.node()) : std::nullopt;
+  return shown ? shown->max.y - shown->min.y : kChildHeight;
+}
+
+/// What a finger could take in the place that she would stand in front of, landed anywhere from `left` to `right`:
+/// its middle lies over that stretch, and below her head. Characters are left out, as they walk off; she stands in
+/// front of whoever is there only for as long as they stay.
+std::string CoveredByArrival(Orc& orc, float left, float right) {
+  const float height = StandingHeight(orc);
+  for (const Ref<ITouchItem>& item : TouchableInView()) {
+    Node& node = item->TouchNode();
+    if (node.GetAbove<Humanoid>()) continue;
+    const Vec2 middle = TouchPointOf(node);
+    if (middle.x < left || middle.x > right) continue;
+    const float floor = MyGroundLine::PointFromGround({middle.x, middle.y});
+    if (middle.y < floor + height)
+      return fmt::format("would stand in front of {}, at x = {:.2f}", node.Path(), middle.x);
+  }
+  return {};
+}
+
 /// The middle of the view now, then every middle that it can come to rest at, a unit apart, from one end of its travel
 /// to the other: a place is come back to with the view where it was left.
 std::vector<float> ViewMiddles() {
@@ -193,6 +234,18 @@ Verdict ArrivalsOnFloor(Driver&, Words&) {
   return {true, "she lands on the floor wherever the view rests"};
 }
 DRIVE_CHECK("arrivals-on-floor", ArrivalsOnFloor);
+
+/// Wherever in that band she lands, she stands in front of nothing that a finger could take there.
+Verdict ArrivalsHideNothing(Driver&, Words&) {
+  const Ref<Orc> orc = Arrival();
+  if (!MyGlobal::Instance().HasGround() || !orc) return {true, "nobody arrives here"};
+  const float middle = MainCamera().node().Position().x;
+  const float reach = RolesSwitcher::ArrivalReach(ActivePlace::Get().roomType);
+  const std::string covered = CoveredByArrival(*orc, middle - reach, middle + reach);
+  if (covered.empty()) return {true, "she hides nothing"};
+  return {false, fmt::format("dropped between x = {:.2f} and {:.2f}, she {}", middle - reach, middle + reach, covered)};
+}
+DRIVE_CHECK("arrivals-hide-nothing", ArrivalsHideNothing);
 
 }  // namespace
 }  // namespace tt

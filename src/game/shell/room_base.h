@@ -60,6 +60,10 @@ class RoomBase : public MulEntity {
   virtual void ShowSmallFishBusFun();
   virtual void BackCheckSmallFishBusFun();
 
+  /// Opens the place as its rides (a lift, say) open it, and gives the camera x at which each ride leaves the view to
+  /// rest, so that the checks of what a view shows can look there too. None, unless a ride moves the view.
+  virtual std::vector<float> OpenForRides() { return {}; }
+
   /// The parent and the order of a mini-play item while it is touched.
   Ref<Node> dragInMiniPar;
   int dragInMiniSorting = 5;

@@ -83,6 +83,11 @@ void RoomBase_Theater::OpenBothHalves() {
   EventManager::Send(EventID::UpdateCamInfo);
 }
 
+std::vector<float> RoomBase_Theater::OpenForRides() {
+  OpenBothHalves();
+  return {MoveCam::GetClampXFun(camStartPosX)};
+}
+
 void RoomBase_Theater::DoneLoading(const Args& args) {
   Base::DoneLoading(args);
   resetScene();

@@ -37,6 +37,8 @@ class RoomBase_Theater : public RoomBase {
   void DoneLoading(const Args& args) override;
   void SetCamPos() override;
   void CheckSmallFishBusFun() override;
+  /// The lift opens both halves and leaves the view by itself.
+  std::vector<float> OpenForRides() override;
 
   /// Whoever rides the bus gets off into `half`, about its middle.
   void MoveFishBusGoodsFun(Qob_SmallFishBus& bus, Node& half);
