@@ -30,6 +30,10 @@ constexpr int kUploadBandRows = 64;
 /// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
 /// and what they wear on their heads. It is made only for a crowd (below), so a place with eight keeps its memory.
 constexpr size_t kSheetBudget = size_t{20} << 20;
+/// The most of a page at its full size that the sheet holds: a few of its strips, as of the characters' shadows, but
+/// not a place's scenery, which would be held twice for the sake of the few batches that draw characters over it. Such
+/// a page's batches draw from its own copy.
+constexpr size_t kMaxFullSizeOnSheet = size_t{4} << 20;
 /// How often a picture's batches must want to share pages before the sheet is made for them: a crowd of characters
 /// wants it (4,000 to 6,700 times for 128), a place with eight does not (up to 1,150 in MyHome, 920 in the station).
 constexpr int kSheetWorthWants = 2000;
@@ -366,6 +370,10 @@ void Gpu::PreparePages(const DrawList& list) {
   for (size_t i = 0; i < list.Batches().size(); ++i) RemapStrips(list, list.Batches()[i], batchOnSheet[i]);
 }
 
+bool Gpu::Sheet::Wanted::Fits() const {
+  return copy->halved || sizeof(Rgba) * page->Width() * copy->height <= kMaxFullSizeOnSheet;
+}
+
 Gpu::Sheet::Member* Gpu::Sheet::Find(uint64_t copy) {
   const auto found = std::ranges::find(members, copy, &Member::copy);
   return found == members.end() ? nullptr : &*found;
@@ -386,14 +394,15 @@ void Gpu::PrepareSheet(const DrawList& list) {
     }
   }
   // The sheet costs as much memory again as what it holds, so it is made only for a crowd; a sheet left unused is let
-  // go a few seconds later, as any idle copy is.
+  // go a few seconds later, as any idle copy is. Only what it could hold counts: a place whose scenery would share
+  // batches with its few characters is no crowd.
   int wants = 0;
-  for (const Sheet::Wanted& wanted : wantedCopies) wants += wanted.wants;
+  for (const Sheet::Wanted& wanted : wantedCopies) wants += wanted.Fits() ? wanted.wants : 0;
   const bool worthIt = wants >= (sheet.name ? kSheetWorthWants / 2 : kSheetWorthWants);
   bool lacks = false;
   for (const Sheet::Wanted& wanted : wantedCopies) {
     const bool refused = std::ranges::find(sheet.refused, wanted.copy->serial) != sheet.refused.end();
-    lacks |= !sheet.Find(wanted.copy->serial) && !refused;
+    lacks |= wanted.Fits() && !sheet.Find(wanted.copy->serial) && !refused;
   }
   if (worthIt && lacks) MakeSheet();
 
@@ -434,13 +443,19 @@ void Gpu::MakeSheet() {
   std::ranges::stable_sort(wantedCopies, std::greater{}, &Sheet::Wanted::wants);
   const auto widthOf = [](const Sheet::Wanted& wanted) { return wanted.page->Width() / (wanted.copy->halved ? 2 : 1); };
   int width = 0;
-  for (const Sheet::Wanted& wanted : wantedCopies) width = std::max(width, widthOf(wanted));
+  for (const Sheet::Wanted& wanted : wantedCopies) {
+    if (wanted.Fits()) width = std::max(width, widthOf(wanted));
+  }
 
   Sheet made;
   std::array<int, 2> columns{};  // how far down each half of the sheet is filled
   for (const Sheet::Wanted& wanted : wantedCopies) {
     const Texture& page = *wanted.page;
     const Texture::Resident& copy = *wanted.copy;
+    if (!wanted.Fits()) {
+      made.refused.push_back(copy.serial);
+      continue;
+    }
     const int scale = copy.halved ? 2 : 1;
     const bool half = 2 * widthOf(wanted) <= width;
     Sheet::Member member{copy.serial, scale, {}, {}};
@@ -474,7 +489,11 @@ void Gpu::MakeSheet() {
   if (sheet.name) released.push_back({.name = sheet.name});
   sheet = {};
   for (const Texture* page : residentPages) page->onSheet = {};
-  if (made.members.empty()) return;
+  // One copy alone lets no batch share: it is not held twice for nothing, nor looked at again until another is wanted.
+  if (made.members.size() < 2) {
+    for (const Sheet::Wanted& wanted : wantedCopies) sheet.refused.push_back(wanted.copy->serial);
+    return;
+  }
   for (const Sheet::Wanted& wanted : wantedCopies) {
     if (made.Find(wanted.copy->serial)) wanted.page->onSheet[wanted.copy == &wanted.page->shrunk ? 1 : 0] = true;
   }

@@ -56,6 +56,8 @@ class Gpu {
       const Texture* page;
       Texture::Resident* copy;
       int wants;  ///< How often the latest list would have shared it.
+      /// Whether the sheet may hold it: a page at its size only for a few of its strips.
+      bool Fits() const;
     };
     std::vector<Member> members;
     std::vector<uint64_t> refused;  ///< The copies that it had no room for when it was made.

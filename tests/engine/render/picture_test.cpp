@@ -169,6 +169,27 @@ TEST_F(BakedSprites, ThinLinesSurviveBeingDrawnSmall) {
   EXPECT_TRUE(IsNear(At({1, 1}), {64, 64, 64, 255}));
 }
 
+TEST_F(BakedSprites, ACrowdSharesNoPageTheSizeOfAPlacesSceneryWithTheRest) {
+  // A crowd of small pictures, each over a scenery page drawn at its size: enough wishes to share for a sheet.
+  constexpr int kPairs = 1000;
+  const Pixels scenery(1200, 1000, Premultiplied(kRed));
+  SpriteRenderer& first = ShowPage("scenery.page", scenery, 120);
+  first.node().SetPosition({-60, -50, 0});
+  SpriteRenderer& small = ShowPage("small.page", Pixels(8, 8, Premultiplied(kGreen)), 1);
+  small.node().SetPosition({2, 0, 0});
+  for (int pair = 1; pair < kPairs; ++pair) {
+    for (const SpriteRenderer* original : {&first, &small}) {
+      SpriteRenderer& copy = Node::Create("copy").Add<SpriteRenderer>();
+      copy.sprite = original->sprite;
+      copy.node().SetPosition(original->node().Position());
+    }
+  }
+  Graphics::Screenshot();
+  EXPECT_EQ(Row(), "RRGRRRRR");
+  const size_t sceneryBytes = scenery.data.size() * sizeof(Rgba);
+  EXPECT_LT(Graphics::LastStats().pageBytes, sceneryBytes + sceneryBytes / 10) << "held once, not again on a sheet";
+}
+
 TEST_F(BakedSprites, APageOutOfSightMakesRoomAndIsReadAgainWhenNeeded) {
   SpriteRenderer& old = ShowPage("old.page", Drawing({"R"}), 1);
   EXPECT_EQ(Row(), "R.......");
