@@ -22,6 +22,7 @@
 namespace tt {
 
 DEFINE_TYPE(PaintSurface);
+DEFINE_TYPE(StampSurface);
 DEFINE_TYPE(PaintPainter);
 DEFINE_TYPE(PaintBrush);
 DEFINE_TYPE(Paint);
@@ -147,9 +148,42 @@ void Brush_Line::WireTap() {
   }
 }
 
-// The picture on a panel
+// What the two pictures share
 
-void Paint::OnCreate() { isStartEraser = isEndEraser = false; }
+void StampSurface::OnCreate() { isStartEraser = isEndEraser = false; }
+
+void StampSurface::OnDisable() { StopSound(audioId); }
+
+void StampSurface::OnPointerDown(const PointerEvent& event) {
+  if (!canDraw) return;
+  if (choosedColor == kEraser) audioId = PlaySound(SoundType::eraser, true);
+  if (isEndEraser) return;
+  SetCamCanPan(false);
+  lastPos = event.position;
+  startDraw = true;
+  CheckPoint(event.position);
+  MyTex->Write(0, 0, picture);
+}
+
+void StampSurface::OnDrag(const PointerEvent& event) {
+  if (!canDraw || isEndEraser || !startDraw) return;
+  CheckPoint(event.position);
+  for (const Vec2& point : FillIn(lastPos, event.position, _brushLerpSize)) CheckPoint(point);
+  lastPos = event.position;
+  // Shown once for all the stamps of the move, not after each, which a fast drag would make many of in one frame.
+  MyTex->Write(0, 0, picture);
+}
+
+void StampSurface::OnPointerUp(const PointerEvent&) {
+  StopSound(audioId);
+  audioId = -1;
+  if (!canDraw || isEndEraser || !startDraw) return;
+  SetCamCanPan(true);
+  startDraw = false;
+  EndStroke();
+}
+
+// The picture on a panel
 
 void Paint::Start() {
   if (!uiTex) uiTex = node().Require<RawImage>();
@@ -166,45 +200,13 @@ void Paint::TakeBrush(float size, Color color) {
   choosedColor = color;
 }
 
-void Paint::OnDisable() { StopSound(audioId); }
-
-void Paint::OnPointerDown(const PointerEvent& event) {
-  if (!canDraw) return;
-  if (choosedColor == kEraser) audioId = PlaySound(SoundType::eraser, true);
-  if (isEndEraser) return;
-  SetCamCanPan(false);
-  lastPos = event.position;
-  startDraw = true;
-  CheckPoint(event.position);
-  MyTex->Write(0, 0, picture);
-}
-
 void Paint::CheckPoint(Vec2 screenPos) {
   if (!uiTex) return;
   const Vec2 local = uiTex->ScreenToLocal(screenPos) - uiTex->rect().Area().Center();
   StampDisc(picture, local, brushSize, ToRgba(choosedColor));
 }
 
-void Paint::OnDrag(const PointerEvent& event) {
-  if (!canDraw || isEndEraser || !startDraw) return;
-  CheckPoint(event.position);
-  for (const Vec2& point : FillIn(lastPos, event.position, _brushLerpSize)) CheckPoint(point);
-  lastPos = event.position;
-  // Shown once for all the stamps of the move, not after each, which a fast drag would make many of in one frame.
-  MyTex->Write(0, 0, picture);
-}
-
-void Paint::OnPointerUp(const PointerEvent&) {
-  StopSound(audioId);
-  audioId = -1;
-  if (!canDraw || isEndEraser) return;
-  SetCamCanPan(true);
-  startDraw = false;
-}
-
 // The picture in the place
-
-void Paint_SR::OnCreate() { isStartEraser = isEndEraser = false; }
 
 void Paint_SR::Start() {
   const Ref<BoxCollider> box = node().Get<BoxCollider>();
@@ -219,8 +221,6 @@ void Paint_SR::Start() {
   if (SR) SR->sprite = Sprite::Create(MyTex, Vec2(0.5f), kPixelsPerUnit);
 }
 
-void Paint_SR::OnDisable() { StopSound(audioId); }
-
 void Paint_SR::OnDestroy() {
   if (SR) SR->sprite = nullptr;
   MyTex = nullptr;
@@ -231,17 +231,6 @@ void Paint_SR::TakeBrush(float size, Color color) {
   choosedColor = color;
 }
 
-void Paint_SR::OnPointerDown(const PointerEvent& event) {
-  if (!canDraw) return;
-  if (choosedColor == kEraser) audioId = PlaySound(SoundType::eraser, true);
-  if (isEndEraser) return;
-  SetCamCanPan(false);
-  lastPos = event.position;
-  startDraw = true;
-  CheckPoint(event.position);
-  MyTex->Write(0, 0, picture);
-}
-
 void Paint_SR::CheckPoint(Vec2 screenPos) {
   if (!SR) return;
   const Vec2 local = Vec2(SR->node().ToLocal(ScreenToWorld(screenPos)));
@@ -250,22 +239,7 @@ void Paint_SR::CheckPoint(Vec2 screenPos) {
             ToRgba(choosedColor));
 }
 
-void Paint_SR::OnDrag(const PointerEvent& event) {
-  if (!canDraw || isEndEraser || !startDraw) return;
-  CheckPoint(event.position);
-  for (const Vec2& point : FillIn(lastPos, event.position, _brushLerpSize)) CheckPoint(point);
-  lastPos = event.position;
-  MyTex->Write(0, 0, picture);
-}
-
-void Paint_SR::OnPointerUp(const PointerEvent&) {
-  StopSound(audioId);
-  audioId = -1;
-  if (!canDraw || isEndEraser || !startDraw) return;
-  SetCamCanPan(true);
-  startDraw = false;
-  Keep();
-}
+void Paint_SR::EndStroke() { Keep(); }
 
 std::string Paint_SR::FileName() const { return fmt::format("{}/{}.png", SaveStore::kPaintingsFolder, saveName); }
 

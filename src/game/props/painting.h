@@ -75,35 +75,49 @@ class PaintBrush : public Component {
   virtual void WireTap() = 0;
 };
 
-// The picture on a panel.
-
-/// Paints round stamps of the brush's radius, in pixels, into a picture as large as its panel rectangle.
-class Paint : public PaintSurface {
+/// What the two pictures share: a finger paints round stamps along its stroke, filled in between the points that a
+/// drag reports, and the picture is shown once for each move.
+class StampSurface : public PaintSurface {
  public:
-  COMPONENT(Paint, PaintSurface, canDraw, brushSize, _brushLerpSize, choosedColor)
+  COMPONENT(StampSurface, PaintSurface, _brushLerpSize)
 
   void OnCreate() override;
-  void Start() override;
   void OnDisable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
-  void TakeBrush(float size, Color color) override;
 
   /// One stamp under that screen point.
-  void CheckPoint(Vec2 screenPos);
+  virtual void CheckPoint(Vec2 screenPos) = 0;
 
   bool isStartEraser = false, isEndEraser = false;
-  Ref<RawImage> uiTex;
   TexturePtr MyTex;
-  int mWidth = 0, mHeight = 0;
-  int brushSize = 50;
   float _brushLerpSize = 0.5f;
   int audioId = -1;
   bool startDraw = false;
   Vec2 lastPos{0};
-  /// What is painted, rows from the top; shown after every stamp.
+  /// What is painted, rows from the top; shown after every move.
   Pixels picture;
+
+ protected:
+  /// Once a stroke has ended.
+  virtual void EndStroke() {}
+};
+
+// The picture on a panel.
+
+/// Paints round stamps of the brush's radius, in pixels, into a picture as large as its panel rectangle.
+class Paint : public StampSurface {
+ public:
+  COMPONENT(Paint, StampSurface, canDraw, brushSize, _brushLerpSize, choosedColor)
+
+  void Start() override;
+  void TakeBrush(float size, Color color) override;
+  void CheckPoint(Vec2 screenPos) override;
+
+  Ref<RawImage> uiTex;
+  int mWidth = 0, mHeight = 0;
+  int brushSize = 50;
 };
 
 class MyPainter : public PaintPainter {
@@ -133,34 +147,25 @@ class Brush : public PaintBrush {
 /// Paints into a picture that covers its box collider, at 100 pixels to the unit. The picture is kept in the data
 /// folder under `saveName`, when it has one, at the end of every stroke, and shown again when the board is next built,
 /// until the player resets the places.
-class Paint_SR : public PaintSurface {
+class Paint_SR : public StampSurface {
  public:
-  COMPONENT(Paint_SR, PaintSurface, canDraw, brushSize, _brushLerpSize, choosedColor, SR, saveName)
+  COMPONENT(Paint_SR, StampSurface, canDraw, brushSize, _brushLerpSize, choosedColor, SR, saveName)
 
   Paint_SR() { canDraw = false; }
-  void OnCreate() override;
   /// Makes the picture, once the template has named where it is kept.
   void Start() override;
-  void OnDisable() override;
   void OnDestroy() override;
-  void OnPointerDown(const PointerEvent& event) override;
-  void OnDrag(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent& event) override;
   void TakeBrush(float size, Color color) override;
+  void CheckPoint(Vec2 screenPos) override;
 
-  void CheckPoint(Vec2 screenPos);
-
-  bool isStartEraser = false, isEndEraser = false;
   Ref<SpriteRenderer> SR;
-  TexturePtr MyTex;
   float mWidth = 0, mHeight = 0;
   float brushSize = 0.01f;
-  float _brushLerpSize = 0.5f;
-  int audioId = -1;
-  bool startDraw = false;
-  Vec2 lastPos{0};
   std::string saveName;
-  Pixels picture;
+
+ protected:
+  /// Keeps the picture.
+  void EndStroke() override;
 
  private:
   /// In the paintings' folder of the data folder, which a reset empties.

@@ -1,6 +1,7 @@
 #include "game/places/full_dress_shop/shop_entrance.h"
 
 #include "game/core/events/event_manager.h"
+#include "game/core/util/my_extension.h"
 #include "game/props/bubbles.h"
 
 namespace tt {
@@ -13,18 +14,6 @@ namespace {
 constexpr std::string_view kSprayMotion = "Asecond/xiangshui_pen";
 constexpr std::string_view kSprayStarts = "penxiangshui";
 constexpr float kSlideSeconds = 0.5f;
-
-void SetLocalX(Node& node, float x) {
-  Vec3 at = node.LocalPosition();
-  at.x = x;
-  node.SetLocalPosition(at);
-}
-
-void SetLocalY(Node& node, float y) {
-  Vec3 at = node.LocalPosition();
-  at.y = y;
-  node.SetLocalPosition(at);
-}
 
 }  // namespace
 
@@ -52,9 +41,9 @@ void ClothingShopMenGroupTool::InitAll() {
   arror = node().Find("arror");
   r_door = node().Find("r_door");
   l_door = node().Find("l_door");
-  if (arror) SetLocalY(*arror, arrowY);
-  if (l_door) SetLocalX(*l_door, startL);
-  if (r_door) SetLocalX(*r_door, startR);
+  if (arror) SetLocalPosY(*arror, arrowY);
+  if (l_door) SetLocalPosX(*l_door, startL);
+  if (r_door) SetLocalPosX(*r_door, startR);
   onClick.Add(this, &ClothingShopMenGroupTool::ClickFun);
   EventManager::Register(EventID::CloseLoading, this, &ClothingShopMenGroupTool::CloseLoadingCallback);
 }

@@ -6,6 +6,7 @@
 #include "game/characters/made_characters.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/util/my_extension.h"
 #include "game/goods/goods.h"
 #include "game/props/open_close.h"
 #include "game/shell/platform.h"
@@ -29,18 +30,6 @@ constexpr Vec3 kAboveTheTrain{0, 100, 0};
 /// How far a rider who finds every standing point taken may stand from one.
 constexpr float kCrowdSpread = 1;
 constexpr std::string_view kFloorName = "vessel_ground";
-
-void SetLocalX(Node& node, float x) {
-  Vec3 at = node.LocalPosition();
-  at.x = x;
-  node.SetLocalPosition(at);
-}
-
-void SetLocalY(Node& node, float y) {
-  Vec3 at = node.LocalPosition();
-  at.y = y;
-  node.SetLocalPosition(at);
-}
 
 }  // namespace
 
@@ -82,7 +71,7 @@ void SubwayStationI_tem::RollIn(float fromX, bool wasCalled) {
   MoveTime = true;
   CanOut = !wasCalled;
   DiTieMove.Kill();
-  SetLocalX(node(), fromX);
+  SetLocalPosX(node(), fromX);
   Chug(true);
   DiTieMove = Tweens::LocalMoveX(node(), ditieStartX, kArriveSeconds).OnComplete(this, [this] {
     Chug(false);
@@ -127,7 +116,7 @@ void SubwayStationI_tem::CloseDoor() {
       Chug(false);
       MoveTime = false;
       CanOut = false;
-      SetLocalX(node(), waitX);
+      SetLocalPosX(node(), waitX);
     });
   });
   RightMoveT = Tweens::LocalMoveX(*RightDoorItem, RightStartX, kDoorSeconds);
@@ -179,7 +168,7 @@ void SubwayStationI_tem::ReDriveCarBackRoom() {
   MoveCam::Instance().PlaceAtX(camX);
   MoveTime = true;
   DiTieMove.Kill();
-  SetLocalX(node(), reentryX);
+  SetLocalPosX(node(), reentryX);
   LeftMoveT = Tweens::LocalMoveX(*LeftDoorItem, LeftStartX, kDoorSeconds).OnComplete(this, [this] { FadeGlass(1); });
   RightMoveT = Tweens::LocalMoveX(*RightDoorItem, RightStartX, kDoorSeconds);
   Chug(true);
@@ -194,7 +183,7 @@ void SubwayStationI_tem::Chug(bool isMoving) {
   // A little bounce on the rails while it runs, which its riders share.
   constexpr float kBounce = 0.035f, kBounceSeconds = 0.12f;
   ChugT.Kill();
-  SetLocalY(node(), *restY);
+  SetLocalPosY(node(), *restY);
   if (isMoving) ChugT = Tweens::LocalMoveY(node(), *restY + kBounce, kBounceSeconds).SetLoops(-1, LoopType::Yoyo);
 }
 
