@@ -19,8 +19,8 @@ DEFINE_TYPE(CreateCustomAvatar);
 
 namespace {
 
-// The numbers are our rig's: its faces stand lower on it than the shares of height that another rig's would, so the
-// feet go less far down; each figure keeps its own size.
+// Set for our rig, whose faces sit low on short bodies: each figure's feet go as far below the camera's middle as
+// brings its face there, at its own size, a child smaller than a grown-up and a baby seated.
 constexpr PortraitPose kGrownPose{{0, -2.35f, 0}, 0.9f};
 constexpr PortraitPose kChildPose{{0, -1.7f, 0}, 0.65f};
 constexpr PortraitPose kBabyPose{{0, -1.1f, 0}, 1};
