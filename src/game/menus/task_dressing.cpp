@@ -12,6 +12,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel_tweens.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/character.h"
 #include "game/characters/character_data.h"
 #include "game/characters/made_characters.h"
@@ -81,13 +83,18 @@ constexpr std::array<std::string_view, UI_TaskChangeOfClothing::kStepCount> kSte
     "发型按钮点击的人数", "上衣按钮点击的人数", "下衣按钮点击的人数",
     "连衣按钮点击的人数", "耳环按钮点击的人数", "头饰按钮点击的人数"};
 
-constexpr std::array<std::string_view, 4> kReactions{"biaoqing/guzhang", "biaoqing/xingxingyan", "biaoqing/xinxinyan",
-                                                     "biaoqing/shuiwangwangyan"};
+/// A change is met, by the roll of fifteen, with one of these; the rolls without one pass unremarked.
+constexpr std::array<std::string_view, 15> kReactions{"", "biaoqing/guzhang",   "", "biaoqing/xingxingyan",
+                                                      "", "biaoqing/xinxinyan", "", "biaoqing/shuiwangwangyan"};
 constexpr std::string_view kIdle = "daiji/moren1", kWonder = "biaoqing/yihuo";
 /// In the panel, where 100 is a place's own size: she stands nearly twice as tall as there.
 constexpr float kFigureScale = 190;
 constexpr float kWonderSeconds = 4;
 constexpr std::string_view kEffectAnimation = "moren";
+constexpr float kAsleepScale = 0.75f, kButtonWakes = 0.4f;
+constexpr float kBoardWaits = 3, kBoardReturns = 0.5f, kBoardLeaves = 0.6f, kBoardComesBack = 0.8f;
+constexpr int kStarDots = 4;
+constexpr float kStarLegSeconds = 1.5f;
 /// Out of sight, where a card's picture waits to be carried.
 constexpr Vec3 kDragAway{9999, 0, 0};
 
@@ -158,6 +165,10 @@ void UI_TaskChangeOfClothing::InitAll() {
   nextBtn = panelTf->FindDeep("nextBtn");
   win = nextBtn->FindDeep("win");
   dragObj = panelTf->FindDeep("DragObj");
+  banshi = panelTf->FindDeep("banshi");
+  banshiInitX = banshi->Require<UiRect>().AnchoredPosition().x;
+  starMove = panelTf->FindDeep("StarMove");
+  for (int dot = 0; dot < kStarDots; ++dot) dots.push_back(panelTf->FindDeep("dot" + std::to_string(dot)));
   for (int step = 0; step < kStepCount; ++step) partBtns.push_back(panelTf->FindDeep("part" + std::to_string(step)));
   for (int card = 0; card < kItemsPerStep; ++card) {
     cards.push_back(panelTf->FindDeep("card" + std::to_string(card)));
@@ -181,7 +192,20 @@ void UI_TaskChangeOfClothing::OnShow(const Args& args) {
   nextBtn->SetActive(false);
   win->SetActive(false);
   dragObj->SetLocalPosition(kDragAway);
-  for (const Ref<Node>& button : partBtns) button->FindDeep("selected")->SetActive(false);
+  for (int step = 0; step < kStepCount; ++step) {
+    partBtns[step]->FindDeep("selected")->SetActive(false);
+    // A step not reached yet waits smaller, and wakes as the board brings its list.
+    partBtns[step]->SetLocalScale(Vec3(step == 0 ? 1 : kAsleepScale));
+  }
+  // The board comes in once she has had a look at her friend.
+  UiRect& board = banshi->Require<UiRect>();
+  boardTween.Kill();
+  board.SetAnchoredX(banshiInitX + kBoardAway);
+  boardTween =
+      Sequence(*this).AppendInterval(kBoardWaits).Append(Tweens::AnchorMoveX(board, banshiInitX, kBoardReturns));
+  starTween.Kill();
+  starMove->SetLocalPosition(dots[0]->LocalPosition());
+  MoveStar(1);
   for (Effect* effect : {&bodyEffect, &headEffect}) {
     for (auto* side : {&effect->front, &effect->back}) {
       for (const Ref<Skeleton>& skeleton : *side) skeleton->node().SetActive(false);
@@ -287,13 +311,11 @@ void UI_TaskChangeOfClothing::PlayEffect(Effect& effect) {
 
 void UI_TaskChangeOfClothing::React() {
   if (isPlayAnim || figures.empty()) return;
-  // One change in three or so is met with delight.
-  constexpr int kChances = 11;
-  const int roll = Random::Range(0, kChances);
-  if (roll >= static_cast<int>(kReactions.size())) return;
+  const std::string_view reactionName = kReactions[Random::Range(0, static_cast<int>(kReactions.size()))];
+  if (reactionName.empty()) return;
   isPlayAnim = true;
   for (const Ref<Character>& figure : figures) {
-    const Ref<TrackEntry> reaction = figure->PlayAnim(kReactions[roll], false);
+    const Ref<TrackEntry> reaction = figure->PlayAnim(reactionName, false);
     const auto back = [this, figure, isDressed = figure == figures.front()] {
       if (isDressed) isPlayAnim = false;
       if (figure) figure->PlayAnim(kIdle, true);
@@ -340,11 +362,29 @@ void UI_TaskChangeOfClothing::EndCarry(ClothingItem& card, const PointerEvent& e
   if (onHer) PressItemBtn(card.index);
 }
 
+void UI_TaskChangeOfClothing::MoveStar(int dot) {
+  starTween = Tweens::LocalMove(*starMove, dots[dot]->LocalPosition(), kStarLegSeconds)
+                  .SetEase(Ease::InOutSine)
+                  .OnComplete(this, [this, dot] { MoveStar((dot + 1) % kStarDots); });
+}
+
+void UI_TaskChangeOfClothing::SlideToStep(int step) {
+  UiRect& board = banshi->Require<UiRect>();
+  // A step passed while the board was still on its way has its button awake at once.
+  boardTween.Kill();
+  for (int passed = 1; passed < step; ++passed) partBtns[passed]->SetLocalScale(Vec3(1));
+  boardTween = Sequence(*this)
+                   .Append(Tweens::AnchorMoveX(board, banshiInitX + kBoardAway, kBoardLeaves))
+                   .AppendCallback([this, step] { ShowStep(step); })
+                   .Append(Tweens::AnchorMoveX(board, banshiInitX, kBoardComesBack))
+                   .Append(Tweens::Scale(*partBtns[step], Vec3(1), kButtonWakes));
+}
+
 void UI_TaskChangeOfClothing::NextBtnClick() {
   PlayClickSound();
   if (curStep < kStepCount - 1) {
     ++curStep;
-    ShowStep(curStep);
+    SlideToStep(curStep);
     if (curStep == kStepCount - 1) win->SetActive(true);
     return;
   }
@@ -391,6 +431,8 @@ void UI_TaskChangeOfClothing::OnHide() {
   figures.clear();
   curSelectItemImg = {};
   isPlayAnim = false;
+  boardTween.Kill();
+  starTween.Kill();
 }
 
 // ---- the arrival

@@ -49,6 +49,8 @@ class UI_TaskChangeOfClothing : public UIBase {
   static constexpr float kDragStart = 10;
   /// How long the light of a change stays up.
   static constexpr float kEffectSeconds = 2.7f;
+  /// How far right of its place the item board waits while it is away: beyond the screen's edge.
+  static constexpr float kBoardAway = 2000;
 
   void InitAll() override;
   void OnShow(const Args& args) override;
@@ -82,8 +84,14 @@ class UI_TaskChangeOfClothing : public UIBase {
   void PlayEffect(Effect& effect);
   void ChangeCurSelectItemImg(int card);
   void PositionDragLayer(Vec2 screenPoint);
+  /// The board leaves, the step's list fills while it is away, it comes back, and the step's button wakes.
+  void SlideToStep(int step);
+  void MoveStar(int dot);
 
-  Ref<Node> nextBtn, win, dragObj;
+  Ref<Node> nextBtn, win, dragObj, banshi, starMove;
+  std::vector<Ref<Node>> dots;
+  Tween boardTween, starTween;
+  float banshiInitX = 0;
   std::vector<Ref<Node>> partBtns, cards;
   /// Her friend, and her friend's reflection, dressed alike.
   std::vector<Ref<Character>> figures;
