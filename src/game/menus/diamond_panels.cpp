@@ -189,8 +189,10 @@ Task DiamondCounter::Burst(Ref<DiamondCounter> counter, Vec3 localPoint, int add
     if (static_cast<int>(particles.size()) >= flying) break;
     co_await NextFrame();
   }
-  co_await Seconds(kGlowLingers);
-  if (glow) glow->Finished();
+  if (glow) {
+    co_await Seconds(kGlowLingers);
+    if (glow) glow->Finished();
+  }
   co_await Seconds(kBurstLingers);
   if (effect) effect->DelayDestroy(Effect::DestroyType::collect, kBurstRelease);
   settle();
