@@ -63,16 +63,25 @@ Ref<Goods> FirstGoodsBelow(const Node& parent) {
 
 void PuffAt(Vec3 where) { SpawnManager::CreatEffect(kPuff, MyGlobal::activeRoom_Tf(), where); }
 
+/// Drops what comes out of a parcel or a box. Opened on the packing table, it falls past the table: there it would be
+/// wrapped again at once, and never come back.
+void DropOutOf(Goods& goods, const Goods& opened) {
+  const Ref<Vessel> under = opened.parentVessel;
+  if (under && under->node().Get<DaBaoVessel>()) goods.wasInVessels.push_back(under);
+  goods.HitVessel();
+}
+
 }  // namespace
 
 void DropAllFrom(Vessel& vessel) {
   vessel.SetVesselCanUse(false);
+  const Ref<Goods> owner = vessel.node().GetAbove<Goods>();
   const std::vector<Ref<Goods>> standing = vessel.GoodsInside();
   for (const Ref<Goods>& goods : standing) {
     if (!goods || !goods->node().IsInside(vessel.node())) continue;
     goods->OutVessel(true);
     goods->node().SetParent(MyGlobal::activeRoom_Tf());
-    goods->HitVessel();
+    owner ? DropOutOf(*goods, *owner) : goods->HitVessel();
   }
 }
 
@@ -183,7 +192,7 @@ void OfficePackageBoxToy::Open() {
     wrapped->node().SetActive(true);
     wrapped->node().SetParent(MyGlobal::activeRoom_Tf());
     wrapped->SetLocalScale(wrapped->defScale);
-    wrapped->HitVessel();
+    DropOutOf(*wrapped, *this);
   }
   OutVessel(true);
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
@@ -229,13 +238,13 @@ void OfficeGiftBoxToy::MakeGift() {
     if (error != std::errc() || end != value.data() + value.size()) {
       return Log::Error("解析普通物品/食物信息失败:{}", value);
     }
-    if (const Ref<Goods> gift = SpawnManager::CreateObject(id, room, pos()).Get<Goods>()) gift->HitVessel();
+    if (const Ref<Goods> gift = SpawnManager::CreateObject(id, room, pos()).Get<Goods>()) DropOutOf(*gift, *this);
   } else if (kind == "clothes") {
     if (value.empty()) return Log::Error("解析普通物品/食物信息失败:{}", value);
     const Ref<FloorClothes> garment = SpawnManager::CreateObject(kLooseGarmentId, room, pos()).Get<FloorClothes>();
     if (!garment) return;
     garment->SetClothes(value);
-    garment->HitVessel();
+    DropOutOf(*garment, *this);
   }
 }
 

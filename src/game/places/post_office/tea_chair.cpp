@@ -9,7 +9,8 @@ DEFINE_TYPE(Qob_DrinkTeaSingleChiar);
 void Qob_DrinkTeaSingleChiar::InitAll() {
   Base::InitAll();
   onChildAddedFin.Add(this, [](Goods& goods) {
-    if (auto* orc = dynamic_cast<Orc*>(&goods)) orc->requestData().CreateReqSickRightNow(CharacterRequestType::Sofa_DrinkTea);
+    if (auto* orc = dynamic_cast<Orc*>(&goods))
+      orc->requestData().CreateReqSickRightNow(CharacterRequestType::Sofa_DrinkTea);
   });
 }
 
