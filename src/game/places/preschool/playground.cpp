@@ -55,7 +55,8 @@ void Preschool_HuaTi::SlideDown(Goods& goods) {
   goods.LockTouch();
   PlaySound(SoundType::Preschool_huati);
   const Ref<Goods> rider = &goods;
-  MoveT = Tweens::Move(goods.node(), endPos->Position(), kSlideSeconds).OnComplete(this, [this, rider] { Land(rider); });
+  MoveT =
+      Tweens::Move(goods.node(), endPos->Position(), kSlideSeconds).OnComplete(this, [this, rider] { Land(rider); });
 }
 
 void Preschool_HuaTi::Land(Ref<Goods> goods) {
