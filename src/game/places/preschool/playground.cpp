@@ -25,7 +25,8 @@ constexpr float kSlideSeconds = 1;
 
 /// The board's turn to its first end when two sit down, and each half of the rocking after it.
 constexpr float kRockSeconds = 1;
-/// Our angles are read back exactly as they were set, so only a board that has reached its left end counts as there.
+/// The board's angle is worked out from its node's, so a board that has come to rest at its left end may read a hair
+/// above 0 and still counts as there.
 constexpr float kAtEnd = 1e-4f;
 /// Our drawing is level halfway through the board's swing, so the node turns this far either side of it. Our world's
 /// angles run anticlockwise, and the board's from its left end down, so they are of opposite sign.
