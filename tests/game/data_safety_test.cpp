@@ -65,6 +65,12 @@ constexpr std::string_view kPlayMore = R"(goto SCRoomTest
 drag teddy to EastTable1/top
 call chara_1 SetNeed hunger 95
 )";
+// The preschool with a seed sown in a flower bed, so that its records are among those damaged.
+constexpr std::string_view kPlayInThePreschool = R"(goto Preschool
+carry 0 berrySeeds to bedA+0.4,1.5
+expect eventually bedA seedID 0
+up 0
+)";
 // Her page reads her own look and its portrait.
 constexpr std::string_view kFindsFirstPlay = R"(goto SCRoomTest
 expect count teddy 1
@@ -96,7 +102,7 @@ expect chara_1 need hunger 85..95
 class DataSafety : public testing::Test, public Workshop {
  protected:
   void SetUp() override {
-    const ToolResult played = Drive(kPlay, "--data-dir played");
+    const ToolResult played = Drive(std::string(kPlayInThePreschool) + std::string(kPlay), "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
 
