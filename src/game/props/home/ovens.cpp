@@ -83,6 +83,8 @@ void TevHotSmoke::OnDestroy() { wait.Stop(); }
 void Vessel_FurnKaoXiang::InitAll() {
   Base::InitAll();
   ShowTime(0);
+  // Open as it is made; the end of a place's loading then shuts it on what it holds.
+  SwitchFun(true);
   if (openBtn)
     openBtn->onTouchClick.Add(this, [this] {
       if (!isCooking) SwitchFun(true);
