@@ -63,6 +63,7 @@ void Furniture_OnGround::FollowFinger() {
 
 void Furniture_OnGround::InitAll() {
   Base::InitAll();
+  if (groundSpace_Coll2D) ground_Vessel = groundSpace_Coll2D->node().Get<OnGroundFurniture_GroundVessel>();
   onInVessel.Add(
       this, [this](Vessel& vessel) { EnableOwnVessels(static_cast<bool>(vessel.node().Get<FurnVessel_Ground>())); });
   onOutVessel.Add(this, [this](Vessel&) { EnableOwnVessels(false); });

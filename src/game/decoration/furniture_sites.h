@@ -4,6 +4,8 @@
 
 namespace tt {
 
+class OnGroundFurniture_GroundVessel;
+
 /// A staircase's kind: its name's second word begins with "louti".
 bool IsStairsKind(FurnitureType kind);
 
@@ -28,6 +30,8 @@ class Furniture_OnGround : public Furniture {
   float LowestStairY() const;
 
   bool CanLouTiMinY = false;
+  /// The strip it stands on, as a floor for goods; it takes them only while the piece stands on a floor.
+  Ref<OnGroundFurniture_GroundVessel> ground_Vessel;
 
  protected:
   void FollowFinger() override;

@@ -19,6 +19,7 @@ DEFINE_TYPE(FurnVessel);
 DEFINE_TYPE(FurnVessel_Ground);
 DEFINE_TYPE(FurnVessel_FrontWall);
 DEFINE_TYPE(FurnVessel_Window);
+DEFINE_TYPE(OnGroundFurniture_GroundVessel);
 
 namespace {
 
@@ -259,6 +260,43 @@ void FurnVessel_Window::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   Furniture& piece = *goods.node().Get<Furniture>();
   const FurnBox box = piece.groundSpaceBounds();
   SlideInto(piece, {piece.pos().x, piece.pos().y, pos().z}, FurnitureSiteType::window, box);
+}
+
+OnGroundFurniture_GroundVessel::OnGroundFurniture_GroundVessel() {
+  Mytitle = _MyTitleEnum::groundVessel;
+  maxCount = kUnlimited;
+}
+
+void OnGroundFurniture_GroundVessel::Start() {
+  Base::Start();
+  coll2D = node().Get<Collider>();
+  if (coll2D) node().SetLocalPosition({Vec2(node().LocalPosition()), coll2D->Bounds().Height() / 2});
+}
+
+Ref<Vessel> OnGroundFurniture_GroundVessel::OuterVessel() const {
+  const Ref<Node> parent = node().Parent();
+  return parent ? parent->GetAbove<Vessel>() : nullptr;
+}
+
+Vec3 OnGroundFurniture_GroundVessel::InFront(Vec3 dropPos) const {
+  const float bottom = coll2D ? coll2D->Bounds().min.y : pos().y;
+  return {dropPos.x, bottom - kInFront, dropPos.z};
+}
+
+void OnGroundFurniture_GroundVessel::InVessel(Goods& goods, Vec3 dropPos) { HowDoInVessel(goods, dropPos); }
+
+void OnGroundFurniture_GroundVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  if (const Ref<Vessel> outer = OuterVessel()) outer->InVessel(goods, InFront(dropPos));
+}
+
+Vec3 OnGroundFurniture_GroundVessel::GetEndPosInVessel(Goods& goods, Vec3 dropPos) {
+  const Ref<Vessel> outer = OuterVessel();
+  if (!outer) return Vec3(0);
+  // Asked of the floor around without its fall, which only a real drop would start.
+  const Ease ease = std::exchange(putInEase, Ease::Unset);
+  const Vec3 end = outer->GetEndPosInVessel(goods, InFront(dropPos));
+  putInEase = ease;
+  return end + outer->pos() - pos();
 }
 
 }  // namespace tt

@@ -82,4 +82,34 @@ class FurnVessel_Window : public FurnVessel_FrontWall {
   bool IsOwnKind(const Furniture& piece) const override;
 };
 
+/// The strip of floor that a standing piece stands on (its child `GroundColl`), as a floor for goods: what is let go
+/// over it is handed to the floor that holds the piece, just in front of the strip, so that it never stands hidden
+/// behind the piece. It keeps nothing itself, so nothing of it is saved, and it goes wherever the piece goes.
+class OnGroundFurniture_GroundVessel : public Vessel {
+ public:
+  COMPONENT(OnGroundFurniture_GroundVessel, Vessel)
+
+  /// How far in front of the strip what is handed on stands.
+  static constexpr float kInFront = 0.1f;
+
+  OnGroundFurniture_GroundVessel();
+  void Start() override;
+  using Vessel::InVessel;
+  /// Goes straight to HowDoInVessel: the goods are never listed here.
+  void InVessel(Goods& goods, Vec3 dropPos) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  /// Where the floor around would put it, in this vessel's own space; the origin without such a floor.
+  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
+  FloorRole GetFloorRole() const override { return FloorRole::kRaisedFloor; }
+
+  /// Its own collider, the strip.
+  Ref<Collider> coll2D;
+
+ private:
+  /// The nearest vessel around the piece: normally the floor that it stands on.
+  Ref<Vessel> OuterVessel() const;
+  /// The point in front of the strip below the drop point, in the world.
+  Vec3 InFront(Vec3 dropPos) const;
+};
+
 }  // namespace tt
