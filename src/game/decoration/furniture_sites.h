@@ -49,11 +49,21 @@ class Furniture_FrontWall : public Furniture {
   void HitVessel(Vec2 rayOrigin) override;
 };
 
-/// A window, which stays where it is dropped in an opening.
+/// A window, which stays where it is dropped in an opening; or a partition made to stand in a doorway ("geduan" its
+/// kind's second word), which stands on the opening's foot.
 class Furniture_Window : public Furniture_FrontWall {
  public:
   COMPONENT(Furniture_Window, Furniture_FrontWall)
+
+  /// A partition of a doorway.
+  bool IsDoorwayPartition() const;
+
+ protected:
+  void FollowFinger() override;
 };
+
+/// A partition's kind: its name's second word begins with "geduan".
+bool IsPartitionKind(FurnitureType kind);
 
 /// Hangs from the ceiling: it follows the finger only within its band, and stays wherever it is let go.
 class Furniture_Ceiling : public Furniture {

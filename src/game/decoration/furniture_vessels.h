@@ -68,18 +68,24 @@ class FurnVessel_FrontWall : public FurnVessel {
  protected:
   bool Takes(const Furniture& piece) const;
   virtual bool IsOwnKind(const Furniture& piece) const;
+  /// A piece that may rise above the top of the wall or opening: a staircase on a wall, a partition in an opening.
+  virtual bool MayBeTaller(const Furniture& piece) const;
 };
 
-/// An opening in a wall, which takes a window and keeps it where it is dropped.
+/// An opening in a wall, which takes a window and keeps it where it is dropped, or a doorway, which takes a partition
+/// too, however tall, and stands it on its foot.
 class FurnVessel_Window : public FurnVessel_FrontWall {
  public:
   COMPONENT(FurnVessel_Window, FurnVessel_FrontWall)
 
   void InitAll() override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  /// Where a piece would go: a window where it is, a doorway's partition on the opening's foot.
+  FurnBox FitInOpening(const Furniture& piece) const;
 
  protected:
   bool IsOwnKind(const Furniture& piece) const override;
+  bool MayBeTaller(const Furniture& piece) const override;
 };
 
 /// The strip of floor that a standing piece stands on (its child `GroundColl`), as a floor for goods: what is let go
