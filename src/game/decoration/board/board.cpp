@@ -46,6 +46,18 @@ constexpr float kPulseSeconds = 0.35f;
 constexpr int kFramesAfterSave = 5;
 constexpr EffectBaseIdType kCharaPuff = EffectBaseIdType(2001);
 
+/// Whether the body is drawn at all, and wholly opaque: neither its picture nor any group above it is faded.
+bool IsSolid(const Node& body, const Node& canvas) {
+  const Ref<Image> picture = body.Get<Image>();
+  if (!picture || !picture->IsActive() || !picture->sprite || picture->color.a < 1) return false;
+  for (const Node* each = &body; each && each != &canvas; each = each->Parent().get()) {
+    for (const Ref<CanvasGroup>& group : each->GetAll<CanvasGroup>()) {
+      if (group->IsActive() && group->alpha < 1) return false;
+    }
+  }
+  return true;
+}
+
 // The content template of each tab; a tab without one has none.
 int ContentIdOf(FurnTitleType title) {
   switch (title) {
@@ -144,7 +156,7 @@ void Banshi_Furniture::CoverRoom(bool covers) {
   for (Ref<Node> above = canvas ? canvas->node().Parent() : nullptr; above; above = above->Parent()) {
     if (const Ref<Canvas> outer = above->Get<Canvas>()) canvas = outer;
   }
-  if (!canvas) return;
+  if (!canvas || !IsSolid(*body, canvas->node())) return;
   UiRect& rect = body->Require<UiRect>();
   const Rect world = rect.WorldArea();
   const Vec2 inset = kOpaqueInset * world.Size() / rect.Size();
