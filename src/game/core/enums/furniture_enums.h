@@ -165,7 +165,9 @@ ENUM(FurnitureType, none, carpet_01, carpet_02, carpet_03, carpet_04, carpet_05,
      // The last of it: the four-poster, the two ovens of her own, the drink dispenser and its cup, the mirror that
      // twinkles, and the kitchen rack with its pan, ladle, spatula and kettle.
      home_chuang5, home_kaoxiang2, home_kaoxiang3, home_yinshuiji2, toy_beizi1, home_jingzi5, home_chugui1, toy_guo1,
-     toy_shaozi1, toy_chanzi1, toy_shuihu1);
+     toy_shaozi1, toy_chanzi1, toy_shuihu1,
+     // A curtain of shells that stands in a doorway.
+     home_geduan3);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.
