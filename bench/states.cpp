@@ -221,7 +221,7 @@ void CompareStateChanges() {
                                 Change::Value,          Change::Unit,
                                 Change::VertexUnit,     Change::VertexUnitInOneCall,
                                 Change::PlainInOneCall, Change::PlainChangingTexture};
-  constexpr std::array kNames{"58 calls of the units program, nothing changing between them",
+  constexpr std::array kNames{"58 calls of a program that samples one of two units, nothing changing between them",
                               "the same, the texture changing",
                               "the same, a value of the program changing",
                               "the same, the unit that a value names changing",

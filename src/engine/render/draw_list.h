@@ -18,8 +18,7 @@ struct Vertex {
   Vec2 position{0};
   Vec2 uv{0};
   Rgba color{255, 255, 255, 255};
-  /// Which of its batch's textures it is drawn from, for a batch that draws from several. GL's copy of it names the
-  /// texture unit instead, for a call that draws several batches (`Gpu::PlanUnitCalls`).
+  /// Which of its batch's textures it is drawn from, for a batch that draws from several.
   uint8_t page = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
-#include <numeric>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -40,41 +39,27 @@ constexpr size_t kMaxFullSizeOnSheet = size_t{4} << 20;
 constexpr int kSheetWorthWants = 2000;
 /// Comfortably below what any GL allows.
 constexpr int kMaxSheetRows = 16384;
-/// Texture units below this are for the programs' own textures, bound batch by batch; those from it up hold pages for
-/// the calls that draw many of them at once.
-constexpr int kFirstPageUnit = DrawList::kMaxTextures;
-/// The most textures that one call of plain batches draws from: software GL has 32 units.
-constexpr int kMostPageUnits = 29;
-/// The most bytes of textures that one such call draws from. Software GL keeps every texture that a call could sample
-/// until the frame is drawn, and its work on the drawing thread grew threefold in the hub with 29 units full.
-constexpr size_t kUnitCallBytes = size_t{40} << 20;
-/// The most pixels that a batch drawn from the units may cover. Sampling whichever unit a triangle names costs software
-/// GL a quarter more for each pixel than sampling one texture, which a few changes of texture cost less than.
-constexpr float kMostUnitPixels = 100000;
 /// Shaders get the time wrapped, so that it keeps its precision. Whole frequencies wrap without a jump.
 constexpr double kShaderTimePeriod = 200 * std::numbers::pi;
 
-constexpr const char* kVertexSource = R"(#version 320 es
+constexpr const char* kVertexSource = R"(#version 300 es
 uniform mat4 worldToClip;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-layout(location = 3) in uint vertexUnit;
 out vec2 uv;
 out vec2 world;
 out vec4 color;
-flat out uint pageUnit;
 void main() {
   // Depth has done its work in the sorting, and must not clip anything.
   gl_Position = vec4((worldToClip * vec4(position, 0.0, 1.0)).xy, 0.0, 1.0);
   uv = vertexUv;
   world = position;
   color = vertexColor;
-  pageUnit = vertexUnit;
 })";
 
 // High precision throughout: software GL emulates half floats, and is slower for it.
-constexpr const char* kFragmentStart = R"(#version 320 es
+constexpr const char* kFragmentStart = R"(#version 300 es
 precision highp float;
 precision highp sampler2D;
 in vec2 uv;
@@ -89,18 +74,8 @@ uniform float _Time;
 /// Made on first use and never destroyed, since textures may outlive any static object.
 Gpu* instance = nullptr;
 
-/// The plain program, drawing from whichever page unit each triangle's vertices name, so that one call draws from many
-/// textures and no texture changes between them. The index need not be the same across the call: software GL shades
-/// each triangle apart, taking the unit of the triangle that it shades.
-const Program& UnitsProgram() {
-  static const Program program{"pixel = texture(_Pages[pageUnit], uv) * color;"};
-  return program;
-}
-
-std::string FragmentSource(const Program& program, size_t pageUnits) {
+std::string FragmentSource(const Program& program) {
   std::string source = kFragmentStart;
-  if (&program == &UnitsProgram())
-    source += fmt::format("uniform sampler2D _Pages[{}];\nflat in uint pageUnit;\n", pageUnits);
   for (const Program::Input& input : program.values) source += fmt::format("uniform vec4 {};\n", input.name);
   for (const char* texture : program.textures) {
     if (texture) source += fmt::format("uniform sampler2D {};\n", texture);
@@ -227,15 +202,6 @@ size_t Gpu::BytesOf(const Texture& texture) {
   return row * texture.resident.height + row * texture.shrunk.height / 4;
 }
 
-/// What GL holds of the copy that draws the texture at `mipLevel`, its mipmaps included.
-size_t Gpu::CopyBytes(const Texture& texture, int mipLevel) {
-  const Texture::Resident& copy = texture.IsPage() ? CopyFor(texture, mipLevel) : texture.resident;
-  const int scale = copy.halved ? 2 : 1;
-  const size_t bytes =
-      sizeof(Rgba) * (texture.Width() / scale) * ((texture.IsPage() ? copy.height : texture.Height()) / scale);
-  return copy.hasMipmaps ? bytes + bytes / 3 : bytes;
-}
-
 Texture::Resident& Gpu::CopyFor(const Texture& page, int mipLevel) {
   const bool halves = page.Halves();
   return mipLevel > 0 && halves ? page.shrunk : page.resident;
@@ -258,12 +224,7 @@ Gpu::Gpu() {
   SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
   SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  glEnableVertexAttribArray(3);
-  glVertexAttribIPointer(3, 1, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, page)));
   glDisable(GL_DITHER);
-  GLint units = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
-  pageUnits.resize(std::clamp(units - kFirstPageUnit, 0, kMostPageUnits));
 
   for (const bool repeats : {false, true}) {
     glGenSamplers(kMipLevels, samplers[repeats].data());
@@ -291,7 +252,6 @@ void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
 
 void Gpu::DeleteReleased() {
   for (const Texture::Resident& resident : released) {
-    ForgetUnitsOf(resident.name);
     glDeleteFramebuffers(1, &resident.framebuffer);
     glDeleteRenderbuffers(1, &resident.stencil);
     glDeleteTextures(1, &resident.name);
@@ -314,7 +274,6 @@ int Gpu::Draw(const DrawList& list, const Pass& pass) {
     for (int column = 0; column < 4; ++column) worldToClip[column].y *= -1;
     corner.y = pass.target->height - corner.y - size.y;
   }
-  PlanUnitCalls(list, worldToClip, Vec2(size));
   glViewport(corner.x, corner.y, size.x, size.y);
   glScissor(corner.x, corner.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
@@ -333,13 +292,6 @@ int Gpu::Draw(const DrawList& list, const Pass& pass) {
   const DrawList::State* previous = nullptr;
   for (size_t i = 0; i < list.Batches().size(); ++i) {
     const DrawList::Batch& batch = list.Batches()[i];
-    if (batchCall[i] >= 0) {
-      const UnitCall& call = unitCalls[batchCall[i]];
-      DrawUnitCall(list, call, worldToClip);
-      previous = nullptr;
-      i = call.endBatch - 1;
-      continue;
-    }
     if (batch.state.program == &Program::Pages()) {
       DrawPages(list, batch, batchOnSheet[i], worldToClip);
       previous = nullptr;
@@ -354,137 +306,6 @@ int Gpu::Draw(const DrawList& list, const Pass& pass) {
     DrawTriangles(batch.firstIndex, batch.indexCount);
   }
   return drawCalls;
-}
-
-bool Gpu::DrawsFromUnits(const DrawList::State& state) {
-  return state.program == &Program::Plain() || state.program == &Program::Pages();
-}
-
-/// Gathers plain batches in a row that blend and test the stencil alike into calls of the units program, as many as
-/// the page units hold the textures of, and says in each vertex which unit it is drawn from. A change of texture
-/// costs software GL some microseconds on the thread that draws; a unit that holds what it held the frame before costs
-/// nothing. The units are given in the order that the call first draws from them, so that a picture that does not
-/// change binds nothing and software GL keeps the same compiled program.
-void Gpu::PlanUnitCalls(const DrawList& list, const Mat4& worldToClip, Vec2 viewport) {
-  unitCalls.clear();
-  unitBinds.clear();
-  batchCall.assign(list.Batches().size(), -1);
-  if (pageUnits.empty()) return;
-  // What makes a copy ready binds it to the active unit, which is the programs' own.
-  glActiveTexture(GL_TEXTURE0);
-  for (size_t i = 0; i < list.Batches().size(); ++i) {
-    const DrawList::Batch& batch = list.Batches()[i];
-    if (!DrawsFromUnits(batch.state) || PixelsOf(list, batch, worldToClip, viewport) > kMostUnitPixels) continue;
-    const auto joins = [&] {
-      if (unitCalls.empty() || unitCalls.back().endBatch != i) return false;
-      const DrawList::State& first = list.Batches()[unitCalls.back().firstBatch].state;
-      return first.blend == batch.state.blend && first.stencil == batch.state.stencil;
-    };
-    if (!joins() || !GiveUnits(list, batch, batchOnSheet[i])) {
-      unitCalls.push_back({i, i, unitBinds.size(), unitBinds.size(), 0});
-      GiveUnits(list, batch, batchOnSheet[i]);
-    }
-    unitCalls.back().endBatch = i + 1;
-    batchCall[i] = static_cast<int>(unitCalls.size() - 1);
-  }
-  // A batch alone is cheaper drawn with its own texture.
-  for (const UnitCall& call : unitCalls) {
-    if (call.endBatch - call.firstBatch == 1) batchCall[call.firstBatch] = -1;
-  }
-}
-
-/// The pixels that a batch's triangles cover, each as often as they overlap.
-float Gpu::PixelsOf(const DrawList& list, const DrawList::Batch& batch, const Mat4& worldToClip, Vec2 viewport) {
-  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-  float area = 0;
-  for (size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
-    const Vec2 a = list.Vertices()[indices[corner]].position, b = list.Vertices()[indices[corner + 1]].position,
-               c = list.Vertices()[indices[corner + 2]].position;
-    area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-  }
-  // Half the parallelograms, from the world to clip space and on to pixels, a clip unit being half the viewport.
-  const float clipPerWorld = std::abs(worldToClip[0].x * worldToClip[1].y - worldToClip[0].y * worldToClip[1].x);
-  return area / 2 * clipPerWorld * viewport.x * viewport.y / 4;
-}
-
-/// Gives the batch's textures units in the call being planned, if there is room for all of them, and names them in
-/// its vertices. Nothing changes if there is not.
-bool Gpu::GiveUnits(const DrawList& list, const DrawList::Batch& batch, bool onSheet) {
-  struct Wanted {
-    Binding binding;
-    size_t bytes = 0;
-  };
-  std::array<Wanted, DrawList::kMaxTextures> wanted{};
-  const bool paged = batch.state.program == &Program::Pages();
-  if (onSheet) {
-    wanted[0] = {{sheet.name, samplers[false][0]}, SheetBytes()};
-  } else {
-    for (size_t page = 0; page < (paged ? wanted.size() : 1); ++page) {
-      const Texture* texture = batch.state.textures[page];
-      if (page > 0 && !texture) continue;
-      const Texture& drawn = texture ? *texture : Texture::White();
-      wanted[page] = {Ready(drawn, batch.state.mipLevels[page]), CopyBytes(drawn, batch.state.mipLevels[page])};
-    }
-  }
-  UnitCall& call = unitCalls.back();
-  const std::span<const Binding> given = std::span(unitBinds).subspan(call.firstBind);
-  size_t units = given.size(), bytes = call.bytes;
-  for (size_t page = 0; page < wanted.size(); ++page) {
-    const Binding& binding = wanted[page].binding;
-    const bool known =
-        std::ranges::find(given, binding) != given.end() ||
-        std::ranges::find(wanted.begin(), wanted.begin() + page, binding, &Wanted::binding) != wanted.begin() + page;
-    if (!binding.texture || known) continue;
-    ++units;
-    bytes += wanted[page].bytes;
-  }
-  const bool first = given.empty();
-  if (!first && (units > pageUnits.size() || bytes > kUnitCallBytes)) return false;
-
-  std::array<uint8_t, DrawList::kMaxTextures> unitOf{};
-  for (size_t page = 0; page < wanted.size(); ++page) {
-    const Binding& binding = wanted[page].binding;
-    if (!binding.texture) continue;
-    const std::span<const Binding> bound = std::span(unitBinds).subspan(call.firstBind);
-    size_t unit = std::ranges::find(bound, binding) - bound.begin();
-    if (unit == bound.size()) {
-      unitBinds.push_back(binding);
-      call.bytes += wanted[page].bytes;
-    }
-    unitOf[page] = static_cast<uint8_t>(unit);
-  }
-  call.endBind = unitBinds.size();
-  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-  for (const uint32_t index : indices) {
-    vertices[index].page = unitOf[paged && !onSheet ? list.Vertices()[index].page : 0];
-  }
-  return true;
-}
-
-void Gpu::DrawUnitCall(const DrawList& list, const UnitCall& call, const Mat4& worldToClip) {
-  // Software GL holds on to every texture that a call could sample until the frame is drawn, and is slower for each
-  // (kUnitCallBytes): units that the call does not draw from hold nothing.
-  const std::span<const Binding> given = std::span(unitBinds).subspan(call.firstBind, call.endBind - call.firstBind);
-  for (size_t unit = 0; unit < pageUnits.size(); ++unit) {
-    const Binding binding = unit < given.size() ? given[unit] : Binding{0, pageUnits[unit].sampler};
-    if (pageUnits[unit] == binding) continue;
-    glActiveTexture(GL_TEXTURE0 + kFirstPageUnit + unit);
-    glBindTexture(GL_TEXTURE_2D, binding.texture);
-    glBindSampler(kFirstPageUnit + unit, binding.sampler);
-    pageUnits[unit] = binding;
-  }
-  glActiveTexture(GL_TEXTURE0);
-  const DrawList::Batch& first = list.Batches()[call.firstBatch];
-  const DrawList::Batch& last = list.Batches()[call.endBatch - 1];
-  Apply({.program = &UnitsProgram(), .blend = first.state.blend, .stencil = first.state.stencil}, nullptr, worldToClip);
-  DrawTriangles(first.firstIndex, last.firstIndex + last.indexCount - first.firstIndex);
-}
-
-/// A texture that GL deletes leaves every unit that held it.
-void Gpu::ForgetUnitsOf(unsigned texture) {
-  for (Binding& binding : pageUnits) {
-    if (binding.texture == texture) binding = {};
-  }
 }
 
 void Gpu::DrawTriangles(uint32_t firstIndex, uint32_t count) {
@@ -764,7 +585,6 @@ void Gpu::Apply(const DrawList::State& state, const DrawList::State* previous, c
   }
   if (!previous || previous->blend != state.blend) SetBlend(state.blend);
   if (!previous || previous->stencil != state.stencil) SetStencil(state.stencil);
-  if (state.program == &UnitsProgram()) return;
   if (!newProgram && previous->textures == state.textures && previous->mipLevels == state.mipLevels) return;
   for (size_t unit = 0; unit < state.textures.size(); ++unit) {
     if (unit > 0 && !state.program->textures[unit - 1]) continue;
@@ -778,7 +598,7 @@ const Gpu::LinkedProgram& Gpu::Link(const Program& program) {
   LinkedProgram linked;
   linked.name = glCreateProgram();
   Compile(linked.name, GL_VERTEX_SHADER, kVertexSource);
-  Compile(linked.name, GL_FRAGMENT_SHADER, FragmentSource(program, pageUnits.size()).c_str());
+  Compile(linked.name, GL_FRAGMENT_SHADER, FragmentSource(program).c_str());
   glLinkProgram(linked.name);
   GLint succeeded = GL_FALSE;
   glGetProgramiv(linked.name, GL_LINK_STATUS, &succeeded);
@@ -795,44 +615,29 @@ const Gpu::LinkedProgram& Gpu::Link(const Program& program) {
     if (texture) glUniform1i(glGetUniformLocation(linked.name, texture), unit);
     ++unit;
   }
-  if (&program == &UnitsProgram()) {
-    std::vector<GLint> units(pageUnits.size());
-    std::iota(units.begin(), units.end(), kFirstPageUnit);
-    glUniform1iv(glGetUniformLocation(linked.name, "_Pages"), static_cast<GLsizei>(units.size()), units.data());
-  }
   return programs[&program] = std::move(linked);
 }
 
 void Gpu::Bind(const Texture& texture, int mipLevel, size_t unit) {
-  glActiveTexture(GL_TEXTURE0 + unit);
-  const Binding binding = Ready(texture, mipLevel);
-  glBindTexture(GL_TEXTURE_2D, binding.texture);
-  glBindSampler(unit, binding.sampler);
-}
-
-/// Makes GL's copy of the texture whole for drawing it at `mipLevel`, and says how it is bound. It binds the copy to
-/// the active unit if it must send it anything.
-Gpu::Binding Gpu::Ready(const Texture& texture, int mipLevel) {
   Texture::Resident& resident = texture.IsPage() ? CopyFor(texture, mipLevel) : texture.resident;
+  glActiveTexture(GL_TEXTURE0 + unit);
   if (!resident.name) Upload(texture, resident);
   // A halved copy is the page's first mipmap.
   if (resident.halved) mipLevel = std::max(0, mipLevel - 1);
+  glBindTexture(GL_TEXTURE_2D, resident.name);
+  glBindSampler(unit, samplers[texture.repeats][mipLevel]);
   resident.lastDrawn = frame;
 
-  const bool stale = resident.staleBottom > resident.staleTop;
-  const bool lacksMipmaps = mipLevel > 0 && !resident.hasMipmaps;
-  if (stale || lacksMipmaps) glBindTexture(GL_TEXTURE_2D, resident.name);
-  if (stale) {
+  if (resident.staleBottom > resident.staleTop) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, resident.staleTop, texture.width, resident.staleBottom - resident.staleTop,
                     GL_RGBA, GL_UNSIGNED_BYTE, &texture.pixels.At(0, resident.staleTop));
     resident.staleTop = resident.staleBottom = 0;
   }
-  if (lacksMipmaps) {
+  if (mipLevel > 0 && !resident.hasMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     glGenerateMipmap(GL_TEXTURE_2D);
     resident.hasMipmaps = true;
   }
-  return {resident.name, samplers[texture.repeats][mipLevel]};
 }
 
 void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {

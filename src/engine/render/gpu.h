@@ -66,32 +66,9 @@ class Gpu {
     Member* Find(uint64_t copy);
   };
 
-  /// What a texture unit holds: a copy of a texture, and how it is sampled.
-  struct Binding {
-    unsigned texture = 0;
-    unsigned sampler = 0;
-    bool operator==(const Binding&) const = default;
-  };
-  /// One draw call of plain batches in a row, each triangle drawn from whichever unit its vertices name.
-  struct UnitCall {
-    size_t firstBatch = 0;
-    size_t endBatch = 0;
-    size_t firstBind = 0;  ///< What its units hold, from the first, in `unitBinds`.
-    size_t endBind = 0;
-    size_t bytes = 0;  ///< Of the textures that they hold.
-  };
-
   Gpu();
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
-  Binding Ready(const Texture& texture, int mipLevel);
-  static bool DrawsFromUnits(const DrawList::State& state);
-  void PlanUnitCalls(const DrawList& list, const Mat4& worldToClip, Vec2 viewport);
-  static float PixelsOf(const DrawList& list, const DrawList::Batch& batch, const Mat4& worldToClip, Vec2 viewport);
-  bool GiveUnits(const DrawList& list, const DrawList::Batch& batch, bool onSheet);
-  static size_t CopyBytes(const Texture& texture, int mipLevel);
-  void DrawUnitCall(const DrawList& list, const UnitCall& call, const Mat4& worldToClip);
-  void ForgetUnitsOf(unsigned texture);
   void Upload(const Texture& texture, Texture::Resident& copy);
   void PreparePages(const DrawList& list);
   template <class F>
@@ -127,10 +104,6 @@ class Gpu {
   Sheet sheet;
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
-  std::vector<Binding> pageUnits;           ///< What the units from kFirstPageUnit up hold.
-  std::vector<UnitCall> unitCalls;
-  std::vector<Binding> unitBinds;
-  std::vector<int> batchCall;  ///< For each batch of the list, its place in `unitCalls`, or -1.
   uint64_t copiesMade = 0;
   int64_t frame = 0;
   int drawCalls = 0;  ///< Of the list being drawn.

@@ -7,25 +7,7 @@
 namespace tt {
 namespace {
 
-class DrawOrder : public PictureTest {
- protected:
-  /// Overlapping boxes of one colour a texture, in turns, and the picture that they make.
-  Pixels OverlappingBoxes(std::span<const Color> colors, int boxes) {
-    for (const Color& color : colors) textures.push_back(Texture::Create(Pixels(1, 1, Premultiplied(color))));
-    Random::Seed(7);
-    Pixels expected(160, 100, {0, 0, 0, 255});
-    for (int i = 0; i < boxes; ++i) {
-      const int left = Random::Range(0, 145), top = Random::Range(0, 85), side = Random::Range(4, 15);
-      const Vec2 corner = Vec2(left - 80, 50 - top - side) / 10.f;
-      const size_t which = i % colors.size();
-      Box(Color::White(), {corner, corner + side / 10.f}).sprite->tiles[0].texture = textures[which];
-      for (int n = 0; n < side * side; ++n) expected.At(left + n % side, top + n / side) = Premultiplied(colors[which]);
-    }
-    return expected;
-  }
-
-  std::vector<TexturePtr> textures;
-};
+using DrawOrder = PictureTest;
 using Masks = PictureTest;
 
 /// Draws whatever a test gives it.
@@ -104,18 +86,20 @@ TEST_F(DrawOrder, LeavesOutWhatIsOffHiddenOrOutOfView) {
 
 TEST_F(DrawOrder, SavingDrawCallsNeverChangesThePicture) {
   const Color colors[] = {kRed, kGreen, kBlue};
+  std::vector<TexturePtr> textures;
+  for (const Color& color : colors) textures.push_back(Texture::Create(Pixels(1, 1, Premultiplied(color))));
+
   constexpr int kBoxes = 120;
-  const Pixels expected = OverlappingBoxes(colors, kBoxes);
+  Random::Seed(7);
+  Pixels expected(160, 100, {0, 0, 0, 255});
+  for (int i = 0; i < kBoxes; ++i) {
+    const int left = Random::Range(0, 145), top = Random::Range(0, 85), side = Random::Range(4, 15);
+    const Vec2 corner = Vec2(left - 80, 50 - top - side) / 10.f;
+    Box(Color::White(), {corner, corner + side / 10.f}).sprite->tiles[0].texture = textures[i % 3];
+    for (int n = 0; n < side * side; ++n) expected.At(left + n % side, top + n / side) = Premultiplied(colors[i % 3]);
+  }
   EXPECT_TRUE(Graphics::Screenshot().data == expected.data);
   EXPECT_LT(Graphics::LastStats().drawCalls, kBoxes / 2);
-}
-
-TEST_F(DrawOrder, SmallPicturesOfManyTexturesShareACallInTheirOrder) {
-  std::vector<Color> colors;
-  for (int i = 0; i < 12; ++i) colors.push_back({i / 11.f, 1 - i / 11.f, i % 2 * 0.5f, 1});
-  const Pixels expected = OverlappingBoxes(colors, 120);
-  EXPECT_TRUE(Graphics::Screenshot().data == expected.data);
-  EXPECT_EQ(Graphics::LastStats().drawCalls, 1);
 }
 
 // As the white of a place change, or the picture shown while a place loads, covers the place behind it.
