@@ -113,7 +113,7 @@ void Kux_Vessel_Only::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   HitSth::DropAnim_Nomal(goods, goods.localPos(), this);
   goods.SetThisSortingOrder(static_cast<int>(node().Children().size()));
   goods.rotateTween.Kill();
-  goods.node().SetLocalAngles(rotitem->LocalAngles());
+  goods.SetLocalAngle(rotitem->LocalAngles());
 }
 
 // The drink dispenser

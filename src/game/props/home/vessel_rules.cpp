@@ -57,7 +57,7 @@ bool Vessel_YaShua::CanInVessel(Goods& goods) { return NameHolds(goods, kBrushNa
 void Vessel_YaShua::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   Base::HowDoInVessel(goods, dropPos);
   goods.rotateTween.Kill();
-  goods.node().SetLocalAngles(node().Child(0).LocalAngles());
+  goods.SetLocalAngle(node().Child(0).LocalAngles());
 }
 
 // The display
