@@ -69,6 +69,23 @@ TEST_F(KitchenSlots, NameSlotsMatchLetterCaseAndTheNoBabyPlaceTakesNoBabyOrPet) 
   EXPECT_TRUE(place.CanInVessel(grownUp));
 }
 
+// A slot for more than one ignores a thing's own spot, but takes the lean it gives, and keeps it in its record.
+TEST_F(KitchenSlots, ANameSlotForSeveralStandsAThingAtItsOwnLean) {
+  auto& slot = AddVessel<Kux_Vessel_Only>({0, 0}, Vec2(2));
+  slot.TypeName = "mug";
+  slot.maxCount = 2;
+  Goods& mug = AddGoods({4, 0});
+  mug.node().SetName("blueMug");
+  Node::Create("wpoint", mug.node()).SetLocalPosition({0.7f, 0.4f, 0});
+  Node::Create("rotitem", mug.node()).SetLocalAngles({0, 0, 30});
+  slot.InVessel(mug, slot.pos());
+  StepSeconds(1);
+  EXPECT_TRUE(mug.node().IsInside(slot.node()));
+  EXPECT_NEAR(mug.localAngle().z, 30, 1e-3f);
+  EXPECT_NEAR(mug.endlocalAngle.z, 30, 1e-3f) << "the angle that its record keeps";
+  EXPECT_GT(std::abs(mug.localPos().x - 0.7f), 0.1f) << "not at its own spot";
+}
+
 // The dispenser's stream runs for a second: a cup set in meanwhile stands under the spout, empty.
 TEST_F(KitchenSlots, TheDispenserFillsOnlyTheCupThatStartsAPour) {
   constexpr int kDispenserCupId = 30854, kGlassId = 4300;

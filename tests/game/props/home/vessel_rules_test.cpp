@@ -59,6 +59,7 @@ TEST_F(VesselRules, ABrushStandsAtTheAngleOfTheCupsFirstChildWhateverItsOwn) {
   brush.node().SetLocalAngles({0, 0, -70});
   PutIn(slot, brush);
   EXPECT_NEAR(brush.localAngle().z, 20, 1e-3f);
+  EXPECT_NEAR(brush.endlocalAngle.z, 20, 1e-3f) << "the angle that its record keeps";
 }
 
 TEST_F(VesselRules, WhatADisplayHoldsShowsItsDisplayLookUntilItIsTakenOut) {
