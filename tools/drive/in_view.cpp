@@ -19,7 +19,9 @@
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/active_place.h"
+#include "game/places/full_dress_shop/shop_props.h"
 #include "game/places/hub/background_life.h"
+#include "game/places/sele_furn_room/sele_furn_room.h"
 #include "game/shell/room_base.h"
 #include "game/shell/scenery.h"
 #include "game/touch/ground_line.h"
@@ -110,8 +112,11 @@ std::vector<Ref<ITouchItem>> TouchableInView() {
   place->Visit(
       [&](Node& node) {
         const Ref<ITouchItem> item = node.Get<ITouchItem>();
-        // What swims across the screen, or potters about its spot, passes under the buttons as it goes, and out again.
-        if (!item || !item->canTouch || node.GetAbove<Swimmer>() || node.GetAbove<Qob_BgSwimFish>()) return;
+        // What swims across the screen, potters about its spot, or floats round its path (the gown shop's bubbles)
+        // passes under the buttons, or behind somebody, as it goes, and out again.
+        if (!item || !item->canTouch || node.GetAbove<Swimmer>() || node.GetAbove<Qob_BgSwimFish>() ||
+            node.GetAbove<SeF_FishSwim>() || node.GetAbove<CircumSphere>())
+          return;
         const Vec2 point = CameraOf(node).WorldToScreen(TouchPointOf(node));
         if (screen.Contains(point) && std::ranges::count(TouchFrame::ItemsAt(point), item)) found.push_back(item);
       },
@@ -180,14 +185,14 @@ float StandingHeight(Orc& orc) {
 
 /// What a finger could take in the place that she would stand in front of, landed anywhere from `left` to `right`,
 /// falling from `dropY`: its middle lies over that stretch, above her feet and below her head. What stands on the floor
-/// nearer than she does is drawn in front of her, and so is not hidden. Characters are left out, as they walk off; she
-/// stands in front of whoever is there only for as long as they stay.
+/// nearer than she does is drawn in front of her, and so is not hidden. Characters who stand about are left out, as
+/// they walk off; she stands in front of them only for as long as they stay. Those who sit or lie somewhere stay.
 std::vector<std::string> CoveredByArrival(Orc& orc, float left, float right, float dropY) {
   const float height = StandingHeight(orc);
   std::vector<std::string> covered;
   for (const Ref<ITouchItem>& item : TouchableInView()) {
     Node& node = item->TouchNode();
-    if (node.GetAbove<Humanoid>()) continue;
+    if (const Ref<Humanoid> someone = node.GetAbove<Humanoid>(); someone && !someone->parentVessel) continue;
     const Vec2 middle = TouchPointOf(node);
     if (middle.x < left || middle.x > right) continue;
     const float feet = MyGroundLine::PointFromGround({middle.x, dropY});
