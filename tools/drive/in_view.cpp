@@ -185,14 +185,14 @@ float StandingHeight(Orc& orc) {
 
 /// What a finger could take in the place that she would stand in front of, landed anywhere from `left` to `right`,
 /// falling from `dropY`: its middle lies over that stretch, above her feet and below her head. What stands on the floor
-/// nearer than she does is drawn in front of her, and so is not hidden. Characters who stand about are left out, as
-/// they walk off; she stands in front of them only for as long as they stay. Those who sit or lie somewhere stay.
+/// nearer than she does is drawn in front of her, and so is not hidden. Characters are left out, as they walk off; she
+/// stands in front of whoever is there only for as long as they stay.
 std::vector<std::string> CoveredByArrival(Orc& orc, float left, float right, float dropY) {
   const float height = StandingHeight(orc);
   std::vector<std::string> covered;
   for (const Ref<ITouchItem>& item : TouchableInView()) {
     Node& node = item->TouchNode();
-    if (const Ref<Humanoid> someone = node.GetAbove<Humanoid>(); someone && !someone->parentVessel) continue;
+    if (node.GetAbove<Humanoid>()) continue;
     const Vec2 middle = TouchPointOf(node);
     if (middle.x < left || middle.x > right) continue;
     const float feet = MyGroundLine::PointFromGround({middle.x, dropY});
