@@ -15,10 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// One change to the place's file and one to the characters' file, and four more places that the checks do not visit:
+// One change to the place's file and one to the characters' file, and five more places that the checks do not visit:
 // the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
-// palette moved, and the fish bus on the road with two riders; her hair cut freely, her lips saved as a picture, and
-// her own page opened and closed, which stores her own look, its portrait and her play record.
+// palette moved, the fish bus on the road with two riders, and the post office with a toy wrapped in a parcel and the
+// robot's gift box on the counter; her hair cut freely, her lips saved as a picture, and her own page opened and
+// closed, which stores her own look, its portrait and her play record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -37,6 +38,11 @@ expect eventually npc_c19 inside z_car_left/seats/back
 tap Mermaid/signL
 expect eventually 12 Driving active
 expect eventually 6 z_car_left near Driving/BOOT_ROOT
+goto PostOffice
+drag teddy to hall/tableTop
+expect eventually teddy inside class:OfficePackageBoxToy
+tap hall/mailMachine
+expect eventually id:20012 inside hall/deliverySpot
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
@@ -58,6 +64,12 @@ settle
 constexpr std::string_view kPlayMore = R"(goto SCRoomTest
 drag teddy to EastTable1/top
 call chara_1 SetNeed hunger 95
+)";
+// The preschool with a seed sown in a flower bed, so that its records are among those damaged.
+constexpr std::string_view kPlayInThePreschool = R"(goto Preschool
+carry 0 berrySeeds to bedA+0.4,1.5
+expect eventually bedA seedID 0
+up 0
 )";
 // Her page reads her own look and its portrait.
 constexpr std::string_view kFindsFirstPlay = R"(goto SCRoomTest
@@ -90,7 +102,7 @@ expect chara_1 need hunger 85..95
 class DataSafety : public testing::Test, public Workshop {
  protected:
   void SetUp() override {
-    const ToolResult played = Drive(kPlay, "--data-dir played");
+    const ToolResult played = Drive(std::string(kPlayInThePreschool) + std::string(kPlay), "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
 

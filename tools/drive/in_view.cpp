@@ -163,11 +163,8 @@ Ref<Orc> Arrival() {
 /// What stops a fall from that point short of the floor, or takes the landing out of a view of that middle; empty
 /// where she lands in plain sight on the floor.
 std::string LandingFault(Orc& orc, Vec2 drop, float viewMiddle) {
-  // A drop forgets where she has been, so that she may fall back into any of it.
-  const std::vector<Ref<Vessel>> wasIn = std::exchange(orc.wasInVessels, {});
-  const VesselHits hits = TakersUnder(orc, drop);
-  orc.wasInVessels = wasIn;
-  if (const VesselHit* caught = FirstCatch(hits)) return "meets " + caught->vessel->node().Path() + " on the way down";
+  if (const Ref<Vessel> caught = CatchOnTheWayDown(orc, drop))
+    return "meets " + caught->node().Path() + " on the way down";
   const Camera& camera = MainCamera();
   const float floor = MyGroundLine::PointFromGround(drop);
   const Vec2 shift{viewMiddle - camera.node().Position().x, 0};

@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tt {
 
@@ -22,13 +23,20 @@ std::vector<EventBase::Slot>& EventBase::Unshared() {
 }
 
 void EventBase::Insert(Slot slot, bool first) {
-  std::vector<Slot>& list = Unshared();
   // Sweeping out the dead only when the list would grow keeps adding cheap and the list bounded.
-  if (list.size() == list.capacity()) {
-    std::erase_if(list, [](const Slot& each) { return !each.owner; });
-    removed = 0;
-  }
+  if (Unshared().size() == Unshared().capacity()) SweepOut([](const Slot& each) { return !each.owner; });
+  std::vector<Slot>& list = Unshared();
   list.insert(first ? list.begin() : list.end(), std::move(slot));
+}
+
+template <class P>
+void EventBase::SweepOut(P leaving) {
+  // A handler's lambda may hold the last reference to something whose end takes back handlers of this very event:
+  // the list is made whole first, and what leaves it is destroyed afterwards.
+  std::vector<Slot> kept, gone;
+  for (Slot& slot : Unshared()) (leaving(slot) ? gone : kept).push_back(std::move(slot));
+  Unshared().swap(kept);
+  removed = 0;
 }
 
 void EventBase::Send(void* arguments) const {
@@ -47,18 +55,15 @@ void EventBase::RemoveLatest(const Object* owner, const MethodKey& method) {
     return slot.owner.GetObject() == owner && slot.method == method;
   });
   if (found == list.rend()) return;
+  const Slot gone = std::exchange(*found, Slot{});  // destroyed once the list is whole again
   // Erasing from the middle would move every later handler: with one handler each for thousands of goods, taking
   // them all back would cost the square of their number. The slot is emptied instead, and the list swept now and
   // then, so that each removal costs about as much as a send to it.
-  *found = Slot{};
-  if (++removed * 2 > list.size()) {
-    std::erase_if(list, [](const Slot& each) { return !each.owner; });
-    removed = 0;
-  }
+  if (++removed * 2 > list.size()) SweepOut([](const Slot& each) { return !each.owner; });
 }
 
 void EventBase::RemoveAll(const Object* owner) {
-  if (slots) std::erase_if(Unshared(), [&](const Slot& slot) { return slot.owner.GetObject() == owner; });
+  if (slots) SweepOut([&](const Slot& slot) { return !slot.owner || slot.owner.GetObject() == owner; });
 }
 
 bool EventBase::Contains(const Object* owner, const MethodKey& method) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -29,7 +30,8 @@ class EventBase {
   }
   void RemoveAll(const Object* owner);
   void Clear() {
-    slots.reset();
+    // Reset before the old list dies, since its handlers' ends may come back here.
+    const std::shared_ptr<std::vector<Slot>> old = std::exchange(slots, nullptr);
     removed = 0;
   }
   /// The owner of each living handler, in order.
@@ -58,6 +60,9 @@ class EventBase {
   void RemoveLatest(const Object* owner, const MethodKey& method);
   bool Contains(const Object* owner, const MethodKey& method) const;
   std::vector<Slot>& Unshared();
+  /// Takes out the slots for which `leaving` holds, destroying them only once the list is whole again.
+  template <class P>
+  void SweepOut(P leaving);
 
   /// Shared with any send in progress and copied before a change, so a send costs no allocation.
   std::shared_ptr<std::vector<Slot>> slots;

@@ -229,6 +229,23 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
   Rect bounds = kNowhere;
   for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
   if (!bounds.Overlaps(view)) return;
+  if (HasArea(cover) && shapeStencil.write == Stencil::Write::None && bounds.Overlaps(cover) &&
+      corners.size() <= UINT16_MAX) {
+    if (Intersection(bounds, cover) == bounds) return;
+    if (order.empty()) {
+      quadTriangles.clear();
+      for (uint16_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
+        for (const uint16_t index : kQuadOrder) quadTriangles.push_back(quad + index);
+      }
+    }
+    if (coverCut.Cut(corners, order.empty() ? std::span<const uint16_t>(quadTriangles) : order, cover)) {
+      if (coverCut.order.empty()) return;
+      corners = coverCut.vertices;
+      order = coverCut.order;
+      bounds = kNowhere;
+      for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+    }
+  }
 
   const auto firstVertex = static_cast<uint32_t>(vertices.size());
   const size_t firstIndex = indices.size();
@@ -428,6 +445,7 @@ void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
   maskInteraction = MaskInteraction::None;
   spriteMaskBounds = kNowhere;
   shapeStencil = {};
+  cover = {};
 }
 
 void DrawList::End() {

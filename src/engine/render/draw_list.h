@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/cover_cut.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -92,6 +93,10 @@ class DrawList {
   void Begin(const Rect& worldView, float targetPixelsPerUnit);
   /// Draw, for a renderer that is known to be in view.
   void DrawUnculled(Renderer& renderer);
+  /// Until set again, leaves out whatever would be drawn inside this part of the world: an opaque cover that is drawn
+  /// later hides it. An empty rectangle leaves nothing out. Mask shapes are never cut, since what follows may test
+  /// them.
+  void SetCover(const Rect& area) { cover = area; }
   /// What lit renderers are multiplied by from now on.
   void SetLight(Color color) { light = color; }
   /// Replaces the shape that SetMaskInteraction refers to with whatever `addShape()` adds.
@@ -190,6 +195,9 @@ class DrawList {
   std::vector<uint32_t> renumbered;  ///< Room to work in, for ForgetWhatIsHidden.
 
   Rect view;
+  Rect cover;
+  CoverCut coverCut;
+  std::vector<uint16_t> quadTriangles;  ///< Room to work in, for the cover's cut of quads.
   float pixelsPerUnit = kPixelsPerUnit;
   Color light;
   const Renderer* current = nullptr;

@@ -2,14 +2,36 @@
 
 #include <optional>
 
+#include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/shaders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
 namespace tt {
+namespace {
+
+/// The cover given for this frame. Its renderer is only ever compared with those met in the tree, never followed.
+struct GivenCover {
+  const Renderer* renderer = nullptr;
+  Rect area;
+  int64_t frame = -1;
+} given;
+
+/// Whether the renderer has a cover for this frame that is an upright rectangle in the world too.
+bool Covers(const Renderer& renderer) {
+  const Mat4& matrix = renderer.node().WorldMatrix();
+  return &renderer == given.renderer && given.frame == Time::Frame() && matrix[0].y == 0 && matrix[1].x == 0;
+}
+
+}  // namespace
 
 ScenePainter::ScenePainter() : lightMaterial(kLightShader) {}
+
+void ScenePainter::Cover(const Renderer& renderer, const Rect& localArea) {
+  const bool hasArea = localArea.Width() > 0 && localArea.Height() > 0;
+  given = hasArea ? GivenCover{&renderer, localArea, Time::Frame()} : GivenCover{};
+}
 
 void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
   list = &drawList;
@@ -19,8 +41,10 @@ void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
   masks.clear();
   lights.clear();
   maskedGroup = -1;
+  cover = nullptr;
   for (const Node* root : World::Roots()) Gather(*root, 0);
   Sort();
+  list->SetCover(cover ? given.area.Transformed(cover->node().WorldMatrix()) : Rect{});
 
   const std::span<const Turn> outermost = std::span(turns).first(groups[0].turnCount);
   const Color globalLight = GlobalLight();
@@ -57,6 +81,7 @@ void ScenePainter::Gather(Component& component, int group) {
     bool inView = false;
     if (!renderer->drawnByOwner) Guarded(renderer, [&] { inView = renderer->Bounds().Overlaps(list->View()); });
     if (inView) turns.push_back({group, SortKey(renderer, node), static_cast<int>(turns.size()), renderer, 0});
+    if (inView && !cover && Covers(*renderer)) cover = renderer;
   } else if (const SpriteMask* mask = Cast<SpriteMask>(&component)) {
     if (!mask->Bounds().Overlaps(list->View())) return;
     masks.push_back({mask, group});
@@ -80,6 +105,7 @@ void ScenePainter::Sort() {
 
 void ScenePainter::Paint(const Turn& turn) {
   if (turn.renderer) {
+    if (turn.renderer == cover) list->SetCover({});
     if (PrepareMasks(turn)) list->DrawUnculled(*turn.renderer);
     return;
   }

@@ -16,6 +16,10 @@ class ScenePainter {
   ScenePainter();
   /// The list has been begun with the camera's view.
   void Paint(DrawList& drawList, int cameraLayers);
+  /// For this frame: a part of the renderer's own plane that it draws wholly opaque, such as a panel's body at rest.
+  /// What a camera would draw there before it is left out, since it could not be seen. Given anew each frame, by
+  /// whoever knows it; an empty area, or none given, leaves nothing out. Honoured while the renderer is upright.
+  static void Cover(const Renderer& renderer, const Rect& localArea);
 
  private:
   /// A renderer, or a sorting group, waiting for its turn among the members of a group.
@@ -55,6 +59,8 @@ class ScenePainter {
   std::vector<const Light*> lights;
   /// The innermost group whose masks are in the stencil.
   int maskedGroup = -1;
+  /// The renderer whose cover leaves out what is drawn before it.
+  const Renderer* cover = nullptr;
   Material lightMaterial;
 };
 

@@ -76,6 +76,17 @@ const Program& PaintedSurface() {
   return program;
 }
 
+/// A mirror's glass: what a camera sees (`_RenderTex`), turned left for right, in the shape of `_MaskTex`. `_Offset` is
+/// the part of the camera's picture that the glass shows: left, bottom, width and height, in shares of it.
+const Program& MirrorGlass() {
+  static const Program program{
+      R"(vec2 at = _Offset.xy + vec2(1.0 - uv.x, uv.y) * _Offset.zw;
+         pixel = texture(_RenderTex, at) * texture(_MaskTex, uv).a * color;)",
+      {{"_Offset", Vec4(0, 0, 1, 1)}},
+      {"_MaskTex", "_RenderTex"}};
+  return program;
+}
+
 const std::vector<Shader>& AllShaders() {
   static const std::vector<Shader> shaders{
       {.name = kSpriteShader,
@@ -87,6 +98,7 @@ const std::vector<Shader>& AllShaders() {
       {.name = kSkeletonShader, .lit = true, .gradient = Shader::Gradient::Hair, .effects = {{"_IfMask", &Water()}}},
       {.name = kPanelGradientShader, .gradient = Shader::Gradient::Panel},
       {.name = kUnlitShader},
+      {.name = kMirrorShader, .lit = true, .effects = {{nullptr, &MirrorGlass()}}},
       {.name = kAdditiveShader, .blend = Blend::Add},
       {.name = kCopyShader, .blend = Blend::Replace},
       {.name = kLightShader, .blend = Blend::Brighten},

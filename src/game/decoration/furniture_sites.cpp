@@ -36,10 +36,32 @@ bool HoldsBothCorners(const Vessel& vessel, const FurnBox& box) {
 
 }  // namespace
 
-bool IsStairsKind(FurnitureType kind) {
+namespace {
+
+bool SecondWordBegins(FurnitureType kind, std::string_view start) {
   const std::string name(EnumName(kind));
   const size_t first = name.find('_');
-  return first != std::string::npos && name.compare(first + 1, 5, "louti") == 0;
+  return first != std::string::npos && name.compare(first + 1, start.size(), start) == 0;
+}
+
+}  // namespace
+
+bool IsStairsKind(FurnitureType kind) { return SecondWordBegins(kind, "louti"); }
+
+bool IsPartitionKind(FurnitureType kind) { return SecondWordBegins(kind, "geduan"); }
+
+bool Furniture_Window::IsDoorwayPartition() const { return IsPartitionKind(furnitureType); }
+
+void Furniture_Window::FollowFinger() {
+  if (!IsDoorwayPartition()) return Base::FollowFinger();
+  // However low the finger goes, its foot stays at the foot of the walls, so that it is always over a wall or an
+  // opening. (A taller house measures this from a height of its own; ours is the drop line, where the walls meet the
+  // floor.)
+  const Ref<FurnRoomBase> room = Room();
+  const float s = std::abs(node().LocalScale().x);
+  const Vec2 wanted = Vec2(touchPos_W) + offset * s;
+  const float lowest = room ? room->DropLineY() : wanted.y;
+  SetPos({wanted.x, std::max(wanted.y, lowest), MyGlobal::ondragZPos});
 }
 
 bool Furniture_OnGround::IsStairs() const { return CanLouTiMinY && IsStairsKind(furnitureType); }
@@ -63,6 +85,7 @@ void Furniture_OnGround::FollowFinger() {
 
 void Furniture_OnGround::InitAll() {
   Base::InitAll();
+  if (groundSpace_Coll2D) ground_Vessel = groundSpace_Coll2D->node().Get<OnGroundFurniture_GroundVessel>();
   onInVessel.Add(
       this, [this](Vessel& vessel) { EnableOwnVessels(static_cast<bool>(vessel.node().Get<FurnVessel_Ground>())); });
   onOutVessel.Add(this, [this](Vessel&) { EnableOwnVessels(false); });

@@ -4,6 +4,8 @@
 
 namespace tt {
 
+class OnGroundFurniture_GroundVessel;
+
 /// A staircase's kind: its name's second word begins with "louti".
 bool IsStairsKind(FurnitureType kind);
 
@@ -28,6 +30,8 @@ class Furniture_OnGround : public Furniture {
   float LowestStairY() const;
 
   bool CanLouTiMinY = false;
+  /// The strip it stands on, as a floor for goods; it takes them only while the piece stands on a floor.
+  Ref<OnGroundFurniture_GroundVessel> ground_Vessel;
 
  protected:
   void FollowFinger() override;
@@ -45,11 +49,21 @@ class Furniture_FrontWall : public Furniture {
   void HitVessel(Vec2 rayOrigin) override;
 };
 
-/// A window, which stays where it is dropped in an opening.
+/// A window, which stays where it is dropped in an opening; or a partition made to stand in a doorway ("geduan" its
+/// kind's second word), which stands on the opening's foot.
 class Furniture_Window : public Furniture_FrontWall {
  public:
   COMPONENT(Furniture_Window, Furniture_FrontWall)
+
+  /// A partition of a doorway.
+  bool IsDoorwayPartition() const;
+
+ protected:
+  void FollowFinger() override;
 };
+
+/// A partition's kind: its name's second word begins with "geduan".
+bool IsPartitionKind(FurnitureType kind);
 
 /// Hangs from the ceiling: it follows the finger only within its band, and stays wherever it is let go.
 class Furniture_Ceiling : public Furniture {

@@ -19,6 +19,7 @@ DEFINE_TYPE(FurnVessel);
 DEFINE_TYPE(FurnVessel_Ground);
 DEFINE_TYPE(FurnVessel_FrontWall);
 DEFINE_TYPE(FurnVessel_Window);
+DEFINE_TYPE(OnGroundFurniture_GroundVessel);
 
 namespace {
 
@@ -194,10 +195,12 @@ bool FurnVessel_FrontWall::Takes(const Furniture& piece) const {
   if (markers.size() < 3) return false;
   const Vec3 e = piece.groundSpaceBounds().half;
   if (std::abs(markers[0].x - markers[1].x) < 2 * e.x) return false;
-  // A staircase on a wall rises above it, to the ceiling.
-  if (IsStairsKind(piece.furnitureType)) return true;
+  if (MayBeTaller(piece)) return true;
   return std::abs(markers[1].y - markers[2].y) >= 2 * e.y;
 }
+
+// A staircase on a wall rises above it, to the ceiling.
+bool FurnVessel_FrontWall::MayBeTaller(const Furniture& piece) const { return IsStairsKind(piece.furnitureType); }
 
 bool FurnVessel_FrontWall::CanInVessel(Goods& goods) {
   const Ref<Furniture> piece = goods.node().Get<Furniture>();
@@ -254,11 +257,63 @@ bool FurnVessel_Window::IsOwnKind(const Furniture& piece) const {
   return static_cast<bool>(piece.node().Get<Furniture_Window>());
 }
 
+// A partition stands in a doorway from its foot up, however tall it is.
+bool FurnVessel_Window::MayBeTaller(const Furniture& piece) const { return IsPartitionKind(piece.furnitureType); }
+
+FurnBox FurnVessel_Window::FitInOpening(const Furniture& piece) const {
+  const FurnBox box = piece.groundSpaceBounds();
+  const std::vector<Vec2> markers = Markers();
+  if (!StandsOnWallFoot(piece) || markers.empty()) return box;
+  // Where she let it go along the opening, its origin on the opening's lowest corner. Its depth is its foot's height,
+  // as for a partition on a wall: in front of the wall, behind all that stands on the floor.
+  const float foot = std::ranges::min(markers, {}, &Vec2::y).y;
+  return FurnBox{{box.center.x, foot + (box.center.y - piece.pos().y), 0}, box.half};
+}
+
 void FurnVessel_Window::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   // A window is neither kept in nor pushed off another: it stays where it was let go.
   Furniture& piece = *goods.node().Get<Furniture>();
   const FurnBox box = piece.groundSpaceBounds();
-  SlideInto(piece, {piece.pos().x, piece.pos().y, pos().z}, FurnitureSiteType::window, box);
+  const FurnBox fit = FitInOpening(piece);
+  const Vec3 p = piece.pos();
+  SlideInto(piece, {p.x, fit.center.y + (p.y - box.center.y), pos().z}, FurnitureSiteType::window, fit);
+}
+
+OnGroundFurniture_GroundVessel::OnGroundFurniture_GroundVessel() {
+  Mytitle = _MyTitleEnum::groundVessel;
+  maxCount = kUnlimited;
+}
+
+void OnGroundFurniture_GroundVessel::Start() {
+  Base::Start();
+  coll2D = node().Get<Collider>();
+  if (coll2D) node().SetLocalPosition({Vec2(node().LocalPosition()), coll2D->Bounds().Height() / 2});
+}
+
+Ref<Vessel> OnGroundFurniture_GroundVessel::OuterVessel() const {
+  const Ref<Node> parent = node().Parent();
+  return parent ? parent->GetAbove<Vessel>() : nullptr;
+}
+
+Vec3 OnGroundFurniture_GroundVessel::InFront(Vec3 dropPos) const {
+  const float bottom = coll2D ? coll2D->Bounds().min.y : pos().y;
+  return {dropPos.x, bottom - kInFront, dropPos.z};
+}
+
+void OnGroundFurniture_GroundVessel::InVessel(Goods& goods, Vec3 dropPos) { HowDoInVessel(goods, dropPos); }
+
+void OnGroundFurniture_GroundVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  if (const Ref<Vessel> outer = OuterVessel()) outer->InVessel(goods, InFront(dropPos));
+}
+
+Vec3 OnGroundFurniture_GroundVessel::GetEndPosInVessel(Goods& goods, Vec3 dropPos) {
+  const Ref<Vessel> outer = OuterVessel();
+  if (!outer) return Vec3(0);
+  // Asked of the floor around without its fall, which only a real drop would start.
+  const Ease ease = std::exchange(putInEase, Ease::Unset);
+  const Vec3 end = outer->GetEndPosInVessel(goods, InFront(dropPos));
+  putInEase = ease;
+  return end + outer->pos() - pos();
 }
 
 }  // namespace tt

@@ -68,18 +68,54 @@ class FurnVessel_FrontWall : public FurnVessel {
  protected:
   bool Takes(const Furniture& piece) const;
   virtual bool IsOwnKind(const Furniture& piece) const;
+  /// A piece that may rise above the top of the wall or opening: a staircase on a wall, a partition in an opening.
+  virtual bool MayBeTaller(const Furniture& piece) const;
 };
 
-/// An opening in a wall, which takes a window and keeps it where it is dropped.
+/// An opening in a wall, which takes a window and keeps it where it is dropped, or a doorway, which takes a partition
+/// too, however tall, and stands it on its foot.
 class FurnVessel_Window : public FurnVessel_FrontWall {
  public:
   COMPONENT(FurnVessel_Window, FurnVessel_FrontWall)
 
   void InitAll() override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  /// Where a piece would go: a window where it is, a doorway's partition on the opening's foot.
+  FurnBox FitInOpening(const Furniture& piece) const;
 
  protected:
   bool IsOwnKind(const Furniture& piece) const override;
+  bool MayBeTaller(const Furniture& piece) const override;
+};
+
+/// The strip of floor that a standing piece stands on (its child `GroundColl`), as a floor for goods: what is let go
+/// over it is handed to the floor that holds the piece, just in front of the strip, so that it never stands hidden
+/// behind the piece. It keeps nothing itself, so nothing of it is saved, and it goes wherever the piece goes.
+class OnGroundFurniture_GroundVessel : public Vessel {
+ public:
+  COMPONENT(OnGroundFurniture_GroundVessel, Vessel)
+
+  /// How far in front of the strip what is handed on stands.
+  static constexpr float kInFront = 0.1f;
+
+  OnGroundFurniture_GroundVessel();
+  void Start() override;
+  using Vessel::InVessel;
+  /// Goes straight to HowDoInVessel: the goods are never listed here.
+  void InVessel(Goods& goods, Vec3 dropPos) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  /// Where the floor around would put it, in this vessel's own space; the origin without such a floor.
+  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
+  FloorRole GetFloorRole() const override { return FloorRole::kRaisedFloor; }
+
+  /// Its own collider, the strip.
+  Ref<Collider> coll2D;
+
+ private:
+  /// The nearest vessel around the piece: normally the floor that it stands on.
+  Ref<Vessel> OuterVessel() const;
+  /// The point in front of the strip below the drop point, in the world.
+  Vec3 InFront(Vec3 dropPos) const;
 };
 
 }  // namespace tt

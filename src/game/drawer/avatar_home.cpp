@@ -6,6 +6,7 @@
 #include "game/drawer/character_drawer.h"
 #include "game/goods/head_wear.h"
 #include "game/maker/make_chara_data.h"
+#include "game/menus/avatar_pictures.h"
 #include "game/menus/profile.h"
 
 namespace tt {
@@ -27,30 +28,32 @@ class AvatarHome : public Component, public IAvatarHome {
   Task SavePortrait(CharaLook look, std::string fileName) override {
     // A double, who sits for it far from any place and is not saved meanwhile.
     look.charaName = "sitter";
+    const std::string figure = look.SkinDict.GetOr(ClothesPartType::figure);
+    Node& studio = Node::Create("PortraitStudio");
+    studio.SetPosition(kStudio);
     const Ref<Goods> sitter = CreateCharacter(std::move(look));
-    for (const Ref<IEntityBase>& entity : sitter->node().GetAllBelow<IEntityBase>(Search::All)) {
-      entity->saveEntity().canBeSaved = false;
-    }
-    sitter->SetPos(kStudio);
+    PoseForPortrait(*sitter, figure, studio);
     co_await Frames(kFramesToPose);
-    if (!sitter) co_return;
-    const Pixels portrait = Photograph(*sitter);
-    SpawnManager::MyDestory(sitter.As<IEntityBase>(), true);
-    DataFolder::Get().Write(fileName, EncodePng(portrait));
+    if (sitter) {
+      const Pixels portrait = Photograph(studio);
+      SpawnManager::MyDestory(sitter.As<IEntityBase>(), true);
+      DataFolder::Get().Write(fileName, EncodePng(portrait));
+    }
+    studio.Destroy();
   }
 
  private:
   static constexpr Vec3 kStudio{0, 500, 0};
   static constexpr int kFramesToPose = 2;
   static constexpr int kPortraitPixels = 256;
+  /// Half the height that the camera sees: a grown-up's head and shoulders, as she stands for it.
+  static constexpr float kHalfFrame = 1.2f;
 
-  static Pixels Photograph(const Goods& sitter) {
-    // As shares of its height.
-    constexpr float kFaceHeight = 0.78f, kHalfFrame = 0.38f;
+  static Pixels Photograph(const Node& studio) {
     Node& stand = Node::Create("PortraitCamera", {}, false);
-    stand.SetPosition(sitter.pos() + Vec3(0, sitter.size.y * kFaceHeight, -10));
+    stand.SetPosition(studio.Position() + Vec3(0, 0, -10));
     Camera& camera = stand.Add<Camera>();
-    camera.size = sitter.size.y * kHalfFrame;
+    camera.size = kHalfFrame;
     camera.background = Color{0, 0, 0, 0};
     Pixels pixels = camera.Capture(kPortraitPixels, kPortraitPixels);
     stand.Destroy();

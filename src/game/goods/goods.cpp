@@ -193,8 +193,10 @@ void Goods::HitVessel() {
 void Goods::HitVessel(Vec2 rayOrigin) {
   Log::Debug("HitVessel: {}   {}_{}", node().Name(), saveEntity().id().baseId, saveEntity().id().insId);
   const Vec2 origin = MyGlobal::Fit_InScene(*this, rayOrigin);
-  DropInto(ChooseVessel(TakersUnder(*this, origin)), origin);
+  DropInto(VesselForDrop(origin), origin);
 }
+
+Ref<Vessel> Goods::VesselForDrop(Vec2 origin) { return ChooseVessel(TakersUnder(*this, origin)); }
 
 void Goods::DropInto(Ref<Vessel> vessel, Vec2 origin) {
   const std::vector<Ref<Vessel>> passedBy = wasInVessels;

@@ -80,6 +80,8 @@ class Goods : public TouchItem, public IEntityBase, public IGoodsEntity, public 
   void HitVessel() override;
   /// Into the vessel that a drop at that point means, or else onto the ground.
   virtual void HitVessel(Vec2 rayOrigin);
+  /// The vessel that a drop at that point goes into, or null for the ground.
+  virtual Ref<Vessel> VesselForDrop(Vec2 origin);
   virtual void DropInGroundLine(Vec2 rayOrigin);
   virtual void OutVessel(bool clearWasVessel);
   virtual void OutVesselAnim();

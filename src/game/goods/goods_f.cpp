@@ -94,7 +94,11 @@ void Goods_F::Delete(Ease ease) {
 void Goods_F::HitVessel(Vec2 rayOrigin) {
   if (!IsInFurnishedRoom()) return Base::HitVessel(rayOrigin);
   const Vec2 origin = MyGlobal::Fit_InScene(*this, rayOrigin);
-  DropInto(ChooseInFurnishedRoom(*this, origin), origin);
+  DropInto(VesselForDrop(origin), origin);
+}
+
+Ref<Vessel> Goods_F::VesselForDrop(Vec2 origin) {
+  return IsInFurnishedRoom() ? ChooseInFurnishedRoom(*this, origin) : Base::VesselForDrop(origin);
 }
 
 }  // namespace tt

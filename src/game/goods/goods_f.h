@@ -16,6 +16,7 @@ class Goods_F : public Goods {
   void TouchUp() override;
   using Goods::HitVessel;
   void HitVessel(Vec2 rayOrigin) override;
+  Ref<Vessel> VesselForDrop(Vec2 origin) override;
 
   /// It sits on the delete tool, and goes if it is released there.
   bool isReadyDel = false;

@@ -1,11 +1,30 @@
 #pragma once
 
-// For authors: a portrait of each character of a place, as the profile draws her own.
+// Portraits of characters: how a sitter stands for one, and, for authors, a portrait of each character of a place.
 
+#include <string_view>
+
+#include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 
 namespace tt {
+
+class Goods;
+
+/// Where a sitter's feet go before the portrait camera, which looks at the middle of its studio, and how large it is
+/// drawn there.
+struct PortraitPose {
+  Vec3 position;
+  float scale;
+};
+
+/// By its figure: "3" a child, "4" a baby, anything else (a grown-up, "1", or an elder, "2") a grown-up.
+PortraitPose PortraitPoseOf(std::string_view figure);
+
+/// Stands `sitter` in `studio` for its portrait: placed and sized by its figure, untouchable, unsaved, and held still
+/// in the first moment of its resting pose, so that every portrait of a look is the same.
+void PoseForPortrait(Goods& sitter, std::string_view figure, Node& studio);
 
 /// Stands in the test place; `call AvatarExport CreatAllAvatar_a` writes "avatar_0.png" onwards in the data folder.
 class CreateCustomAvatar : public Component {

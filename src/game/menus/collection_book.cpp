@@ -4,8 +4,10 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -41,8 +43,8 @@ constexpr float kSeamWidth = 6;
 /// What a piece not found yet shows of the picture: its shape, faintly.
 constexpr Color kHiddenTint{0.42f, 0.36f, 0.62f, 0.4f};
 constexpr Color kSeamColor{1, 1, 1, 0.9f};
-constexpr float kSparkleRise = 90, kSparkleSeconds = 0.9f;
-constexpr float kOwnedPopSeconds = 0.5f, kMedalPopSeconds = 0.6f;
+/// What the owned mark and the medal play as they come.
+constexpr std::string_view kMarkAnimation = "moren";
 constexpr float kArrowPulse = 1.15f, kArrowPulseSeconds = 0.8f, kNextArrowDelay = 0.2f;
 constexpr float kBackHopX = -100, kBackHopSeconds = 0.3f;
 
@@ -73,12 +75,6 @@ void SetText(Node& parent, std::string_view child, const std::string& text) {
   if (const Ref<Node> found = parent.FindDeep(child)) {
     if (const Ref<Label> label = found->Get<Label>()) label->SetText(text);
   }
-}
-
-void Pop(Node& node, float seconds) {
-  node.SetActive(true);
-  Tweens::Scale(node, 1, seconds).From(0.f).SetEase(Ease::OutBack);
-  Tweens::PunchRotation(node, {0, 0, 20}, seconds);
 }
 
 Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint) {
@@ -289,7 +285,8 @@ void EBook::CheckOwned(int furn, bool animate) {
     owned.SetActive(true);
     return;
   }
-  Pop(owned, kOwnedPopSeconds);
+  owned.SetActive(true);
+  owned.Require<Skeleton>().Play(kMarkAnimation);
   SavedFurnitureBookData& record = bookData->savedData();
   ++record.completedFurns;
   const RoomPropertyConfigModel* place = RoomPropertyConfigModel::Of(MyGlobal::activeRoomType());
@@ -297,18 +294,25 @@ void EBook::CheckOwned(int furn, bool animate) {
 }
 
 void EBook::Sparkle(Vec3 worldPoint) {
-  // A burst of our own: a few stars that rise from the piece and fade.
-  constexpr int kStars = 5;
-  for (int i = 0; i < kStars; ++i) {
-    Node& star = Instantiate(kSparkleTemplate, node());
-    star.SetPosition({Vec2(worldPoint), node().Position().z});
-    const float angle = 6.2832f * i / kStars;
-    const Vec3 to = star.LocalPosition() + Vec3(std::cos(angle), std::sin(angle), 0) * kSparkleRise;
-    star.SetLocalScale(Vec3(0.4f));
-    Tweens::Scale(star, 1, kSparkleSeconds / 2).SetLoops(2, LoopType::Yoyo);
-    Tweens::LocalMove(star, to, kSparkleSeconds).SetEase(Ease::OutCubic).OnComplete(this, [s = Ref<Node>(star)] {
-      if (s) s->Destroy();
-    });
+  Ref<ParticleSystem> burst;
+  for (const Ref<ParticleSystem>& idle : sparkles) {
+    if (idle && !idle->node().ActiveSelf()) burst = idle;
+    if (burst) break;
+  }
+  if (!burst) {
+    burst = Instantiate(kSparkleTemplate, node()).Get<ParticleSystem>();
+    sparkles.push_back(burst);
+  }
+  burst->node().SetPosition({Vec2(worldPoint), node().Position().z});
+  // Over the pages, which are remade as they turn.
+  burst->node().SetAsLastSibling();
+  burst->node().SetActive(true);
+  burst->Play();
+}
+
+void EBook::LateUpdate() {
+  for (const Ref<ParticleSystem>& burst : sparkles) {
+    if (burst && burst->node().ActiveSelf() && !burst->IsPlaying()) burst->node().SetActive(false);
   }
 }
 
@@ -546,7 +550,8 @@ void BookSelector::CheckBookStatus() {
     if (!saved.CanShowEffect()) continue;
     saved.medal = true;
     Node& medal = *children[book]->FindDeep("medal");
-    Pop(medal, kMedalPopSeconds);
+    medal.SetActive(true);
+    medal.Require<Skeleton>().Play(kMarkAnimation);
     PlaySound(SoundType::tada);
   }
   UploadDataModule::Instance().SavePlayData();

@@ -15,6 +15,7 @@ namespace tt {
 class CollectedFurnItemData;
 class FurnitureBookData;
 class Label;
+class ParticleSystem;
 
 /// The open book: a spread of two pages, a furniture to a page, each drawn as its picture cut into pieces. A page
 /// turns by a drag from its lower corner or by the arrows, endlessly both ways; a spread at rest shows what was found
@@ -30,6 +31,8 @@ class EBook : public Component, public IPressHandler, public IDragHandler {
 
   void Start() override;
   void OnDestroy() override { Clear(); }
+  /// Puts away the sparkles that have burnt out, for the next piece.
+  void LateUpdate() override;
 
   void Show(RoomNameType place);
   void Hide();
@@ -78,6 +81,8 @@ class EBook : public Component, public IPressHandler, public IDragHandler {
   std::vector<Spread> pages;
   /// For each furniture, its page.
   std::vector<Ref<Node>> furnPages;
+  /// Made as pieces are shown at once, and used again.
+  std::vector<Ref<ParticleSystem>> sparkles;
   Ref<Node> spreads, leftCorner, rightCorner, prevBtn, nextBtn;
   bool l2r = false;
   int fingerId = -1;

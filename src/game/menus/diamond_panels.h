@@ -4,11 +4,13 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 
 namespace tt {
 
 class Label;
+class ParticleSystem;
 
 /// The diamonds that the player owns, kept in the room-info record.
 namespace Diamonds {
@@ -20,10 +22,15 @@ void Add(int count);
 /// Where a point of the place is drawn, in the local space of a node of the game's interface.
 Vec3 PanelPointOf(Vec3 worldPoint, const Node& space);
 
+/// How many particles a collection's burst throws out in each of its cycles, 0.05 s apart, so that many diamonds
+/// come out in no longer than a few: one a cycle up to 20, then as many a cycle as keep it to 20 cycles or so.
+std::vector<int> DiamondBurstPlan(int count);
+
 /// A counter of the player's diamonds, into whose icon collected diamonds fly and count it up as they land.
 class DiamondCounter : public Component {
  public:
   COMPONENT(DiamondCounter, Component, diamondIconTf, diamondText)
+  METHODS(CollectDiamond_Eff, CollectDiamond_One)
 
   void Start() override;
 
@@ -42,10 +49,20 @@ class DiamondCounter : public Component {
   Vec3 LocalOf(Vec3 worldPoint) const;
   Node& MakeDiamond(Vec3 localPoint);
   void Land(Node& diamond, bool last);
+  /// Scatters them from the point, and turns each particle into a diamond that flies to the icon.
+  static Task Burst(Ref<DiamondCounter> counter, Vec3 localPoint, int addCount, int flying);
+  /// Gives up waiting for diamonds of a burst that never left it.
+  void Unlaunched(int count);
+  /// Particle `i` of the burst becomes a diamond on its way to the icon.
+  void DiamondTween(ParticleSystem& burst, int i);
   /// The number on show, which the landings count up.
   int shown = 0;
+  /// Diamonds of every collection under way that have not landed yet, in their bursts or on their way.
+  int pending = 0;
   /// Whether the diamonds shrink on their way.
   bool shrinks = true;
+  /// Whether a collection sounds and glows, and sends no more than a hundred flying.
+  bool isFullEffect = true;
   Tween collectScaleTween;
   std::vector<Ref<Node>> createdDiamonds;
 };
@@ -59,6 +76,9 @@ class CoinPanel : public DiamondCounter {
   void CollectDiamond_Eff(Vec3 effectPos, int addCount) override;
   void CollectDiamond_One(Vec3 creatPos) override;
   void UpdateDiamond() { ShowCount(Diamonds::Count()); }
+
+ private:
+  int CountingFrom() const;
 };
 
 /// The counter of the collection panel.

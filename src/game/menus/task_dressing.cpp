@@ -1,5 +1,6 @@
 #include "game/menus/task_dressing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/random.h"
@@ -8,8 +9,11 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel_tweens.h"
+#include "engine/ui/ui_rect.h"
 #include "game/characters/character.h"
 #include "game/characters/character_data.h"
 #include "game/characters/made_characters.h"
@@ -41,6 +45,7 @@ namespace tt {
 
 DEFINE_TYPE(UI_TaskChangeOfClothing);
 DEFINE_TYPE(TaskArrival);
+DEFINE_TYPE(ClothingItem);
 
 namespace {
 
@@ -78,12 +83,20 @@ constexpr std::array<std::string_view, UI_TaskChangeOfClothing::kStepCount> kSte
     "发型按钮点击的人数", "上衣按钮点击的人数", "下衣按钮点击的人数",
     "连衣按钮点击的人数", "耳环按钮点击的人数", "头饰按钮点击的人数"};
 
-constexpr std::array<std::string_view, 4> kReactions{"biaoqing/guzhang", "biaoqing/xingxingyan", "biaoqing/xinxinyan",
-                                                     "biaoqing/shuiwangwangyan"};
+/// A change is met, by the roll of fifteen, with one of these; the rolls without one pass unremarked.
+constexpr std::array<std::string_view, 15> kReactions{"", "biaoqing/guzhang",   "", "biaoqing/xingxingyan",
+                                                      "", "biaoqing/xinxinyan", "", "biaoqing/shuiwangwangyan"};
 constexpr std::string_view kIdle = "daiji/moren1", kWonder = "biaoqing/yihuo";
 /// In the panel, where 100 is a place's own size: she stands nearly twice as tall as there.
 constexpr float kFigureScale = 190;
 constexpr float kWonderSeconds = 4;
+constexpr std::string_view kEffectAnimation = "moren";
+constexpr float kAsleepScale = 0.75f, kButtonWakes = 0.4f;
+constexpr float kBoardWaits = 3, kBoardReturns = 0.5f, kBoardLeaves = 0.6f, kBoardComesBack = 0.8f;
+constexpr int kStarDots = 4;
+constexpr float kStarLegSeconds = 1.5f;
+/// Out of sight, where a card's picture waits to be carried.
+constexpr Vec3 kDragAway{9999, 0, 0};
 
 CharaLook StartingLook() {
   MakeCharaData look({}, Figure::kAdult);
@@ -129,15 +142,45 @@ void SetInputOn(bool isOn) {
 
 }  // namespace
 
+// ---- the cards
+
+Ref<UI_TaskChangeOfClothing> ClothingItem::Panel() const { return node().GetAbove<UI_TaskChangeOfClothing>(); }
+
+void ClothingItem::OnBeginDrag(const PointerEvent& event) {
+  if (const Ref<UI_TaskChangeOfClothing> panel = Panel()) panel->BeginCarry(*this, event);
+}
+
+void ClothingItem::OnDrag(const PointerEvent& event) {
+  if (const Ref<UI_TaskChangeOfClothing> panel = Panel()) panel->Carry(event);
+}
+
+void ClothingItem::OnEndDrag(const PointerEvent& event) {
+  if (const Ref<UI_TaskChangeOfClothing> panel = Panel()) panel->EndCarry(*this, event);
+}
+
 // ---- the dressing
 
 void UI_TaskChangeOfClothing::InitAll() {
   Base::InitAll();
-  figureStage = panelTf->FindDeep("stage");
   nextBtn = panelTf->FindDeep("nextBtn");
   win = nextBtn->FindDeep("win");
+  dragObj = panelTf->FindDeep("DragObj");
+  banshi = panelTf->FindDeep("banshi");
+  banshiInitX = banshi->Require<UiRect>().AnchoredPosition().x;
+  starMove = panelTf->FindDeep("StarMove");
+  for (int dot = 0; dot < kStarDots; ++dot) dots.push_back(panelTf->FindDeep("dot" + std::to_string(dot)));
   for (int step = 0; step < kStepCount; ++step) partBtns.push_back(panelTf->FindDeep("part" + std::to_string(step)));
-  for (int card = 0; card < kItemsPerStep; ++card) cards.push_back(panelTf->FindDeep("card" + std::to_string(card)));
+  for (int card = 0; card < kItemsPerStep; ++card) {
+    cards.push_back(panelTf->FindDeep("card" + std::to_string(card)));
+    cards.back()->Require<ClothingItem>().index = card;
+  }
+  for (const char* figure : {"dressed", "reflection"}) {
+    const Ref<Node> holder = panelTf->FindDeep(figure);
+    bodyEffect.front.push_back(holder->Find("frontBody")->Require<Skeleton>());
+    bodyEffect.back.push_back(holder->Find("backBody")->Require<Skeleton>());
+    headEffect.front.push_back(holder->Find("frontHead")->Require<Skeleton>());
+    headEffect.back.push_back(holder->Find("backHead")->Require<Skeleton>());
+  }
 }
 
 void UI_TaskChangeOfClothing::OnShow(const Args& args) {
@@ -145,38 +188,67 @@ void UI_TaskChangeOfClothing::OnShow(const Args& args) {
   MyFlurry::StartTime("换装时长");
   AudioManager::Instance().ChangeMusicVolume(0);
   curStep = 0;
+  dragging = false;
   nextBtn->SetActive(false);
   win->SetActive(false);
-  for (const Ref<Node>& button : partBtns) button->FindDeep("selected")->SetActive(false);
-  MakeFigure();
+  dragObj->SetLocalPosition(kDragAway);
+  for (int step = 0; step < kStepCount; ++step) {
+    partBtns[step]->FindDeep("selected")->SetActive(false);
+    // A step not reached yet waits smaller, and wakes as the board brings its list.
+    partBtns[step]->SetLocalScale(Vec3(step == 0 ? 1 : kAsleepScale));
+  }
+  // The board comes in once she has had a look at her friend.
+  UiRect& board = banshi->Require<UiRect>();
+  boardTween.Kill();
+  board.SetAnchoredX(banshiInitX + kBoardAway);
+  boardTween =
+      Sequence(*this).AppendInterval(kBoardWaits).Append(Tweens::AnchorMoveX(board, banshiInitX, kBoardReturns));
+  starTween.Kill();
+  starMove->SetLocalPosition(dots[0]->LocalPosition());
+  MoveStar(1);
+  for (Effect* effect : {&bodyEffect, &headEffect}) {
+    for (auto* side : {&effect->front, &effect->back}) {
+      for (const Ref<Skeleton>& skeleton : *side) skeleton->node().SetActive(false);
+    }
+  }
+  figures.clear();
+  for (const char* figure : {"dressed", "reflection"}) {
+    if (const Ref<Character> made = MakeFigure(*panelTf->FindDeep(figure), "stage")) figures.push_back(made);
+  }
+  Tweens::After(*this, kWonderSeconds, [this] {
+    if (isPlayAnim) return;
+    for (const Ref<Character>& figure : figures) {
+      if (figure) figure->PlayAnim(kIdle, true);
+    }
+  });
   ShowStep(0);
 }
 
-void UI_TaskChangeOfClothing::MakeFigure() {
+Ref<Character> UI_TaskChangeOfClothing::MakeFigure(Node& holder, std::string_view stageName) {
   CharaLook look = StartingLook();
+  // Neither is listed among her made characters while she dresses them: only the finish keeps the look.
   look.charaName = "TaskChara_100";
   const Ref<Goods> made = MadeCharacters::CreatRealCharaFromMakeCharaData(look);
-  figure = made ? made.As<Character>() : Ref<Character>();
-  if (!figure) return;
+  const Ref<Character> figure = made ? made.As<Character>() : Ref<Character>();
+  if (!figure) return {};
   // She stands in the panel, and belongs to no place while she is dressed: nothing of her is saved or touched.
   for (const Ref<IEntityBase>& entity : figure->node().GetAllBelow<IEntityBase>(Search::All)) {
     entity->saveEntity().canBeSaved = false;
   }
   for (const Ref<Collider>& collider : figure->node().GetAllBelow<Collider>(Search::All)) collider->SetEnabled(false);
   std::erase(MyGlobal::Instance().allChara, made);
-  figure->node().SetParent(figureStage, Keep::Local);
+  figure->node().SetParent(holder.Find(stageName), Keep::Local);
   figure->node().SetLocalPosition(Vec3(0));
   figure->node().SetLocalScale(Vec3(kFigureScale));
   figure->PlayAnim(kWonder, true);
-  Tweens::After(*this, kWonderSeconds, [this] {
-    if (figure && !isPlayAnim) figure->PlayAnim(kIdle, true);
-  });
+  return figure;
 }
 
 void UI_TaskChangeOfClothing::ShowStep(int step) {
   shownStep = step;
   for (int i = 0; i < kStepCount; ++i) partBtns[i]->FindDeep("selected")->SetActive(i == step);
   for (int card = 0; card < kItemsPerStep; ++card) DrawCard(*cards[card], kSteps[step][card]);
+  ChangeCurSelectItemImg(-1);
 }
 
 void UI_TaskChangeOfClothing::PartBtnClick(int step) {
@@ -186,59 +258,141 @@ void UI_TaskChangeOfClothing::PartBtnClick(int step) {
   MyFlurry::LogEvent(std::string(kStepEvents[step]));
 }
 
+void UI_TaskChangeOfClothing::ChangeCurSelectItemImg(int card) {
+  constexpr Color kSelectedTint{1, 0.922f, 0.922f, 1};
+  if (curSelectItemImg) curSelectItemImg->color = Color{1, 1, 1, 1};
+  curSelectItemImg = card < 0 ? Ref<Image>() : cards[card]->Get<Image>();
+  if (curSelectItemImg) curSelectItemImg->color = kSelectedTint;
+}
+
 void UI_TaskChangeOfClothing::PressItemBtn(int card) {
-  if (!figure || card < 0 || card >= kItemsPerStep) return;
+  if (figures.empty() || card < 0 || card >= kItemsPerStep) return;
   MyFlurry::LogEvent("换装框内的点击次数");
+  ChangeCurSelectItemImg(card);
   const TaskItem& item = kSteps[shownStep][card];
-  MakeCharaData& look = figure->CurMakeData;
-  look.isModifi = true;
-  if (!item.colorKey.empty()) {
-    // The back hair goes with the bangs of the same place in the list, in their colour.
-    const std::array<std::string_view, kItemsPerStep> backs{"houfa/houfa1", "houfa/houfa2", "houfa/houfa3",
-                                                            "houfa/houfa4"};
-    look.curMakeCharaColorData.CurBangsColorKeyName = std::string(item.colorKey);
-    look.curMakeCharaColorData.CurBackwardnessColorKeyName = std::string(item.colorKey);
-    MakeCharaDontDestroy::MakeChara(look, hair_back, std::string(backs[card]));
+  figures.front()->CurMakeData.isModifi = true;
+  for (const Ref<Character>& figure : figures) {
+    MakeCharaData& look = figure->CurMakeData;
+    if (!item.colorKey.empty()) {
+      // The back hair goes with the bangs of the same place in the list, in their colour.
+      const std::array<std::string_view, kItemsPerStep> backs{"houfa/houfa1", "houfa/houfa2", "houfa/houfa3",
+                                                              "houfa/houfa4"};
+      look.curMakeCharaColorData.CurBangsColorKeyName = std::string(item.colorKey);
+      look.curMakeCharaColorData.CurBackwardnessColorKeyName = std::string(item.colorKey);
+      MakeCharaDontDestroy::MakeChara(look, hair_back, std::string(backs[card]));
+    }
+    MakeCharaDontDestroy::MakeChara(look, item.part, std::string(item.skin));
+    figure->RenewAccessories();
   }
-  MakeCharaDontDestroy::MakeChara(look, item.part, std::string(item.skin));
-  figure->RenewAccessories();
   PlaySound(SoundType::dressup_cate);
   React();
   nextBtn->SetActive(true);
+  const bool isBody = item.part == suit || item.part == jacket || item.part == pants;
+  PlayEffect(isBody ? bodyEffect : headEffect);
+}
+
+void UI_TaskChangeOfClothing::PlayEffect(Effect& effect) {
+  // A change while it plays adds nothing to it.
+  if (effect.front.empty() || effect.front.front()->node().ActiveSelf()) return;
+  for (auto* side : {&effect.front, &effect.back}) {
+    for (const Ref<Skeleton>& skeleton : *side) {
+      skeleton->node().SetActive(true);
+      skeleton->Play(kEffectAnimation);
+    }
+  }
+  Tweens::After(*this, kEffectSeconds, [&effect] {
+    for (auto* side : {&effect.front, &effect.back}) {
+      for (const Ref<Skeleton>& skeleton : *side) {
+        if (skeleton) skeleton->node().SetActive(false);
+      }
+    }
+  });
 }
 
 void UI_TaskChangeOfClothing::React() {
-  if (isPlayAnim || !figure) return;
-  // One change in three or so is met with delight.
-  constexpr int kChances = 11;
-  const int roll = Random::Range(0, kChances);
-  if (roll >= static_cast<int>(kReactions.size())) return;
+  if (isPlayAnim || figures.empty()) return;
+  const std::string_view reactionName = kReactions[Random::Range(0, static_cast<int>(kReactions.size()))];
+  if (reactionName.empty()) return;
   isPlayAnim = true;
-  const Ref<TrackEntry> reaction = figure->PlayAnim(kReactions[roll], false);
-  const auto back = [this] {
-    isPlayAnim = false;
-    if (figure) figure->PlayAnim(kIdle, true);
-  };
-  if (reaction) {
-    reaction->onComplete.Add(this, back);
-  } else {
-    back();
+  for (const Ref<Character>& figure : figures) {
+    const Ref<TrackEntry> reaction = figure->PlayAnim(reactionName, false);
+    const auto back = [this, figure, isDressed = figure == figures.front()] {
+      if (isDressed) isPlayAnim = false;
+      if (figure) figure->PlayAnim(kIdle, true);
+    };
+    if (reaction) {
+      reaction->onComplete.Add(this, back);
+    } else {
+      back();
+    }
   }
+}
+
+// -- carrying a card
+
+void UI_TaskChangeOfClothing::PositionDragLayer(Vec2 screenPoint) {
+  const Ref<Camera> camera = GameUI::uiCanvas().ViewCamera();
+  const Node& parent = *dragObj->Parent();
+  const Vec3 world = camera ? camera->ScreenToWorld(screenPoint) : Vec3(screenPoint, 0);
+  dragObj->SetLocalPosition(WithZ(parent.ToLocal({Vec2(world), parent.Position().z}), 0));
+}
+
+void UI_TaskChangeOfClothing::BeginCarry(ClothingItem& card, const PointerEvent& event) {
+  // Our drags begin once the finger has gone some way, so the whole way so far is its first movement. Only towards her,
+  // on the left, does it carry the card.
+  if (curStep >= kStepCount || event.position.x - event.pressPosition.x >= -kDragStart) return;
+  dragging = true;
+  const Ref<Node> picture = card.node().Find("pic");
+  DrawCard(*dragObj, kSteps[shownStep][card.index]);
+  PositionDragLayer(event.position);
+  if (picture) picture->SetActive(false);
+}
+
+void UI_TaskChangeOfClothing::Carry(const PointerEvent& event) {
+  if (dragging) PositionDragLayer(event.position);
+}
+
+void UI_TaskChangeOfClothing::EndCarry(ClothingItem& card, const PointerEvent& event) {
+  if (!dragging) return;
+  dragging = false;
+  const std::vector<Ref<Node>> under = EventSystem::RaycastAll(event.position);
+  const bool onHer = std::ranges::any_of(under, [](const Ref<Node>& hit) { return hit->Name() == kDressedName; });
+  dragObj->SetLocalPosition(kDragAway);
+  if (const Ref<Node> picture = card.node().Find("pic")) picture->SetActive(true);
+  if (onHer) PressItemBtn(card.index);
+}
+
+void UI_TaskChangeOfClothing::MoveStar(int dot) {
+  starTween = Tweens::LocalMove(*starMove, dots[dot]->LocalPosition(), kStarLegSeconds)
+                  .SetEase(Ease::InOutSine)
+                  .OnComplete(this, [this, dot] { MoveStar((dot + 1) % kStarDots); });
+}
+
+void UI_TaskChangeOfClothing::SlideToStep(int step) {
+  UiRect& board = banshi->Require<UiRect>();
+  // A step passed while the board was still on its way has its button awake at once.
+  boardTween.Kill();
+  for (int passed = 1; passed < step; ++passed) partBtns[passed]->SetLocalScale(Vec3(1));
+  boardTween = Sequence(*this)
+                   .Append(Tweens::AnchorMoveX(board, banshiInitX + kBoardAway, kBoardLeaves))
+                   .AppendCallback([this, step] { ShowStep(step); })
+                   .Append(Tweens::AnchorMoveX(board, banshiInitX, kBoardComesBack))
+                   .Append(Tweens::Scale(*partBtns[step], Vec3(1), kButtonWakes));
 }
 
 void UI_TaskChangeOfClothing::NextBtnClick() {
   PlayClickSound();
   if (curStep < kStepCount - 1) {
     ++curStep;
-    ShowStep(curStep);
+    SlideToStep(curStep);
     if (curStep == kStepCount - 1) win->SetActive(true);
     return;
   }
-  if (curStep != kStepCount - 1 || !figure) return;
+  if (curStep != kStepCount - 1 || figures.empty()) return;
   curStep = kStepCount;
   MyFlurry::LogEvent("点击完成按钮的人数");
   // The dressed look joins her made characters, in place of the one dressed last time.
-  CharaLook dressed = figure->CurMakeData;
+  CharaLook dressed = figures.front()->CurMakeData;
   dressed.charaName = std::string(kDressedName);
   dressed.isModifi = true;
   if (CharaLook* earlier = FindMade(kDressedName)) {
@@ -271,9 +425,14 @@ void UI_TaskChangeOfClothing::OnHide() {
   MyFlurry::EndTime("换装时长");
   // Her own level, not full: she may have turned the music off.
   AudioManager::Instance().ApplyMuteSettings();
-  if (figure) SpawnManager::MyDestory(figure.As<IEntityBase>(), true);
-  figure = {};
+  for (const Ref<Character>& figure : figures) {
+    if (figure) SpawnManager::MyDestory(figure.As<IEntityBase>(), true);
+  }
+  figures.clear();
+  curSelectItemImg = {};
   isPlayAnim = false;
+  boardTween.Kill();
+  starTween.Kill();
 }
 
 // ---- the arrival

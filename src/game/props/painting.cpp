@@ -245,11 +245,13 @@ std::string Paint_SR::FileName() const { return fmt::format("{}/{}.png", SaveSto
 
 void Paint_SR::Load() {
   if (saveName.empty()) return;
-  const std::optional<std::string> bytes = DataFolder::Get().Read(FileName());
-  if (!bytes) return;
-  std::optional<Pixels> kept = DecodePng(*bytes);
-  // A picture of another size belongs to a board that has since changed: it starts blank.
-  if (kept && kept->width == picture.width && kept->height == picture.height) picture = std::move(*kept);
+  // A spoilt picture is kept aside and its second copy shown, rather than dropped and painted over at the next stroke.
+  DataFolder::Get().Load(FileName(), [this](std::string_view bytes) {
+    std::optional<Pixels> kept = DecodePng(bytes);
+    if (!kept) throw Error("it is no whole picture");
+    // A picture of another size belongs to a board that has since changed: it starts blank.
+    if (kept->width == picture.width && kept->height == picture.height) picture = std::move(*kept);
+  });
 }
 
 void Paint_SR::Keep() const {

@@ -87,11 +87,14 @@ const VesselHit* FirstCatch(const VesselHits& hits) {
   return found == hits.end() ? nullptr : &*found;
 }
 
-bool FallsToGround(Goods& goods, Vec2 origin) {
+bool FallsToGround(Goods& goods, Vec2 origin) { return !CatchOnTheWayDown(goods, origin); }
+
+Ref<Vessel> CatchOnTheWayDown(Goods& goods, Vec2 origin) {
   const Vessels wasIn = std::exchange(goods.wasInVessels, {});
-  const VesselHits hits = TakersUnder(goods, origin);
+  const Ref<Vessel> chosen = goods.VesselForDrop(origin);
   goods.wasInVessels = wasIn;
-  return !FirstCatch(hits);
+  // A floor, the room's or one that a piece lays, is where she stands.
+  return chosen && chosen->GetFloorRole() == FloorRole::kNone ? chosen : nullptr;
 }
 
 Ref<Vessel> ChooseInside(const VesselHits& hits) {

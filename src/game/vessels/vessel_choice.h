@@ -32,7 +32,10 @@ VesselHits TakersUnder(Goods& goods, Vec2 origin);
 /// Whether a goods let fall from there comes down on the ground line, with nothing on the way that would catch it or
 /// stand it on itself. Where it has been since it was lifted counts too, as a drop forgets it.
 bool FallsToGround(Goods& goods, Vec2 origin);
-/// The hit that stops such a fall first, or null.
+/// What stops such a fall, by the choice that the goods' own drop makes (which in a furnished room sees a chair that
+/// the ordinary choice lets a fall pass); null when it comes down on the ground or a floor.
+Ref<Vessel> CatchOnTheWayDown(Goods& goods, Vec2 origin);
+/// The hit that stops such a fall first in an ordinary place, or null.
 const VesselHit* FirstCatch(const VesselHits& hits);
 
 /// Among those that hold the point: the latest kind, unless another lies within that one. Empty when there are none.

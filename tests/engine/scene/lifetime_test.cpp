@@ -111,6 +111,26 @@ TEST_F(Lifetime, HandlersAreRemovedByOwnerAndMethod) {
   EXPECT_EQ(Diary(), "b.hear a.start ");
 }
 
+// A handler's lambda may hold something whose destruction takes back other handlers of the same event, as a
+// component that unregisters in its OnDestroy does when the last reference to it goes with the lambda.
+TEST_F(Lifetime, AHandlerWhoseEndTakesBackOthersLeavesTheListWhole) {
+  Diarist &a = Started("a"), &b = Started("b"), &c = Started("c");
+  Event<> event;
+  struct OnEnd {
+    Event<>* event;
+    const Object* other;
+    ~OnEnd() { event->RemoveAll(other); }
+  };
+  auto onEnd = std::make_shared<OnEnd>(OnEnd{&event, &b});
+  event.Add(&a, [onEnd] {});
+  event.Add(&b, &Diarist::Hear);
+  event.Add(&c, &Diarist::Hear);
+  onEnd.reset();
+  event.RemoveAll(&a);
+  event();
+  EXPECT_EQ(Diary(), "c.hear ");
+}
+
 Task Count(Ref<Node> node, int* steps, Action atSecondStep) {
   ++*steps;
   co_await NextFrame();

@@ -287,6 +287,32 @@ TEST_F(FurnRoomTest, APartitionAHearthOrAStaircaseOnAWallStandsOnItsFoot) {
   }
 }
 
+// A doorway takes a partition made for it however tall it is, and stands it on its foot where she let it go along it;
+// under the finger its foot never comes below the drop line, where the walls meet the floor, so that it is always over
+// a wall or an opening. A window taller than the doorway, and a partition made for walls, it leaves to others.
+TEST_F(FurnRoomTest, ADoorwayStandsAPartitionMadeForItOnItsFootHoweverTall) {
+  const Ref<FurnVessel_Window> doorway = AddArea<FurnVessel_Window>("doorway", {{-8, -2}, {-4, -2}, {-4, 6}, {-8, 6}});
+  Furniture_Window& curtain = AddPiece<Furniture_Window>({0, 0}, {3, 9}, FurnitureSiteType::window);
+  curtain.furnitureType = FurnitureType::home_geduan3;
+  Press({0, 4.5f});
+  MoveTo({-3, 1});
+  MoveTo({-6, -6});
+  EXPECT_NEAR(curtain.pos().y, 0, 1e-3) << "held no lower than the drop line";
+  Release();
+  StepSeconds(0.5);
+  EXPECT_EQ(curtain.parentVessel.get(), doorway.get());
+  EXPECT_NEAR(curtain.pos().x, -6, 1e-3);
+  EXPECT_NEAR(curtain.pos().y, -2, 1e-3) << "on the doorway's foot";
+
+  Furniture_Window& window = AddPiece<Furniture_Window>({0, 0}, {3, 9}, FurnitureSiteType::window);
+  Drag({0, 4.5f}, {-6, 4});
+  EXPECT_TRUE(room->IsFloating(window)) << "taller than the doorway";
+  Furniture_FrontWall& screen = AddPiece<Furniture_FrontWall>({0, 0}, {3, 3}, FurnitureSiteType::FrontWall);
+  screen.furnitureType = FurnitureType::home_geduan1;
+  Drag({0, 1.5f}, {-6, 1});
+  EXPECT_EQ(screen.parentVessel.get(), wall.get());
+}
+
 // A garland hangs from the ceiling at its own height: the finger takes it only along, and when the zoom shrinks the
 // room it comes down with the ceiling.
 TEST_F(FurnRoomTest, APieceOfAFixedHeightHangsFromTheCeilingAndFollowsTheZoom) {

@@ -1,5 +1,7 @@
 #include "game/props/painting.h"
 
+#include <fstream>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_folder.h"
@@ -101,6 +103,27 @@ TEST_F(PaintBoard, AFingerPaintsAlongItsWayAndThePictureIsKeptForTheNextBoard) {
   StepFrames(1);
   EXPECT_EQ(next.picture.data, picture.data);
   EXPECT_TRUE(DataFolder::Get().Exists("paintings/board.png"));
+}
+
+// A picture spoilt on the disk is kept aside, and its second copy is shown in its place rather than a blank board
+// that the next stroke would save over it.
+TEST_F(PaintBoard, ASpoiltPictureIsKeptAsideAndItsSecondCopyShown) {
+  red->OnClick();
+  Press({-1, 0});
+  MoveTo({1, 0});
+  Release();
+  const std::filesystem::path file = DataFolder::Get().PathOf("paintings/board.png");
+  { std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a picture"; }
+
+  Node& again = AddBox("again", {0, 5}, {4, 2});
+  again.Add<SpriteRenderer>();
+  Paint_SR& next = again.Add<Paint_SR>();
+  next.saveName = "board";
+  StepFrames(1);
+  EXPECT_TRUE(next.picture.data == surface->picture.data) << "the board starts blank";
+  const std::filesystem::path damaged = DataFolder::Get().Root() / "damaged";
+  ASSERT_TRUE(std::filesystem::exists(damaged));
+  EXPECT_FALSE(std::filesystem::is_empty(damaged));
 }
 
 TEST_F(PlayStage, StrokesKeepPointsATenthApartAndEachIsDrawnOverTheLast) {

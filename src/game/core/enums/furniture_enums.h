@@ -161,7 +161,13 @@ ENUM(FurnitureType, none, carpet_01, carpet_02, carpet_03, carpet_04, carpet_05,
      // baby's rocker, the milkshake stand and the drink bar.
      home_mianbaoji1, home_muma1, home_yinxiang1, home_xiyiji1, home_chongwuwan1, toy_kouliang1, home_dianshi1,
      home_jingzi3, home_jingzi4, home_zaotai4, home_wanju21, home_matong2, home_kkzguo1, home_yaoyi1, home_yinliaoji2,
-     home_yinliaoji3);
+     home_yinliaoji3,
+     // The last of it: the four-poster, the two ovens of her own, the drink dispenser and its cup, the mirror that
+     // twinkles, and the kitchen rack with its pan, ladle, spatula and kettle.
+     home_chuang5, home_kaoxiang2, home_kaoxiang3, home_yinshuiji2, toy_beizi1, home_jingzi5, home_chugui1, toy_guo1,
+     toy_shaozi1, toy_chanzi1, toy_shuihu1,
+     // A curtain of shells that stands in a doorway.
+     home_geduan3);
 /// Where a piece may stand.
 ENUM(FurnitureSiteType, none, InGround, OnGround, FrontWall, Ceiling, toy, floorTile, wallpaper, window);
 // The titles of the decoration board, and the tabs under them.

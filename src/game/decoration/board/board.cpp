@@ -1,7 +1,9 @@
 #include "game/decoration/board/board.h"
 
 #include "engine/core/log.h"
+#include "engine/render/scene_painter.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
@@ -43,6 +45,18 @@ constexpr float kPulseSeconds = 0.35f;
 // The frames between the end of the save and the characters' return.
 constexpr int kFramesAfterSave = 5;
 constexpr EffectBaseIdType kCharaPuff = EffectBaseIdType(2001);
+
+/// Whether the body is drawn at all, and wholly opaque: neither its picture nor any group above it is faded.
+bool IsSolid(const Node& body, const Node& canvas) {
+  const Ref<Image> picture = body.Get<Image>();
+  if (!picture || !picture->IsActive() || !picture->sprite || picture->color.a < 1) return false;
+  for (const Node* each = &body; each && each != &canvas; each = each->Parent().get()) {
+    for (const Ref<CanvasGroup>& group : each->GetAll<CanvasGroup>()) {
+      if (group->IsActive() && group->alpha < 1) return false;
+    }
+  }
+  return true;
+}
 
 // The content template of each tab; a tab without one has none.
 int ContentIdOf(FurnTitleType title) {
@@ -125,6 +139,30 @@ void Banshi_Furniture::OnCreate() {
 void Banshi_Furniture::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
   if (MyGlobal::Existing() && MyGlobal::Instance().decorator.get() == this) MyGlobal::Instance().decorator = nullptr;
+}
+
+void Banshi_Furniture::LateUpdate() {
+  const bool atRest = banshiPanel_showType == BanshiPanelShowType::show && !slideTween.IsPlaying() &&
+                      furnitureBanshiPanel_RectTf && furnitureBanshiPanel_RectTf->AnchoredPosition().x == kShowX;
+  CoverRoom(atRest);
+}
+
+void Banshi_Furniture::CoverRoom(bool covers) {
+  // Inside the tray's rounded rim and its shadow, where every pixel of it is opaque, in the canvas's units.
+  constexpr float kOpaqueInset = 40;
+  const Ref<Node> body = furnitureBanshiPanel_RectTf ? furnitureBanshiPanel_RectTf->node().Find("body") : nullptr;
+  Ref<Canvas> canvas = covers && body && body->ActiveInHierarchy() ? node().GetAbove<Canvas>() : nullptr;
+  // The outermost canvas draws those within it, and it is the one that takes a turn among the place's renderers.
+  for (Ref<Node> above = canvas ? canvas->node().Parent() : nullptr; above; above = above->Parent()) {
+    if (const Ref<Canvas> outer = above->Get<Canvas>()) canvas = outer;
+  }
+  if (!canvas || !IsSolid(*body, canvas->node())) return;
+  UiRect& rect = body->Require<UiRect>();
+  const Rect world = rect.WorldArea();
+  const Vec2 inset = kOpaqueInset * world.Size() / rect.Size();
+  const Vec2 low(canvas->node().ToLocal(Vec3(world.min + inset, 0)));
+  const Vec2 high(canvas->node().ToLocal(Vec3(world.max - inset, 0)));
+  ScenePainter::Cover(*canvas, {glm::min(low, high), glm::max(low, high)});
 }
 
 void Banshi_Furniture::OnDoneLoading() {

@@ -48,6 +48,7 @@ class Banshi_Furniture : public Component, public IDecorator {
 
   void OnCreate() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   /// Starts decorating, as the edit button does.
   void OpenFuniture();
@@ -127,6 +128,8 @@ class Banshi_Furniture : public Component, public IDecorator {
   void SetArrow(const SpritePtr& sprite);
   Task FinishClosing();
   Task EndSlide(float duration);
+  /// Open and at rest, the board's body hides the room under it, which its canvas then leaves undrawn this frame.
+  void CoverRoom(bool covers);
 
   static inline Ref<Banshi_Furniture> instance;
   BanshiPanelShowType banshiPanel_showType = BanshiPanelShowType::hide;

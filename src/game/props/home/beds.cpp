@@ -12,6 +12,7 @@ namespace tt {
 
 DEFINE_TYPE(TevHo_Bed);
 DEFINE_TYPE(Qob_SpineBedVessel);
+DEFINE_TYPE(Palace_Ho_Bed);
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr float kLieDownSeconds = 0.3f;
 constexpr std::string_view kBabyAwake = CharaAnimalAnimType::moren;
 /// A baby lies on its side in the rocking bed.
 constexpr Vec3 kBabyLyingAngles{0, 0, 60};
+/// A character drawn smaller than this is a child, who lies higher on the four-poster's pillow.
+constexpr float kSmallCharacterScale = 0.9f;
 
 bool IsBaby(Goods& goods) { return bool(goods.node().Get<Ho_Baby>()); }
 bool IsCharacter(Goods& goods) { return bool(goods.node().Get<Humanoid>()); }
@@ -187,6 +190,65 @@ bool Qob_SpineBedVessel::InitInVessel(Goods& goods) {
     Offer(*baby, *this, true);
   }
   return Base::InitInVessel(goods);
+}
+
+// The four-poster
+
+Palace_Ho_Bed::Palace_Ho_Bed() {
+  interType = InterType::bed;
+  Mytitle = _MyTitleEnum::rock;
+  pointCount = 1;
+  maxCount = 1;
+}
+
+void Palace_Ho_Bed::InitAll() {
+  Base::InitAll();
+  onChildAddedFin.Add(this, &Palace_Ho_Bed::OnLaidDown);
+  onChildRemoved.Add(this, &Palace_Ho_Bed::OnTakenOut);
+}
+
+bool Palace_Ho_Bed::CanInVesselTitle(Goods& goods) { return IsCharacter(goods) || IsBaby(goods); }
+
+void Palace_Ho_Bed::HowDoInVessel(Goods& goods, Vec3) {
+  if (IsBaby(goods)) {
+    // With no ease the baby stays where it was let go, and does not settle down to sleep.
+    if (putInEase != Ease::Unset && babypoint) HitSth::DropAnim_Nomal(goods, babypoint->LocalPosition(), this);
+    return;
+  }
+  const Node& pillow = ReferenceOf(*this);
+  const Vec3 sorted = HitSth::SortingGoods(this, pillow.LocalPosition(), goods);
+  Vec3 spot{pillow.LocalPosition().x, pillow.LocalPosition().y, sorted.z};
+  if (goods.node().LocalScale().y < kSmallCharacterScale) spot = pillow.LocalPosition() + Vec3(0, haitongPosY, 0);
+  MoveIn(*this, goods, spot, pillow.LocalAngles());
+}
+
+void Palace_Ho_Bed::OnLaidDown(Goods& goods) {
+  const Ref<Actor> sleeper = SleeperOf(goods);
+  if (!sleeper) return;
+  // Set on every entry, so that a grown-up after a baby is offered a grown-up's bed.
+  const bool isBaby = IsBaby(goods);
+  interType = isBaby ? InterType::baby_bed : InterType::bed;
+  if (!isBaby) {
+    sleeper->SwitchToward(kFacingRight);
+    TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::VisibleInsideMask);
+  }
+  sleeper->PlayAndSetDefault(isBaby ? Ho_Baby::animName_shui : CharaAnimType::sleep);
+  Offer(*sleeper, *this, !isBaby);
+}
+
+void Palace_Ho_Bed::OnTakenOut(Goods& goods) {
+  const Ref<Actor> sleeper = SleeperOf(goods);
+  if (!sleeper) return;
+  const bool isBaby = IsBaby(goods);
+  if (!isBaby) TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::None);
+  sleeper->PlayAndSetDefault(isBaby ? kBabyAwake : CharaAnimType::moren);
+  Withdraw(*sleeper, *this, !isBaby);
+}
+
+bool Palace_Ho_Bed::InitInVessel(Goods& goods) {
+  if (!Base::InitInVessel(goods)) return false;
+  if (IsCharacter(goods)) TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::VisibleInsideMask);
+  return true;
 }
 
 }  // namespace tt

@@ -36,6 +36,28 @@ class TevHo_Bed : public Vessel, public IInteractionTrigger, public IBedVessel {
   void OnTakenOut(Goods& goods);
 };
 
+/// A four-poster bed. A grown character lies on its pillow, a small one (of a smaller scale) `haitongPosY` higher on
+/// it, and a baby at `babypoint`; only what lies inside the bed's mask shows. Its kind follows whoever came last.
+class Palace_Ho_Bed : public Vessel, public IInteractionTrigger, public IBedVessel {
+ public:
+  COMPONENT(Palace_Ho_Bed, Vessel, interType, haitongPosY, babypoint)
+
+  Palace_Ho_Bed();
+  void InitAll() override;
+  bool CanInVesselTitle(Goods& goods) override;
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+
+  /// How much higher than a grown one a small character lies.
+  float haitongPosY = 0.85f;
+  Ref<Node> babypoint;
+
+ private:
+  void OnLaidDown(Goods& goods);
+  void OnTakenOut(Goods& goods);
+};
+
 /// A bed that rocks: its own skeleton plays `dong` while somebody lies in it, and freezes where it is when the bed is
 /// left.
 class Qob_SpineBedVessel : public Vessel, public IInteractionTrigger, public IBedVessel {

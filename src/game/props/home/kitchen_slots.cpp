@@ -29,6 +29,10 @@ DEFINE_TYPE(TevCoverVesselP2);
 DEFINE_TYPE(TevNoBabyPet);
 DEFINE_TYPE(Vessel_FurnOnly);
 DEFINE_TYPE(Kux_Vessel_Only);
+DEFINE_TYPE(TevDrinkCup);
+DEFINE_TYPE(TevDrinkVessel);
+DEFINE_TYPE(TevWaterPool);
+DEFINE_TYPE(DrinksColorImte);
 
 namespace {
 
@@ -36,6 +40,9 @@ template <class Marker>
 bool Carries(const Goods& goods) {
   return bool(goods.node().Get<Marker>());
 }
+
+/// The stream runs down for half a second, and back up for another.
+constexpr float kStreamSeconds = 0.5f;
 
 bool NameHolds(const Goods& goods, const std::string& typeName) {
   return goods.node().Name().find(typeName) != std::string::npos;
@@ -107,6 +114,40 @@ void Kux_Vessel_Only::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   goods.SetThisSortingOrder(static_cast<int>(node().Children().size()));
   goods.rotateTween.Kill();
   goods.node().SetLocalAngles(rotitem->LocalAngles());
+}
+
+// The drink dispenser
+
+void TevDrinkVessel::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, &TevDrinkVessel::Pour);
+}
+
+bool TevDrinkVessel::CanInVessel(Goods& goods) { return goods.node().Get<TevDrinkCup>() && Base::CanInVessel(goods); }
+
+void TevDrinkVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  Base::HowDoInVessel(goods, dropPos);
+  goods.KillTweens();
+  const Vec3 spout = node().Child(0).Position();
+  goods.SetPos(spout);
+  goods.SetLocalScale(Vec3(1));
+  // A small sparkle: our change-of-clothes puff would hide the cup.
+  SpawnManager::CreatEffect(EffectBaseIdType::buLing, MyGlobal::activeRoom_Tf(), spout);
+}
+
+void TevDrinkVessel::Pour(Goods& goods) {
+  const Ref<Cup> cup = goods.node().Get<Cup>();
+  if (!canadd || !cup) return;
+  canadd = false;
+  cup->ChangeCupState(ColorName);
+  if (!water) {
+    canadd = true;
+    return;
+  }
+  scalet.Kill();
+  scalet = Tweens::ScaleY(*water, 1, kStreamSeconds).OnComplete(this, [this] {
+    scalet = Tweens::ScaleY(*water, 0, kStreamSeconds).OnComplete(this, [this] { canadd = true; });
+  });
 }
 
 }  // namespace tt

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
+#include "game/goods/cup.h"
+#include "game/props/bathroom.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
@@ -142,6 +145,50 @@ class Kux_Vessel_Only : public Vessel {
 
   std::string TypeName;
   SoundType sound{};
+};
+
+/// A cup that the drink dispenser knows; it has nothing of its own.
+class TevDrinkCup : public Cup {
+ public:
+  COMPONENT(TevDrinkCup, Cup)
+};
+
+/// A drink dispenser: a cup set in it is stood under the spout, and the stream runs for a second and fills it with
+/// `ColorName`. A cup set in while the stream runs stands there empty. An empty cup carried over it is filled as over
+/// any drink machine.
+class TevDrinkVessel : public Vessel, public IDragAddCupWater_Machine {
+ public:
+  COMPONENT(TevDrinkVessel, Vessel, ColorName, water)
+  void InitAll() override;
+  bool CanInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  std::string waterName() const override { return ColorName; }
+  Ref<Collider> HitColl2D() override { return this_Coll2D(); }
+
+  std::string ColorName;
+  /// The stream, which grows down from its top: its y scale runs from 0 to 1.
+  Ref<Node> water;
+  /// No stream is running.
+  bool canadd = true;
+
+ private:
+  void Pour(Goods& goods);
+
+  Tween scalet;
+};
+
+/// A basin whose water stands as it is drawn, and does not answer a tap.
+class TevWaterPool : public WaterPool {
+ public:
+  COMPONENT(TevWaterPool, WaterPool)
+  void Start() override {}
+};
+
+/// The name of a drink, written on a thing; nothing reads it yet.
+class DrinksColorImte : public Component {
+ public:
+  COMPONENT(DrinksColorImte, Component, ColorName)
+  std::string ColorName;
 };
 
 }  // namespace tt

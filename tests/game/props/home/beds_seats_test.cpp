@@ -94,6 +94,47 @@ TEST_F(HomeFurniture, ABabyAuthoredInTheCoveredBedLiesAtItsSpot) {
   EXPECT_NEAR(baby.localAngle().z, 60, 1e-3f);
 }
 
+TEST_F(HomeFurniture, TheFourPosterLaysAChildHigherOnItsPillowAndTakesItsKindFromWhoeverCameLast) {
+  auto& bed = Furniture<Palace_Ho_Bed>({0, 0}, {{"pillow", {1, 0.5f}}, {"cot", {-1, 0.3f}}});
+  bed.babypoint = bed.node().Find("cot");
+  auto& baby = Spawn<Ho_Baby>(kBabyId);
+  auto& adult = Spawn<Character>(kAdultId, {-8, kGroundY});
+  auto& child = Spawn<Character>(kAdultId, {-8, kGroundY});
+  child.node().SetLocalScale(Vec3(0.8f));
+
+  PutIn(bed, baby);
+  EXPECT_EQ(bed.interType, InterType::baby_bed);
+  EXPECT_NEAR(baby.localPos().x, -1, 1e-4f);
+  EXPECT_EQ(baby.stateDefAnim, "chuang/shui");
+  EXPECT_TRUE(Lists(baby, bed));
+  EXPECT_TRUE(announced.empty()) << "a baby's bed opens no panel";
+
+  PutIn(bed, adult);
+  EXPECT_EQ(bed.interType, InterType::bed) << "a grown-up after a baby is offered a grown-up's bed";
+  EXPECT_EQ(baby.stateDefAnim, "moren");
+  EXPECT_NEAR(adult.localPos().y, 0.5f, 1e-4f);
+  EXPECT_EQ(adult.stateDefAnim, "shui");
+  EXPECT_EQ(adult.skAnim->maskInteraction, MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(announced, std::vector{1});
+
+  PutIn(bed, child);
+  EXPECT_EQ(adult.stateDefAnim, "daiji/moren1");
+  EXPECT_EQ(adult.skAnim->maskInteraction, MaskInteraction::None);
+  EXPECT_NEAR(child.localPos().y, 0.5f + 0.85f, 1e-4f);
+  EXPECT_EQ(announced, (std::vector{1, -1, 1}));
+}
+
+TEST_F(HomeFurniture, ABabyPutInAFourPosterWithoutEaseIsHeldButNeverSleeps) {
+  auto& bed = Furniture<Palace_Ho_Bed>({0, 0}, {{"pillow", {1, 0.5f}}, {"cot", {-1, 0.3f}}});
+  bed.babypoint = bed.node().Find("cot");
+  bed.putInEase = Ease::Unset;
+  auto& baby = Spawn<Ho_Baby>(kBabyId);
+  PutIn(bed, baby);
+  EXPECT_EQ(baby.parentVessel.get(), &bed);
+  EXPECT_NE(baby.stateDefAnim, "chuang/shui");
+  EXPECT_TRUE(baby.interTriggerList.empty());
+}
+
 TEST_F(HomeFurniture, TheRockingBedOffersItselfToABabyAsToAGrownUp) {
   auto& bed = Furniture<Qob_SpineBedVessel>({0, 0}, {{"pillow", {0, 0}}});
   auto& baby = Spawn<Ho_Baby>(kBabyId);

@@ -3,6 +3,7 @@
 #include "game/characters/baby.h"
 #include "game/characters/character.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/goods/cup.h"
 #include "game/props/pets.h"
 #include "support/play_stage.h"
 
@@ -66,6 +67,39 @@ TEST_F(KitchenSlots, NameSlotsMatchLetterCaseAndTheNoBabyPlaceTakesNoBabyOrPet) 
   EXPECT_FALSE(place.CanInVessel(baby));
   EXPECT_FALSE(place.CanInVessel(pet));
   EXPECT_TRUE(place.CanInVessel(grownUp));
+}
+
+// The dispenser's stream runs for a second: a cup set in meanwhile stands under the spout, empty.
+TEST_F(KitchenSlots, TheDispenserFillsOnlyTheCupThatStartsAPour) {
+  constexpr int kDispenserCupId = 30854, kGlassId = 4300;
+  Node& trayNode = AddBox("tray", {0, 0}, Vec2(2));
+  Node::Create("spout", trayNode).SetLocalPosition({0, 0.1f, 0});
+  Node& stream = Node::Create("stream", trayNode);
+  stream.SetLocalScale({1, 0, 1});
+  auto& tray = trayNode.Add<TevDrinkVessel>();
+  tray.ColorName = "#FBDF28";
+  tray.water = stream;
+  tray.maxCount = 2;
+  tray.InitAll();
+  const auto cup = [&](int id, float x) {
+    return SpawnManager::CreateObject(id, place, Vec3(x, kGroundY, 0)).Get<Cup>();
+  };
+  const Ref<Cup> first = cup(kDispenserCupId, 4), second = cup(kDispenserCupId, 6), glass = cup(kGlassId, 8);
+  StepFrames(1);
+
+  EXPECT_FALSE(tray.CanInVessel(*glass)) << "only the dispenser's own cups";
+  tray.InVessel(*first, tray.pos());
+  StepSeconds(0.3f);
+  EXPECT_EQ(first->waterName, "#FBDF28");
+  EXPECT_GT(stream.LocalScale().y, 0);
+  tray.InVessel(*second, tray.pos());
+  StepSeconds(0.1f);
+  EXPECT_TRUE(second->isEmpty);
+  EXPECT_NEAR(second->pos().y, tray.node().Child("spout").Position().y, 1e-4f) << "placed all the same";
+
+  StepSeconds(1);
+  EXPECT_NEAR(stream.LocalScale().y, 0, 1e-4f);
+  EXPECT_TRUE(tray.canadd);
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/render/cover_cut.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/scene_painter.h"
+#include "support/picture.h"
+
+namespace tt {
+namespace {
+
+using Covers = PictureTest;
+
+float Area(std::span<const Vertex> corners, std::span<const uint16_t> order) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < order.size(); i += 3) {
+    const Vec2 a = corners[order[i]].position, b = corners[order[i + 1]].position, c = corners[order[i + 2]].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+  }
+  return area;
+}
+
+/// A corner whose texture coordinates and colour follow its position, so that any cut corner can be checked.
+Vertex At(Vec2 p) {
+  const auto channel = [](float value) { return static_cast<uint8_t>(value * 4); };
+  return {p, p * 0.1f, {channel(p.x + 10), channel(p.y + 10), 0, 255}, 2};
+}
+
+TEST(CoverCuts, KeepExactlyWhatLiesOutsideTheHole) {
+  const Rect hole{{0, 0}, {4, 4}};
+  struct Case {
+    const char* what;
+    std::array<Vec2, 3> corners;
+    float keptArea;
+  };
+  const Case cases[] = {
+      {"over a corner", {{{-2, -2}, {4, -2}, {-2, 4}}}, 18 - 2},
+      {"across the middle", {{{-4, 1}, {8, 1}, {2, 7}}}, 36 - 4 * 3},
+      {"round all of it", {{{-10, -10}, {20, -10}, {-10, 20}}}, 450 - 16},
+      {"wholly inside", {{{1, 1}, {3, 1}, {1, 3}}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::array<Vertex, 3> corners{At(c.corners[0]), At(c.corners[1]), At(c.corners[2])};
+    const std::array<uint16_t, 3> order{0, 1, 2};
+    CoverCut cut;
+    ASSERT_TRUE(cut.Cut(corners, order, hole));
+    EXPECT_NEAR(Area(cut.vertices, cut.order), c.keptArea, 1e-3f);
+    for (const Vertex& corner : cut.vertices) {
+      const Vec2 p = corner.position;
+      EXPECT_FALSE(p.x > hole.min.x && p.x < hole.max.x && p.y > hole.min.y && p.y < hole.max.y) << p.x << "," << p.y;
+      const Vertex expected = At(p);
+      EXPECT_NEAR(corner.uv.x, expected.uv.x, 1e-5f);
+      EXPECT_NEAR(corner.uv.y, expected.uv.y, 1e-5f);
+      EXPECT_NEAR(corner.color.r, expected.color.r, 1);
+      EXPECT_NEAR(corner.color.g, expected.color.g, 1);
+      EXPECT_EQ(corner.page, 2);
+    }
+  }
+}
+
+TEST(CoverCuts, LeaveATriangleThatOnlyTouchesTheHoleAsItIs) {
+  const std::array<Vertex, 3> corners{At({4, 0}), At({8, 0}), At({4, 4})};
+  const std::array<uint16_t, 3> order{0, 1, 2};
+  CoverCut cut;
+  EXPECT_FALSE(cut.Cut(corners, order, {{0, 0}, {4, 4}}));
+  EXPECT_TRUE(cut.vertices.empty());
+}
+
+TEST_F(Covers, LeaveOutOnlyWhatTheCoverHidesAndThePictureStaysTheSame) {
+  // A turned picture, so that the cut runs across slanted edges and a gradient of texture.
+  Pixels stripes(8, 8);
+  for (int n = 0; n < 64; ++n)
+    stripes.data[n] = {static_cast<uint8_t>(n % 8 * 32), static_cast<uint8_t>(n / 8 * 32), 90, 255};
+  SpriteRenderer& place = Node::Create("place").Add<SpriteRenderer>();
+  place.sprite = Sprite::Create(Texture::Create(stripes), Vec2(0.5f), 0.8f);
+  place.node().SetLocalAngles({0, 0, 20});
+  SpriteRenderer& panel = Box(kGreen, {{-2, -3}, {6, 4}});
+  panel.sortingLayer = SortingLayer::ui;
+  // Drawn after the panel, so never cut.
+  SpriteRenderer& button = Box(kBlue, {{0, 0}, {1, 1}});
+  button.sortingLayer = SortingLayer::ui;
+  button.sortingOrder = 1;
+
+  const Pixels before = Graphics::Screenshot();
+  const double fillBefore = Graphics::LastStats().fill;
+  ScenePainter::Cover(panel, {{-2, -3}, {6, 4}});
+  const Pixels after = Graphics::Screenshot();
+  EXPECT_LT(Graphics::LastStats().fill, fillBefore - 0.2);
+  int differing = 0;
+  for (size_t n = 0; n < before.data.size(); ++n) differing += !IsNear(before.data[n], after.data[n]);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Row(0.5f).substr(0, 2), "BG");
+
+  // Given for one frame only: the next one draws everything again.
+  Time::Advance();
+  Graphics::Screenshot();
+  EXPECT_NEAR(Graphics::LastStats().fill, fillBefore, 1e-6);
+}
+
+}  // namespace
+}  // namespace tt
