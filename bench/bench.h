@@ -18,6 +18,9 @@ std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& fram
 /// A backdrop and that many moving sprites, through the engine and through bare GL.
 void CompareSprites(int count);
 
+/// The sprite scene in many draw calls, changing a texture, a value or the unit sampled between them, or nothing.
+void CompareStateChanges();
+
 /// Saves and rebuilds the test place with that many more toys in it, half of them on trays.
 void TimePlaceChange(int count);
 

@@ -58,8 +58,8 @@ void ShowFirstWindow(int width, int height) {
 }  // namespace tt::Bench
 
 /// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time;
-/// `tidetown-bench --first-picture FILE` only the bare frame's first picture; `tidetown-bench --first-window WxH` only
-/// a cleared window's.
+/// `tidetown-bench states` only what a change of state between draw calls costs; `tidetown-bench --first-picture FILE`
+/// only the bare frame's first picture; `tidetown-bench --first-window WxH` only a cleared window's.
 int main(int argc, char** argv) {
   using namespace tt;
   try {
@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     }
     Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
     Screen::FitTo(Bench::kWidth, Bench::kHeight);
+    if (argc == 2 && std::string_view(argv[1]) == "states") return Bench::CompareStateChanges(), 0;
     for (const int count : {500, 2000}) Bench::CompareSprites(count);
     for (const int count : {200, 2000}) Bench::TimePlaceChange(count);
   } catch (const std::exception& error) {
