@@ -116,6 +116,31 @@ TEST_F(BakeTest, EverySpriteLiesWithinOneStripOfItsPage) {
   EXPECT_GE(stripTops.begin()->second.size(), 3u) << "the tall picture has a strip of its own";
 }
 
+TEST_F(BakeTest, EachPlacesStockPicturesShareNoStripWithAnothersPictures) {
+  // Laid out by size alone, the two places' pictures would take turns along the strips.
+  Write("room/A/a.yaml", "A1: {sprite: stock:red-apple 1000}\nA2: {sprite: stock:banana 980}");
+  Write("room/B/b.yaml", "B1: {sprite: stock:melon 990}\nB2: {sprite: stock:grapes 970}");
+  BakeAndUse();
+  const auto strips = [](std::initializer_list<const char*> names) {
+    std::set<std::pair<std::string, int>> found;
+    for (const char* name : names) {
+      const SpritePtr sprite = Assets::Load<Sprite>(fmt::format("stock/all#{}@center", name));
+      EXPECT_TRUE(sprite) << name;
+      if (!sprite) continue;
+      const Texture& page = *sprite->tiles.at(0).texture;
+      const std::vector<int> tops =
+          PageStripTops(Assets::ReadFile(page.path).value_or(""), page.Width(), page.Height());
+      const float top = sprite->tiles[0].uv.min.y * page.Height();
+      found.emplace(page.path, std::ranges::upper_bound(tops, static_cast<int>(top)) - tops.begin());
+    }
+    return found;
+  };
+  const auto a = strips({"red-apple@1000", "banana@980"}), b = strips({"melon@990", "grapes@970"});
+  std::vector<std::pair<std::string, int>> shared;
+  std::ranges::set_intersection(a, b, std::back_inserter(shared));
+  EXPECT_THAT(shared, testing::IsEmpty());
+}
+
 TEST_F(BakeTest, RedoesWhatChangedAndRemovesWhatHasGone) {
   Write("defs.svg", R"(<svg><rect id="spot" width="9" height="9" fill="#F00"/></svg>)");
   Write("a/spot.svg", R"(<svg viewBox="0 0 9 9"><use href="#spot"/></svg>)");

@@ -11,6 +11,14 @@ namespace {
 constexpr const char* kStockAtlas = "stock/all";
 constexpr int kDefaultStockPixels = 100;
 
+/// A place's own folder, or one of the shared ones: "room/CatHouse", "general/menus".
+std::string UsersFolder(const std::string& file) {
+  constexpr int kDepth = 2;
+  size_t end = 0;
+  for (int depth = 0; depth < kDepth && end != std::string::npos; ++depth) end = file.find('/', end + (depth > 0));
+  return end == std::string::npos ? FolderOf(file) : file.substr(0, end);
+}
+
 // Across the picture from its top left corner.
 const std::map<std::string, glm::vec2> kAnchors = {
     {"center", {0.5, 0.5}}, {"left", {0, 0.5}}, {"right", {1, 0.5}}, {"top", {0.5, 0}}, {"bottom", {0.5, 1}}};
@@ -138,6 +146,7 @@ Picture Pictures::FindStock(const Value& name) {
   const Box box = Measure(bake, plan.artwork);
   std::scoped_lock lock(mutex);
   stockPlans.try_emplace(plan.name, plan);
+  stockUsers[plan.name].insert(UsersFolder(Where(name).file));
   return {fmt::format("{}#{}", kStockAtlas, plan.name), nullptr, plan.Pivot(box), box};
 }
 
@@ -158,21 +167,36 @@ void Pictures::Write() {
     const auto plan = [&](size_t i) { sheets[i] = PlanOf(bake.Shared<Drawings>().Load(paths[i])); };
     if (bake.ForEachIndex(paths.size(), plan)) WriteSheets(NearestFirst(paths[0], "pictures")[0], sheets);
   });
+  WriteSheets(kStockAtlas, {StockSheet()});
+}
+
+/// A place draws only a few stock pictures, and GL is given only the strips of a page that are drawn: had they been
+/// packed by size alone, each place's few would lie in every strip, and any place would hold the whole page. So those
+/// named in one folder lie together, and those that several folders name form a group of their own.
+Pictures::SheetPlan Pictures::StockSheet() const {
+  std::map<std::string, int> groups;
+  for (const auto& [name, users] : stockUsers) groups.try_emplace(users.size() == 1 ? *users.begin() : "");
+  int number = 0;
+  for (auto& [folder, group] : groups) group = number++;
   SheetPlan stock{kStockAtlas, {}};
-  for (const auto& [name, plan] : stockPlans) stock.plans.push_back(plan);
-  WriteSheets(kStockAtlas, {stock});
+  for (const auto& [name, plan] : stockPlans) {
+    const std::set<std::string>& users = stockUsers.at(name);
+    stock.plans.push_back(plan);
+    stock.plans.back().group = groups.at(users.size() == 1 ? *users.begin() : "");
+  }
+  return stock;
 }
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets) {
-  Fingerprint fingerprint("atlas 5, tiles cut to their ink");
+  Fingerprint fingerprint("atlas 6, stock grouped by its users");
   for (const SheetPlan& sheet : sheets) {
     fingerprint.Add(sheet.path);
     for (const Plan& plan : sheet.plans) {
       const glm::vec2 pivot = plan.pivot.value_or(glm::vec2(-1e9f));
       const Box frame = plan.frame.value_or(Box());
-      fingerprint.Add(fmt::format("{} {} {} {} {} {} {} {} {} {} {}", plan.name, plan.artwork.Key().Text(), plan.anchor,
-                                  pivot.x, pivot.y, frame.min.x, frame.min.y, frame.max.x, frame.max.y,
-                                  fmt::join(plan.border, ","), plan.mayBeTiled));
+      fingerprint.Add(fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}", plan.name, plan.artwork.Key().Text(),
+                                  plan.anchor, pivot.x, pivot.y, frame.min.x, frame.min.y, frame.max.x, frame.max.y,
+                                  fmt::join(plan.border, ","), plan.mayBeTiled, plan.group));
     }
   }
   bake.Produce(pageStem, fingerprint, [&](const OutputWriter& write) {
@@ -184,7 +208,7 @@ void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetP
         Raster raster = Rasterize(bake, plan.artwork);
         const glm::vec2 pivot = plan.Pivot(raster.box);
         cut[s].cutouts[i] = {plan.name,  std::move(raster), plan.artwork.density, pivot,
-                             plan.frame, plan.border,       plan.mayBeTiled};
+                             plan.frame, plan.border,       plan.mayBeTiled,      plan.group};
       });
       std::erase_if(cut[s].cutouts, [](const Cutout& each) { return each.raster.box.IsEmpty() && !each.frame; });
     });

@@ -47,6 +47,7 @@ class Pictures {
     std::optional<Box> frame;
     std::array<float, 4> border{};
     bool mayBeTiled = false;
+    int group = 0;  ///< Pictures of one group lie together in the strips of their page.
 
     glm::vec2 Pivot(const Box& drawn) const;
   };
@@ -59,12 +60,15 @@ class Pictures {
   SheetPlan PlanOf(const Drawing& drawing);
   Picture FindStock(const Value& name);
   bool IsBaked(const std::string& path) const;
+  SheetPlan StockSheet() const;
   void WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets);
 
   Bake& bake;
   std::mutex mutex;
   std::map<const SvgElement*, Picture> described;
   std::map<std::string, Plan> stockPlans;
+  /// The folders whose files name each stock picture.
+  std::map<std::string, std::set<std::string>> stockUsers;
   std::set<std::string> claimed, used;
 };
 

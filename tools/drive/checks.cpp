@@ -176,7 +176,13 @@ DRIVE_CHECK("tint", Tint);
 
 Verdict Count(Driver& driver, Words& words) {
   const std::vector<Ref<Node>> found = MatchTargets(driver, words.Next("a target"));
-  return Compare(std::ranges::count_if(found, [](const Ref<Node>& node) { return node->ActiveInHierarchy(); }), words);
+  const bool inViewOnly = words.Accept("onscreen");
+  return Compare(std::ranges::count_if(found,
+                                       [&](const Ref<Node>& node) {
+                                         return inViewOnly ? OnScreen(driver, *node, words).holds
+                                                           : node->ActiveInHierarchy();
+                                       }),
+                 words);
 }
 DRIVE_CHECK("count", Count);
 

@@ -19,7 +19,9 @@
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/active_place.h"
+#include "game/places/full_dress_shop/shop_props.h"
 #include "game/places/hub/background_life.h"
+#include "game/places/sele_furn_room/sele_furn_room.h"
 #include "game/shell/room_base.h"
 #include "game/shell/scenery.h"
 #include "game/touch/ground_line.h"
@@ -110,8 +112,11 @@ std::vector<Ref<ITouchItem>> TouchableInView() {
   place->Visit(
       [&](Node& node) {
         const Ref<ITouchItem> item = node.Get<ITouchItem>();
-        // What swims across the screen, or potters about its spot, passes under the buttons as it goes, and out again.
-        if (!item || !item->canTouch || node.GetAbove<Swimmer>() || node.GetAbove<Qob_BgSwimFish>()) return;
+        // What swims across the screen, potters about its spot, or floats round its path (the gown shop's bubbles)
+        // passes under the buttons, or behind somebody, as it goes, and out again.
+        if (!item || !item->canTouch || node.GetAbove<Swimmer>() || node.GetAbove<Qob_BgSwimFish>() ||
+            node.GetAbove<SeF_FishSwim>() || node.GetAbove<CircumSphere>())
+          return;
         const Vec2 point = CameraOf(node).WorldToScreen(TouchPointOf(node));
         if (screen.Contains(point) && std::ranges::count(TouchFrame::ItemsAt(point), item)) found.push_back(item);
       },
@@ -175,21 +180,24 @@ float StandingHeight(Orc& orc) {
   return shown ? shown->max.y - shown->min.y : kChildHeight;
 }
 
-/// What a finger could take in the place that she would stand in front of, landed anywhere from `left` to `right`:
-/// its middle lies over that stretch, and below her head. Characters are left out, as they walk off; she stands in
-/// front of whoever is there only for as long as they stay.
-std::string CoveredByArrival(Orc& orc, float left, float right) {
+/// What a finger could take in the place that she would stand in front of, landed anywhere from `left` to `right`,
+/// falling from `dropY`: its middle lies over that stretch, above her feet and below her head. What stands on the floor
+/// nearer than she does is drawn in front of her, and so is not hidden. Characters are left out, as they walk off; she
+/// stands in front of whoever is there only for as long as they stay.
+std::vector<std::string> CoveredByArrival(Orc& orc, float left, float right, float dropY) {
   const float height = StandingHeight(orc);
+  std::vector<std::string> covered;
   for (const Ref<ITouchItem>& item : TouchableInView()) {
     Node& node = item->TouchNode();
     if (node.GetAbove<Humanoid>()) continue;
     const Vec2 middle = TouchPointOf(node);
     if (middle.x < left || middle.x > right) continue;
-    const float floor = MyGroundLine::PointFromGround({middle.x, middle.y});
-    if (middle.y < floor + height)
-      return fmt::format("would stand in front of {}, at x = {:.2f}", node.Path(), middle.x);
+    const float feet = MyGroundLine::PointFromGround({middle.x, dropY});
+    if (middle.y > feet && middle.y < feet + height) {
+      covered.push_back(fmt::format("{}, at x = {:.2f}", node.Path(), middle.x));
+    }
   }
-  return {};
+  return covered;
 }
 
 /// The middle of the view now, then every middle that it can come to rest at, a unit apart, from one end of its travel
@@ -238,9 +246,11 @@ Verdict ArrivalsHideNothing(Driver&, Words&) {
   if (!MyGlobal::Instance().HasGround() || !orc) return {true, "nobody arrives here"};
   const float middle = MainCamera().node().Position().x;
   const float reach = RolesSwitcher::ArrivalReach(ActivePlace::Get().roomType);
-  const std::string covered = CoveredByArrival(*orc, middle - reach, middle + reach);
+  const float dropY = MainCamera().node().Position().y + RolesSwitcher::kDropHeight;
+  const std::vector<std::string> covered = CoveredByArrival(*orc, middle - reach, middle + reach, dropY);
   if (covered.empty()) return {true, "she hides nothing"};
-  return {false, fmt::format("dropped between x = {:.2f} and {:.2f}, she {}", middle - reach, middle + reach, covered)};
+  return {false, fmt::format("dropped between x = {:.2f} and {:.2f}, she would stand in front of {}", middle - reach,
+                             middle + reach, fmt::join(covered, "; "))};
 }
 DRIVE_CHECK("arrivals-hide-nothing", ArrivalsHideNothing);
 

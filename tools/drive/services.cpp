@@ -1,5 +1,7 @@
 // Stand-ins for the services that the game may be given: an advertising provider, an age check and social pages.
 
+#include <fmt/format.h>
+
 #include "drive/checks.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/util/delay.h"
@@ -70,11 +72,16 @@ class NotingOpener : public LumoUtilsClient {
   }
 };
 
-void ProvideSocialPages(Driver&, Words&) {
+/// `social-pages [ADDRESS]`: a page on each network, or ADDRESS for each, as a settings file might give it.
+void ProvideSocialPages(Driver&, Words& words) {
   Settings& settings = Settings::Get();
-  settings.facebook.webLink = "https://example.org/tidetown/facebook";
-  settings.youtube.webLink = "https://example.org/tidetown/youtube";
-  settings.tiktok.webLink = "https://example.org/tidetown/tiktok";
+  const std::string given = words.IsDone() ? std::string() : words.Next("an address");
+  const auto page = [&](std::string_view network) {
+    return given.empty() ? fmt::format("https://example.org/tidetown/{}", network) : given;
+  };
+  settings.facebook.webLink = page("facebook");
+  settings.youtube.webLink = page("youtube");
+  settings.tiktok.webLink = page("tiktok");
   LumoUtils::client() = std::make_unique<NotingOpener>();
 }
 DRIVE_COMMAND("social-pages", Prepares, ProvideSocialPages);

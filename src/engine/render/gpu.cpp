@@ -25,6 +25,8 @@ constexpr int64_t kPageLifetime = 60 * Time::kStepsPerSecond;
 constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 /// Far enough back to be idle at any frame, yet safe to subtract from one.
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
+/// A halved copy this large is decoded afresh, rather than copied inside GL, when it must grow.
+constexpr size_t kRedecodeBytes = size_t{4} << 20;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
@@ -677,6 +679,13 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   }
   copy.stripDrawn = old.stripDrawn;
 
+  // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
+  // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
+  // arrival would lift the place's peak by the whole copy. Decoding takes longer, but such a copy seldom grows.
+  if (halved && old.name && sizeof(Rgba) * size_t(page.width / 2) * size_t(old.height / 2) >= kRedecodeBytes) {
+    released.push_back(std::exchange(old, {}));
+    DeleteReleased();
+  }
   const int scale = halved ? 2 : 1;
   const glm::ivec2 size(page.width / scale, copy.height / scale);
   // A copy at full size is drawn from mipmaps only if its page cannot be halved.

@@ -294,6 +294,39 @@ TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
   EXPECT_EQ(held(), kWhole / 4);
 }
 
+TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsDecodedAfreshWithNothingLost) {
+  // Skins' size: the halved copy of one strip is 4 MB, so it is let go before the copy that holds both is made.
+  constexpr int kSide = 2048;
+  Pixels page(kSide, 2 * kSide);
+  for (int y = 0; y < page.height; ++y) {
+    std::fill_n(&page.At(0, y), kSide, Premultiplied(y < kSide ? kRed : kBlue));
+  }
+  Write("skins.page", EncodePage(page, std::array{kSide, kSide}));
+  AtlasFile atlas;
+  atlas.pages = {{"skins.page", page.width, page.height}};
+  for (const auto& [name, top] : {std::pair{"top", 0}, {"bottom", kSide}}) {
+    atlas.sprites.push_back({name,
+                             {.x = 0,
+                              .y = top,
+                              .width = kSide,
+                              .height = kSide,
+                              .fullWidth = kSide,
+                              .fullHeight = kSide,
+                              .pixelsPerUnit = kSide}});
+  }
+  Write("skins.atlas", EncodeAtlas(atlas));
+  const auto show = [](const char* name, float x) {
+    SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Load(std::string("skins#") + name);
+    renderer.node().SetPosition({x, 1, 0});
+  };
+  show("top", 0);
+  EXPECT_EQ(Row(), "R.......");
+  show("bottom", 2);
+  EXPECT_EQ(Row(), "R.B.....");
+  EXPECT_EQ(Graphics::LastStats().pageBytes, page.data.size() * sizeof(Rgba) / 4) << "both strips, at half size";
+}
+
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
   camera->node().SetPosition({10, 2, -10});
   camera->node().SetLocalScale(Vec3(3));
