@@ -43,18 +43,19 @@ Task Se_CheckDesignFurnPreImg::CheckSavedTex() {
     const PaintFurnSaveData* design = UploadDataModule::Instance().playSaveData().designFurnSaveData.Find(key);
     if (!design || Tex2DExists(key)) continue;
     const int baseId = UI_DesignFurn::designFurnCMDic(design->furnType);
-    const Ref<Node> piece = baseId ? SpawnManager::CreateObject_Temp(baseId, node()).obj : Ref<Node>();
-    if (!piece || !createIcon) {
+    const Ref<Node> piece = baseId && createIcon ? SpawnManager::CreateObject_Temp(baseId, node()).obj : Ref<Node>();
+    if (!piece) {
       Log::Warning("no icon for design {}: nothing shows its kind", key);
       continue;
     }
-    // A piece back from the pool has its item already.
+    // The catalogue's pieces have none of their own.
     Ref<UI_DF_FurnItem> item = piece->Get<UI_DF_FurnItem>();
     if (!item) item = piece->Add<UI_DF_FurnItem>();
     item->UpdateFurn(*design);
     co_await Frames(kFramesBetweenIcons);
     co_await createIcon->SaveFurnIcon(item, key);
-    if (piece) SpawnManager::MyDestory(piece, false);
+    // Destroyed rather than pooled: the piece is one of the catalogue's, and would carry the paint into a room.
+    if (piece) SpawnManager::MyDestory(piece, true);
     co_await Frames(kFramesBetweenIcons);
   }
   if (createIcon) createIcon->node().SetParent(node(), Keep::Local);

@@ -1,6 +1,7 @@
 #include "game/design/check_design_icons.h"
 
 #include "engine/render/pixels.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -63,6 +64,12 @@ TEST_F(DesignIcons, OnlyTheMissingIconIsDrawnAndItIsAPictureOfThePiece) {
   // Neither the piece nor the icon maker stays behind in the hub.
   EXPECT_EQ(MyGlobal::activeRoom_Tf()->FindDeep("createIcon"), nullptr);
   EXPECT_TRUE(SpawnManager::GetAllUsingEntity<UI_DF_FurnItem>().empty());
+  // The next bed of the catalogue wears its own colours, not the design's.
+  const Ref<Node> bed = SpawnManager::CreateObject_Temp(UI_DesignFurn::designFurnCMDic(DesignFurnType::bed)).obj;
+  ASSERT_TRUE(bed);
+  for (const Ref<SpriteRenderer>& part : bed->GetAllBelow<SpriteRenderer>(Search::All)) {
+    EXPECT_EQ(part->color, Color::White());
+  }
 
   // Lost again, it is drawn again, and the hub plays on meanwhile.
   DataFolder::Get().Remove(UI_DesignFurn::IconFileOf(kLacksIcon));
