@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "engine/render/pixels.h"
 #include "engine/storage/data_folder.h"
 #include "game/characters/made_characters.h"
@@ -35,7 +34,7 @@ class AvatarHome : public Component, public IAvatarHome {
     PoseForPortrait(*sitter, figure, studio);
     co_await Frames(kFramesToPose);
     if (sitter) {
-      const Pixels portrait = Photograph(studio);
+      const Pixels portrait = Photograph(studio.Position(), kHalfFrame, kPortraitPixels);
       SpawnManager::MyDestory(sitter.As<IEntityBase>(), true);
       DataFolder::Get().Write(fileName, EncodePng(portrait));
     }
@@ -48,17 +47,6 @@ class AvatarHome : public Component, public IAvatarHome {
   static constexpr int kPortraitPixels = 256;
   /// Half the height that the camera sees: a grown-up's head and shoulders, as she stands for it.
   static constexpr float kHalfFrame = 1.2f;
-
-  static Pixels Photograph(const Node& studio) {
-    Node& stand = Node::Create("PortraitCamera", {}, false);
-    stand.SetPosition(studio.Position() + Vec3(0, 0, -10));
-    Camera& camera = stand.Add<Camera>();
-    camera.size = kHalfFrame;
-    camera.background = Color{0, 0, 0, 0};
-    Pixels pixels = camera.Capture(kPortraitPixels, kPortraitPixels);
-    stand.Destroy();
-    return pixels;
-  }
 };
 
 DEFINE_TYPE(AvatarHome);

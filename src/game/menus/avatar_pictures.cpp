@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/skeleton/tracks.h"
 #include "game/characters/baby.h"
 #include "game/characters/character.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr PortraitPose kGrownPose{{0, -2.35f, 0}, 0.9f};
 constexpr PortraitPose kChildPose{{0, -1.7f, 0}, 0.65f};
 constexpr PortraitPose kBabyPose{{0, -1.1f, 0}, 1};
+
+/// Far enough in front of the subject to see all of it.
+constexpr float kCameraDistance = 10;
 
 constexpr std::string_view kRestingPose = "daiji/moren1", kBabyPoseAnimation = "zuo";
 
@@ -55,6 +59,17 @@ void PoseForPortrait(Goods& sitter, std::string_view figure, Node& studio) {
   } else if (const Ref<Ho_Baby> baby = Ref(sitter).As<Ho_Baby>()) {
     HoldStill(baby->PlayAnim(kBabyPoseAnimation, true));
   }
+}
+
+Pixels Photograph(Vec3 subject, float halfFrame, int pixels) {
+  Node& stand = Node::Create("PhotoCamera", {}, false);
+  stand.SetPosition(subject + Vec3(0, 0, -kCameraDistance));
+  Camera& camera = stand.Add<Camera>();
+  camera.size = halfFrame;
+  camera.background = Color{0, 0, 0, 0};
+  Pixels picture = camera.Capture(pixels, pixels);
+  stand.Destroy();
+  return picture;
 }
 
 void CreateCustomAvatar::CreatAllAvatar_a() { StartRoutine(CreatAllAvatar()); }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/pixels.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 
@@ -25,6 +26,10 @@ PortraitPose PortraitPoseOf(std::string_view figure);
 /// Stands `sitter` in `studio` for its portrait: placed and sized by its figure, untouchable, unsaved, and held still
 /// in the first moment of its resting pose, so that every portrait of a look is the same.
 void PoseForPortrait(Goods& sitter, std::string_view figure, Node& studio);
+
+/// A square picture, `pixels` wide, of what stands at `subject`, seen from straight in front by a camera that sees
+/// `halfFrame` above and below it, on a clear background. Portraits and the icons of designed furniture are taken so.
+Pixels Photograph(Vec3 subject, float halfFrame, int pixels);
 
 /// Stands in the test place; `call AvatarExport CreatAllAvatar_a` writes "avatar_0.png" onwards in the data folder.
 class CreateCustomAvatar : public Component {

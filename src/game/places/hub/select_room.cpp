@@ -11,6 +11,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
+#include "game/design/check_design_icons.h"
 #include "game/goods/bag_ban_goods.h"
 #include "game/shell/back_button.h"
 #include "game/shell/fish_bus_stop.h"
@@ -136,6 +137,8 @@ void SelectRoom::DoneLoading(const Args& args) {
   LimitView(startPos);
   MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(camPos().x));
   if (!DontDestory::Instance().isHadShowSelect) PrepareFirstShow();
+  // Icons that a design lacks are drawn in the background while she plays.
+  Se_CheckDesignFurnPreImg::DoCheck();
 
   // Back leads to the title, whatever the way here was.
   if (const Ref<Back_Btn> back = GameUI::backBtn()) {
