@@ -92,13 +92,6 @@ class StateScene {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.data.data());
     }
-    glGenTextures(1, &picture);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &buffer);
@@ -113,8 +106,6 @@ class StateScene {
   ~StateScene() {
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &picture);
     glDeleteTextures(2, textures.data());
     glDeleteProgram(program);
     glDeleteProgram(plainProgram);
@@ -126,16 +117,10 @@ class StateScene {
   double Draw(int frame, Change change) {
     const auto start = std::chrono::steady_clock::now();
     corners.clear();
-    AddQuad(Vec2(0), kBackdrop);
-    for (int i = 0; i < kUsualCount; ++i) AddQuad(Place(i, frame), kBall);
+    AddQuad(corners, Vec2(0), kBackdrop);
+    for (int i = 0; i < kUsualCount; ++i) AddQuad(corners, Place(i, frame), kBall);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, kWidth, kHeight);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    target.BeginFrame();
     glUseProgram(program);
     for (GLuint i = 0; i < 2; ++i) {
       glActiveTexture(GL_TEXTURE0 + i);
@@ -176,20 +161,7 @@ class StateScene {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 
-  void AddQuad(Vec2 center, const Rect& onPage) {
-    const Rect uv = UvOf(onPage);
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-      corners.emplace_back((center + (corner - 0.5f) * onPage.Size()) * 2.f / Vec2(kWidth, kHeight),
-                           uv.min + Vec2(corner.x, 1 - corner.y) * uv.Size());
-    }
-  }
-
-  Pixels Read() const {
-    Pixels picture(kWidth, kHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture.data.data());
-    return picture;
-  }
+  Pixels Read() const { return target.Read(); }
 
  private:
   GLuint program;
@@ -197,8 +169,7 @@ class StateScene {
   GLint unit = -1;
   GLint tint = -1;
   std::array<GLuint, 2> textures{};
-  GLuint picture = 0;
-  GLuint framebuffer = 0;
+  ScreenTarget target;
   GLuint vertexArray = 0;
   GLuint buffer = 0;
   std::vector<Vec4> corners;

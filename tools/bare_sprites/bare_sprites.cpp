@@ -51,14 +51,6 @@ BareSprites::BareSprites(const Pixels& pagePixels, int count) : count(count), pr
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pagePixels.width, pagePixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pagePixels.data.data());
 
-  glGenTextures(1, &picture);
-  glBindTexture(GL_TEXTURE_2D, picture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
-
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &buffer);
@@ -70,25 +62,16 @@ BareSprites::BareSprites(const Pixels& pagePixels, int count) : count(count), pr
 BareSprites::~BareSprites() {
   glDeleteBuffers(1, &buffer);
   glDeleteVertexArrays(1, &vertexArray);
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(1, &picture);
   glDeleteTextures(1, &page);
   glDeleteProgram(program);
 }
 
 void BareSprites::Draw(int frame) {
   corners.clear();
-  AddQuad(Vec2(0), kBackdrop);
-  for (int i = 0; i < count; ++i) AddQuad(Place(i, frame), kBall);
+  AddQuad(corners, Vec2(0), kBackdrop);
+  for (int i = 0; i < count; ++i) AddQuad(corners, Place(i, frame), kBall);
 
-  // Whatever else was drawn before leaves its state behind: set all that this drawing depends on.
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, kWidth, kHeight);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_STENCIL_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
+  target.BeginFrame();
   glUseProgram(program);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, 0);
@@ -101,7 +84,34 @@ void BareSprites::Draw(int frame) {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }
 
-Pixels BareSprites::Read() const {
+Pixels BareSprites::Read() const { return target.Read(); }
+
+ScreenTarget::ScreenTarget() {
+  glGenTextures(1, &picture);
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+}
+
+ScreenTarget::~ScreenTarget() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &picture);
+}
+
+void ScreenTarget::BeginFrame() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, kWidth, kHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Pixels ScreenTarget::Read() const {
   Pixels picture(kWidth, kHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, picture.data.data());
@@ -120,7 +130,7 @@ void BareSprites::Attach(GLenum stage, const char* source) const {
   glDeleteShader(shader);
 }
 
-void BareSprites::AddQuad(Vec2 center, const Rect& onPage) {
+void AddQuad(std::vector<Vec4>& corners, Vec2 center, const Rect& onPage) {
   const Rect uv = UvOf(onPage);
   for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     corners.emplace_back((center + (corner - 0.5f) * onPage.Size()) * 2.f / kScreen,

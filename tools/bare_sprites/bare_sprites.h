@@ -29,7 +29,29 @@ Rect UvOf(const Rect& onPage);
 /// The middle of a sprite in a frame, in pixels from the middle of the screen.
 Vec2 Place(int sprite, int frame);
 
-/// Draws into a picture of its own, as large as the screen, so that it needs no window of that size.
+/// Adds the two triangles of a sprite of the page, its middle `center` pixels from the screen's.
+void AddQuad(std::vector<Vec4>& corners, Vec2 center, const Rect& onPage);
+
+/// A picture as large as the screen that GL draws into, so that a frame needs no window of that size.
+class ScreenTarget {
+ public:
+  ScreenTarget();
+  ~ScreenTarget();
+  ScreenTarget(const ScreenTarget&) = delete;
+  ScreenTarget& operator=(const ScreenTarget&) = delete;
+
+  /// Draws into it from here on, cleared; whatever was drawn before leaves its state behind, so this sets all that a
+  /// plain drawing of sprites depends on.
+  void BeginFrame() const;
+  /// What it holds, top row first, as the engine's pictures are read.
+  Pixels Read() const;
+
+ private:
+  GLuint picture = 0;
+  GLuint framebuffer = 0;
+};
+
+/// Draws the backdrop and the sprites into a screen-sized picture of its own.
 class BareSprites {
  public:
   BareSprites(const Pixels& page, int count);
@@ -43,13 +65,11 @@ class BareSprites {
 
  private:
   void Attach(GLenum stage, const char* source) const;
-  void AddQuad(Vec2 center, const Rect& onPage);
 
   int count;
   GLuint program;
   GLuint page = 0;
-  GLuint picture = 0;
-  GLuint framebuffer = 0;
+  ScreenTarget target;
   GLuint vertexArray = 0;
   GLuint buffer = 0;
   std::vector<Vec4> corners;

@@ -13,6 +13,18 @@
 #include "engine/ui/widget.h"
 
 namespace tt {
+
+// How far each channel of a painted pixel may be from the colour asked for, out of 255.
+constexpr int kColorTolerance = 40;
+constexpr int kSolid = 128;
+
+bool IsPaintedIn(const Rgba& pixel, Color wanted) {
+  const auto near = [&](uint8_t premultiplied, float channel) {
+    return std::abs(premultiplied * 255 / pixel.a - static_cast<int>(channel * 255)) <= kColorTolerance;
+  };
+  return pixel.a >= kSolid && near(pixel.r, wanted.r) && near(pixel.g, wanted.g) && near(pixel.b, wanted.b);
+}
+
 namespace {
 
 constexpr float kNearDistance = 0.5f;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "engine/core/math.h"
+#include "engine/render/pixels.h"
 
 // A check is a word that `expect` knows, with a function in any file of this folder. It reads all its words whatever
 // the answer, and throws only when the line itself is at fault.
@@ -23,6 +25,10 @@ struct Verdict {
 /// Reads a comparison and applies it: `= V`, `!= V`, `< N`, `<= N`, `> N`, `>= N`, `LOW..HIGH`, `contains V`, or just
 /// `V`.
 Verdict Compare(const Value& actual, Words& words);
+
+/// Whether a pixel of a painted picture (its colours premultiplied) is solid and near the colour asked for, as a finger
+/// painting or a face's make-up is checked.
+bool IsPaintedIn(const Rgba& pixel, Color wanted);
 
 bool RegisterCheck(std::string word, Verdict (*check)(Driver&, Words&));
 bool RegisterCheck(std::string word, Verdict (*check)(Driver&, Node&, Words&));

@@ -9,17 +9,6 @@
 namespace tt {
 namespace {
 
-// How far each channel of a painted pixel may be from the colour asked for, out of 255.
-constexpr int kColorTolerance = 40;
-constexpr int kSolid = 128;
-
-bool IsNear(const Rgba& pixel, Color wanted) {
-  const auto near = [&](uint8_t premultiplied, float channel) {
-    return std::abs(premultiplied * 255 / pixel.a - static_cast<int>(channel * 255)) <= kColorTolerance;
-  };
-  return pixel.a >= kSolid && near(pixel.r, wanted.r) && near(pixel.g, wanted.g) && near(pixel.b, wanted.b);
-}
-
 /// `T painted SLOT RRGGBB`: the slot shows a picture that the player painted, with that colour somewhere on it.
 Verdict Painted(Driver&, Node& node, Words& words) {
   const std::string slotName = words.Next("a slot"), colorText = words.Next("a colour");
@@ -32,7 +21,7 @@ Verdict Painted(Driver&, Node& node, Words& words) {
   const TexturePtr& texture = shown->sprite->tiles.front().texture;
   if (texture->IsPage()) return {false, fmt::format("it shows {} as drawn", shown->name)};
   const Pixels pixels = texture->Read();
-  const bool found = std::ranges::any_of(pixels.data, [&](const Rgba& pixel) { return IsNear(pixel, *wanted); });
+  const bool found = std::ranges::any_of(pixels.data, [&](const Rgba& pixel) { return IsPaintedIn(pixel, *wanted); });
   return {found, fmt::format("{} is painted, {} in that colour", shown->name, found ? "and" : "but not")};
 }
 DRIVE_CHECK("painted", Painted);

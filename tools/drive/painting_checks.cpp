@@ -10,17 +10,6 @@
 namespace tt {
 namespace {
 
-// How far each channel of a painted pixel may be from the colour asked for, out of 255.
-constexpr int kColorTolerance = 40;
-constexpr int kSolid = 128;
-
-bool IsNear(const Rgba& pixel, Color wanted) {
-  const auto near = [&](uint8_t premultiplied, float channel) {
-    return std::abs(premultiplied * 255 / pixel.a - static_cast<int>(channel * 255)) <= kColorTolerance;
-  };
-  return pixel.a >= kSolid && near(pixel.r, wanted.r) && near(pixel.g, wanted.g) && near(pixel.b, wanted.b);
-}
-
 /// The picture that its sprite renderer or panel image shows.
 TexturePtr Shown(const Node& node) {
   if (const Ref<RawImage> image = node.GetBelow<RawImage>(Search::All)) return image->texture;
@@ -39,7 +28,7 @@ Verdict Coloured(Driver&, Node& node, Words& words) {
   if (!texture) return {false, "it shows nothing"};
   if (texture->IsPage()) return {false, "it shows a picture as drawn"};
   const Pixels pixels = texture->Read();
-  const auto count = std::ranges::count_if(pixels.data, [&](const Rgba& pixel) { return IsNear(pixel, *wanted); });
+  const auto count = std::ranges::count_if(pixels.data, [&](const Rgba& pixel) { return IsPaintedIn(pixel, *wanted); });
   return {count > 0, fmt::format("{} of its {} pixels are in that colour", count, pixels.data.size())};
 }
 DRIVE_CHECK("coloured", Coloured);

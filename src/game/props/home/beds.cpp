@@ -40,6 +40,30 @@ void Withdraw(Actor& sleeper, IInteractionTrigger& bed, bool announce) {
   if (announce) sleeper.SendSelected(-1);
 }
 
+/// A bed that masks its sleeper: only what lies inside the bed's mask shows of a character; a baby lies unmasked.
+/// The bed's kind is set on every entry, so that a grown-up after a baby is offered a grown-up's bed.
+void LayDownMasked(IInteractionTrigger& bed, Goods& goods) {
+  const Ref<Actor> sleeper = SleeperOf(goods);
+  if (!sleeper) return;
+  const bool isBaby = IsBaby(goods);
+  bed.interType = isBaby ? InterType::baby_bed : InterType::bed;
+  if (!isBaby) {
+    sleeper->SwitchToward(kFacingRight);
+    TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::VisibleInsideMask);
+  }
+  sleeper->PlayAndSetDefault(isBaby ? Ho_Baby::animName_shui : CharaAnimType::sleep);
+  Offer(*sleeper, bed, !isBaby);
+}
+
+void GetUpMasked(IInteractionTrigger& bed, Goods& goods) {
+  const Ref<Actor> sleeper = SleeperOf(goods);
+  if (!sleeper) return;
+  const bool isBaby = IsBaby(goods);
+  if (!isBaby) TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::None);
+  sleeper->PlayAndSetDefault(isBaby ? kBabyAwake : CharaAnimType::moren);
+  Withdraw(*sleeper, bed, !isBaby);
+}
+
 void MoveIn(Vessel& bed, Goods& goods, Vec3 spot, Vec3 angles) {
   goods.KillMoveTweens();
   goods.rotateTween = Tweens::LocalRotate(goods.node(), angles, kLieDownSeconds);
@@ -87,28 +111,9 @@ void TevHo_Bed::SettleAsAuthored(Goods& goods) {
   goods.node().SetLocalAngles(ReferenceOf(*this).LocalAngles());
 }
 
-void TevHo_Bed::OnLaidDown(Goods& goods) {
-  const Ref<Actor> sleeper = SleeperOf(goods);
-  if (!sleeper) return;
-  // Set on every entry: the kind follows whoever lies here now.
-  const bool isBaby = IsBaby(goods);
-  interType = isBaby ? InterType::baby_bed : InterType::bed;
-  if (!isBaby) {
-    sleeper->SwitchToward(kFacingRight);
-    ChangeMask(goods.node(), MaskInteraction::VisibleInsideMask);
-  }
-  sleeper->PlayAndSetDefault(isBaby ? Ho_Baby::animName_shui : CharaAnimType::sleep);
-  Offer(*sleeper, *this, !isBaby);
-}
+void TevHo_Bed::OnLaidDown(Goods& goods) { LayDownMasked(*this, goods); }
 
-void TevHo_Bed::OnTakenOut(Goods& goods) {
-  const Ref<Actor> sleeper = SleeperOf(goods);
-  if (!sleeper) return;
-  const bool isBaby = IsBaby(goods);
-  if (!isBaby) ChangeMask(goods.node(), MaskInteraction::None);
-  sleeper->PlayAndSetDefault(isBaby ? kBabyAwake : CharaAnimType::moren);
-  Withdraw(*sleeper, *this, !isBaby);
-}
+void TevHo_Bed::OnTakenOut(Goods& goods) { GetUpMasked(*this, goods); }
 
 bool TevHo_Bed::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
@@ -222,28 +227,9 @@ void Palace_Ho_Bed::HowDoInVessel(Goods& goods, Vec3) {
   MoveIn(*this, goods, spot, pillow.LocalAngles());
 }
 
-void Palace_Ho_Bed::OnLaidDown(Goods& goods) {
-  const Ref<Actor> sleeper = SleeperOf(goods);
-  if (!sleeper) return;
-  // Set on every entry, so that a grown-up after a baby is offered a grown-up's bed.
-  const bool isBaby = IsBaby(goods);
-  interType = isBaby ? InterType::baby_bed : InterType::bed;
-  if (!isBaby) {
-    sleeper->SwitchToward(kFacingRight);
-    TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::VisibleInsideMask);
-  }
-  sleeper->PlayAndSetDefault(isBaby ? Ho_Baby::animName_shui : CharaAnimType::sleep);
-  Offer(*sleeper, *this, !isBaby);
-}
+void Palace_Ho_Bed::OnLaidDown(Goods& goods) { LayDownMasked(*this, goods); }
 
-void Palace_Ho_Bed::OnTakenOut(Goods& goods) {
-  const Ref<Actor> sleeper = SleeperOf(goods);
-  if (!sleeper) return;
-  const bool isBaby = IsBaby(goods);
-  if (!isBaby) TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::None);
-  sleeper->PlayAndSetDefault(isBaby ? kBabyAwake : CharaAnimType::moren);
-  Withdraw(*sleeper, *this, !isBaby);
-}
+void Palace_Ho_Bed::OnTakenOut(Goods& goods) { GetUpMasked(*this, goods); }
 
 bool Palace_Ho_Bed::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
