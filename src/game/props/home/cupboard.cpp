@@ -19,7 +19,6 @@ void SwingDoor::ChangeState(bool open, bool isInit) {
     Base::ChangeState(open, isInit);
     return Rest();
   }
-  if (!canUse) return;
   isOpened = open;
   PlaySound(open ? openShlf_Sound : closeShlf_Sound);
   const Ref<Node> folding = open ? closed_Obj : opened_Obj, unfolding = open ? opened_Obj : closed_Obj;
