@@ -102,8 +102,16 @@ void Furniture_OnGround::Init_DoneData() {
 }
 
 void Furniture_OnGround::EnableOwnVessels(bool enable) {
+  if (enable) {
+    for (const Ref<Vessel>& vessel : std::exchange(switchedOff, {})) {
+      if (vessel) vessel->SetVesselCanUse(true);
+    }
+    return;
+  }
   for (const Ref<Vessel>& vessel : node().GetAllBelow<Vessel>(Search::All)) {
-    if (vessel->node().GetAbove<Goods>().get() == this) vessel->SetVesselCanUse(enable);
+    if (vessel->node().GetAbove<Goods>().get() != this || !vessel->canUseVessel) continue;
+    vessel->SetVesselCanUse(false);
+    switchedOff.push_back(vessel);
   }
 }
 
