@@ -146,6 +146,8 @@ void Furniture_Ceiling::Init_DoneData() {
   Base::Init_DoneData();
   upPoint = node().Find("UpPoint");
   downPoint = node().Find("DownPoint");
+  // Hung by the room's first furniture or by a save, it hangs in front of the walls, as one that a finger has moved.
+  if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
 }
 
 std::pair<float, float> Furniture_Ceiling::Band() const {
