@@ -25,7 +25,8 @@ TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
 
   EXPECT_EQ(Row(1), "..RR....");
   ASSERT_TRUE(cam.target);
-  EXPECT_EQ(cam.target->Size(), Vec2(200, 200)) << "the glass at the pictures' own 100 pixels to the unit, not the view";
+  EXPECT_EQ(cam.target->Size(), Vec2(200, 200))
+      << "the glass at the pictures' own 100 pixels to the unit, not the view";
 }
 
 }  // namespace
