@@ -134,6 +134,19 @@ void Clear(const std::optional<Color>& color, bool stencil) {
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
+/// Software GL frees a deleted texture only when it next draws, since what it drew last may still hold it: a draw that
+/// the scissor leaves empty then lets it go at once. What a drawing still under way holds it keeps a while longer.
+void LetGoOfDeleted() {
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  // Before any draw nothing is held.
+  if (program == 0) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  glDrawArrays(GL_POINTS, 0, 1);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 /// Replaces rows of the bound texture, from `top` down.
 void SendRows(int top, const Pixels& rows, int count) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
@@ -687,6 +700,7 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   if (halved && old.name && sizeof(Rgba) * size_t(page.width / 2) * size_t(old.height / 2) >= kRedecodeBytes) {
     released.push_back(std::exchange(old, {}));
     DeleteReleased();
+    LetGoOfDeleted();
   }
   const int scale = halved ? 2 : 1;
   const glm::ivec2 size(page.width / scale, copy.height / scale);

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/atlas_file.h"
 
@@ -72,18 +74,33 @@ Pixels Sprite::Read() const {
   auto whole = [](Vec2 pixels) { return glm::ivec2(glm::round(pixels)); };
   const glm::ivec2 size = glm::max(whole(Size() * pixelsPerUnit), 1);
   Pixels result(size.x, size.y);
-  Pixels page;
+  // Of each texture only the box round the sprite's tiles on it is read: a picture is a small part of its page.
+  Pixels box;
+  glm::ivec2 boxCorner{};
   const Texture* decoded = nullptr;
   for (const Tile& tile : tiles) {
-    if (decoded != tile.texture.get()) page = (decoded = tile.texture.get())->Read();
+    if (decoded != tile.texture.get()) {
+      decoded = tile.texture.get();
+      glm::ivec2 low = decoded->Size(), high{};
+      for (const Tile& other : tiles) {
+        if (other.texture.get() != decoded) continue;
+        low = glm::min(low, whole(other.uv.min * decoded->Size()));
+        high = glm::max(high, whole(other.uv.max * decoded->Size()));
+      }
+      boxCorner = glm::max(low, 0);
+      box = decoded->ReadArea(boxCorner, glm::max(high - boxCorner, 0));
+    }
     const glm::ivec2 from = whole(tile.uv.min * decoded->Size());
-    const glm::ivec2 end = glm::min(whole(tile.uv.max * decoded->Size()), {page.width, page.height});
+    const glm::ivec2 end =
+        glm::min(whole(tile.uv.max * decoded->Size()), boxCorner + glm::ivec2(box.width, box.height));
     const glm::ivec2 shift =
         whole(Vec2(tile.area.min.x - frame.min.x, frame.max.y - tile.area.max.y) * pixelsPerUnit) - from;
-    const glm::ivec2 first = glm::max(glm::max(from, 0), -shift);
+    const glm::ivec2 first = glm::max(glm::max(from, boxCorner), -shift);
     const glm::ivec2 last = glm::min(end, size - shift);
     for (int y = first.y; y < last.y; ++y) {
-      for (int x = first.x; x < last.x; ++x) result.At(x + shift.x, y + shift.y) = page.At(x, y);
+      for (int x = first.x; x < last.x; ++x) {
+        result.At(x + shift.x, y + shift.y) = box.At(x - boxCorner.x, y - boxCorner.y);
+      }
     }
   }
   return result;

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 
@@ -11,6 +12,9 @@
 
 namespace tt {
 namespace {
+
+/// The rows of a strip decoded at a time when only some of a page is read.
+constexpr int kReadBandRows = 64;
 
 /// A white square whose alpha depends on the distance from its middle: 0 there, 1 at the sides.
 template <class F>
@@ -104,6 +108,36 @@ Pixels Texture::Read() const {
   if (decoded && decoded->width == width && decoded->height == height) return std::move(*decoded);
   Log::Error("The picture page {} is missing or damaged", path);
   return Pixels(width, height);
+}
+
+Pixels Texture::ReadArea(glm::ivec2 corner, glm::ivec2 size) const {
+  Pixels area(std::max(size.x, 0), std::max(size.y, 0));
+  const int left = std::clamp(corner.x, 0, width), right = std::clamp(corner.x + size.x, left, width);
+  const int top = std::clamp(corner.y, 0, height), bottom = std::clamp(corner.y + size.y, top, height);
+  if (left == right || top == bottom) return area;
+  // Copies what `from`, whose first row is the texture's row `fromTop`, holds of the area.
+  const auto take = [&](int fromTop, const Pixels& from) {
+    for (int row = std::max(top, fromTop); row < std::min(bottom, fromTop + from.height); ++row) {
+      std::copy_n(&from.At(left, row - fromTop), right - left, &area.At(left - corner.x, row - corner.y));
+    }
+  };
+  if (source == Source::Memory) {
+    take(0, pixels);
+    return area;
+  }
+  if (source == Source::Target) {
+    take(0, Read());
+    return area;
+  }
+  ReadStripTops();
+  const std::optional<std::string> bytes = Assets::ReadFile(path);
+  bool whole = bytes.has_value();
+  for (size_t strip = 0; whole && strip + 1 < stripTops.size(); ++strip) {
+    if (stripTops[strip + 1] <= top || stripTops[strip] >= bottom) continue;
+    whole = DecodeStripInBands(*bytes, width, height, static_cast<int>(strip), kReadBandRows, take);
+  }
+  if (!whole) Log::Error("The picture page {} is missing or damaged", path);
+  return area;
 }
 
 void Texture::Write(int x, int y, const Pixels& patch) {

@@ -42,6 +42,10 @@ class Texture : public Asset {
 
   /// A copy of the pixels as they are now, whatever has been drawn into them.
   Pixels Read() const;
+  /// The pixels of the rectangle of `size` whose top left corner is `corner`, as `Read` has them, transparent where it
+  /// reaches past the texture. Of a page only the strips under it are decoded, a band at a time, so that reading one
+  /// picture never holds the whole page.
+  Pixels ReadArea(glm::ivec2 corner, glm::ivec2 size) const;
   /// Replaces the pixels under `patch`, whose top left corner goes to (x, y). Throws if it does not fit.
   void Write(int x, int y, const Pixels& patch);
 

@@ -327,6 +327,33 @@ TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsDecodedAfreshWithNothingLost) {
   EXPECT_EQ(Graphics::LastStats().pageBytes, page.data.size() * sizeof(Rgba) / 4) << "both strips, at half size";
 }
 
+TEST_F(StripedPage, APictureIsReadFromTheStripsUnderItAlone) {
+  const SpritePtr green = Sprite::Load("strips#green");
+  ASSERT_TRUE(green);
+  EXPECT_TRUE(green->Read().data == Pixels(2, 2, Premultiplied(kGreen)).data);
+  const Texture& page = *green->tiles.front().texture;
+  const Pixels across = page.ReadArea({-1, 2}, {3, 4});
+  const Rgba clear{}, red = Premultiplied(kRed), lime = Premultiplied(kGreen);
+  const std::vector<Rgba> rows{clear, clear, red,    // the red strip's second row
+                               clear, clear, clear,  // its last
+                               clear, clear, clear,  // the green strip's first
+                               clear, clear, lime};
+  EXPECT_TRUE(across.data == rows) << "two strips' rows, and nothing left of the page";
+
+  // A spoilt strip, the last, spoils only itself: a picture in another is still read whole, and without a complaint.
+  std::string bytes;
+  {
+    std::ifstream file(content.Path() / "strips.page", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  bytes.back() = static_cast<char>(~bytes.back());
+  Write("strips.page", bytes);
+  EXPECT_TRUE(green->Read().data == Pixels(2, 2, Premultiplied(kGreen)).data);
+  const ExpectedError logged("strips.page");
+  EXPECT_TRUE(Sprite::Load("strips#blue")->Read().data == Pixels(2, 2).data);
+  EXPECT_EQ(logged.Count(), 1);
+}
+
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
   camera->node().SetPosition({10, 2, -10});
   camera->node().SetLocalScale(Vec3(3));

@@ -8,21 +8,15 @@ namespace tt {
 
 DEFINE_TYPE(Mirror);
 
-namespace {
-
-constexpr float kViewHeight = 10.8f;
-constexpr int kPixelsHigh = 1080;
-
-}  // namespace
-
 void Mirror::Start() {
-  const float aspect = Camera::Main()->Aspect();
-  node().SetLocalScale({kViewHeight * aspect, kViewHeight, 1});
-  cam->target = Texture::CreateTarget(static_cast<int>(kPixelsHigh * aspect), kPixelsHigh);
-  // Only the part of the picture that the glass shows is worth drawing.
+  // The picture covers the glass and no more, at the pictures' own pixels to a unit (one texel a pixel at 1080 rows):
+  // one of the whole view, of which the glass shows a little, held a screen's worth of pixels, and its stencil, for
+  // each mirror.
   glass = node().GetAbove<SpriteMask>();
-  const Vec2 shown = glass->Bounds().Size();
-  cam->viewport = Rect::FromCenter(Vec2(0.5f), shown / Vec2(node().LocalScale()));
+  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(glass->Bounds().Size() * kPixelsPerUnit)), 1);
+  const Vec2 shown = Vec2(pixels) / kPixelsPerUnit;
+  node().SetLocalScale({shown, 1});
+  cam->target = Texture::CreateTarget(pixels.x, pixels.y);
   cam->size = shown.y / 2;
 
   auto& picture = node().Add<SpriteRenderer>();

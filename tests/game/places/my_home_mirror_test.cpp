@@ -1,0 +1,33 @@
+#include "engine/render/sprite_renderer.h"
+#include "game/places/my_home/mirror.h"
+#include "support/picture.h"
+#include "support/support.h"
+
+namespace tt {
+namespace {
+
+using MirrorTest = PictureTest;
+
+TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
+  // The mirror's own layer, which its camera leaves out, as the places' mirrors do.
+  constexpr int kMirrorLayer = 8;
+  SpriteMask& glass = Node::Create("glass").Add<SpriteMask>();
+  glass.size = {2, 2};
+  glass.node().SetPosition({3, 1, 0});
+  Camera& cam = Node::Create("cam", glass.node()).Add<Camera>();
+  cam.node().SetLocalPosition({100, 0, 0});
+  cam.layerMask = ~(1 << kMirrorLayer);
+  Node& reflection = Node::Create("reflection", glass.node());
+  reflection.SetLayer(kMirrorLayer);
+  reflection.Add<Mirror>().cam = cam;
+  Box(kRed, {{102, 0}, {104, 2}});
+  StepFrames(1);
+
+  EXPECT_EQ(Row(1), "..RR....");
+  ASSERT_TRUE(cam.target);
+  EXPECT_EQ(cam.target->Size(), Vec2(200, 200))
+      << "the glass at the pictures' own 100 pixels to the unit, not the view";
+}
+
+}  // namespace
+}  // namespace tt
