@@ -257,4 +257,10 @@ Vec2 ScreenOrigin() { return glm::max(glm::floor((surfaceSize - Screen::Size()) 
 
 void Present() { SDL_GL_SwapWindow(window); }
 
+void GiveBackFreedMemory() {
+  // A large block is mapped on its own only when the heap has no hole large enough for it: a texture carved from one
+  // and freed would otherwise stay resident until the hole is filled again.
+  malloc_trim(0);
+}
+
 }  // namespace tt::Window

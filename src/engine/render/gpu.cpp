@@ -219,6 +219,7 @@ Gpu& Gpu::Get() {
 
 Gpu::Gpu() {
   glGenVertexArrays(1, &vertexArray);
+  glGenVertexArrays(1, &emptyArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(buffers.size(), buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -253,12 +254,32 @@ void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
 }
 
 void Gpu::DeleteReleased() {
+  bool textures = false;
   for (const Texture::Resident& resident : released) {
     glDeleteFramebuffers(1, &resident.framebuffer);
     glDeleteRenderbuffers(1, &resident.stencil);
     glDeleteTextures(1, &resident.name);
+    textures |= resident.name != 0;
   }
   released.clear();
+  if (textures) GiveBackDeleted();
+}
+
+/// Software GL frees a deleted texture only once nothing refers to it: neither a call of the frame that it has yet to
+/// finish drawing, nor its own record of what the latest call drew from, which only the next call replaces. Until
+/// then, a copy made to replace the deleted one would be held beside it. A call that draws nothing from at most one
+/// texture, on no vertices, replaces that record; finishing lets go of the rest.
+void Gpu::GiveBackDeleted() {
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glBindVertexArray(emptyArray);
+  glUseProgram(Link(Program::Plain()).name);
+  // Every corner takes the same constant position: the triangle has no area, and nothing is drawn.
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glFinish();
+  glBindVertexArray(vertexArray);
+  glUseProgram(static_cast<GLuint>(program));
+  Window::GiveBackFreedMemory();
 }
 
 int Gpu::Draw(const DrawList& list, const Pass& pass) {

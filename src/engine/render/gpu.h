@@ -90,10 +90,12 @@ class Gpu {
   void Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip);
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
+  void GiveBackDeleted();
 
   static constexpr int kMipLevels = 3;
 
   unsigned vertexArray = 0;
+  unsigned emptyArray = 0;            ///< Of no vertices, for a call that draws nothing.
   std::array<unsigned, 2> buffers{};  ///< Vertices and indices.
   std::map<const Program*, LinkedProgram> programs;
   std::array<std::array<unsigned, kMipLevels>, 2> samplers{};  ///< By whether they repeat, and by mip level.

@@ -1,5 +1,7 @@
 #include "support/picture.h"
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "engine/core/time.h"
@@ -206,6 +208,24 @@ TEST_F(BakedSprites, APageOutOfSightMakesRoomAndIsReadAgainWhenNeeded) {
   EXPECT_EQ(Row(), "G.......");
 }
 
+/// A line of /proc/self/status, in kilobytes.
+size_t StatusKb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stoul(line.substr(field.size()));
+  }
+  return 0;
+}
+
+size_t ResidentKb() { return StatusKb("VmRSS:"); }
+size_t PeakKb() { return StatusKb("VmHWM:"); }
+/// What is resident once malloc has given back what it holds freed; the peak starts afresh from there.
+size_t SettledKb() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return ResidentKb();
+}
+
 /// A page of three strips, four rows each: red, green and blue. Each of its sprites is two by two texels of one strip,
 /// and a unit across.
 class StripedPage : public BakedSprites {
@@ -294,25 +314,28 @@ TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
   EXPECT_EQ(held(), kWhole / 4);
 }
 
-TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsDecodedAfreshWithNothingLost) {
-  // Skins' size: the halved copy of one strip is 4 MB, so it is let go before the copy that holds both is made.
+TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
+  // Larger than the skins: the halved copy of one strip is 8 MB, so it is let go before the copy that holds both is
+  // made.
   constexpr int kSide = 2048;
-  Pixels page(kSide, 2 * kSide);
+  Pixels page(2 * kSide, 2 * kSide);
   for (int y = 0; y < page.height; ++y) {
-    std::fill_n(&page.At(0, y), kSide, Premultiplied(y < kSide ? kRed : kBlue));
+    std::fill_n(&page.At(0, y), page.width, Premultiplied(y < kSide ? kRed : kBlue));
   }
   Write("skins.page", EncodePage(page, std::array{kSide, kSide}));
   AtlasFile atlas;
   atlas.pages = {{"skins.page", page.width, page.height}};
+  // Inset, so that no triangle's corner lies on the line between the strips and asks for both.
+  constexpr int kInset = 8, kDrawn = kSide - 2 * kInset;
   for (const auto& [name, top] : {std::pair{"top", 0}, {"bottom", kSide}}) {
     atlas.sprites.push_back({name,
-                             {.x = 0,
-                              .y = top,
-                              .width = kSide,
-                              .height = kSide,
-                              .fullWidth = kSide,
-                              .fullHeight = kSide,
-                              .pixelsPerUnit = kSide}});
+                             {.x = kInset,
+                              .y = top + kInset,
+                              .width = kDrawn,
+                              .height = kDrawn,
+                              .fullWidth = kDrawn,
+                              .fullHeight = kDrawn,
+                              .pixelsPerUnit = kDrawn}});
   }
   Write("skins.atlas", EncodeAtlas(atlas));
   const auto show = [](const char* name, float x) {
@@ -322,9 +345,12 @@ TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsDecodedAfreshWithNothingLost) {
   };
   show("top", 0);
   EXPECT_EQ(Row(), "R.......");
+  const size_t before = SettledKb();
   show("bottom", 2);
   EXPECT_EQ(Row(), "R.B.....");
   EXPECT_EQ(Graphics::LastStats().pageBytes, page.data.size() * sizeof(Rgba) / 4) << "both strips, at half size";
+  // The copy of one strip, with its mipmaps, is 10 MB and that of both 20 MB: held together, the peak would rise by 30.
+  EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
 }
 
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
