@@ -82,6 +82,9 @@ class Gpu {
   void DropFromSheet(const Texture& page, const Texture::Resident& copy);
   size_t SheetBytes() const;
   void UploadPage(const Texture& page, Texture::Resident& copy);
+  static void PlaceColumns(const Texture& page, Texture::Resident& copy);
+  static std::pair<int, int> NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
+  static bool HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);
   static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
   static void SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old);
