@@ -217,6 +217,14 @@ size_t StatusKb(std::string_view field) {
   return 0;
 }
 
+/// The address sanitizer's malloc holds what is freed back for a while: the peak says nothing of GL under it.
+constexpr bool kSystemMalloc =
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    false;
+#else
+    true;
+#endif
+
 size_t ResidentKb() { return StatusKb("VmRSS:"); }
 size_t PeakKb() { return StatusKb("VmHWM:"); }
 /// What is resident once malloc has given back what it holds freed; the peak starts afresh from there.
@@ -391,7 +399,9 @@ TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsLetGoFirstAndDecodedAfreshWithNot
   EXPECT_EQ(Row(), "RRBB....");
   EXPECT_EQ(Graphics::LastStats().pageBytes, page.data.size() * sizeof(Rgba) / 4) << "both strips, at half size";
   // The copy of one strip, with its mipmaps, is 10 MB and that of both 20 MB: held together, the peak would rise by 30.
-  EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
+  if (kSystemMalloc) {
+    EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
+  }
 }
 
 TEST_F(Cameras, ConvertBetweenTheScreenAndTheWorld) {
