@@ -2,8 +2,9 @@
 // that draws, before its own threads rasterise, so what a change costs there is not shared out. The sprite scene is
 // drawn in many calls that change, between them, nothing, the texture, a value of the program, or which of two units
 // the program samples; then with the unit named by each vertex, in many calls and in one; and by a program of one
-// texture, in one call and changing the texture between many. Each is timed to the hand-over and to the finished
-// picture, and the pictures that choose a unit are held to the one that changes the texture.
+// texture, in one call, changing the texture between many, and choosing among three or six large ones. Each is timed
+// to the hand-over and to the finished picture, and the pictures that choose a unit are held to the one that changes
+// the texture.
 
 #include <GLES3/gl32.h>
 
@@ -28,8 +29,15 @@ enum class Change {
   VertexUnit,
   VertexUnitInOneCall,
   PlainInOneCall,
-  PlainChangingTexture
+  PlainChangingTexture,
+  PlainAmongFewTextures,
+  PlainAmongManyTextures
 };
+
+/// Pages of 16 MB, for whether it is the amount of texture that a frame draws from that costs: the few come to less
+/// than 64 MB and the many to more.
+constexpr int kFewTextures = 3;
+constexpr int kManyTextures = 6;
 
 constexpr const char* kVertexSource =
     "#version 320 es\nlayout(location = 0) in vec4 corner; layout(location = 1) in int vertexUnit; out vec2 uv;"
@@ -80,10 +88,10 @@ class StateScene {
     glUniform1iv(pages, 2, units.data());
 
     Pixels page = DrawPage();
-    glGenTextures(2, textures.data());
+    glGenTextures(kManyTextures, textures.data());
     for (const GLuint texture : textures) {
       // The second is told from the first by its colours, so that a picture shows which was sampled.
-      if (texture == textures[1]) {
+      if (texture == textures[1] || texture == textures[2]) {
         for (Rgba& pixel : page.data) std::swap(pixel.r, pixel.b);
       }
       glBindTexture(GL_TEXTURE_2D, texture);
@@ -106,7 +114,7 @@ class StateScene {
   ~StateScene() {
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteTextures(2, textures.data());
+    glDeleteTextures(kManyTextures, textures.data());
     glDeleteProgram(program);
     glDeleteProgram(plainProgram);
   }
@@ -145,7 +153,8 @@ class StateScene {
     }
     glBindBuffer(GL_ARRAY_BUFFER, unitBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(units.size() * sizeof(int)), units.data(), GL_STREAM_DRAW);
-    const bool plain = change == Change::PlainInOneCall || change == Change::PlainChangingTexture;
+    const bool plain = change == Change::PlainInOneCall || change == Change::PlainChangingTexture ||
+                       change == Change::PlainAmongFewTextures || change == Change::PlainAmongManyTextures;
     if (plain) glUseProgram(plainProgram);
     const bool oneCall = change == Change::VertexUnitInOneCall || change == Change::PlainInOneCall;
     if (oneCall) glDrawArrays(GL_TRIANGLES, 0, vertices);
@@ -154,6 +163,8 @@ class StateScene {
       const int second = call % 2;
       if (change == Change::Texture || change == Change::PlainChangingTexture)
         glBindTexture(GL_TEXTURE_2D, textures[second]);
+      if (change == Change::PlainAmongFewTextures) glBindTexture(GL_TEXTURE_2D, textures[call % kFewTextures]);
+      if (change == Change::PlainAmongManyTextures) glBindTexture(GL_TEXTURE_2D, textures[call % kManyTextures]);
       if (change == Change::Value) glUniform4f(tint, 1, 1, 1, second ? 0.999f : 1);
       if (change == Change::Unit) glUniform1i(unit, second);
       glDrawArrays(GL_TRIANGLES, first, end - first);
@@ -168,7 +179,7 @@ class StateScene {
   GLuint plainProgram;
   GLint unit = -1;
   GLint tint = -1;
-  std::array<GLuint, 2> textures{};
+  std::array<GLuint, kManyTextures> textures{};
   ScreenTarget target;
   GLuint vertexArray = 0;
   GLuint buffer = 0;
@@ -188,10 +199,16 @@ T MedianOf(std::vector<T> samples) {
 
 void CompareStateChanges() {
   StateScene scene;
-  constexpr std::array kChanges{Change::Nothing,        Change::Texture,
-                                Change::Value,          Change::Unit,
-                                Change::VertexUnit,     Change::VertexUnitInOneCall,
-                                Change::PlainInOneCall, Change::PlainChangingTexture};
+  constexpr std::array kChanges{Change::Nothing,
+                                Change::Texture,
+                                Change::Value,
+                                Change::Unit,
+                                Change::VertexUnit,
+                                Change::VertexUnitInOneCall,
+                                Change::PlainInOneCall,
+                                Change::PlainChangingTexture,
+                                Change::PlainAmongFewTextures,
+                                Change::PlainAmongManyTextures};
   constexpr std::array kNames{"58 calls of a program that samples one of two units, nothing changing between them",
                               "the same, the texture changing",
                               "the same, a value of the program changing",
@@ -199,7 +216,9 @@ void CompareStateChanges() {
                               "the same, each vertex naming its unit",
                               "one call, each vertex naming its unit",
                               "one call of a program of one texture",
-                              "58 calls of a program of one texture, the texture changing"};
+                              "58 calls of a program of one texture, the texture changing",
+                              "the same, among three textures of 16 MB",
+                              "the same, among six textures of 16 MB"};
   scene.Draw(0, Change::Texture);
   const Pixels expected = scene.Read();
   for (const Change change : {Change::Unit, Change::VertexUnit, Change::VertexUnitInOneCall}) {

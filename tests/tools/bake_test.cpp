@@ -34,6 +34,11 @@ class BakeTest : public testing::Test, public Workshop {
   }
 };
 
+MATCHER_P2(IsNear, point, within, "") {
+  *result_listener << "at " << arg.x << "," << arg.y;
+  return glm::distance(Vec2(arg), Vec2(point)) <= within;
+}
+
 MATCHER_P2(IsAt, x, y, "") {
   *result_listener << "at " << arg.x << "," << arg.y;
   return glm::distance(Vec2(arg), Vec2(x, y)) < 0.001f;
@@ -90,6 +95,43 @@ TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
   const Pixels pixels = wall->Read();
   EXPECT_EQ(std::ranges::count(pixels.data, Rgba{255, 0, 0, 255}), 6000 * 1080 - 100);
   EXPECT_EQ(pixels.At(4964, 252), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(BakeTest, ADrawingBakedSmallerKeepsItsSizeAndPivotInTheWorld) {
+  // A backdrop that is cut into tiles, one of them mostly clear, and a sliced sign that turns about a point of its own.
+  constexpr std::string_view kShapes = R"(viewBox="0 0 2400 600" data-origin="0 600">
+    <rect y="200" width="2400" height="400" fill="#F00"/><rect x="2210" y="90" width="37" height="110" fill="#F00"/>
+    <g id="sign" data-pivot="101 47" data-border="20 10 30 10"><rect x="41" y="23" width="203" height="97" rx="20"
+      fill="#0F0"/></g></svg>)";
+  Write("room/full.svg", fmt::format("<svg {}", kShapes));
+  Write("room/small.svg", fmt::format("<svg data-density=\".75\" {}", kShapes));
+  BakeAndUse();
+  const auto extent = [](const Sprite& sprite) {
+    Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Sprite::Tile& tile : sprite.tiles)
+      drawn = {glm::min(drawn.min, tile.area.min), glm::max(drawn.max, tile.area.max)};
+    return drawn;
+  };
+  constexpr float kTexelOfTheSmaller = 1 / 75.f;
+  for (const char* name : {"", "/sign"}) {
+    SCOPED_TRACE(name);
+    const SpritePtr full = Assets::Load<Sprite>(fmt::format("room/full{}", name));
+    const SpritePtr small = Assets::Load<Sprite>(fmt::format("room/small{}", name));
+    ASSERT_TRUE(full && small);
+    EXPECT_FLOAT_EQ(small->pixelsPerUnit, 75);
+    EXPECT_THAT(small->frame.min, IsNear(full->frame.min, kTexelOfTheSmaller));
+    EXPECT_THAT(small->frame.max, IsNear(full->frame.max, kTexelOfTheSmaller));
+    EXPECT_THAT(extent(*small).min, IsNear(extent(*full).min, 2 * kTexelOfTheSmaller));
+    EXPECT_THAT(extent(*small).max, IsNear(extent(*full).max, 2 * kTexelOfTheSmaller));
+    EXPECT_NEAR(small->border.left, full->border.left, kTexelOfTheSmaller);
+    EXPECT_NEAR(small->border.right, full->border.right, kTexelOfTheSmaller);
+    EXPECT_NEAR(small->border.top, full->border.top, kTexelOfTheSmaller);
+  }
+  // And it takes a little more than half the texels.
+  const SpritePtr small = Assets::Load<Sprite>("room/small"), full = Assets::Load<Sprite>("room/full");
+  const Pixels smaller = small->Read(), whole = full->Read();
+  EXPECT_NEAR(double(smaller.width) * smaller.height, 0.5625 * whole.width * whole.height,
+              0.02 * whole.width * whole.height);
 }
 
 TEST_F(BakeTest, EverySpriteLiesWithinOneStripOfItsPage) {

@@ -124,7 +124,7 @@ class ShelfPage {
     for (int shelf = std::ssize(shelves); shelf-- > 0;) {
       if (const std::optional<glm::ivec2> corner = shelves[shelf].Place(size)) return Spot{shelf, *corner};
     }
-    const int rows = std::max(size.y, kShelfRows);
+    const int rows = std::max(size.y, kStripRows);
     if (rowsSetAside + rows > limit.y) return {};
     rowsSetAside += rows;
     return Spot{static_cast<int>(shelves.size()), *shelves.emplace_back(glm::ivec2(limit.x, rows)).Place(size)};
@@ -150,9 +150,6 @@ class ShelfPage {
   }
 
  private:
-  /// The rows that a shelf may take, unless a block needs more.
-  static constexpr int kShelfRows = 256;
-
   glm::ivec2 limit;
   int rowsSetAside = 0;
   std::vector<Skyline> shelves;

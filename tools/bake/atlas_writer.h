@@ -15,6 +15,10 @@ inline constexpr int kLargestUntiled = 1024;
 /// A picture longer than this is cut into tiles too, if it may be and that leaves out much of its clear part: a gate
 /// round an opening, a fan of ribs. Software GL pays for every pixel that a blended quad covers, clear or not.
 inline constexpr int kSmallestTiled = 320;
+/// The rows that a strip of a page takes, unless a picture needs more. GL is given a page a strip at a time, and a view
+/// that draws one small picture of a strip holds all of it: with strips of 256 rows the hub held 11.2 MB of the stock
+/// pictures' page where it now holds 7.7, and every place 2 to 12 MB more of its pages.
+inline constexpr int kStripRows = 128;
 
 /// A sprite on its way into an atlas. Lengths are pixels of its drawing.
 struct Cutout {

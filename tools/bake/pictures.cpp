@@ -189,6 +189,7 @@ Pictures::SheetPlan Pictures::StockSheet() const {
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets) {
   Fingerprint fingerprint("atlas 6, stock grouped by its users");
+  fingerprint.Add(kStripRows);
   for (const SheetPlan& sheet : sheets) {
     fingerprint.Add(sheet.path);
     for (const Plan& plan : sheet.plans) {

@@ -19,6 +19,8 @@ namespace {
 
 /// A block of memory at least this large is mapped on its own, and goes back to the system when freed.
 constexpr int kOwnMappingBytes = 256 << 10;
+/// How much free memory at the top of the heap is kept for the next frame rather than given back to the system.
+constexpr int kKeptFreeBytes = 32 << 20;
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 360;
 /// How much of the display a window takes when the player names no size.
@@ -77,6 +79,10 @@ void ArrangeMemoryForGl() {
   // its heap rather than from the system, where textures of ever-changing sizes leave holes that the heap never gives
   // back: a fixed threshold keeps every large block apart, and freed at once.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  // Software GL takes several megabytes from the heap for each frame's bins and gives them back at its end. With the
+  // default threshold the heap then shrank and grew again every frame, and the drawing thread spent a millisecond or
+  // two of the hub's frame in the system, mapping the same pages afresh.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
   // A thread's first allocation would otherwise give it a heap of its own, and what was freed in one heap cannot serve
   // another: how much stayed held then depended on which thread happened to allocate what, by 70 MB from one run to
   // the next. The game allocates on its own thread, and GL's threads seldom do: sharing one heap costs about 3% of a
@@ -259,8 +265,8 @@ void Present() { SDL_GL_SwapWindow(window); }
 
 void GiveBackFreedMemory() {
   // A large block is mapped on its own only when the heap has no hole large enough for it: a texture carved from one
-  // and freed would otherwise stay resident until the hole is filled again.
-  malloc_trim(0);
+  // and freed would otherwise stay resident until the hole is filled again. The top of the heap is kept for the bins.
+  malloc_trim(kKeptFreeBytes);
 }
 
 }  // namespace tt::Window

@@ -382,6 +382,7 @@ void Gpu::DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onS
 
 void Gpu::PreparePages(const DrawList& list) {
   vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  stripOfTriangle.resize(list.Indices().size() / 3);
   pagesInList.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
@@ -589,6 +590,7 @@ void Gpu::ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& v
 void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
   ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
     const int strip = StripOf(page, list.Vertices(), triangle);
+    stripOfTriangle[(triangle.data() - list.Indices().data()) / 3] = strip;
     // A triangle across strips, which no baked sprite makes, needs the page whole.
     if (strip < 0) {
       std::ranges::fill(copy.stripDrawn, frame);
@@ -608,7 +610,7 @@ void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
 /// Moves the batch's places on pages to where GL's copies, and the batch's sheet if it has one, hold them.
 void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool onSheet) {
   ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
-    const int strip = StripOf(page, list.Vertices(), triangle);
+    const int strip = stripOfTriangle[(triangle.data() - list.Indices().data()) / 3];
     const Sheet::Member* member = onSheet ? sheet.Find(copy.serial) : nullptr;
     if (member && strip >= 0) {
       const Vec2 corner(member->strips[strip]);

@@ -106,6 +106,8 @@ class Gpu {
   std::vector<Texture::Resident> released;
   std::vector<const Texture*> pagesInList;  ///< Those that the list being drawn draws from.
   std::vector<Vertex> vertices;             ///< The list's, with their places on pages moved to GL's copies.
+  /// For each triangle of the list drawn from a page, the strip that holds it, or -1: found once, used twice.
+  std::vector<int> stripOfTriangle;
   Sheet sheet;
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.

@@ -42,7 +42,7 @@ void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
   lights.clear();
   maskedGroup = -1;
   cover = nullptr;
-  for (const Node* root : World::Roots()) Gather(*root, 0);
+  Gather();
   Sort();
   list->SetCover(cover ? given.area.Transformed(cover->node().WorldMatrix()) : Rect{});
 
@@ -57,37 +57,79 @@ void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
   for (; turn != outermost.end(); ++turn) Paint(*turn);
 }
 
-void ScenePainter::Gather(const Node& node, int group) {
-  if (!node.ActiveSelf()) return;
+void ScenePainter::Remember(const Node& node) {
+  const bool groups = std::ranges::any_of(node.Components(), [](const auto& c) { return Cast<SortingGroup>(c.get()); });
+  if (groups) met.push_back({Met::Kind::Group, &node, nullptr});
+  for (const auto& owned : node.Components()) {
+    Component* component = owned.get();
+    if (Cast<Renderer>(component)) {
+      met.push_back({Met::Kind::Renderer, nullptr, component});
+    } else if (Cast<SpriteMask>(component)) {
+      met.push_back({Met::Kind::Mask, nullptr, component});
+    } else if (Cast<Light>(component)) {
+      met.push_back({Met::Kind::Light, nullptr, component});
+    }
+  }
+  for (const Node* child : node.Children()) Remember(*child);
+  if (groups) met.push_back({Met::Kind::GroupEnd, nullptr, nullptr});
+}
+
+/// Goes down what the tree holds as a walk over its active nodes would, parents first. Whatever is on an inactive node
+/// is itself inactive, so only being active is asked.
+void ScenePainter::Gather() {
+  if (!remembered || metTreeVersion != Node::TreeVersion()) {
+    met.clear();
+    // Inactive nodes too: being switched on or off leaves the tree's shape as it was.
+    for (const Node* root : World::Roots()) Remember(*root);
+    metTreeVersion = Node::TreeVersion();
+    remembered = true;
+  }
+  outerGroups.clear();
+  int group = 0;
+  for (const Met& each : met) {
+    if (each.kind == Met::Kind::Group) {
+      outerGroups.push_back(group);
+      group = Open(*each.node, group);
+    } else if (each.kind == Met::Kind::GroupEnd) {
+      group = outerGroups.back();
+      outerGroups.pop_back();
+    } else if (each.component->IsActive()) {
+      Gather(each, group);
+    }
+  }
+}
+
+/// The group that the node's first active sorting group opens inside `group`, or `group` itself if it has none.
+int ScenePainter::Open(const Node& node, int group) {
+  if (!node.ActiveInHierarchy()) return group;
   for (const auto& component : node.Components()) {
     const SortingGroup* opened = Cast<SortingGroup>(component.get());
     if (!opened || !opened->IsActive()) continue;
     const int inner = static_cast<int>(groups.size());
     groups.push_back({.parent = group});
     turns.push_back({group, SortKey(opened, node), static_cast<int>(turns.size()), nullptr, inner});
-    group = inner;
-    break;
+    return inner;
   }
-  for (const auto& component : node.Components()) {
-    if (component->IsActive()) Gather(*component, group);
-  }
-  for (const Node* child : node.Children()) Gather(*child, group);
+  return group;
 }
 
-void ScenePainter::Gather(Component& component, int group) {
+void ScenePainter::Gather(const Met& met, int group) {
+  Component& component = *met.component;
   const Node& node = component.node();
   if (!(layerMask >> node.Layer() & 1)) return;
-  if (Renderer* renderer = Cast<Renderer>(&component)) {
+  if (met.kind == Met::Kind::Renderer) {
+    auto* renderer = static_cast<Renderer*>(&component);
     bool inView = false;
     if (!renderer->drawnByOwner) Guarded(renderer, [&] { inView = renderer->Bounds().Overlaps(list->View()); });
     if (inView) turns.push_back({group, SortKey(renderer, node), static_cast<int>(turns.size()), renderer, 0});
     if (inView && !cover && Covers(*renderer)) cover = renderer;
-  } else if (const SpriteMask* mask = Cast<SpriteMask>(&component)) {
+  } else if (met.kind == Met::Kind::Mask) {
+    const auto* mask = static_cast<const SpriteMask*>(&component);
     if (!mask->Bounds().Overlaps(list->View())) return;
     masks.push_back({mask, group});
     groups[group].hasMasks = true;
-  } else if (const Light* light = Cast<Light>(&component)) {
-    lights.push_back(light);
+  } else {
+    lights.push_back(static_cast<const Light*>(&component));
   }
 }
 

@@ -9,8 +9,10 @@ namespace tt {
 class Light;
 class SpriteMask;
 
-/// Puts what one camera sees into a draw list, in order. It reads the tree afresh each time, so there is no list of
-/// renderers to keep true, and what it holds between calls is only room to work in.
+/// Puts what one camera sees into a draw list, in order. It remembers, in the tree's order, where the renderers, masks,
+/// lights and sorting groups stand, for as long as the tree keeps its shape (`Node::TreeVersion`), so that a frame
+/// goes down that list rather than over every node and component. Everything else, being active, the layer, the
+/// bounds, the order and what is drawn, it reads afresh each time.
 class ScenePainter {
  public:
   ScenePainter();
@@ -30,6 +32,13 @@ class ScenePainter {
     Renderer* renderer;  ///< Null for a group, which is then `opens`.
     int opens;
   };
+  /// What the walk over the tree meets, in its order. A sorting group's members stand between its two entries.
+  struct Met {
+    enum class Kind : uint8_t { Group, GroupEnd, Renderer, Mask, Light };
+    Kind kind;
+    const Node* node;      ///< Of a group.
+    Component* component;  ///< Of the others.
+  };
   /// Group 0 is the scene itself.
   struct Group {
     int parent = 0;
@@ -42,8 +51,10 @@ class ScenePainter {
     int group;
   };
 
-  void Gather(const Node& node, int group);
-  void Gather(Component& component, int group);
+  void Remember(const Node& node);
+  void Gather();
+  void Gather(const Met& met, int group);
+  int Open(const Node& node, int group);
   void Sort();
   void Paint(const Turn& turn);
   bool PrepareMasks(const Turn& turn);
@@ -53,6 +64,10 @@ class ScenePainter {
 
   DrawList* list = nullptr;
   int layerMask = 0;
+  std::vector<Met> met;
+  uint64_t metTreeVersion = 0;
+  bool remembered = false;
+  std::vector<int> outerGroups;  ///< Room to work in, for Gather.
   std::vector<Turn> turns;
   std::vector<Group> groups;
   std::vector<Mask> masks;

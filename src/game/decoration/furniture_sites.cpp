@@ -102,8 +102,16 @@ void Furniture_OnGround::Init_DoneData() {
 }
 
 void Furniture_OnGround::EnableOwnVessels(bool enable) {
+  if (enable) {
+    for (const Ref<Vessel>& vessel : std::exchange(switchedOff, {})) {
+      if (vessel) vessel->SetVesselCanUse(true);
+    }
+    return;
+  }
   for (const Ref<Vessel>& vessel : node().GetAllBelow<Vessel>(Search::All)) {
-    if (vessel->node().GetAbove<Goods>().get() == this) vessel->SetVesselCanUse(enable);
+    if (vessel->node().GetAbove<Goods>().get() != this || !vessel->canUseVessel) continue;
+    vessel->SetVesselCanUse(false);
+    switchedOff.push_back(vessel);
   }
 }
 
@@ -138,6 +146,8 @@ void Furniture_Ceiling::Init_DoneData() {
   Base::Init_DoneData();
   upPoint = node().Find("UpPoint");
   downPoint = node().Find("DownPoint");
+  // Hung by the room's first furniture or by a save, it hangs in front of the walls, as one that a finger has moved.
+  if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
 }
 
 std::pair<float, float> Furniture_Ceiling::Band() const {

@@ -37,7 +37,11 @@ class Furniture_OnGround : public Furniture {
   void FollowFinger() override;
 
  private:
+  /// Off as it leaves a floor, and on again as it stands on one. Only those that it switched off come on again: one
+  /// that a part of it keeps shut, as a cupboard's door does its shelves, stays so.
   void EnableOwnVessels(bool enable);
+
+  std::vector<Ref<Vessel>> switchedOff;
 };
 
 /// Hung on the back wall: a picture, a shelf, a clock. It goes to the wall under it that holds all of it.

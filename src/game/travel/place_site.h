@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -15,6 +16,9 @@ class PlaceSite : public Component {
 
   /// Before the parts of the root are set up, so that the entrance is set up with them.
   void OnLoaded() override;
+  /// Where the camera flies to when the entrance is tapped, if the site says; asked at the tap, since the town may be
+  /// moved into place after its sites have started.
+  virtual std::optional<Vec3> FlightTarget() const { return std::nullopt; }
 
   std::string entrance;
 };

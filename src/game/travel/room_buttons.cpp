@@ -13,6 +13,7 @@
 #include "game/touch/move_cam.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
+#include "game/travel/place_site.h"
 
 namespace tt {
 
@@ -48,6 +49,8 @@ void Se_RoomBtn::OnClick() {
   Log::Info("Se_RoomBtn--click");
   if (const Ref<IBuildingPlot> plot = node().GetAbove<IBuildingPlot>()) {
     startPos = WithZ(plot.As<Component>()->node().Position(), kCameraZ);
+  } else if (const Ref<PlaceSite> site = node().GetAbove<PlaceSite>()) {
+    if (const std::optional<Vec3> target = site->FlightTarget()) startPos = *target;
   }
   PlayClickSound();
   // A second finger would otherwise go on panning the camera, or tap another building.

@@ -432,6 +432,26 @@ TEST_F(FurnRoomTest, APieceKeepsTheStateOfThePropsInsideItAndTakesThemThroughIts
   EXPECT_EQ(old.story, (std::vector<std::string>{"InitCycle", "FirstRun", "InitInVessel", "DoneData"}));
 }
 
+TEST_F(FurnRoomTest, AStandingPiecesShelvesWorkOnlyOnTheFloorAndOneThatItsDoorKeepsShutStaysShut) {
+  Furniture& cupboard = AddPiece<Furniture_OnGround>({-8, -4}, {2, 2});
+  Vessel& open = AddVessel({-8.5f, -3}, Vec2(0.8f));
+  Vessel& shut = AddVessel({-7.5f, -3}, Vec2(0.8f));
+  for (Vessel* shelf : {&open, &shut}) shelf->node().SetParent(cupboard.node());
+  shut.SetVesselCanUse(false);
+  floor->InVessel(cupboard);
+  StepSeconds(0.5);
+
+  Press({-8, -3.9f});
+  MoveTo({-4, -3.9f});
+  EXPECT_FALSE(open.canUseVessel) << "held";
+  MoveTo({0, -3.9f});
+  Release();
+  StepSeconds(0.5);
+  ASSERT_EQ(cupboard.parentVessel.get(), floor.get());
+  EXPECT_TRUE(open.canUseVessel);
+  EXPECT_FALSE(shut.canUseVessel);
+}
+
 TEST_F(FurnRoomTest, AMirroredPieceComesBackMirroredOnTheSameFootprint) {
   // Its footprint lies off its origin, so that mirroring about the origin would move it.
   Furniture& sofa = AddPiece<Furniture_OnGround>({-8, -4}, {3, 1}, FurnitureSiteType::OnGround, 0.5f);

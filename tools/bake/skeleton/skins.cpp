@@ -238,6 +238,7 @@ class SkinBaker {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
     Fingerprint fingerprint("skeleton pictures 6, meshes whole");
+    fingerprint.Add(kStripRows);
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
       if (IsPlainSprite(picture)) {

@@ -2,18 +2,16 @@
 
 #include "game/core/util/my_extension.h"
 #include "game/touch/scene_property.h"
-#include "game/travel/room_buttons.h"
 
 namespace tt {
 
 DEFINE_TYPE(HubSite);
 DEFINE_TYPE(Parallax);
 
-void HubSite::Start() {
+std::optional<Vec3> HubSite::FlightTarget() const {
   constexpr float kAboveFoot = 2;
-  for (const Ref<Se_RoomBtn>& button : node().GetAllBelow<Se_RoomBtn>()) {
-    button->startPos = {node().Position().x, node().Position().y + kAboveFoot, SceneProperty::camPos().z};
-  }
+  const Vec3 foot = node().Position();
+  return Vec3(foot.x, foot.y + kAboveFoot, SceneProperty::camPos().z);
 }
 
 void Parallax::LateUpdate() { SetLocalPosX(node(), SceneProperty::camPos().x * follow); }

@@ -10,7 +10,8 @@ class HubSite : public PlaceSite {
   COMPONENT(HubSite, PlaceSite)
 
   HubSite() { entrance = "HubEntrance"; }
-  void Start() override;
+  /// A little above the site's foot, at the camera's depth.
+  std::optional<Vec3> FlightTarget() const override;
 };
 
 /// A far layer, which goes some of the way with the camera and so seems to pass slowly.

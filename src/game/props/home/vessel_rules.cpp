@@ -4,6 +4,7 @@
 #include "game/characters/baby.h"
 #include "game/core/events/event_manager.h"
 #include "game/props/home/beds.h"
+#include "game/shell/loading.h"
 #include "game/wardrobe/racks.h"
 
 namespace tt {
@@ -142,9 +143,13 @@ void Palace_VesselUseful::SetUsable(bool usable) {
 // The rest
 
 void Reset_Parent::Start() {
-  EventManager::Register(EventID::CloseLoading, this, [this] {
-    if (!node().Get<Vessel>()) node().SetActive(false);
-  });
+  // A piece taken from the board starts after its place has loaded, when the event has gone by.
+  if (!Loading::IsBusy()) return HideUnlessVessel();
+  EventManager::Register(EventID::CloseLoading, this, &Reset_Parent::HideUnlessVessel);
+}
+
+void Reset_Parent::HideUnlessVessel() {
+  if (!node().Get<Vessel>()) node().SetActive(false);
 }
 
 void UpdateHYYCTool::OnCreate() { EventManager::Register(EventID::DoneLoading, this, &UpdateHYYCTool::LineUp); }

@@ -77,11 +77,15 @@ class Palace_VesselUseful : public Component {
   void SetUsable(bool usable);
 };
 
-/// Hides its object once the place has loaded, unless the object is a vessel.
+/// Hides its object once the place has loaded, unless the object is a vessel: a slot's marker where a variant of a
+/// piece has no slot. One that starts in a place already loaded looks at once.
 class Reset_Parent : public Component {
  public:
   COMPONENT(Reset_Parent, Component)
   void Start() override;
+
+ private:
+  void HideUnlessVessel();
 };
 
 /// Lines the clothes hangers below it up at `posArr`, in order, once the place has loaded, and masks their clothes if
