@@ -417,7 +417,9 @@ void Gpu::PreparePages(const DrawList& list) {
 }
 
 bool Gpu::Sheet::Wanted::Fits() const {
-  return copy->halved || sizeof(Rgba) * copy->width * copy->height <= kMaxFullSizeOnSheet;
+  // Measured across the page's whole width, as the strips of a place's scenery are held when it pans: a copy narrowed
+  // to the few columns that one view draws would otherwise let the scenery crowd the characters off the sheet.
+  return copy->halved || sizeof(Rgba) * page->Width() * copy->height <= kMaxFullSizeOnSheet;
 }
 
 Gpu::Sheet::Member* Gpu::Sheet::Find(uint64_t copy) {
@@ -490,7 +492,8 @@ void Gpu::MakeSheet() {
   const auto widthOf = [](const Sheet::Wanted& wanted) { return wanted.copy->width / (wanted.copy->halved ? 2 : 1); };
   int width = 0;
   for (const Sheet::Wanted& wanted : wantedCopies) {
-    if (wanted.Fits()) width = std::max(width, widthOf(wanted));
+    // Room for two halved copies side by side, as a page's whole width gives them, however narrow the rest are held.
+    if (wanted.Fits()) width = std::max(width, widthOf(wanted) * (wanted.copy->halved ? 2 : 1));
   }
 
   Sheet made;
