@@ -263,4 +263,10 @@ Vec2 ScreenOrigin() { return glm::max(glm::floor((surfaceSize - Screen::Size()) 
 
 void Present() { SDL_GL_SwapWindow(window); }
 
+void GiveBackFreedMemory() {
+  // A large block is mapped on its own only when the heap has no hole large enough for it: a texture carved from one
+  // and freed would otherwise stay resident until the hole is filled again. The top of the heap is kept for the bins.
+  malloc_trim(kKeptFreeBytes);
+}
+
 }  // namespace tt::Window

@@ -29,5 +29,7 @@ bool IsVisible();
 Vec2 ScreenOrigin();
 /// Shows what has been drawn.
 void Present();
+/// Gives the system back what malloc's heap holds freed, once GL has let go of large blocks.
+void GiveBackFreedMemory();
 
 }  // namespace tt::Window

@@ -29,6 +29,14 @@ constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 constexpr size_t kRedecodeBytes = size_t{4} << 20;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
+/// GL's copy of a page holds, of each strip, only the columns that are drawn and this many on either side, so that
+/// filtering and the mipmaps still find every texel that they read.
+constexpr int kColumnMargin = 16;
+/// A strip's columns in GL's copy start at a multiple of this many of the page's texels, so that each texel of a
+/// mipmap averages the same texels of the page as it would in a copy of the whole width.
+constexpr int kColumnAlign = 16;
+/// The columns of a strip that nothing has drawn.
+constexpr std::pair<int, int> kNoColumns{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
 /// What the sheet may hold, beyond the pages' own copies: room for a party's skins at half their size, their shadows
 /// and what they wear on their heads. It is made only for a crowd (below), so a place with eight keeps its memory.
 constexpr size_t kSheetBudget = size_t{20} << 20;
@@ -134,22 +142,13 @@ void Clear(const std::optional<Color>& color, bool stencil) {
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-/// Software GL frees a deleted texture only when it next draws, since what it drew last may still hold it: a draw that
-/// the scissor leaves empty then lets it go at once. What a drawing still under way holds it keeps a while longer.
-void LetGoOfDeleted() {
-  GLint program = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  // Before any draw nothing is held.
-  if (program == 0) return;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, 0, 0);
-  glDrawArrays(GL_POINTS, 0, 1);
-  glDisable(GL_SCISSOR_TEST);
-}
-
-/// Replaces rows of the bound texture, from `top` down.
-void SendRows(int top, const Pixels& rows, int count) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
+/// Replaces rows of the bound texture, from `top` down, with `width` columns of `rows` from `left` on.
+void SendRows(int top, const Pixels& rows, int count, int left, int width) {
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rows.width);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, left);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data.data());
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void SendTransparentRows(int width, int top, int bottom, int left = 0) {
@@ -168,21 +167,29 @@ void SendTransparentRows(int width, int top, int bottom, int left = 0) {
 void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old) {
   std::optional<std::string> bytes;
   const int scale = resident.halved ? 2 : 1;
-  const int width = page.Width() / scale;
+  const int width = resident.width / scale;
   bool damaged = false;
   for (size_t strip = 0; strip < resident.stripRows.size(); ++strip) {
     const int row = resident.stripRows[strip];
     if (row < 0) continue;
     const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
-    if (old.name && strip < old.stripRows.size() && old.stripRows[strip] >= 0) {
-      glCopyImageSubData(old.name, GL_TEXTURE_2D, 0, 0, old.stripRows[strip] / scale, 0, resident.name, GL_TEXTURE_2D,
-                         0, 0, row / scale, 0, width, height / scale, 1);
+    const int left = resident.stripLefts[strip];
+    // Every column of a strip in GL's copy is the page's, even beyond those that it needs, since those are what tell
+    // whether the copy holds what is drawn next.
+    const bool oldHolds = old.name && strip < old.stripRows.size() && old.stripRows[strip] >= 0 &&
+                          old.stripLefts[strip] <= left && left + resident.width <= old.stripLefts[strip] + old.width;
+    if (oldHolds) {
+      glCopyImageSubData(old.name, GL_TEXTURE_2D, 0, (left - old.stripLefts[strip]) / scale,
+                         old.stripRows[strip] / scale, 0, resident.name, GL_TEXTURE_2D, 0, 0, row / scale, 0, width,
+                         height / scale, 1);
       continue;
     }
     if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
-    Halver halver([&](int halvedRow, const Pixels& rows) { SendRows(row / scale + halvedRow, rows, rows.height); });
+    Halver halver([&](int halvedRow, const Pixels& rows) {
+      SendRows(row / scale + halvedRow, rows, rows.height, left / scale, width);
+    });
     const auto send = [&](int bandTop, const Pixels& band) {
-      if (scale == 1) return SendRows(row + bandTop - top, band, band.height);
+      if (scale == 1) return SendRows(row + bandTop - top, band, band.height, left, width);
       halver.Add(band);
     };
     const int strips = static_cast<int>(strip);
@@ -213,8 +220,8 @@ int Gpu::StripOf(const Texture& page, std::span<const Vertex> vertices, std::spa
 }
 
 size_t Gpu::BytesOf(const Texture& texture) {
-  const size_t row = sizeof(Rgba) * texture.Width();
-  return row * texture.resident.height + row * texture.shrunk.height / 4;
+  const auto bytes = [](const Texture::Resident& copy) { return sizeof(Rgba) * copy.width * copy.height; };
+  return bytes(texture.resident) + bytes(texture.shrunk) / 4;
 }
 
 Texture::Resident& Gpu::CopyFor(const Texture& page, int mipLevel) {
@@ -232,6 +239,7 @@ Gpu& Gpu::Get() {
 
 Gpu::Gpu() {
   glGenVertexArrays(1, &vertexArray);
+  glGenVertexArrays(1, &emptyArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(buffers.size(), buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -266,12 +274,32 @@ void Gpu::ReleaseCopy(const Texture& page, Texture::Resident& copy) {
 }
 
 void Gpu::DeleteReleased() {
+  bool textures = false;
   for (const Texture::Resident& resident : released) {
     glDeleteFramebuffers(1, &resident.framebuffer);
     glDeleteRenderbuffers(1, &resident.stencil);
     glDeleteTextures(1, &resident.name);
+    textures |= resident.name != 0;
   }
   released.clear();
+  if (textures) GiveBackDeleted();
+}
+
+/// Software GL frees a deleted texture only once nothing refers to it: neither a call of the frame that it has yet to
+/// finish drawing, nor its own record of what the latest call drew from, which only the next call replaces. Until
+/// then, a copy made to replace the deleted one would be held beside it. A call that draws nothing from at most one
+/// texture, on no vertices, replaces that record; finishing lets go of the rest.
+void Gpu::GiveBackDeleted() {
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  glBindVertexArray(emptyArray);
+  glUseProgram(Link(Program::Plain()).name);
+  // Every corner takes the same constant position: the triangle has no area, and nothing is drawn.
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glFinish();
+  glBindVertexArray(vertexArray);
+  glUseProgram(static_cast<GLuint>(program));
+  Window::GiveBackFreedMemory();
 }
 
 int Gpu::Draw(const DrawList& list, const Pass& pass) {
@@ -368,6 +396,7 @@ void Gpu::PreparePages(const DrawList& list) {
       if (copy.stripDrawn.size() != strips) {
         copy.stripDrawn.assign(strips, kNeverDrawn);
         copy.stripRows.assign(strips, -1);
+        copy.stripColumns.assign(strips, kNoColumns);
       }
       if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
     }
@@ -377,7 +406,8 @@ void Gpu::PreparePages(const DrawList& list) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
       bool lacks = false;
       for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
-        lacks |= copy->stripDrawn[strip] == frame && copy->stripRows[strip] < 0;
+        if (copy->stripDrawn[strip] != frame) continue;
+        lacks |= copy->stripRows[strip] < 0 || !HoldsColumns(*copy, strip, page->Width());
       }
       if (lacks) UploadPage(*page, *copy);
     }
@@ -387,6 +417,8 @@ void Gpu::PreparePages(const DrawList& list) {
 }
 
 bool Gpu::Sheet::Wanted::Fits() const {
+  // Measured across the page's whole width, as the strips of a place's scenery are held when it pans: a copy narrowed
+  // to the few columns that one view draws would otherwise let the scenery crowd the characters off the sheet.
   return copy->halved || sizeof(Rgba) * page->Width() * copy->height <= kMaxFullSizeOnSheet;
 }
 
@@ -457,10 +489,11 @@ void Gpu::MakeSheet() {
     }
   }
   std::ranges::stable_sort(wantedCopies, std::greater{}, &Sheet::Wanted::wants);
-  const auto widthOf = [](const Sheet::Wanted& wanted) { return wanted.page->Width() / (wanted.copy->halved ? 2 : 1); };
+  const auto widthOf = [](const Sheet::Wanted& wanted) { return wanted.copy->width / (wanted.copy->halved ? 2 : 1); };
   int width = 0;
   for (const Sheet::Wanted& wanted : wantedCopies) {
-    if (wanted.Fits()) width = std::max(width, widthOf(wanted));
+    // Room for two halved copies side by side, as a page's whole width gives them, however narrow the rest are held.
+    if (wanted.Fits()) width = std::max(width, widthOf(wanted) * (wanted.copy->halved ? 2 : 1));
   }
 
   Sheet made;
@@ -530,7 +563,8 @@ void Gpu::MakeSheet() {
       if (corner.y < 0) continue;
       const int rows = (page.stripTops[strip + 1] - page.stripTops[strip]) / member.scale;
       glCopyImageSubData(source.copy->name, GL_TEXTURE_2D, 0, 0, source.copy->stripRows[strip] / member.scale, 0,
-                         made.name, GL_TEXTURE_2D, 0, corner.x, corner.y, 0, page.Width() / member.scale, rows, 1);
+                         made.name, GL_TEXTURE_2D, 0, corner.x, corner.y, 0, source.copy->width / member.scale, rows,
+                         1);
     }
   }
   sheet = std::move(made);
@@ -563,8 +597,15 @@ void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
     // A triangle across strips, which no baked sprite makes, needs the page whole.
     if (strip < 0) {
       std::ranges::fill(copy.stripDrawn, frame);
-    } else {
-      copy.stripDrawn[strip] = frame;
+      std::ranges::fill(copy.stripColumns, std::pair(0, page.Width()));
+      return;
+    }
+    copy.stripDrawn[strip] = frame;
+    auto& [first, end] = copy.stripColumns[strip];
+    for (const uint32_t corner : triangle) {
+      const float column = list.Vertices()[corner].uv.x * static_cast<float>(page.Width());
+      first = std::clamp(static_cast<int>(std::floor(column)), 0, std::min(first, page.Width()));
+      end = std::clamp(static_cast<int>(std::ceil(column)), std::max(end, 0), page.Width());
     }
   });
 }
@@ -577,8 +618,9 @@ void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool o
     if (member && strip >= 0) {
       const Vec2 corner(member->strips[strip]);
       const auto scale = static_cast<float>(member->scale);
+      const Vec2 start(copy.stripLefts[strip], page.stripTops[strip]);
       for (const uint32_t index : triangle) {
-        const Vec2 texel = list.Vertices()[index].uv * page.Size() - Vec2(0, page.stripTops[strip]);
+        const Vec2 texel = list.Vertices()[index].uv * page.Size() - start;
         vertices[index].uv = (texel / scale + corner) / Vec2(sheet.size);
       }
       return;
@@ -588,6 +630,12 @@ void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool o
     for (const uint32_t index : triangle) {
       vertices[index].uv.y =
           (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / static_cast<float>(copy.height);
+    }
+    if (copy.width == page.Width()) return;
+    const auto left = static_cast<float>(copy.stripLefts[strip]);
+    for (const uint32_t index : triangle) {
+      vertices[index].uv.x =
+          (list.Vertices()[index].uv.x * static_cast<float>(page.Width()) - left) / static_cast<float>(copy.width);
     }
   });
 }
@@ -662,6 +710,7 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
   if (texture.IsPage()) {
     copy.stripDrawn.assign(texture.stripTops.size() - 1, frame);
     copy.stripRows.assign(texture.stripTops.size() - 1, -1);
+    copy.stripColumns.assign(texture.stripTops.size() - 1, std::pair(0, texture.Width()));
     return UploadPage(texture, copy);
   }
   const bool inMemory = texture.source == Texture::Source::Memory;
@@ -676,6 +725,46 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
   if (!inMemory) SendTransparentRows(texture.width, 0, texture.height);
 }
 
+/// The first and one past the last of the page's columns that GL's copy must hold of a strip.
+std::pair<int, int> Gpu::NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth) {
+  const auto [first, end] = copy.stripColumns[strip];
+  const int start = std::max(0, first - kColumnMargin) / kColumnAlign * kColumnAlign;
+  return {start, std::min(pageWidth, (end + kColumnMargin + kColumnAlign - 1) / kColumnAlign * kColumnAlign)};
+}
+
+bool Gpu::HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth) {
+  const auto [start, end] = NeededColumns(copy, strip, pageWidth);
+  return copy.stripLefts[strip] <= start && end <= copy.stripLefts[strip] + copy.width;
+}
+
+/// Makes GL's copy of a page as wide as the widest columns that it must hold of any of its strips, and says where each
+/// strip's columns start. A page that repeats is sampled across its whole width, and is held so.
+void Gpu::PlaceColumns(const Texture& page, Texture::Resident& copy) {
+  const int pageWidth = page.Width();
+  copy.stripLefts.assign(copy.stripRows.size(), 0);
+  copy.width = 0;
+  for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
+    const auto [start, end] = NeededColumns(copy, strip, pageWidth);
+    if (copy.stripRows[strip] >= 0) copy.width = std::max(copy.width, end - start);
+  }
+  // Less than a step narrower than the page gains nothing.
+  if (page.repeats || copy.width + kColumnAlign >= pageWidth) {
+    copy.width = pageWidth;
+    return;
+  }
+  const int lastLeft = (pageWidth - copy.width) / kColumnAlign * kColumnAlign;
+  for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
+    if (copy.stripRows[strip] < 0) continue;
+    copy.stripLefts[strip] = std::min(NeededColumns(copy, strip, pageWidth).first, lastLeft);
+    // Near the page's right edge, a step may not fit: the copy is then as wide as the page.
+    if (!HoldsColumns(copy, strip, pageWidth)) {
+      copy.width = pageWidth;
+      std::ranges::fill(copy.stripLefts, 0);
+      return;
+    }
+  }
+}
+
 /// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
 /// the copy is made again, without those that have not been drawn for a while; what it keeps is copied inside GL.
 void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
@@ -686,24 +775,31 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   copy.serial = ++copiesMade;
   copy.halved = halved;
   copy.stripRows.assign(old.stripDrawn.size(), -1);
+  copy.stripColumns.assign(old.stripDrawn.size(), kNoColumns);
   for (size_t strip = 0; strip < old.stripDrawn.size(); ++strip) {
     const bool recent = old.stripRows[strip] >= 0 && frame - old.stripDrawn[strip] <= kStripLifetime;
     if (old.stripDrawn[strip] != frame && !recent) continue;
     copy.stripRows[strip] = copy.height;
     copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
+    copy.stripColumns[strip] = old.stripColumns[strip];
+    // A strip that comes to draw beyond the columns held of it is likely to go on doing so, as the view pans across
+    // its pictures: it is held whole from then on, so that it makes the copy again for its columns at most once.
+    if (old.stripRows[strip] >= 0 && !HoldsColumns(old, strip, page.Width())) {
+      copy.stripColumns[strip] = {0, page.Width()};
+    }
   }
   copy.stripDrawn = old.stripDrawn;
+  PlaceColumns(page, copy);
 
   // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
   // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
   // arrival would lift the place's peak by the whole copy. Decoding takes longer, but such a copy seldom grows.
-  if (halved && old.name && sizeof(Rgba) * size_t(page.width / 2) * size_t(old.height / 2) >= kRedecodeBytes) {
+  if (halved && old.name && sizeof(Rgba) * size_t(old.width / 2) * size_t(old.height / 2) >= kRedecodeBytes) {
     released.push_back(std::exchange(old, {}));
     DeleteReleased();
-    LetGoOfDeleted();
   }
   const int scale = halved ? 2 : 1;
-  const glm::ivec2 size(page.width / scale, copy.height / scale);
+  const glm::ivec2 size(copy.width / scale, copy.height / scale);
   // A copy at full size is drawn from mipmaps only if its page cannot be halved.
   const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !page.Halves() ? kMipLevels : 1);
   glGenTextures(1, &copy.name);

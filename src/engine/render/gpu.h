@@ -82,6 +82,9 @@ class Gpu {
   void DropFromSheet(const Texture& page, const Texture::Resident& copy);
   size_t SheetBytes() const;
   void UploadPage(const Texture& page, Texture::Resident& copy);
+  static void PlaceColumns(const Texture& page, Texture::Resident& copy);
+  static std::pair<int, int> NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
+  static bool HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);
   static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
   static void SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old);
@@ -90,10 +93,12 @@ class Gpu {
   void Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip);
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
+  void GiveBackDeleted();
 
   static constexpr int kMipLevels = 3;
 
   unsigned vertexArray = 0;
+  unsigned emptyArray = 0;            ///< Of no vertices, for a call that draws nothing.
   std::array<unsigned, 2> buffers{};  ///< Vertices and indices.
   std::map<const Program*, LinkedProgram> programs;
   std::array<std::array<unsigned, kMipLevels>, 2> samplers{};  ///< By whether they repeat, and by mip level.

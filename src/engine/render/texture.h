@@ -85,6 +85,11 @@ class Texture : public Asset {
     /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
     std::vector<int> stripRows;
     std::vector<int64_t> stripDrawn;
+    /// Of a page, in its own texels: how wide GL's copy is, each strip's first column there, and the columns of each
+    /// strip that have been drawn since GL first held it, from the first to one past the last.
+    int width = 0;
+    std::vector<int> stripLefts;
+    std::vector<std::pair<int, int>> stripColumns;
   };
 
   Source source;

@@ -1,5 +1,7 @@
 #include "support/picture.h"
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "engine/core/time.h"
@@ -206,6 +208,32 @@ TEST_F(BakedSprites, APageOutOfSightMakesRoomAndIsReadAgainWhenNeeded) {
   EXPECT_EQ(Row(), "G.......");
 }
 
+/// A line of /proc/self/status, in kilobytes.
+size_t StatusKb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stoul(line.substr(field.size()));
+  }
+  return 0;
+}
+
+/// The address sanitizer's malloc holds what is freed back for a while: the peak says nothing of GL under it.
+constexpr bool kSystemMalloc =
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    false;
+#else
+    true;
+#endif
+
+size_t ResidentKb() { return StatusKb("VmRSS:"); }
+size_t PeakKb() { return StatusKb("VmHWM:"); }
+/// What is resident once malloc has given back what it holds freed; the peak starts afresh from there.
+size_t SettledKb() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return ResidentKb();
+}
+
 /// A page of three strips, four rows each: red, green and blue. Each of its sprites is two by two texels of one strip,
 /// and a unit across.
 class StripedPage : public BakedSprites {
@@ -275,6 +303,46 @@ TEST_F(StripedPage, GlHoldsOnlyTheStripsThatAreDrawn) {
   EXPECT_EQ(Row(), "....G...");
 }
 
+TEST_F(StripedPage, GlHoldsOfAStripOnlyTheColumnsThatAreDrawnAndAllOfItOnceItDrawsMore) {
+  // Two strips of four rows across a wide page, and sprites far apart in them.
+  Pixels page(256, 8);
+  const auto paint = [&](int left, int top, Color color) {
+    for (int y = top + 1; y < top + 3; ++y) std::fill_n(&page.At(left, y), 2, Premultiplied(color));
+  };
+  AtlasFile atlas;
+  atlas.pages = {{"wide.page", page.width, page.height}};
+  for (const auto& [name, left, top, color] :
+       {std::tuple{"red", 1, 0, kRed}, {"blue", 200, 4, kBlue}, {"green", 100, 0, kGreen}}) {
+    paint(left, top, color);
+    atlas.sprites.push_back({name,
+                             {.x = left,
+                              .y = top + 1,
+                              .width = 2,
+                              .height = 2,
+                              .fullWidth = 2,
+                              .fullHeight = 2,
+                              .pivotX = 1,
+                              .pivotY = 1,
+                              .pixelsPerUnit = 2}});
+  }
+  Write("wide.page", EncodePage(page, std::array{4, 4}));
+  Write("wide.atlas", EncodeAtlas(atlas));
+  const auto show = [](const char* name, float x) {
+    SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Load(std::string("wide#") + name);
+    renderer.node().SetPosition({x, 0.5f, 0});
+  };
+  const auto columnsHeld = [&] { return Graphics::LastStats().pageBytes / sizeof(Rgba) / page.height; };
+  show("red", 0.5f);
+  show("blue", 2.5f);
+  EXPECT_EQ(Row(), "R.B.....");
+  // Each strip's columns with room beside them for filtering, in steps of 16: the red's 0 to 32, the blue's 176 to 224.
+  EXPECT_EQ(columnsHeld(), 48);
+  show("green", 4.5f);
+  EXPECT_EQ(Row(), "R.B.G...") << "the copy is made again, with the whole of the strip that came to draw more";
+  EXPECT_EQ(columnsHeld(), page.width);
+}
+
 TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
   // Eight texels to a pixel: drawn from its second mipmap.
   SpriteRenderer& green = ShowPage("green.page", Pixels(80, 80, Premultiplied(kGreen)), 1);
@@ -294,25 +362,29 @@ TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
   EXPECT_EQ(held(), kWhole / 4);
 }
 
-TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsDecodedAfreshWithNothingLost) {
-  // Skins' size: the halved copy of one strip is 4 MB, so it is let go before the copy that holds both is made.
+TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
+  // Larger than the skins: the halved copy of one strip is 8 MB, so it is let go before the copy that holds both is
+  // made.
   constexpr int kSide = 2048;
-  Pixels page(kSide, 2 * kSide);
+  Pixels page(2 * kSide, 2 * kSide);
   for (int y = 0; y < page.height; ++y) {
-    std::fill_n(&page.At(0, y), kSide, Premultiplied(y < kSide ? kRed : kBlue));
+    std::fill_n(&page.At(0, y), page.width, Premultiplied(y < kSide ? kRed : kBlue));
   }
   Write("skins.page", EncodePage(page, std::array{kSide, kSide}));
   AtlasFile atlas;
   atlas.pages = {{"skins.page", page.width, page.height}};
+  // Two units wide and one high, inset so that no triangle's corner lies on the line between the strips and asks for
+  // both.
+  constexpr int kInset = 8, kDrawn = kSide - 2 * kInset, kAcross = 2 * kSide - 2 * kInset;
   for (const auto& [name, top] : {std::pair{"top", 0}, {"bottom", kSide}}) {
     atlas.sprites.push_back({name,
-                             {.x = 0,
-                              .y = top,
-                              .width = kSide,
-                              .height = kSide,
-                              .fullWidth = kSide,
-                              .fullHeight = kSide,
-                              .pixelsPerUnit = kSide}});
+                             {.x = kInset,
+                              .y = top + kInset,
+                              .width = kAcross,
+                              .height = kDrawn,
+                              .fullWidth = kAcross,
+                              .fullHeight = kDrawn,
+                              .pixelsPerUnit = kDrawn}});
   }
   Write("skins.atlas", EncodeAtlas(atlas));
   const auto show = [](const char* name, float x) {
@@ -321,10 +393,15 @@ TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsDecodedAfreshWithNothingLost) {
     renderer.node().SetPosition({x, 1, 0});
   };
   show("top", 0);
-  EXPECT_EQ(Row(), "R.......");
+  EXPECT_EQ(Row(), "RR......");
+  const size_t before = SettledKb();
   show("bottom", 2);
-  EXPECT_EQ(Row(), "R.B.....");
+  EXPECT_EQ(Row(), "RRBB....");
   EXPECT_EQ(Graphics::LastStats().pageBytes, page.data.size() * sizeof(Rgba) / 4) << "both strips, at half size";
+  // The copy of one strip, with its mipmaps, is 10 MB and that of both 20 MB: held together, the peak would rise by 30.
+  if (kSystemMalloc) {
+    EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
+  }
 }
 
 TEST_F(StripedPage, APictureIsReadFromTheStripsUnderItAlone) {
