@@ -109,7 +109,9 @@ void TouchFrame::Begin(const Touch& touch) {
 }
 
 void TouchFrame::Drag(const Touch& touch) {
-  for (const Ref<ITouchItem>& item : HoldersOf(touch.fingerId)) {
+  // A drag comes every frame while a finger is down: the list is kept, so that a frame of it allocates nothing.
+  HoldersOf(touch.fingerId, dragHolders);
+  for (const Ref<ITouchItem>& item : dragHolders) {
     const auto stillHeld = [&] { return item && item->fingerId == touch.fingerId; };
     if (!stillHeld()) continue;
     item->touchPos = touch.position;
@@ -122,7 +124,9 @@ void TouchFrame::Drag(const Touch& touch) {
 
 void TouchFrame::End(const Touch& touch) {
   onTouchUp(touch.position);
-  for (const Ref<ITouchItem>& item : HoldersOf(touch.fingerId)) {
+  TouchHits holders;
+  HoldersOf(touch.fingerId, holders);
+  for (const Ref<ITouchItem>& item : holders) {
     const bool wasOn = item->isTouchOn;
     if (!Free(*item)) continue;
     if (wasOn) item->onTouchUp();
@@ -155,12 +159,11 @@ void TouchFrame::ReleaseAbandonedItems() {
   }
 }
 
-TouchHits TouchFrame::HoldersOf(int fingerId) const {
-  TouchHits holders;
+void TouchFrame::HoldersOf(int fingerId, TouchHits& holders) const {
+  holders.clear();
   for (const Ref<ITouchItem>& item : pressedTouchItems) {
     if (item && item->fingerId == fingerId) holders.push_back(item);
   }
-  return holders;
 }
 
 }  // namespace tt

@@ -54,7 +54,10 @@ class TouchFrame : public MonoSingleton<TouchFrame> {
   /// False if it held no finger.
   bool Free(ITouchItem& item);
   void ReleaseAbandonedItems();
-  TouchHits HoldersOf(int fingerId) const;
+  /// A copy, since what a holder does may press or free others.
+  void HoldersOf(int fingerId, TouchHits& holders) const;
+
+  TouchHits dragHolders;
 };
 
 }  // namespace tt
