@@ -16,6 +16,10 @@
 
 namespace tt {
 
+void SitOrStand(Goods& goods, bool isSitDown) {
+  if (auto* sitter = dynamic_cast<ISitChair*>(&goods)) isSitDown ? sitter->SitDown() : sitter->StandUp();
+}
+
 DEFINE_TYPE(HumanoidSaveData);
 DEFINE_TYPE(Humanoid);
 

@@ -17,6 +17,9 @@ class ISitChair {
   virtual void StandUp() = 0;
 };
 
+/// Sits whoever a seat can seat down, or stands her up; anything else is left as it is.
+void SitOrStand(Goods& goods, bool isSitDown);
+
 struct HumanoidSaveData : BagBanGoods_BackSaveData {
   RECORD(HumanoidSaveData, BagBanGoods_BackSaveData, toward, interSaveData, audioname)
   int toward = kFacingLeft;

@@ -157,10 +157,6 @@ void Chair_mini::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   goods.SetLocalPos(HitSth::SortingGoods(this, GetEndPosInVessel(goods, dropPos), goods));
 }
 
-void Chair_mini::CharacterSitDown(Goods& goods, bool isSitDown) {
-  const Ref<ISitChair> sitter = Ref(goods).As<ISitChair>();
-  if (!sitter) return;
-  isSitDown ? sitter->SitDown() : sitter->StandUp();
-}
+void Chair_mini::CharacterSitDown(Goods& goods, bool isSitDown) { SitOrStand(goods, isSitDown); }
 
 }  // namespace tt

@@ -51,9 +51,7 @@ bool Chair::InitInVessel(Goods& goods) {
   return true;
 }
 
-void Chair::CharacterSitDown(Goods& goods, bool isSitDown) {
-  if (auto* sitter = dynamic_cast<ISitChair*>(&goods)) isSitDown ? sitter->SitDown() : sitter->StandUp();
-}
+void Chair::CharacterSitDown(Goods& goods, bool isSitDown) { SitOrStand(goods, isSitDown); }
 
 Ref<Node> Chair::SeatPointOf(Goods& goods) { return dynamic_cast<ISitChair*>(&goods) ? PointFor(goods) : nullptr; }
 

@@ -17,22 +17,18 @@ namespace {
 /// Where the arms of a curved bench begin.
 constexpr float kLeftArm = -3, kRightArm = 1.5f;
 
-void CharacterSitDown(Goods& goods, bool isSitDown) {
-  if (auto* sitter = dynamic_cast<ISitChair*>(&goods)) isSitDown ? sitter->SitDown() : sitter->StandUp();
-}
-
 }  // namespace
 
 void BenchTable::InitAll() {
   Base::InitAll();
   for (const Node* point : node().Find("charaPoints")->Children()) charaPos.push_back(point->LocalPosition());
-  onChildAdded.Add(this, [](Goods& goods) { CharacterSitDown(goods, true); });
-  onChildRemoved_B.Add(this, [](Goods& goods) { CharacterSitDown(goods, false); });
+  onChildAdded.Add(this, [](Goods& goods) { SitOrStand(goods, true); });
+  onChildRemoved_B.Add(this, [](Goods& goods) { SitOrStand(goods, false); });
 }
 
 bool BenchTable::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
-  CharacterSitDown(goods, true);
+  SitOrStand(goods, true);
   return true;
 }
 

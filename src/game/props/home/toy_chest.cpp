@@ -6,24 +6,16 @@ namespace tt {
 
 DEFINE_TYPE(ToyChestVessel);
 
-namespace {
-
-void Seat(Goods& goods, bool isSitDown) {
-  if (auto* sitter = dynamic_cast<ISitChair*>(&goods)) isSitDown ? sitter->SitDown() : sitter->StandUp();
-}
-
-}  // namespace
-
 void ToyChestVessel::InitAll() {
   Base::InitAll();
   // Also as she is put back at a visit, from her record.
-  onChildAdded.Add(this, [](Goods& goods) { Seat(goods, true); });
-  onChildRemoved_B.Add(this, [](Goods& goods) { Seat(goods, false); });
+  onChildAdded.Add(this, [](Goods& goods) { SitOrStand(goods, true); });
+  onChildRemoved_B.Add(this, [](Goods& goods) { SitOrStand(goods, false); });
 }
 
 bool ToyChestVessel::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
-  Seat(goods, true);
+  SitOrStand(goods, true);
   return true;
 }
 

@@ -51,9 +51,7 @@ void BoatVessel::InitAll() {
   }
 }
 
-void BoatVessel::CharacterSitDown(Goods& goods, bool isSitDown) {
-  if (auto* sitter = dynamic_cast<ISitChair*>(&goods)) isSitDown ? sitter->SitDown() : sitter->StandUp();
-}
+void BoatVessel::CharacterSitDown(Goods& goods, bool isSitDown) { SitOrStand(goods, isSitDown); }
 
 void BoatVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   const Ref<Node> point = dynamic_cast<ISitChair*>(&goods) ? node().Find(kPoint) : nullptr;
