@@ -249,23 +249,28 @@ class StripedPage : public BakedSprites {
     AtlasFile atlas;
     atlas.pages = {{"strips.page", page.width, page.height}};
     for (const auto& [name, top] : {std::pair{"red", 0}, {"green", 4}, {"blue", 8}}) {
-      atlas.sprites.push_back({name,
-                               {.x = 1,
-                                .y = top + 1,
-                                .width = 2,
-                                .height = 2,
-                                .fullWidth = 2,
-                                .fullHeight = 2,
-                                .pivotX = 1,
-                                .pivotY = 1,
-                                .pixelsPerUnit = 2}});
+      atlas.sprites.push_back(TwoByTwo(name, 1, top + 1));
     }
     Write("strips.atlas", EncodeAtlas(atlas));
   }
 
-  static SpriteRenderer& ShowSprite(const std::string& name, float x) {
+  /// A sprite of two by two pixels whose top left is at that pixel of the page, a unit wide.
+  static AtlasFile::Entry TwoByTwo(const std::string& name, int left, int top) {
+    return {name,
+            {.x = left,
+             .y = top,
+             .width = 2,
+             .height = 2,
+             .fullWidth = 2,
+             .fullHeight = 2,
+             .pivotX = 1,
+             .pivotY = 1,
+             .pixelsPerUnit = 2}};
+  }
+
+  static SpriteRenderer& ShowSprite(const std::string& name, float x, const std::string& atlas = "strips") {
     SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
-    renderer.sprite = Sprite::Load("strips#" + name);
+    renderer.sprite = Sprite::Load(atlas + "#" + name);
     renderer.node().SetPosition({x, 0.5f, 0});
     return renderer;
   }
@@ -314,24 +319,11 @@ TEST_F(StripedPage, GlHoldsOfAStripOnlyTheColumnsThatAreDrawnAndAllOfItOnceItDra
   for (const auto& [name, left, top, color] :
        {std::tuple{"red", 1, 0, kRed}, {"blue", 200, 4, kBlue}, {"green", 100, 0, kGreen}}) {
     paint(left, top, color);
-    atlas.sprites.push_back({name,
-                             {.x = left,
-                              .y = top + 1,
-                              .width = 2,
-                              .height = 2,
-                              .fullWidth = 2,
-                              .fullHeight = 2,
-                              .pivotX = 1,
-                              .pivotY = 1,
-                              .pixelsPerUnit = 2}});
+    atlas.sprites.push_back(TwoByTwo(name, left, top + 1));
   }
   Write("wide.page", EncodePage(page, std::array{4, 4}));
   Write("wide.atlas", EncodeAtlas(atlas));
-  const auto show = [](const char* name, float x) {
-    SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
-    renderer.sprite = Sprite::Load(std::string("wide#") + name);
-    renderer.node().SetPosition({x, 0.5f, 0});
-  };
+  const auto show = [](const char* name, float x) { ShowSprite(name, x, "wide"); };
   const auto columnsHeld = [&] { return Graphics::LastStats().pageBytes / sizeof(Rgba) / page.height; };
   show("red", 0.5f);
   show("blue", 2.5f);

@@ -7,6 +7,13 @@ namespace {
 
 using ScenePainting = PictureTest;
 
+/// A sorting group under the root, drawn before the rest.
+SortingGroup& GroupDrawnFirst(Node& root) {
+  SortingGroup& group = Node::Create("group", root).Add<SortingGroup>();
+  group.sortingOrder = -1;
+  return group;
+}
+
 /// The painter remembers where the renderers stand in the tree from one frame to the next. Each case builds a scene,
 /// draws it, changes it as play would between two frames, and must see the change in the next picture.
 TEST_F(ScenePainting, EachFrameShowsWhatChangedSinceTheOneBefore) {
@@ -95,8 +102,7 @@ TEST_F(ScenePainting, EachFrameShowsWhatChangedSinceTheOneBefore) {
        "RR......", "......B."},
       {"a child moved into a group drawn first",
        [](Node& root) {
-         SortingGroup& group = Node::Create("group", root).Add<SortingGroup>();
-         group.sortingOrder = -1;
+         SortingGroup& group = GroupDrawnFirst(root);
          Band(kRed, 0, 3, root);
          Node& green = Band(kGreen, 2, 4, root).node();
          return [&] { green.SetParent(group.node()); };
@@ -104,8 +110,7 @@ TEST_F(ScenePainting, EachFrameShowsWhatChangedSinceTheOneBefore) {
        "RRGG....", "RRRG...."},
       {"a group switched off, its members then sorted with the rest",
        [](Node& root) {
-         SortingGroup& group = Node::Create("group", root).Add<SortingGroup>();
-         group.sortingOrder = -1;
+         SortingGroup& group = GroupDrawnFirst(root);
          Band(kRed, 0, 3, root);
          Band(kGreen, 2, 4, group.node()).sortingOrder = 1;
          return [&group] { group.SetEnabled(false); };
