@@ -211,7 +211,15 @@ float DrawList::AreaOf(std::span<const uint32_t> triangles) const {
   return area;
 }
 
-float DrawList::CoveredArea() const { return AreaOf(sortedIndices); }
+float DrawList::CoveredArea() {
+  // A run may still grow while it is the last: only those before it are counted for good.
+  for (; runsCounted + 1 < runs.size(); ++runsCounted) {
+    areaCounted += AreaOf(std::span(indices).subspan(runs[runsCounted].firstIndex, runs[runsCounted].indexCount));
+  }
+  if (runs.empty()) return areaCounted;
+  const Run& last = runs.back();
+  return areaCounted + AreaOf(std::span(indices).subspan(last.firstIndex, last.indexCount));
+}
 
 void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
                        const Material* material, bool opaque) {
@@ -304,6 +312,9 @@ void DrawList::ForgetWhatIsHidden() {
   }
   batches.resize(kept);
   std::erase_if(runs, [&](Run& run) { return (run.batch = renumbered[run.batch]) == kDropped; });
+  runsCounted = 0;
+  areaCounted = 0;
+  hidEverything = true;
 }
 
 void DrawList::ApplyMaterial(const Material* material, std::span<Vertex> added, State& state) {
@@ -436,6 +447,9 @@ void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
   indices.clear();
   values.clear();
   runs.clear();
+  hidEverything = false;
+  runsCounted = 0;
+  areaCounted = 0;
   batches.clear();
   masks.clear();
   view = worldView;

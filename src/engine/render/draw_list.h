@@ -144,9 +144,11 @@ class DrawList {
   };
 
   std::span<const Batch> Batches() const { return batches; }
-  /// The area of the view that the triangles cover, in square units, counted as often as they overlap: software GL's
-  /// cost is mostly this.
-  float CoveredArea() const;
+  /// The area of the view that the triangles added since Begin cover, in square units, counted as often as they
+  /// overlap: software GL's cost is mostly this. Each is counted once, when first asked for.
+  float CoveredArea();
+  /// Whether something opaque over the whole view has let the list drop all that it held before, since Begin.
+  bool HidEverything() const { return hidEverything; }
   /// While set, each renderer drawn at the top level adds the area that it covers, as CoveredArea counts it.
   void TallyFill(std::vector<std::pair<const Renderer*, float>>* tally) { fillTally = tally; }
   std::span<const Vertex> Vertices() const { return vertices; }
@@ -193,6 +195,9 @@ class DrawList {
   std::vector<Batch> batches;
   std::vector<Mask> masks;
   std::vector<uint32_t> renumbered;  ///< Room to work in, for ForgetWhatIsHidden.
+  bool hidEverything = false;
+  size_t runsCounted = 0;  ///< By CoveredArea, whose sum so far is `areaCounted`.
+  float areaCounted = 0;
 
   Rect view;
   Rect cover;

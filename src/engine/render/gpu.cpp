@@ -888,6 +888,8 @@ void Gpu::EndFrame() {
   ++frame;
 }
 
+void Gpu::HandOver() { glFlush(); }
+
 void Gpu::Finish() { glFinish(); }
 
 size_t Gpu::PageBytes() const {

@@ -26,6 +26,8 @@ class Gpu {
   /// Returns the draw calls that it took.
   int Draw(const DrawList& list, const Pass& pass);
   void ClearWindow();
+  /// Lets GL's threads start on what has been drawn so far, while more is drawn.
+  void HandOver();
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
   void Finish();

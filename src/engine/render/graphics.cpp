@@ -1,7 +1,9 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
@@ -23,6 +25,31 @@ DrawList sceneList;
 /// Apart from the scene's, so that a renderer may blit while it is being drawn.
 DrawList blitList;
 
+/// Software GL rasterises only what has been handed over to its threads, and till then the game's thread works alone.
+/// The scenery at the back covers most of a place's pixels in few triangles, while the characters in front take most
+/// of the painting and of GL's own work on the game's thread: so a frame is handed over once it holds half of what the
+/// camera's frame before covered, and GL's threads fill the back while the front is painted. A share of 0.45 to 0.55
+/// did best in the hub, MyHome and DressupStore alike; a second hand-over gained nothing more. A frame that fills less
+/// than the screen once over is quick to fill whole, and is not handed over.
+constexpr float kHandOverShare = 0.5f;
+constexpr float kLeastScreensHandedOver = 1;
+
+/// What a camera's frame before covered, as DrawList::CoveredArea counts it, and whether something over the whole view
+/// hid all that was drawn before it, as the white of a place change does: what has been handed over cannot be taken
+/// back, so a frame is not handed over while that lasts, and the frame in which it first shows draws what it hides.
+struct FrameBefore {
+  const Camera* camera;
+  float covered = std::numeric_limits<float>::infinity();
+  bool hidEverything = false;
+};
+
+/// None before a camera's first frame. A camera made where one has gone only starts from that one's figures.
+FrameBefore& FrameBeforeOf(const Camera& camera) {
+  static std::vector<FrameBefore> frames;
+  const auto found = std::ranges::find(frames, &camera, &FrameBefore::camera);
+  return found != frames.end() ? *found : frames.emplace_back(FrameBefore{&camera});
+}
+
 /// `surface` is the pixels that the camera's viewport is a part of.
 void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   static ScenePainter painter;
@@ -32,21 +59,44 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   if (camera.layerMask == 0 && !camera.clears) return;
 
   const auto start = std::chrono::steady_clock::now();
+  double drawingMs = 0;
   const Mat4 clipToWorld = camera.ClipToWorld(viewport.Width() / viewport.Height());
+  const Rect view = kClipSquare.Transformed(clipToWorld);
   const float pixelsPerUnit = viewport.Height() / (2 * camera.size);
-  sceneList.Begin(kClipSquare.Transformed(clipToWorld), pixelsPerUnit);
+  const double unitsToScreens = pixelsPerUnit * pixelsPerUnit / (surface.Width() * surface.Height());
+  std::optional<Color> clear = camera.clears ? std::optional(camera.background) : std::nullopt;
+  float covered = 0;
+  // Draws what the list holds, clearing the target the first time.
+  const auto drawList = [&] {
+    sceneList.End();
+    covered += sceneList.CoveredArea();
+    stats.triangles += static_cast<int>(sceneList.Indices().size() / 3);
+    const auto drawing = std::chrono::steady_clock::now();
+    stats.drawCalls += Gpu::Get().Draw(sceneList, {target, viewport, glm::inverse(clipToWorld), clear});
+    drawingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawing).count();
+    clear.reset();
+  };
+
+  sceneList.Begin(view, pixelsPerUnit);
   fillTally.clear();
   sceneList.TallyFill(tallyingFill ? &fillTally : nullptr);
-  painter.Paint(sceneList, camera.layerMask);
-  sceneList.End();
-  const double unitsToScreens = pixelsPerUnit * pixelsPerUnit / (surface.Width() * surface.Height());
-  stats.fill += sceneList.CoveredArea() * unitsToScreens;
+  FrameBefore& before = FrameBeforeOf(camera);
+  const bool worthIt =
+      !before.hidEverything && before.covered >= kLeastScreensHandedOver * view.Width() * view.Height();
+  const float handOverArea = worthIt ? kHandOverShare * before.covered : std::numeric_limits<float>::infinity();
+  if (painter.Paint(sceneList, camera.layerMask, handOverArea)) {
+    drawList();
+    Gpu::Get().HandOver();
+    ++stats.handOvers;
+    sceneList.Begin(view, pixelsPerUnit);
+    painter.PaintRest(sceneList);
+  }
+  drawList();
+  stats.prepareMs +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - drawingMs;
+  before = {&camera, covered, sceneList.HidEverything()};
+  stats.fill += covered * unitsToScreens;
   for (const auto& [renderer, area] : fillTally) lastFill.push_back({renderer, area * unitsToScreens});
-  stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  stats.triangles += static_cast<int>(sceneList.Indices().size() / 3);
-
-  const std::optional<Color> clear = camera.clears ? std::optional(camera.background) : std::nullopt;
-  stats.drawCalls += Gpu::Get().Draw(sceneList, {target, viewport, glm::inverse(clipToWorld), clear});
 }
 
 void DrawCameras(Texture* screen, Vec2 origin) {

@@ -17,6 +17,7 @@ struct Stats {
   int drawCalls = 0;
   int triangles = 0;
   double prepareMs = 0;  ///< Culling, sorting and batching: everything but GL's own work.
+  int handOvers = 0;     ///< Times that GL's threads were let start on a picture before it was all drawn.
   size_t pageBytes = 0;  ///< What GL holds of the pictures' pages afterwards, mipmaps aside.
   /// Screens' worth of pixels that the triangles cover, each as often as it is drawn over.
   double fill = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/scene_painter.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/time.h"
@@ -33,7 +34,7 @@ void ScenePainter::Cover(const Renderer& renderer, const Rect& localArea) {
   given = hasArea ? GivenCover{&renderer, localArea, Time::Frame()} : GivenCover{};
 }
 
-void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
+bool ScenePainter::Paint(DrawList& drawList, int cameraLayers, float handOverArea) {
   list = &drawList;
   layerMask = cameraLayers;
   turns.clear();
@@ -44,17 +45,33 @@ void ScenePainter::Paint(DrawList& drawList, int cameraLayers) {
   cover = nullptr;
   Gather();
   Sort();
-  list->SetCover(cover ? given.area.Transformed(cover->node().WorldMatrix()) : Rect{});
-
-  const std::span<const Turn> outermost = std::span(turns).first(groups[0].turnCount);
-  const Color globalLight = GlobalLight();
+  coverArea = cover ? given.area.Transformed(cover->node().WorldMatrix()) : Rect{};
+  list->SetCover(coverArea);
+  globalLight = GlobalLight();
   list->SetLight(globalLight);
-  auto turn = outermost.begin();
-  for (; turn != outermost.end() && turn->key.layer == SortingLayer::Default; ++turn) Paint(*turn);
+  nextTurn = 0;
+  return PaintOn(handOverArea);
+}
+
+void ScenePainter::PaintRest(DrawList& drawList) {
+  list = &drawList;
+  list->SetCover(coverArea);
+  list->SetLight(globalLight);
+  maskedGroup = -1;
+  PaintOn(std::numeric_limits<float>::infinity());
+}
+
+bool ScenePainter::PaintOn(float handOverArea) {
+  const std::span<const Turn> outermost = std::span(turns).first(groups[0].turnCount);
+  while (nextTurn < outermost.size() && outermost[nextTurn].key.layer == SortingLayer::Default) {
+    Paint(outermost[nextTurn++]);
+    if (nextTurn < outermost.size() && list->CoveredArea() >= handOverArea) return true;
+  }
   list->SetLight(Color::White());
   list->SetMaskInteraction(MaskInteraction::None);
-  if (turn != outermost.begin()) AddLocalLights(globalLight);
-  for (; turn != outermost.end(); ++turn) Paint(*turn);
+  if (nextTurn > 0) AddLocalLights(globalLight);
+  for (; nextTurn < outermost.size(); ++nextTurn) Paint(outermost[nextTurn]);
+  return false;
 }
 
 void ScenePainter::Remember(const Node& node) {
@@ -147,7 +164,7 @@ void ScenePainter::Sort() {
 
 void ScenePainter::Paint(const Turn& turn) {
   if (turn.renderer) {
-    if (turn.renderer == cover) list->SetCover({});
+    if (turn.renderer == cover) list->SetCover(coverArea = {});
     if (PrepareMasks(turn)) list->DrawUnculled(*turn.renderer);
     return;
   }

@@ -16,8 +16,12 @@ class SpriteMask;
 class ScenePainter {
  public:
   ScenePainter();
-  /// The list has been begun with the camera's view.
-  void Paint(DrawList& drawList, int cameraLayers);
+  /// The list has been begun with the camera's view. Stops part way, saying so, once what it holds covers
+  /// `handOverArea` (as DrawList::CoveredArea counts it), for GL's threads to fill while the rest is painted: the list
+  /// is then drawn and begun again, and PaintRest goes on where it stopped.
+  bool Paint(DrawList& drawList, int cameraLayers, float handOverArea);
+  /// Into the list begun again, on the same target, whose stencil has been cleared since.
+  void PaintRest(DrawList& drawList);
   /// For this frame: a part of the renderer's own plane that it draws wholly opaque, such as a panel's body at rest.
   /// What a camera would draw there before it is left out, since it could not be seen. Given anew each frame, by
   /// whoever knows it; an empty area, or none given, leaves nothing out. Honoured while the renderer is upright.
@@ -56,6 +60,7 @@ class ScenePainter {
   void Gather(const Met& met, int group);
   int Open(const Node& node, int group);
   void Sort();
+  bool PaintOn(float handOverArea);
   void Paint(const Turn& turn);
   bool PrepareMasks(const Turn& turn);
   bool IsWithin(int group, int outer) const;
@@ -74,8 +79,11 @@ class ScenePainter {
   std::vector<const Light*> lights;
   /// The innermost group whose masks are in the stencil.
   int maskedGroup = -1;
-  /// The renderer whose cover leaves out what is drawn before it.
+  /// The renderer whose cover leaves out what is drawn before it, and the cover's area until it is met.
   const Renderer* cover = nullptr;
+  Rect coverArea;
+  Color globalLight;
+  size_t nextTurn = 0;  ///< Of the outermost ones.
   Material lightMaterial;
 };
 

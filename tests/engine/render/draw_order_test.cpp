@@ -123,6 +123,8 @@ TEST_F(DrawOrder, WhatAnOpaqueCoverHidesIsNotDrawn) {
   inside.sortingOrder = 2;
   inside.maskInteraction = MaskInteraction::VisibleInsideMask;
   EXPECT_EQ(Row(), "BRRBBBBB") << "the shape of a mask drawn before the cover still holds after it";
+  // GL may have been handed the first half of the frame in which the cover came back before it: not in the next.
+  EXPECT_EQ(Row(), "BRRBBBBB");
   EXPECT_EQ(Graphics::LastStats().drawCalls, 3) << "though what was drawn through it is gone";
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "support/picture.h"
 #include "support/support.h"
 
@@ -128,6 +129,32 @@ TEST_F(ScenePainting, EachFrameShowsWhatChangedSinceTheOneBefore) {
     EXPECT_EQ(Row(), each.after);
     root.Destroy();
     StepFrames(1);
+  }
+}
+
+/// GL's threads may start on a frame part way through: once it holds half of what the camera's frame before covered, it
+/// is drawn, and the rest painted into the list begun again. Nothing may show it: the night's light, and a sprite mask
+/// whose stencil is cleared between the two parts, hold on either side.
+TEST_F(ScenePainting, AFrameHandedOverPartWayLooksAsOneDrawnWhole) {
+  camera->layerMask = 1;
+  Node::Create("sun").Add<Light>().intensity = 0.5f;
+  SpriteMask& mask = Node::Create("mask").Add<SpriteMask>();
+  mask.size = {4, 10};
+  mask.node().SetPosition({4, 0, 0});
+  Band(kRed, -8, 8);
+  Band(kGreen, -8, 8).maskInteraction = MaskInteraction::VisibleInsideMask;  // the hand-over comes after this one
+  Band(kBlue, 4, 8).maskInteraction = MaskInteraction::VisibleInsideMask;
+
+  const Pixels whole = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::LastStats().handOvers, 0);  // the camera's first frame has nothing to go by
+  const Pixels handedOver = Graphics::Screenshot();
+  EXPECT_EQ(Graphics::LastStats().handOvers, 1);
+  EXPECT_TRUE(whole.data == handedOver.data);
+  // Lit by the half-bright night: red left of the mask and right of it, green in it, and blue where both are.
+  const std::pair<float, Rgba> expected[] = {
+      {1.5f, {133, 0, 0, 255}}, {3, {0, 140, 0, 255}}, {5, {0, 0, 185, 255}}, {7, {133, 0, 0, 255}}};
+  for (const auto& [x, color] : expected) {
+    EXPECT_TRUE(IsNear(handedOver.At(static_cast<int>(80 + 10 * x), 50), color)) << "at " << x;
   }
 }
 
