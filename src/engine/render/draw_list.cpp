@@ -378,6 +378,8 @@ void DrawList::EndRun(const State& state, const Rect& bounds, size_t firstVertex
     for (Vertex& vertex : std::span(vertices).subspan(firstVertex)) vertex.page = *page;
   }
   const auto count = static_cast<uint32_t>(indices.size() - firstIndex);
+  const auto white = [](const Vertex& vertex) { return vertex.color == Rgba{255, 255, 255, 255}; };
+  batch.tinted = batch.tinted || !std::ranges::all_of(std::span(vertices).subspan(firstVertex), white);
   batch.bounds = Union(batch.bounds, bounds);
   batch.indexCount += count;
   if (!runs.empty() && runs.back().batch == chosen) {

@@ -141,6 +141,7 @@ class DrawList {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     Rect bounds;
+    bool tinted = false;  ///< Some vertex is not white.
   };
 
   std::span<const Batch> Batches() const { return batches; }

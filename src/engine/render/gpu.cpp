@@ -332,23 +332,32 @@ int Gpu::Draw(const DrawList& list, const Pass& pass) {
   };
   upload(GL_ARRAY_BUFFER, std::span<const Vertex>(vertices));
   upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  const DrawList::State* previous = nullptr;
+  // What GL has been set to, once a batch has set it.
+  std::optional<DrawList::State> applied;
   for (size_t i = 0; i < list.Batches().size(); ++i) {
     const DrawList::Batch& batch = list.Batches()[i];
     if (batch.state.program == &Program::Pages()) {
       DrawPages(list, batch, batchOnSheet[i], worldToClip);
-      previous = nullptr;
+      applied.reset();
       continue;
     }
-    Apply(batch.state, previous, worldToClip);
-    previous = &batch.state;
+    DrawList::State state = batch.state;
+    state.program = ProgramOf(batch);
+    Apply(state, applied ? &*applied : nullptr, worldToClip);
+    applied = state;
     const std::span<const Vec4> values = list.Values(batch);
     for (size_t value = 0; value < values.size(); ++value) {
-      glUniform4fv(Link(*batch.state.program).values[value], 1, glm::value_ptr(values[value]));
+      glUniform4fv(Link(*state.program).values[value], 1, glm::value_ptr(values[value]));
     }
     DrawTriangles(batch.firstIndex, batch.indexCount);
   }
   return drawCalls;
+}
+
+const Program* Gpu::ProgramOf(const DrawList::Batch& batch) {
+  const bool plain = batch.state.program == &Program::Plain() || batch.state.program == &Program::Pages();
+  if (!plain) return batch.state.program;
+  return batch.tinted ? &Program::Plain() : &Program::Untinted();
 }
 
 void Gpu::DrawTriangles(uint32_t firstIndex, uint32_t count) {
@@ -361,7 +370,7 @@ void Gpu::DrawTriangles(uint32_t firstIndex, uint32_t count) {
 /// each stretch of its triangles from one page, in their order.
 void Gpu::DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onSheet, const Mat4& worldToClip) {
   DrawList::State plain = batch.state;
-  plain.program = &Program::Plain();
+  plain.program = ProgramOf(batch);
   if (onSheet) {
     Apply(plain, nullptr, worldToClip);
     glActiveTexture(GL_TEXTURE0);

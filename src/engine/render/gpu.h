@@ -80,6 +80,8 @@ class Gpu {
   void PrepareSheet(const DrawList& list);
   void MakeSheet();
   void DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onSheet, const Mat4& worldToClip);
+  /// Plain's and Pages' batches are drawn with Untinted where they can be.
+  static const Program* ProgramOf(const DrawList::Batch& batch);
   void DrawTriangles(uint32_t firstIndex, uint32_t count);
   void DropFromSheet(const Texture& page, const Texture::Resident& copy);
   size_t SheetBytes() const;

@@ -113,6 +113,11 @@ const Program& Program::Plain() {
   return program;
 }
 
+const Program& Program::Untinted() {
+  static const Program program{"pixel = texture(_MainTex, uv);"};
+  return program;
+}
+
 const Program& Program::Pages() {
   static const Program program{Plain().source};
   return program;

@@ -22,6 +22,9 @@ struct Program {
 
   /// Texture times vertex colour: nearly every pixel of the game.
   static const Program& Plain();
+  /// The texture alone, for a batch of Plain whose every vertex is white: software GL then carries no colour across
+  /// its triangles, which takes a few hundredths off a place's frame.
+  static const Program& Untinted();
   /// The same, from whichever of the batch's pages each vertex names: GL draws it from a texture that holds them all.
   static const Program& Pages();
   /// The vertex colour alone.

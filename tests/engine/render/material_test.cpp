@@ -25,6 +25,24 @@ TEST_F(Materials, WaterTintsOrCutsWhatIsUnderItsLineForOneRendererOnly) {
   EXPECT_EQ(Graphics::LastStats().drawCalls, 1);
 }
 
+/// A batch whose every corner is white is drawn without the vertices' colour, and one that is tinted with it: each of
+/// four batches in a row, white and tinted by turns, keeps its own way of drawing.
+TEST_F(Materials, WhitePicturesAndTintedOnesEachKeepTheirColour) {
+  const TexturePtr other = Texture::Create(Pixels(1, 1, Premultiplied(Color::White())));
+  const auto fromOther = [&](SpriteRenderer& band) {
+    const Rect area = band.sprite->frame;
+    band.sprite = Sprite::Create(other);
+    band.sprite->frame = band.sprite->tiles[0].area = area;
+  };
+  // Each overlaps the one before, so that no two share a batch.
+  Band(Color::White(), 0, 1.5f);
+  fromOther(Band(kRed, 1, 2.5f));
+  Band(kGreen, 2, 3.5f);
+  fromOther(Band(Color::White(), 3, 4));
+  EXPECT_EQ(Row(), "WRGW....");
+  EXPECT_EQ(Graphics::LastStats().drawCalls, 4);
+}
+
 TEST_F(Materials, TwoPoolsKeepTheirOwnWater) {
   WaterLook{.color = kBlue, .blend = 1, .surfaceY = 3}.Apply(Band(kRed, 0, 1).overrides);
   WaterLook{.color = kGreen, .blend = 1, .surfaceY = 3}.Apply(Band(kRed, 1, 2).overrides);
