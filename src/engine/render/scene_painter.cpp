@@ -25,6 +25,14 @@ bool Covers(const Renderer& renderer) {
   return &renderer == given.renderer && given.frame == Time::Frame() && matrix[0].y == 0 && matrix[1].x == 0;
 }
 
+const SortingGroup* FirstActiveGroup(const Node& node) {
+  for (const auto& component : node.Components()) {
+    const SortingGroup* group = Cast<SortingGroup>(component.get());
+    if (group && group->IsActive()) return group;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter() : lightMaterial(kLightShader) {}
@@ -75,8 +83,9 @@ bool ScenePainter::PaintOn(float handOverArea) {
 }
 
 void ScenePainter::Remember(const Node& node) {
-  const bool groups = std::ranges::any_of(node.Components(), [](const auto& c) { return Cast<SortingGroup>(c.get()); });
-  if (groups) met.push_back({Met::Kind::Group, &node, nullptr});
+  const auto group = std::ranges::find_if(node.Components(), [](const auto& c) { return Cast<SortingGroup>(c.get()); });
+  const bool groups = group != node.Components().end();
+  if (groups) met.push_back({Met::Kind::Group, &node, group->get()});
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
     if (Cast<Renderer>(component)) {
@@ -106,7 +115,7 @@ void ScenePainter::Gather() {
   for (const Met& each : met) {
     if (each.kind == Met::Kind::Group) {
       outerGroups.push_back(group);
-      group = Open(*each.node, group);
+      group = Open(each, group);
     } else if (each.kind == Met::Kind::GroupEnd) {
       group = outerGroups.back();
       outerGroups.pop_back();
@@ -116,18 +125,18 @@ void ScenePainter::Gather() {
   }
 }
 
-/// The group that the node's first active sorting group opens inside `group`, or `group` itself if it has none.
-int ScenePainter::Open(const Node& node, int group) {
+/// The group that the node's first active sorting group opens inside `group`, or `group` itself if it has none. The
+/// first of its groups is remembered; only while that one is switched off are the others looked for.
+int ScenePainter::Open(const Met& met, int group) {
+  const Node& node = *met.node;
   if (!node.ActiveInHierarchy()) return group;
-  for (const auto& component : node.Components()) {
-    const SortingGroup* opened = Cast<SortingGroup>(component.get());
-    if (!opened || !opened->IsActive()) continue;
-    const int inner = static_cast<int>(groups.size());
-    groups.push_back({.parent = group});
-    turns.push_back({group, SortKey(opened, node), static_cast<int>(turns.size()), nullptr, inner});
-    return inner;
-  }
-  return group;
+  const auto* opened = static_cast<const SortingGroup*>(met.component);
+  if (!opened->IsActive()) opened = FirstActiveGroup(node);
+  if (!opened) return group;
+  const int inner = static_cast<int>(groups.size());
+  groups.push_back({.parent = group});
+  turns.push_back({group, SortKey(opened, node), static_cast<int>(turns.size()), nullptr, inner});
+  return inner;
 }
 
 void ScenePainter::Gather(const Met& met, int group) {

@@ -41,7 +41,7 @@ class ScenePainter {
     enum class Kind : uint8_t { Group, GroupEnd, Renderer, Mask, Light };
     Kind kind;
     const Node* node;      ///< Of a group.
-    Component* component;  ///< Of the others.
+    Component* component;  ///< Of the others; of a group, the node's first sorting group.
   };
   /// Group 0 is the scene itself.
   struct Group {
@@ -58,7 +58,7 @@ class ScenePainter {
   void Remember(const Node& node);
   void Gather();
   void Gather(const Met& met, int group);
-  int Open(const Node& node, int group);
+  int Open(const Met& met, int group);
   void Sort();
   bool PaintOn(float handOverArea);
   void Paint(const Turn& turn);
