@@ -38,16 +38,25 @@ constexpr float kLeastScreensHandedOver = 1;
 /// hid all that was drawn before it, as the white of a place change does: what has been handed over cannot be taken
 /// back, so a frame is not handed over while that lasts, and the frame in which it first shows draws what it hides.
 struct FrameBefore {
-  const Camera* camera;
+  AnyRef camera;
   float covered = std::numeric_limits<float>::infinity();
   bool hidEverything = false;
 };
 
-/// None before a camera's first frame. A camera made where one has gone only starts from that one's figures.
+/// None before a camera's first frame, even for one made where another has gone.
 FrameBefore& FrameBeforeOf(const Camera& camera) {
   static std::vector<FrameBefore> frames;
-  const auto found = std::ranges::find(frames, &camera, &FrameBefore::camera);
+  std::erase_if(frames, [](const FrameBefore& frame) { return !frame.camera; });
+  const auto found =
+      std::ranges::find_if(frames, [&](const FrameBefore& frame) { return frame.camera.GetObject() == &camera; });
   return found != frames.end() ? *found : frames.emplace_back(FrameBefore{&camera});
+}
+
+/// What the list must cover before it is handed over, if it is to be.
+float HandOverArea(const FrameBefore& before, const Rect& view) {
+  const bool worthIt =
+      !before.hidEverything && before.covered >= kLeastScreensHandedOver * view.Width() * view.Height();
+  return worthIt ? kHandOverShare * before.covered : std::numeric_limits<float>::infinity();
 }
 
 /// `surface` is the pixels that the camera's viewport is a part of.
@@ -81,10 +90,7 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   fillTally.clear();
   sceneList.TallyFill(tallyingFill ? &fillTally : nullptr);
   FrameBefore& before = FrameBeforeOf(camera);
-  const bool worthIt =
-      !before.hidEverything && before.covered >= kLeastScreensHandedOver * view.Width() * view.Height();
-  const float handOverArea = worthIt ? kHandOverShare * before.covered : std::numeric_limits<float>::infinity();
-  if (painter.Paint(sceneList, camera.layerMask, handOverArea)) {
+  if (painter.Paint(sceneList, camera.layerMask, HandOverArea(before, view))) {
     drawList();
     Gpu::Get().HandOver();
     ++stats.handOvers;
@@ -94,7 +100,8 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   drawList();
   stats.prepareMs +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - drawingMs;
-  before = {&camera, covered, sceneList.HidEverything()};
+  before.covered = covered;
+  before.hidEverything = sceneList.HidEverything();
   stats.fill += covered * unitsToScreens;
   for (const auto& [renderer, area] : fillTally) lastFill.push_back({renderer, area * unitsToScreens});
 }
