@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "bake/icon.h"
 #include "bake/step.h"
 #include "bake/stock.h"
 #include "bake/svg_preview.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   BakeOptions options{"content", Assets::Root(), build / "bake-cache", build / "stock/icons.json"};
   std::optional<std::string> stockWord;
   std::vector<std::filesystem::path> preview;
+  std::filesystem::path icon;
+  int iconSide = 0;
 
   CLI::App app("Bakes the content folder into what the game loads.");
   app.add_option("source", options.source, "The content folder");
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
   app.add_option("--cache", options.cache, "Where slow results are kept")->envname("TIDETOWN_BAKE_CACHE");
   app.add_option("--stock", stockWord, "Only list the stock pictures whose names contain this word");
   app.add_option("--preview", preview, "Only draw an SVG of the content folder into a PNG")->expected(2);
+  app.add_option("--icon", icon, "Only draw this SVG whole into a square PNG, the output, for the desktop's icons");
+  app.add_option("--icon-size", iconSide, "The icon's side in pixels")->needs("--icon");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -39,6 +44,10 @@ int main(int argc, char** argv) {
     if (!preview.empty()) {
       const std::string path = std::filesystem::relative(preview[0], options.source).generic_string();
       WriteFileAtomically(preview[1], EncodePng(PreviewDrawing(bake, bake.Shared<Drawings>().Load(path))));
+      return 0;
+    }
+    if (!icon.empty()) {
+      WriteFileAtomically(options.output, EncodePng(DrawIcon(bake, icon, iconSide)));
       return 0;
     }
     Assets::SetRoot(options.output);

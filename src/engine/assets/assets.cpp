@@ -15,9 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where the content lies beside the program: in a build, `bin/..`/content; once installed, `bin/..`/share/tidetown.
+const char* const kBuiltContent = "content";
+const char* const kInstalledContent = "share/tidetown/content";
+
+std::string ContentBesideTheProgram() {
+  const fs::path above = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  std::error_code ignored;
+  if (!fs::is_directory(above / kBuiltContent, ignored) && fs::is_directory(above / kInstalledContent, ignored)) {
+    return above / kInstalledContent;
+  }
+  return above / kBuiltContent;  // the bake makes it there if it is missing
+}
+
 std::string& root() {
-  static std::string& folder =
-      *new std::string(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
+  static std::string& folder = *new std::string(ContentBesideTheProgram());
   return folder;
 }
 
