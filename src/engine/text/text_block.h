@@ -29,7 +29,7 @@ class TextBlock {
   Vec2 Measure(float width) const;
 
   float fontSize = 48;
-  /// How far it may shrink to fit its box.
+  /// How far it shrinks to fit its box, unless it does not fit even at this size.
   float minFontSize = 20;
   float lineSpacing = 1;
   TextAlign align = TextAlign::Center;

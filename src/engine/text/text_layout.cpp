@@ -14,6 +14,8 @@ constexpr float kLineHeight = 1.3f;
 /// From the top of a line to its baseline, in ems. It puts capitals in the middle of the line.
 constexpr float kBaseline = 1.0f;
 constexpr float kShrinkStep = 0.95f;
+/// Below its least size a text shrinks no further than this, in its box's units, however little room it has.
+constexpr float kLeastSize = 1;
 /// A box measured from its own text must hold that text in spite of rounding.
 constexpr float kSlack = 1.0001f;
 
@@ -105,6 +107,12 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   Lines lines = breakAt(size);
   while (style.minSize > 0 && size > style.minSize && !Fits(lines, size, box)) {
     size = std::max(size * kShrinkStep, style.minSize);
+    lines = breakAt(size);
+  }
+  // A text that is too long even at its least size is drawn smaller still rather than past its box's edge, where a
+  // button's rim would cut its last letter off: a whole word is worth more than a large one.
+  while (style.minSize > 0 && size > kLeastSize && !Fits(lines, size, box)) {
+    size = std::max(size * kShrinkStep, kLeastSize);
     lines = breakAt(size);
   }
 

@@ -11,7 +11,8 @@ namespace tt {
 
 struct TextStyle {
   float size = 48;
-  /// Above zero, the text shrinks as far as this to fit its box without splitting a word.
+  /// Above zero, the text shrinks as far as this to fit its box without splitting a word; one that does not fit even
+  /// then shrinks further, so that it is never drawn past its box.
   float minSize = 0;
   float lineSpacing = 1;
   /// Where the text stands in its box: (0, 0) is bottom left, (1, 1) top right. Right to left mirrors x.

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/device/locale.h"
+#include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
 
 namespace tt {
@@ -67,7 +69,62 @@ TEST(TextLayout, ShrinksRatherThanSplitAWordOrOverflow) {
   EXPECT_EQ(LayOutText("Hai", style, {400, 400}).fontSize, 100);
   EXPECT_EQ(LayOutText("Perlenschlafzimmer", style, {400, 400}).lineCount, 1);
   EXPECT_LE(LayOutText("one two three four five six", style, {400, 150}).size.y, 150);
-  EXPECT_EQ(LayOutText("one two three four five six", style, {40, 15}).fontSize, 20);
+  // Too long even at its least size, it is drawn smaller still rather than past its box.
+  const TextLayout crammed = LayOutText("one two three four five six", style, {40, 15});
+  EXPECT_LT(crammed.fontSize, 20);
+  EXPECT_LE(crammed.size.x, 40 * 1.0001f);
+  EXPECT_LE(crammed.size.y, 15 * 1.0001f);
+}
+
+/// How far the ink of a laid-out text reaches, from the bottom left corner of its box.
+Rect InkOf(const TextLayout& layout) {
+  Rect ink{Vec2(INFINITY), Vec2(-INFINITY)};
+  const int pixels = static_cast<int>(std::round(layout.fontSize));
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    const fonts::GlyphBitmap bitmap = fonts::Rasterize(glyph.font, glyph.id, pixels, 0);
+    if (bitmap.coverage.empty()) continue;
+    const Vec2 scale(layout.fontSize / static_cast<float>(pixels));
+    const Vec2 min = glyph.pen + Vec2(bitmap.left, bitmap.top - bitmap.height) * scale;
+    ink = {glm::min(ink.min, min), glm::max(ink.max, min + Vec2(bitmap.width, bitmap.height) * scale)};
+  }
+  return ink;
+}
+
+TEST(TextLayout, ABoxHoldsTheInkOfItsTextWholeInEveryLanguage) {
+  // The building button's words beside its icon, each language's, in a box of its size that does not wrap.
+  const TextStyle style{.size = 48, .minSize = 20, .wrap = false};
+  const Vec2 box(108, 66);
+  const struct {
+    SystemLanguage language;
+    std::string_view text;
+  } cases[] = {
+      {SystemLanguage::English, "Build"},
+      {SystemLanguage::English, "Built"},
+      {SystemLanguage::Chinese, "已建造"},
+      {SystemLanguage::ChineseTraditional, "已建造"},
+      {SystemLanguage::Japanese, "かんせい"},
+      {SystemLanguage::Korean, "완성"},
+      {SystemLanguage::German, "Gebaut"},
+      {SystemLanguage::French, "Construire"},
+      {SystemLanguage::Spanish, "Construida"},
+      {SystemLanguage::Portuguese, "Construída"},
+      {SystemLanguage::Indonesian, "Sudah dibangun"},
+      {SystemLanguage::Turkish, "İnşa edildi"},
+      {SystemLanguage::Vietnamese, "Đã xây"},
+      {SystemLanguage::Arabic, "تم البناء"},
+  };
+  for (const auto& [language, text] : cases) {
+    Device::SetLanguage(language);
+    TextStyle styled = style;
+    styled.rightToLeft = language == SystemLanguage::Arabic;
+    const TextLayout layout = LayOutText(text, styled, box);
+    const Rect ink = InkOf(layout);
+    EXPECT_GE(ink.min.x, 0) << text;
+    EXPECT_LE(ink.max.x, box.x) << text << " at " << layout.fontSize;
+    EXPECT_GE(ink.min.y, 0) << text;
+    EXPECT_LE(ink.max.y, box.y) << text;
+  }
+  Device::SetLanguage(SystemLanguage::English);
 }
 
 TEST(TextLayout, ArabicRunsLeftwardsAroundNumbersAndStartsOnTheTopLine) {
