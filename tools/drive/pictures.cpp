@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <ranges>
 
 #include "allocations/allocation_count.h"
@@ -13,6 +14,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -30,6 +32,8 @@ constexpr float kMostEnlarged = 3;
 constexpr float kPortraitMargin = 0.2f;
 constexpr float kPanoramaSide = 2880;
 constexpr float kWidestRow = 40;
+/// Enough to see a sliver of bare background even in a view as wide as a whole place.
+constexpr int kFilledViewWidth = 640;
 
 Pixels Photograph(const Rect& area, float pixelsPerUnit, int layerMask) {
   Node& node = Node::Create("Photographer", {}, false);
@@ -238,6 +242,28 @@ Verdict DrawCalls(Driver&, Words& words) {
   return Compare(Graphics::LastStats().drawCalls, words);
 }
 DRIVE_CHECK("draw_calls", DrawCalls);
+
+/// `view-filled`: the place's camera shows nothing of its own bare background, anywhere in its view (panels aside).
+Verdict ViewFilled(Driver&, Words&) {
+  Camera& camera = MainCamera();
+  const Rgba bare = Premultiplied(camera.background);
+  const Pixels view = camera.Capture(kFilledViewWidth, kFilledViewWidth * Screen::Height() / Screen::Width());
+  const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= 1; };
+  int count = 0;
+  std::optional<Vec2> first;
+  for (int y = 0; y < view.height; ++y) {
+    for (int x = 0; x < view.width; ++x) {
+      const Rgba pixel = view.At(x, y);
+      if (!near(pixel.r, bare.r) || !near(pixel.g, bare.g) || !near(pixel.b, bare.b)) continue;
+      if (!first) first = Vec2(x, y) / Vec2(view.width, view.height);
+      ++count;
+    }
+  }
+  if (!first) return {true, "nothing of its background shows"};
+  return {false, fmt::format("{} of its {} pixels are bare, the first at screen:{:.2f},{:.2f}", count,
+                             view.width * view.height, first->x, 1 - first->y)};
+}
+DRIVE_CHECK("view-filled", ViewFilled);
 
 /// The renderers that cover the most pixels in one frame, most first: where software GL spends a frame's time.
 void PrintFill(Driver&, Words& words) {
