@@ -98,6 +98,16 @@ Verdict Overlaps(Driver& driver, Node& node, Words& words) {
 }
 DRIVE_CHECK("overlaps", Overlaps);
 
+// Of something that stands in another, as a toy floating in a tub behind its side: whether any of it shows over that.
+Verdict RisesAbove(Driver& driver, Node& node, Words& words) {
+  Node& other = FindTarget(driver, words.Next("a target"));
+  const std::optional<Rect> mine = ShownBounds(node), theirs = ShownBounds(other);
+  if (!mine || !theirs) return {false, fmt::format("{} or {} shows nothing", node.Path(), other.Path())};
+  return {mine->max.y > theirs->max.y,
+          fmt::format("its top is at {:.2f}, and that of {} at {:.2f}", mine->max.y, other.Path(), theirs->max.y)};
+}
+DRIVE_CHECK("rises-above", RisesAbove);
+
 Verdict CloseTo(Driver& driver, Node& node, Words& words, float distance) {
   const std::string word = words.Next("a target");
   const Spot spot(driver, word);

@@ -11,6 +11,7 @@
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/goods/decorating.h"
 #include "game/shell/platform.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -95,6 +96,12 @@ void RolesSwitcher::UpdateStatus() {
 
 void RolesSwitcher::HandleClick(int id) {
   lastActive = Time::Now();
+  // While she decorates, everybody has stepped out of the room, and whoever came in would stand among the pieces
+  // within reach of the bin: nobody comes or goes until she is done.
+  if (const Ref<IDecorator> board = MyGlobal::Instance().decorator; board && board->IsEditingFurniture()) {
+    if (showed) ToggleShow();
+    return;
+  }
   if (const Ref<Orc> orc = OnStage(id)) {
     // The last one stays.
     if (OrcRoster::InPlace().size() == 1) return;

@@ -76,6 +76,7 @@ class Furniture : public Goods_F, public IFurniture {
   void SetFurnitureData(const FurnSaveData& data);
   /// Sends whoever sits or lies on it to the drawer, so that nobody goes with a deleted piece.
   virtual void ResetFurnitureChara();
+  bool MayBeDeleted() const override { return true; }
 
   /// The footprint where the piece stands now, in the world.
   FurnBox groundSpaceBounds() const;

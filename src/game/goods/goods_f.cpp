@@ -1,5 +1,7 @@
 #include "game/goods/goods_f.h"
 
+#include <algorithm>
+
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/decorating.h"
 #include "game/touch/my_global.h"
@@ -33,15 +35,23 @@ void Goods_F::HideDelTool() {
   if (const Ref<IDecorator> decorator = MyGlobal::Instance().decorator) decorator->HideDelTool(kSettleSeconds);
 }
 
+bool Goods_F::MayBeDeleted() const {
+  return std::ranges::none_of(node().GetAllBelow<Goods>(Search::All),
+                              [](const Ref<Goods>& goods) { return goods->IsCharacter(); });
+}
+
 void Goods_F::TouchDown() {
-  if (ActiveDecorator() && IsInFurnishedRoom()) ActiveDecorator()->ShowDelTool(kSettleSeconds);
+  if (ActiveDecorator() && IsInFurnishedRoom() && MayBeDeleted()) {
+    ActiveDecorator()->ShowDelTool(kSettleSeconds);
+  }
   Base::TouchDown();
 }
 
 void Goods_F::OnTouchDragMoving() {
   if (ActiveDecorator() && IsInFurnishedRoom()) {
     Node& tool = ActiveDecorator()->DelTool();
-    if (glm::distance(Vec2(touchPos_W), Vec2(tool.Position())) < kDelToolReach) return SitOnDelTool(tool);
+    const bool overTool = glm::distance(Vec2(touchPos_W), Vec2(tool.Position())) < kDelToolReach;
+    if (overTool && (isReadyDel || MayBeDeleted())) return SitOnDelTool(tool);
   }
   LeaveDelTool();
   FollowFinger();

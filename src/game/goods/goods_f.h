@@ -29,6 +29,9 @@ class Goods_F : public Goods {
   virtual void FollowFinger();
   /// Shrinks to nothing, and is then destroyed.
   void Delete(Ease ease);
+  /// Whether the delete tool may take it. Nobody is thrown away: not a character, nor a goods that carries one (a
+  /// baby in a hand), who would go with it. A piece of furniture sends whoever is on it to the drawer first.
+  virtual bool MayBeDeleted() const;
 
  private:
   void SitOnDelTool(Node& tool);

@@ -10,9 +10,7 @@
 #include "game/decoration/board/board.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_marks.h"
-#include "game/menus/diamond_panels.h"
 #include "game/menus/profile.h"
-#include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
 
 namespace tt {
@@ -181,12 +179,6 @@ void CreditFoundPiece(const std::string& piece, Vec3 where) {
   EBookData::DoInit();
   // Credited and written together with the found mark, so that quitting during the icon's flight loses nothing.
   if (FurnitureBookData* book = EBookData::GetByScene(MyGlobal::activeRoomType())) book->OnGotPieces(1);
-  // Every piece found is worth a diamond, which bursts from its spot into the counter.
-  if (const Ref<CoinPanel> counter = GameUI::coinPanel(); counter && counter->node().ActiveInHierarchy()) {
-    counter->CollectDiamond_Eff(where, 1);
-  } else {
-    Diamonds::Add(1);
-  }
   EventManager::Send(EventID::OnGotFurniturePiece, where, piece);
 }
 

@@ -1,5 +1,7 @@
 #include "game/styling/styling_panel.h"
 
+#include <utility>
+
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -64,7 +66,8 @@ void StylingPanel::OnShow(const Args& args) {
   Base::OnShow(args);
   isLeaving = false;
   if (!EnterEvent().empty()) MyFlurry::LogEvent(EnterEvent());
-  if (!TimerEvent().empty()) MyFlurry::StartTime(std::string(TimerEvent()));
+  timing = !TimerEvent().empty();
+  if (timing) MyFlurry::StartTime(std::string(TimerEvent()));
   DontDestory::DisableScene(true);
   ChooseSomebody();
   editCopy = TakeEditCopy(CharacterData::currentData().makeData);
@@ -159,7 +162,7 @@ void StylingPanel::OnHide() {
   Base::OnHide();
   DontDestory::DisableScene(false);
   if (!ExitEvent().empty()) MyFlurry::LogEvent(ExitEvent());
-  if (!TimerEvent().empty()) MyFlurry::EndTime(std::string(TimerEvent()));
+  if (std::exchange(timing, false)) MyFlurry::EndTime(std::string(TimerEvent()));
 }
 
 void StylingPanel::Hide() {

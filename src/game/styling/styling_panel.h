@@ -134,6 +134,8 @@ class StylingPanel : public UIBase {
   TexturePtr rt;
   CharacterMakeData editCopy;
   bool isLeaving = false;
+  /// Whether this showing started the panel's timer, which its hiding then ends, and no other.
+  bool timing = false;
 };
 
 }  // namespace tt

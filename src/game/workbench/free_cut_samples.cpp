@@ -12,7 +12,11 @@ class FreeCutSamples : public Component {
   COMPONENT(FreeCutSamples, Component)
   METHODS(Open)
 
-  void Open() { GameUI::ShowUI(UIPanelEnum::UI_HairFreeCut, Args(std::string(UIHairFreeCut::kExport))); }
+  // Pressed again while the panel is up, it opens the panel afresh rather than a second over it, whose hiding would
+  // end the timer of the first.
+  void Open() {
+    GameUI::ShowUI_DisallowMultiple(UIPanelEnum::UI_HairFreeCut, Args(std::string(UIHairFreeCut::kExport)));
+  }
 };
 
 DEFINE_TYPE(FreeCutSamples);

@@ -7,6 +7,7 @@
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
+#include "game/menus/diamond_panels.h"
 #include "game/menus/profile.h"
 #include "game/touch/my_global.h"
 #include "support/support.h"
@@ -102,11 +103,13 @@ TEST_F(FurnitureBook, AFoundPieceIsCreditedAndOnDiskAtOnceAndOnlyOnce) {
   EXPECT_TRUE(SaveManager::DataInfo().FurniturePieceInfoDic.GetOr("FishBusPiece1"));
 }
 
-TEST_F(FurnitureBook, EveryPieceFoundIsWorthADiamondThatIsWrittenAtOnce) {
+TEST_F(FurnitureBook, AFoundPieceIsWorthNoDiamondAndLeavesASavedCountAsItIs) {
+  Diamonds::Add(5);
   MyGlobal::SetActiveRoomType(RoomNameType::Hospital);
-  for (const char* piece : {"TheaterPiece1", "TheaterPiece2", "TheaterPiece2"})
-    DontDestory::CollectFurniturePiece(piece, {});
-  EXPECT_EQ(SaveStore::MainFile().Get<MyDataInfo_Room>(SaveStore::dataKey_Room).value().diamond, 2);
+  for (const char* piece : {"TheaterPiece1", "TheaterPiece2"}) DontDestory::CollectFurniturePiece(piece, {});
+  StepFrames(3);
+  EXPECT_EQ(Diamonds::Count(), 5);
+  EXPECT_EQ(SaveStore::MainFile().Get<MyDataInfo_Room>(SaveStore::dataKey_Room).value().diamond, 5);
 }
 
 TEST_F(FurnitureBook, APieceFoundWhereThereIsNoBookIsMarkedAndCreditsNothing) {

@@ -59,7 +59,8 @@ void GetUpMasked(IInteractionTrigger& bed, Goods& goods) {
   const Ref<Actor> sleeper = SleeperOf(goods);
   if (!sleeper) return;
   const bool isBaby = IsBaby(goods);
-  if (!isBaby) TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::None);
+  // A baby, too, is drawn inside the mask once the place is rebuilt with it in bed, and would go on so outside it.
+  TevHo_Bed::ChangeMask(goods.node(), MaskInteraction::None);
   sleeper->PlayAndSetDefault(isBaby ? kBabyAwake : CharaAnimType::moren);
   Withdraw(*sleeper, bed, !isBaby);
 }

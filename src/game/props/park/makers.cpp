@@ -1,7 +1,9 @@
 #include "game/props/park/makers.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/args.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton.h"
@@ -86,6 +88,7 @@ void RabbitStatue::Start() {
   container = node().Find("container");
   EventManager::Register(EventID::ApplyRoomData_Done, this, &RabbitStatue::OnPlaceLoaded);
   EventManager::Register(EventID::SaveRoomData_Before, this, &RabbitStatue::BeforeSave);
+  EventManager::Register(EventID::OnCollectObj, this, &RabbitStatue::OnCollectObj);
 }
 
 void RabbitStatue::OnPlaceLoaded() {
@@ -127,15 +130,23 @@ Task RabbitStatue::FitInPaw(Ref<Goods> item) {
 
 void RabbitStatue::OnInTrash() { CreateObj(); }
 
-void RabbitStatue::BeforeSave() {
-  EventManager::UnRegister(EventID::SaveRoomData_Before, this, &RabbitStatue::BeforeSave);
-  if (current) SpawnManager::MyDestory(Ref<IEntityBase>(current), true);
-  current = nullptr;
+// A gift that went some other way than the bin, as a carrot cut in the paw, is forgotten the moment it goes: the pool
+// may hand the same object to somebody else, who must not be destroyed in its stead nor bring the statue's handler
+// along.
+void RabbitStatue::OnCollectObj(const Args& args) {
+  if (current && args.Get<GoData>(0).obj == Ref(&current->node())) Forget();
 }
 
-void RabbitStatue::OnDestroy() {
-  if (current) current->onInTrash.RemoveAll(this);
-  current = nullptr;
+void RabbitStatue::BeforeSave() {
+  EventManager::UnRegister(EventID::SaveRoomData_Before, this, &RabbitStatue::BeforeSave);
+  if (const Ref<Goods> shown = Forget()) SpawnManager::MyDestory(Ref<IEntityBase>(shown), true);
 }
+
+Ref<Goods> RabbitStatue::Forget() {
+  if (current) current->onInTrash.RemoveAll(this);
+  return std::exchange(current, nullptr);
+}
+
+void RabbitStatue::OnDestroy() { Forget(); }
 
 }  // namespace tt

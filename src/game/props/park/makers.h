@@ -7,6 +7,7 @@
 
 namespace tt {
 
+class Args;
 class Goods;
 class Skeleton;
 class Vessel;
@@ -61,7 +62,10 @@ class RabbitStatue : public Component {
   void CreateObj();
   Task FitInPaw(Ref<Goods> item);
   void OnInTrash();
+  void OnCollectObj(const Args& args);
   void BeforeSave();
+  /// Lets go of `current`, and hands back what it was.
+  Ref<Goods> Forget();
 
   std::vector<int> indexes;
   Ref<Goods> current;

@@ -44,7 +44,7 @@ Ref<Vessel> At(const std::vector<Ref<Vessel>>& spots, size_t index) {
 void TevTakePhoto::Start() {
   EventManager::Register(EventID::CreatRoomEntity_Done, this, [this] { StartCoroutine_z(ResetAfterRebuild()); });
   // Saved as the rebuild will have them, so that a place saved, rebuilt and saved again keeps the same records.
-  EventManager::Register(EventID::SaveRoomData_Before, this, &TevTakePhoto::BringPosersForward);
+  EventManager::Register(EventID::SaveRoomData_Before, this, &TevTakePhoto::BeforeSave);
 }
 
 void TevTakePhoto::OnDestroy() {
@@ -62,11 +62,16 @@ Task TevTakePhoto::ResetAfterRebuild() {
   }
 }
 
-void TevTakePhoto::BringPosersForward() {
+std::vector<Ref<Goods>> TevTakePhoto::PosersBehind() const {
   std::vector<Ref<Goods>> found;
   for (const Ref<Vessel>& spot : {At(two, 0), At(two, 1), At(three, 0), At(three, 1)}) {
     if (const Ref<Goods> goods = FirstIn(spot)) found.push_back(goods);
   }
+  return found;
+}
+
+void TevTakePhoto::BringPosersForward() {
+  const std::vector<Ref<Goods>> found = PosersBehind();
   const auto bring = [](const Ref<Goods>& goods, const Ref<Vessel>& to) {
     if (goods->parentVessel) goods->parentVessel->OutVessel(*goods);
     if (to) to->InVessel(*goods);
@@ -74,6 +79,22 @@ void TevTakePhoto::BringPosersForward() {
   // Three or four posing at once is more than the first backdrop's spots can take: only the first comes.
   if (!found.empty()) bring(found[0], At(one, 0));
   if (found.size() == 2) bring(found[1], At(one, 1));
+}
+
+// The rebuild brings the posers forward once. Done here as well, it leaves nobody behind for the rebuild to bring
+// over them, so long as no more than the first backdrop's two spots can take are posing; with more, the rebuild alone
+// brings them, as it would have. The first backdrop comes up with them, as the rebuild shows it, so that nobody is
+// carried off behind a backdrop that is down.
+void TevTakePhoto::BeforeSave() {
+  const size_t behind = PosersBehind().size();
+  if (behind == 0 || behind > one.size()) return;
+  BringPosersForward();
+  const Ref<Node> first = allobj.empty() ? nullptr : allobj.front();
+  for (const Ref<TevPhotoBtn>& button : node().GetAllBelow<TevPhotoBtn>(Search::All)) {
+    button->isdown = button->target == first;
+    button->RefreshLook(true);
+    if (button->isdown) pressed = button;
+  }
 }
 
 void TevTakePhoto::ChangeIndex(TevPhotoBtn& button) {

@@ -31,8 +31,11 @@ class TevTakePhoto : public Component {
 
  private:
   Task ResetAfterRebuild();
+  /// Whoever poses before the second or third backdrop, first to last.
+  std::vector<Ref<Goods>> PosersBehind() const;
   /// Whoever poses before the second or third backdrop steps before the first.
   void BringPosersForward();
+  void BeforeSave();
 };
 
 /// A backdrop's button: shows `down` and its backdrop while pressed, `up` while not.
