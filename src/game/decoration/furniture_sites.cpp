@@ -184,6 +184,13 @@ void Furniture_Ceiling::TouchDown() {
   if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
 }
 
+void Furniture_Ceiling::LeaveDelTool() {
+  if (!isReadyDel) return;
+  Base::LeaveDelTool();
+  SetThisSortingOrder(0);
+  if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
+}
+
 void Furniture_Ceiling::FollowFinger() {
   const float s = std::abs(node().LocalScale().x);
   const Vec2 wanted = Vec2(touchPos_W) + offset * s;

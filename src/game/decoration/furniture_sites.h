@@ -107,6 +107,8 @@ class Furniture_Ceiling : public Furniture {
 
  protected:
   void FollowFinger() override;
+  /// Carried off the bin, it hangs under the ceiling again, as when it was taken.
+  void LeaveDelTool() override;
 
  private:
   Ref<Node> upPoint, downPoint;

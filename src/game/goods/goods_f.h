@@ -29,10 +29,11 @@ class Goods_F : public Goods {
   virtual void FollowFinger();
   /// Shrinks to nothing, and is then destroyed.
   void Delete(Ease ease);
+  /// Off the delete tool, it is carried in the place again. Furniture that hangs elsewhere goes back there.
+  virtual void LeaveDelTool();
 
  private:
   void SitOnDelTool(Node& tool);
-  void LeaveDelTool();
 };
 
 }  // namespace tt
