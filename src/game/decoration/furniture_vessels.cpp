@@ -85,6 +85,7 @@ void FurnVessel::LayInto(Furniture& piece, Vec3 worldTarget, FurnBox footprint) 
   piece.Settle(footprint);
   // Last of the floor's children, so that of two rugs laid at one depth the one laid later lies on top.
   piece.node().SetParent(node());
+  piece.node().SetAsLastSibling();
   piece.SetThisSortingOrder(Furniture_InGround::kLaidOrder);
   SlideTo(piece, WithZ(node().ToLocal(worldTarget), Furniture_InGround::kLaidDepth));
 }
