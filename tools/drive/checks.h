@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/core/math.h"
 #include "engine/render/pixels.h"
+#include "engine/render/texture.h"
 
 // A check is a word that `expect` knows, with a function in any file of this folder. It reads all its words whatever
 // the answer, and throws only when the line itself is at fault.
@@ -29,6 +30,9 @@ Verdict Compare(const Value& actual, Words& words);
 /// Whether a pixel of a painted picture (its colours premultiplied) is solid and near the colour asked for, as a finger
 /// painting or a face's make-up is checked.
 bool IsPaintedIn(const Rgba& pixel, Color wanted);
+
+/// The picture that its sprite renderer or panel image shows; empty when it shows none yet.
+TexturePtr ShownPicture(const Node& node);
 
 bool RegisterCheck(std::string word, Verdict (*check)(Driver&, Words&));
 bool RegisterCheck(std::string word, Verdict (*check)(Driver&, Node&, Words&));

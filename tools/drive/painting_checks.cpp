@@ -8,10 +8,8 @@
 #include "engine/ui/image.h"
 
 namespace tt {
-namespace {
 
-/// The picture that its sprite renderer or panel image shows.
-TexturePtr Shown(const Node& node) {
+TexturePtr ShownPicture(const Node& node) {
   if (const Ref<RawImage> image = node.GetBelow<RawImage>(Search::All)) return image->texture;
   const Ref<SpriteRenderer> renderer = node.GetBelow<SpriteRenderer>(Search::All);
   if (!renderer) throw Error("{} shows no picture", node.Path());
@@ -19,12 +17,14 @@ TexturePtr Shown(const Node& node) {
   return renderer->sprite->tiles.front().texture;
 }
 
+namespace {
+
 /// `T coloured RRGGBB`: the picture that it shows, one made in play, has that colour somewhere.
 Verdict Coloured(Driver&, Node& node, Words& words) {
   const std::string colorText = words.Next("a colour");
   const std::optional<Color> wanted = Color::FromHex(colorText);
   if (!wanted) throw Error("'{}' is not a colour", colorText);
-  const TexturePtr texture = Shown(node);
+  const TexturePtr texture = ShownPicture(node);
   if (!texture) return {false, "it shows nothing"};
   if (texture->IsPage()) return {false, "it shows a picture as drawn"};
   const Pixels pixels = texture->Read();

@@ -18,6 +18,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "game/touch/my_global.h"
@@ -26,7 +27,6 @@ namespace tt {
 namespace {
 
 constexpr Color kBackground{0.86f, 0.9f, 0.92f, 1};
-constexpr int kPortraitLayer = 31;
 const Vec2 kPortraitLimit{1400, 1000};
 constexpr float kMostEnlarged = 3;
 constexpr float kPortraitMargin = 0.2f;
@@ -35,31 +35,17 @@ constexpr float kWidestRow = 40;
 /// Enough to see a sliver of bare background even in a view as wide as a whole place.
 constexpr int kFilledViewWidth = 640;
 
-Pixels Photograph(const Rect& area, float pixelsPerUnit, int layerMask) {
+/// Draws `subject` alone, as the camera sees it over that area.
+Pixels PhotographAlone(Node& subject, const Rect& area, float pixelsPerUnit) {
   Node& node = Node::Create("Photographer", {}, false);
   node.SetPosition({area.Center(), MainCamera().node().Position().z});
   Camera& camera = node.Add<Camera>();
   camera.size = area.Height() / 2;
   camera.background = kBackground;
-  camera.layerMask = layerMask;
   const Vec2 size = glm::max(glm::round(area.Size() * pixelsPerUnit), 1.f);
-  Pixels pixels = camera.Capture(static_cast<int>(size.x), static_cast<int>(size.y));
+  Pixels pixels = camera.CaptureAlone(subject, static_cast<int>(size.x), static_cast<int>(size.y));
   node.Destroy();
   World::FlushDestroyed();
-  return pixels;
-}
-
-// The camera is shown nothing else by lending the object a layer of its own.
-Pixels PhotographAlone(Node& subject, const Rect& area, float pixelsPerUnit) {
-  std::vector<std::pair<Ref<Node>, int>> layers;
-  subject.Visit([&](Node& node) {
-    layers.emplace_back(node, node.Layer());
-    node.SetLayer(kPortraitLayer);
-  });
-  Pixels pixels = Photograph(area, pixelsPerUnit, 1 << kPortraitLayer);
-  for (const auto& [node, layer] : layers) {
-    if (node) node->SetLayer(layer);
-  }
   return pixels;
 }
 
@@ -116,6 +102,56 @@ Pixels PhotographInRows(Node& root, const Rect& area) {
   }
   return whole;
 }
+
+// What the view showed of the place alone when `keep-view` last ran, at the width of a floor's picture. It is kept in
+// the data folder, so that it outlives a restart.
+constexpr std::string_view kKeptView = "kept-view.png";
+constexpr int kKeptWidth = 480;
+// A pixel further than this from the kept one, in any channel, is another thing there.
+constexpr int kUnlikeChannel = 64;
+
+void KeepView(Driver&, Words&) {
+  const Ref<Node> root = ActivePlace::Get().root;
+  if (!root) throw Error("there is no place to keep the view of");
+  const Camera& main = MainCamera();
+  Node& node = Node::Create("Photographer", {}, false);
+  node.SetPosition(main.node().Position());
+  Camera& camera = node.Add<Camera>();
+  camera.size = main.size;
+  camera.background = main.background;
+  const Pixels view = camera.CaptureAlone(*root, kKeptWidth, static_cast<int>(std::round(kKeptWidth / main.Aspect())));
+  WriteFileAtomically(DataFolder::Get().PathOf(kKeptView), EncodePng(view));
+  node.Destroy();
+  World::FlushDestroyed();
+}
+DRIVE_COMMAND("keep-view", Watches, KeepView);
+
+bool Unlike(const Rgba& a, const Rgba& b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kUnlikeChannel;
+}
+
+/// `T shows-kept-view CMP`: the share of the picture that it shows that differs from the view that `keep-view` kept,
+/// each picture stretched over the other.
+Verdict ShowsKeptView(Driver&, Node& node, Words& words) {
+  const std::optional<std::string> bytes = ReadFile(DataFolder::Get().PathOf(kKeptView));
+  const std::optional<Pixels> keptView = bytes ? DecodePng(*bytes) : std::nullopt;
+  if (!keptView) throw Error("keep-view has kept no view yet");
+  const TexturePtr texture = ShownPicture(node);
+  if (!texture) return {false, "it shows nothing"};
+  if (texture->IsPage()) return {false, "it shows a picture as drawn"};
+  const Pixels shown = texture->Read();
+  const Pixels& kept = *keptView;
+  int unlike = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const Rgba& there = kept.At(x * kept.width / shown.width, y * kept.height / shown.height);
+      unlike += Unlike(shown.At(x, y), there);
+    }
+  }
+  const float share = static_cast<float>(unlike) / static_cast<float>(std::max<size_t>(shown.data.size(), 1));
+  return Compare(Value(share), words);
+}
+DRIVE_CHECK("shows-kept-view", ShowsKeptView);
 
 void Panorama(Driver&, Words& words) {
   const Ref<Node> root = ActivePlace::Get().root;

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/device/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -89,6 +92,23 @@ Pixels Camera::Capture(int width, int height) {
   const TexturePtr picture = Texture::CreateTarget(width, height);
   Graphics::DrawCamera(*this, *picture);
   return picture->Read();
+}
+
+Pixels Camera::CaptureAlone(Node& subject, int width, int height) {
+  // The subject is lent a layer of its own for the picture, and given its layers back at once.
+  constexpr int kAloneLayer = 30;
+  std::vector<std::pair<Ref<Node>, int>> layers;
+  subject.Visit([&](Node& node) {
+    layers.emplace_back(node, node.Layer());
+    node.SetLayer(kAloneLayer);
+  });
+  const int mask = std::exchange(layerMask, 1 << kAloneLayer);
+  Pixels picture = Capture(width, height);
+  layerMask = mask;
+  for (const auto& [node, layer] : layers) {
+    if (node) node->SetLayer(layer);
+  }
+  return picture;
 }
 
 }  // namespace tt

@@ -39,6 +39,9 @@ class Camera : public Component {
   void Render();
   /// What it would draw on a picture of that size. With a transparent background, the picture is a cut-out.
   Pixels Capture(int width, int height);
+  /// What it would draw of `subject` and what is below it alone, leaving out every other thing it sees, such as the
+  /// panels' canvases in front of it.
+  Pixels CaptureAlone(Node& subject, int width, int height);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/args.h"
+#include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
 #include "game/core/enums/character_enums.h"
 #include "game/core/enums/room_name_type.h"
@@ -78,6 +79,9 @@ class DontDestory : public MonoSingleton<DontDestory> {
   std::function<Ref<Node>()> findCurrentOrc;
   /// Set by the clothes designer; without it there is always room.
   Ref<IClothesDesigns> clothesDesigns;
+  /// Sent as a change of place begins, while the place being left is still all on the screen, before the loading
+  /// overlay covers it.
+  Event<> onLeavingPlace;
 
   OrderedMap<RoomNameType, int> roonVersionDic;
   std::vector<RoomNameType> updateRoomList;

@@ -64,6 +64,12 @@ void Furniture_Window::FollowFinger() {
   SetPos({wanted.x, std::max(wanted.y, lowest), MyGlobal::ondragZPos});
 }
 
+void Furniture_InGround::Init_DoneData() {
+  Base::Init_DoneData();
+  // Saves made while a moved rug was sorted as a standing piece keep it drawn over whoever stands on it.
+  if (parentVessel && parentVessel->node().Get<FurnVessel_Ground>()) SetThisSortingOrder(kLaidOrder);
+}
+
 bool Furniture_OnGround::IsStairs() const { return CanLouTiMinY && IsStairsKind(furnitureType); }
 
 float Furniture_OnGround::LowestStairY() const {
@@ -174,6 +180,13 @@ void Furniture_Ceiling::ResetPosY() {
 
 void Furniture_Ceiling::TouchDown() {
   Base::TouchDown();
+  SetThisSortingOrder(0);
+  if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
+}
+
+void Furniture_Ceiling::LeaveDelTool() {
+  if (!isReadyDel) return;
+  Base::LeaveDelTool();
   SetThisSortingOrder(0);
   if (const Ref<FurnRoomBase> room = Room()) node().SetParent(room->CeilingParent());
 }

@@ -13,6 +13,14 @@ bool IsStairsKind(FurnitureType kind);
 class Furniture_InGround : public Furniture {
  public:
   COMPONENT(Furniture_InGround, Furniture)
+
+  /// Behind all that stands on the floor, people and pieces alike, as the room's own rugs are drawn.
+  static constexpr int kLaidOrder = -5;
+  /// Its depth in the floor once laid, behind the rugs that lie there since the room was made.
+  static constexpr float kLaidDepth = 1;
+
+  /// Laid in a floor, it lies behind what stands there, also when a save kept it as a standing piece.
+  void Init_DoneData() override;
 };
 
 /// Stands on the floor: a bed, a sofa, a table. Its seats and tops take people and goods only while it stands there.
@@ -99,6 +107,8 @@ class Furniture_Ceiling : public Furniture {
 
  protected:
   void FollowFinger() override;
+  /// Carried off the bin, it hangs under the ceiling again, as when it was taken.
+  void LeaveDelTool() override;
 
  private:
   Ref<Node> upPoint, downPoint;

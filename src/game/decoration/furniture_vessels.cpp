@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/util/my_extension.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_fit.h"
 #include "game/decoration/furniture_global.h"
@@ -76,8 +77,21 @@ void FurnVessel::StopBlockingItself(Furniture& piece) {
 void FurnVessel::SlideInto(Furniture& piece, Vec3 worldTarget, FurnitureSiteType site, FurnBox footprint) {
   if (const Ref<FurnRoomBase> room = FurnRoomBase::Instance()) room->List(piece, site);
   piece.Settle(footprint);
-  const Vec3 landing = HitSth::SortingGoods(this, node().ToLocal(worldTarget), piece);
-  piece.move_Tween = Tweens::LocalMove(piece.node(), landing, kSlideSeconds).OnComplete(&piece, [] {
+  SlideTo(piece, HitSth::SortingGoods(this, node().ToLocal(worldTarget), piece));
+}
+
+void FurnVessel::LayInto(Furniture& piece, Vec3 worldTarget, FurnBox footprint) {
+  if (const Ref<FurnRoomBase> room = FurnRoomBase::Instance()) room->List(piece, FurnitureSiteType::InGround);
+  piece.Settle(footprint);
+  // Last of the floor's children, so that of two rugs laid at one depth the one laid later lies on top.
+  piece.node().SetParent(node());
+  piece.node().SetAsLastSibling();
+  piece.SetThisSortingOrder(Furniture_InGround::kLaidOrder);
+  SlideTo(piece, WithZ(node().ToLocal(worldTarget), Furniture_InGround::kLaidDepth));
+}
+
+void FurnVessel::SlideTo(Furniture& piece, Vec3 localTarget) {
+  piece.move_Tween = Tweens::LocalMove(piece.node(), localTarget, kSlideSeconds).OnComplete(&piece, [] {
     PlaySound(SoundType::putFurniture);
   });
 }
@@ -172,7 +186,8 @@ void FurnVessel_Ground::HowDoInVessel(Goods& goods, Vec3 dropPos) {
     footprint = footprint.Moved({0, p.y - target.y});
     target.y = p.y;
   }
-  SlideInto(piece, target, isLaid ? FurnitureSiteType::InGround : FurnitureSiteType::OnGround, footprint);
+  if (isLaid) return LayInto(piece, target, footprint);
+  SlideInto(piece, target, FurnitureSiteType::OnGround, footprint);
 }
 
 void FurnVessel_FrontWall::InitAll() {

@@ -30,6 +30,11 @@ class FurnVessel : public Vessel, public IFurnitureVessel {
   static void StopBlockingItself(Furniture& piece);
   /// Parents it here where it stands, and slides it onto that world point with the placing sound.
   void SlideInto(Furniture& piece, Vec3 worldTarget, FurnitureSiteType site, FurnBox footprint);
+  /// Slides it onto that world point as the floor's last child, in the floor's depth behind what stands on it.
+  void LayInto(Furniture& piece, Vec3 worldTarget, FurnBox footprint);
+
+ private:
+  void SlideTo(Furniture& piece, Vec3 localTarget);
 };
 
 /// The floor of a furnished room. A standing piece is moved off those already there, to the nearest free spot inside

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
+#include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/decoration/furniture_global.h"
 #include "game/touch/my_global.h"
@@ -22,15 +23,16 @@ std::string SeF_TakeFloorPic::FloorThumbPath(RoomNameType floor) {
 
 Pixels SeF_TakeFloorPic::TakePicture() {
   const Ref<Camera> main = SceneProperty::MainCam();
-  if (!main) return {};
-  // A camera of its own, so that the picture has its size whatever the window's shape.
+  const Ref<Node> place = MyGlobal::activeRoom_Tf();
+  if (!main || !place) return {};
+  // A camera of its own, so that the picture has its size whatever the window's shape, and of the place alone: no
+  // button, board or loading cover in front of it.
   Node& stand = Node::Create("FloorThumbCamera", {}, false);
   stand.SetPosition(main->node().Position());
   Camera& camera = stand.Add<Camera>();
   camera.size = main->size;
   camera.background = main->background;
-  camera.layerMask = main->layerMask;
-  Pixels picture = camera.Capture(kWidth, kHeight);
+  Pixels picture = camera.CaptureAlone(*place, kWidth, kHeight);
   stand.Destroy();
   return picture;
 }
@@ -49,7 +51,7 @@ std::shared_ptr<Texture> SeF_TakeFloorPic::LoadFloorPic(RoomNameType floor) {
 }
 
 void FloorThumbModule::Start() {
-  EventManager::Register(EventID::StartLoading, this, &FloorThumbModule::OnStartLoading);
+  DontDestory::Instance().onLeavingPlace.Add(this, &FloorThumbModule::OnLeaving);
   FurnitureGlobal::Instance().onOpenCloseFurnitureBanshi.Add(this, &FloorThumbModule::OnDecorating);
 }
 
@@ -63,7 +65,7 @@ Task FloorThumbModule::TakeSoon() {
   if (IsFurnRoom(MyGlobal::activeRoomType())) SeF_TakeFloorPic::SaveFloorPic();
 }
 
-void FloorThumbModule::OnStartLoading() {
+void FloorThumbModule::OnLeaving() {
   if (IsFurnRoom(MyGlobal::activeRoomType())) SeF_TakeFloorPic::SaveFloorPic();
 }
 

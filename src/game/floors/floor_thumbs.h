@@ -43,7 +43,8 @@ class FloorThumbModule : public IModule {
   void Start() override;
 
  private:
-  void OnStartLoading();
+  /// Taken as the change of place begins, before the loading cover is up.
+  void OnLeaving();
   void OnDecorating(bool isOpen);
   Task TakeSoon();
 };

@@ -32,10 +32,11 @@ class Goods_F : public Goods {
   /// Whether the delete tool may take it. Nobody is thrown away: not a character, nor a goods that carries one (a
   /// baby in a hand), who would go with it. A piece of furniture sends whoever is on it to the drawer first.
   virtual bool MayBeDeleted() const;
+  /// Off the delete tool, it is carried in the place again. Furniture that hangs elsewhere goes back there.
+  virtual void LeaveDelTool();
 
  private:
   void SitOnDelTool(Node& tool);
-  void LeaveDelTool();
 };
 
 }  // namespace tt

@@ -437,18 +437,20 @@ void MakeCharacter::ChangePos(bool isLeave, bool isLeft) {
 
 void MakeCharaPlayer::Start() {
   initPos = rect().AnchoredPosition();
-  const std::optional<CharaLook>& saved = UploadDataModule::Instance().selfAvatar().mAvatarData;
-  const std::string figure =
-      saved ? saved->SkinDict.GetOr(ClothesPartType::figure, std::string(Figure::kAdult)) : std::string(Figure::kAdult);
-  SetRenData(true, figure, figure);
+  LoadOwnLook();
   isInit = true;
 }
 
 void MakeCharaPlayer::OnEnable() {
-  if (isInit && CurMakeData) {
-    const std::string figure(CurMakeData->SkinOf(ClothesPartType::figure));
-    SetRenData(false, figure, figure);
-  }
+  if (isInit) LoadOwnLook();
+}
+
+void MakeCharaPlayer::LoadOwnLook() {
+  const std::optional<CharaLook>& saved = UploadDataModule::Instance().selfAvatar().mAvatarData;
+  const std::string figure =
+      saved ? saved->SkinDict.GetOr(ClothesPartType::figure, std::string(Figure::kAdult)) : std::string(Figure::kAdult);
+  CurMakeData.reset();
+  SetRenData(true, figure, figure);
 }
 
 void MakeCharaPlayer::SetRenData(bool, std::string_view figure, std::string_view lastFigure) {

@@ -100,6 +100,8 @@ class MakeCharaPlayer : public MakeCharacter {
   void SetRenData(bool isSetDefult, std::string_view figure, std::string_view lastFigure) override;
   /// Walks to the editing place, then brings the editing canvas in.
   void MoveTargetPos();
+  /// Shows her own look as it is stored now, however it was left at the last opening.
+  void LoadOwnLook();
   /// Puts it back where it was made, at once.
   void ResetPos();
 

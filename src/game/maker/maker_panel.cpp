@@ -13,6 +13,7 @@
 #include "game/maker/make_character.h"
 #include "game/maker/maker_entrance.h"
 #include "game/maker/maker_room.h"
+#include "game/menus/profile.h"
 #include "game/services/analytics.h"
 #include "game/shell/back_button.h"
 #include "game/shell/game_ui.h"
@@ -104,6 +105,8 @@ void UI_MakeMermaid::CoverPlace(bool isCovered) {
 
 void UI_MakeMermaid::OnHide() {
   Base::OnHide();
+  // However it went, the next opening is on the made characters unless it is asked for her own look again.
+  MyGlobal::Instance().IsMakeCharaPlayer = false;
   // However it was closed, so that the next opening starts its time afresh.
   MyFlurry::EndTime(std::string(kMakerTimer));
   MyFlurry::PauseTime(StationTimer(), false);
@@ -112,6 +115,7 @@ void UI_MakeMermaid::OnHide() {
 }
 
 void UI_MakeMermaid::ClosePanel() {
+  if (MyGlobal::Instance().IsMakeCharaPlayer) return FinishOwnLook();
   if (back) back->interactable = false;
   Platform::LogEvent("捏人页面退出的人数");
   AudioManager& audio = AudioManager::Instance();
@@ -131,6 +135,21 @@ void UI_MakeMermaid::ClosePanel() {
   if (back) back->interactable = true;
   if (onHide) onHide();
   SaveManager::SaveMyDataInfo();
+}
+
+void UI_MakeMermaid::FinishOwnLook() {
+  if (back) back->interactable = false;
+  const Ref<MakeCharaPlayer> player = makeCharaRoomCtrl && makeCharaRoomCtrl->Player
+                                          ? makeCharaRoomCtrl->Player->Get<MakeCharaPlayer>()
+                                          : Ref<MakeCharaPlayer>();
+  // Kept as hers here; whoever opened the maker on it stores it, with its portrait, as the maker goes.
+  if (player && player->HasLook()) UploadDataModule::Instance().selfAvatar().mAvatarData = CharaLook(player->Look());
+  AudioManager& audio = AudioManager::Instance();
+  audio.ChangeMusicVolume(originVolume, false);
+  audio.StopSound(std::exchange(soundId, 0));
+  isCloseMermaid = true;
+  if (const Action done = std::exchange(onHide, {})) done();
+  DoBackPlayer();
 }
 
 void UI_MakeMermaid::DoBackPlayer() {

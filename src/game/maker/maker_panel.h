@@ -32,6 +32,8 @@ class UI_MakeMermaid : public UIBase {
   void ClosePanel();
   /// The way out after the player's own look was made.
   void DoBackPlayer();
+  /// Opened on her own look, the back button keeps what she made of it as hers, and the maker goes.
+  void FinishOwnLook();
 
   /// False while the maker is open.
   static inline bool isCloseMermaid = true;

@@ -307,6 +307,13 @@ void MakeCharaRoomCtrl::MoveMakeCanvas(bool isLeave, float time) {
     }
     // The tabs of the editing canvas report the end of their own show and hide with this.
     IsDone = true;
+    // Her own look, come in to be edited, may be made at random and finished by the back button.
+    if (isLeave && MyGlobal::Instance().IsMakeCharaPlayer) {
+      if (const Ref<MakeCharaCtrl> ctrl = MakeCharaCtrl::Existing(); ctrl && ctrl->RandomMakeCharBtn) {
+        ctrl->RandomMakeCharBtn->node().SetActive(true);
+      }
+      if (Back_Btn) Back_Btn->interactable = true;
+    }
   };
   if (time <= 0) {
     canvas.SetAnchoredX(x);
@@ -338,7 +345,9 @@ void MakeCharaRoomCtrl::ShowBackButton(bool isShown) {
 }
 
 void MakeCharaRoomCtrl::OnEnable() {
-  // The first enabling comes before Start.
+  // The first enabling comes before Start, and the slots reach the room and its controller through Existing.
+  (void)Instance();
+  (void)MakeCharaCtrl::Instance();
   BindSlots();
   if (!ShowBackBtn && Back_Btn) Back_Btn->interactable = false;
   if (MyGlobal::Instance().IsMakeCharaPlayer) return EnterPlayer();
@@ -353,6 +362,13 @@ void MakeCharaRoomCtrl::EnterPlayer() {
   if (MakeSpineEffect) MakeSpineEffect->SetActive(false);
   if (const Ref<tt::Back_Btn> back = GameUI::backBtn()) back->node().SetActive(false);
   DelayCall(this, kBackAfter, [this] { ShowBackBtn = true; });
+  // Here the back button finishes her look.
+  const Ref<MakeCharaCtrl> ctrl = MakeCharaCtrl::Existing();
+  if (Back_Btn && ctrl && ctrl->CloseMakeCharBtn) {
+    SpritePtr& shown = Back_Btn->node().Require<Image>().sprite;
+    if (!backSprite) backSprite = shown;
+    shown = ctrl->CloseMakeCharBtn->node().Require<Image>().sprite;
+  }
   SwitchScroll(false);
   SwitchMakeAllChara(true);
   if (Player) {
@@ -363,6 +379,7 @@ void MakeCharaRoomCtrl::EnterPlayer() {
 void MakeCharaRoomCtrl::EnterNormal() {
   constexpr float kMoveAfter = 0.2f, kSelectAfter = 0.4f, kEffectAfter = 1, kScrollAfter = 1.2f;
   if (Player) Player->SetActive(false);
+  if (Back_Btn && backSprite) Back_Btn->node().Require<Image>().sprite = backSprite;
   if (std::exchange(isFirst, false)) {
     // A stored slot number outside the row goes to its nearest end.
     SaveManager::DataInfo().makeCharaIndex = ClampIndex(SaveManager::DataInfo().makeCharaIndex);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/mono_singleton.h"
 
@@ -93,6 +94,8 @@ class MakeCharaRoomCtrl : public MonoSingleton<MakeCharaRoomCtrl> {
   Ref<RawImage> rawImg;
 
  private:
+  /// The back button's own picture, which it shows again when the maker opens on the made characters.
+  SpritePtr backSprite;
   /// Centres the item in the row over `tempTime`, then calls back.
   void Nevigate(UiRect& item, Action callback, float tempTime);
   void BindSlots();

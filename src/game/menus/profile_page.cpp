@@ -1,7 +1,5 @@
 #include "game/menus/profile_page.h"
 
-#include <map>
-
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "game/core/audio/sound.h"
@@ -30,16 +28,8 @@ CharaLook FirstLook() {
   return MakeCharaData({}, Figure::kAdult);
 }
 
-std::optional<CharaLook> FinishedSince(const std::map<std::string, int>& before) {
-  std::optional<CharaLook> finished;
-  for (const CharaLook& look : SaveManager::DataInfo().makedChraList) {
-    const auto old = before.find(look.charaName);
-    if (old == before.end() || old->second < look.makeVer) finished = look;
-  }
-  return finished;
-}
-
-Task StoreOwnLook(CharaLook look) {
+/// Stores her own look, the one given or, without one, the one kept, and draws its portrait anew.
+Task StoreOwnLook(std::optional<CharaLook> look) {
   co_await UploadDataModule::Instance().SaveCustomAvatarData(std::move(look));
   PlayerProfileCard::Refresh();
 }
@@ -96,15 +86,10 @@ void UIPlayerProfilePanel::CloseBtnClick() {
 void UIPlayerProfilePanel::EditBtnClick() {
   PlayClickSound();
   Leave();
-  // Whatever look she finishes in the maker becomes her own: the newest, or the one she last changed.
-  std::map<std::string, int> before;
-  for (const CharaLook& look : SaveManager::DataInfo().makedChraList) before[look.charaName] = look.makeVer;
-  Se_EnterMakeBtn::OpenCounted([before = std::move(before)] {
-    const Action onClosed = [before] {
-      if (const std::optional<CharaLook> made = FinishedSince(before)) {
-        Routines::Start(UploadDataModule::Instance(), StoreOwnLook(*made));
-      }
-    };
+  // The maker opens on her own look, the one this page shows, and what she makes of it stays hers.
+  MyGlobal::Instance().IsMakeCharaPlayer = true;
+  Se_EnterMakeBtn::OpenCounted([] {
+    const Action onClosed = [] { Routines::Start(UploadDataModule::Instance(), StoreOwnLook(std::nullopt)); };
     GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid, Args(onClosed));
   });
 }

@@ -147,6 +147,7 @@ bool DontDestory::LoadScene(RoomNameType nextRoomName, bool inOrOut, const std::
   self.nextRoomName = place;
   Log::Info("跳转房间-{}", EnumName(place));
 
+  self.onLeavingPlace();
   bool& firstInGame = SaveManager::DataInfo().firstInGame;
   ShowLoading(place, extraPara, !inOrOut && !firstInGame);
   if (firstInGame && inOrOut) {

@@ -12,6 +12,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/util/anim_names.h"
+#include "game/goods/decorating.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/styling/hair_strands.h"
@@ -388,8 +389,12 @@ void SeasonalPackButton::LateUpdate() {
   const RoomNameType place = MyGlobal::activeRoomType();
   const RoomPropertyConfigModel* row = RoomPropertyConfigModel::Of(place);
   // Nobody is about in the developers' test places until somebody is called, and the pack dresses somebody.
+  // Nor while she decorates, when everybody is away and the decoration board's tabs stand there.
+  const Ref<IDecorator> decorator = MyGlobal::Instance().decorator;
+  const bool decorating = decorator && decorator->IsEditingFurniture();
   const bool offered = row && row->isShowBagBan && place != RoomNameType::StartRoom &&
-                       place != RoomNameType::SelectRoom && CharacterData::currentId != 0 && UIPackData::HasRows();
+                       place != RoomNameType::SelectRoom && CharacterData::currentId != 0 && UIPackData::HasRows() &&
+                       !decorating;
   if (node().Child("button").ActiveSelf() != offered) node().Child("button").SetActive(offered);
 }
 

@@ -223,12 +223,15 @@ std::optional<MoveCam::Span> MoveCam::RestingSpan() const {
   const std::optional<PlaceEnds> ends = MyGlobal::Ends();
   if (!ends) return {};
   const float min = ends->left + HalfScreenWidth_World();
-  return Span{min, std::max(min, ends->right - HalfScreenWidth_World() + (IsOnHub() ? maxX : 0))};
+  const float right = ends->right + (IsOnHub() ? maxX : 0) + coveredAtRight;
+  return Span{min, std::max(min, right - HalfScreenWidth_World())};
 }
 
 float MoveCam::GetClampXFun(float xNum) {
-  const std::optional<PlaceEnds> ends = MyGlobal::Ends();
-  return ends ? ends->Fit(xNum, HalfScreenWidth_World()) : xNum;
+  std::optional<PlaceEnds> ends = MyGlobal::Ends();
+  if (!ends) return xNum;
+  ends->right += Instance().coveredAtRight;
+  return ends->Fit(xNum, HalfScreenWidth_World());
 }
 
 float MoveCam::CameraMaxX() const {
@@ -238,7 +241,7 @@ float MoveCam::CameraMaxX() const {
 
 bool MoveCam::IsPlaceWiderThanScreen() {
   const std::optional<PlaceEnds> ends = MyGlobal::Ends();
-  return ends && ends->right - ends->left >= 2 * HalfScreenWidth_World() - kTolerance;
+  return ends && ends->right + Instance().coveredAtRight - ends->left >= 2 * HalfScreenWidth_World() - kTolerance;
 }
 
 void MoveCam::LimitCamFun() {

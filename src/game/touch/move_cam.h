@@ -94,6 +94,9 @@ class MoveCam : public MonoSingleton<MoveCam> {
   float smothDis = 1;
   /// Extra width on the right of the hub.
   float maxX = 0;
+  /// How much of the view's right a panel covers, in world units, as the decoration board does while it is open: the
+  /// view may go that far past the place's right end, so that the place's end can be brought out from under it.
+  float coveredAtRight = 0;
   /// How far an open drawer has moved the view.
   float baseCamY = 0;
   bool isShowAddRoomBtn = false;

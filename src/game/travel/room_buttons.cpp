@@ -65,7 +65,10 @@ void Se_RoomBtn::OnClick() {
       .OnComplete(this, &Se_RoomBtn::EnterRoom);
 }
 
-void Se_RoomBtn::EnterRoom() { DontDestory::LoadScene(roomType, true, para); }
+void Se_RoomBtn::EnterRoom() {
+  // While another change of place is under way, as the pack's, the door is refused, and the fingers must not stay dead.
+  if (!DontDestory::LoadScene(roomType, true, para)) TouchFrame::SetAllTouchCanUse(true);
+}
 
 void Se_RoomBtn_Preference::EnterRoom() {
   Platform::LogEvent("进房间的次数");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/entity/basic_entity.h"
 #include "game/core/events/event_manager.h"
@@ -177,6 +178,36 @@ TEST_F(FurnRoomTest, OnePieceFloatsAtATimeAndNoneOutsideDecorating) {
   EXPECT_FALSE(third);
   EXPECT_FALSE(second);
   EXPECT_TRUE(room->floatFurnitures.empty());
+}
+
+// A rug lies in the floor behind what stands on it: moved, as it stood in the room's first furniture, and as it comes
+// back from a save that sorted it as a standing piece, in front of the bed behind it.
+TEST_F(FurnRoomTest, AMovedRugLiesBehindWhatStandsOnItAndASaveThatSortedItOverThemIsMended) {
+  const auto makeRug = [&]() -> Furniture_InGround& {
+    return AddPiece<Furniture_InGround>({-8, -4.8f}, {4, 0.4f}, FurnitureSiteType::InGround);
+  };
+  Furniture_InGround& rug = makeRug();
+  floor->InVessel(rug);
+  StepSeconds(0.5);
+  Furniture& bed = StandPiece<Furniture_OnGround>({0, -3}, {2, 1});
+  Drag({-8, -4.6f}, {-3, -4.6f});
+  Drag({0, -2.5f}, {-3, -4});
+  ASSERT_EQ(rug.parentVessel.get(), floor.get());
+  ASSERT_TRUE(bed.endBounds.Overlaps(rug.endBounds)) << "the bed stands on the rug";
+  EXPECT_EQ(rug.ThisSortingOrder(), Furniture_InGround::kLaidOrder);
+  EXPECT_FLOAT_EQ(rug.node().LocalPosition().z, Furniture_InGround::kLaidDepth);
+  EXPECT_TRUE(IsDrawnOver(bed.node(), rug.node()));
+
+  FurnitureSaveData record;
+  rug.SaveTo(record);
+  record.order = 0;
+  record.lPos.z = bed.node().LocalPosition().z - 1;
+  Furniture_InGround& saved = makeRug();
+  saved.node().SetParent(floor->node());
+  saved.LoadFrom(record);
+  saved.InitInVessel();
+  saved.Init_DoneData();
+  EXPECT_TRUE(IsDrawnOver(bed.node(), saved.node()));
 }
 
 TEST_F(FurnRoomTest, APictureLetGoAtTheWallsEdgeIsKeptOnIt) {

@@ -26,7 +26,9 @@
 #include "game/props/motion_panel.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 
 namespace tt {
@@ -145,6 +147,23 @@ void Banshi_Furniture::LateUpdate() {
   const bool atRest = banshiPanel_showType == BanshiPanelShowType::show && !slideTween.IsPlaying() &&
                       furnitureBanshiPanel_RectTf && furnitureBanshiPanel_RectTf->AnchoredPosition().x == kShowX;
   CoverRoom(atRest);
+  KeepViewBesideBoard();
+}
+
+void Banshi_Furniture::OnDisable() {
+  if (const Ref<MoveCam> camera = MoveCam::Existing()) camera->coveredAtRight = 0;
+}
+
+void Banshi_Furniture::KeepViewBesideBoard() {
+  const Ref<MoveCam> camera = MoveCam::Existing();
+  if (!camera || !furnitureBanshiPanel_RectTf) return;
+  // Folded for a drag, it comes back at the release: the view is not pulled back meanwhile.
+  const float covered =
+      banshiPanel_showType == BanshiPanelShowType::hide ? 0 : furnitureBanshiPanel_RectTf->WorldArea().Width();
+  if (covered == camera->coveredAtRight) return;
+  camera->coveredAtRight = std::max(covered, 0.f);
+  const float x = SceneProperty::camPos().x, within = MoveCam::GetClampXFun(x);
+  if (within != x) camera->Move2X(within, kOpenSeconds);
 }
 
 void Banshi_Furniture::CoverRoom(bool covers) {

@@ -38,7 +38,7 @@ class Banshi_Furniture : public Component, public IDecorator {
   /// The template of the board.
   static constexpr int baseId_banshiFurniture = 100001;
   /// The board's x for each of its stands, in pixels from its place at the right edge.
-  static constexpr float kShowX = 0, kHalfShowX = 616, kHideX = 800;
+  static constexpr float kShowX = 0, kHalfShowX = 456, kHideX = 800;
   /// How long whoever was hidden stays so after done, while the room is saved.
   static constexpr float kShowCharaDelay = 1;
 
@@ -49,6 +49,7 @@ class Banshi_Furniture : public Component, public IDecorator {
   void OnCreate() override;
   void OnDestroy() override;
   void LateUpdate() override;
+  void OnDisable() override;
 
   /// Starts decorating, as the edit button does.
   void OpenFuniture();
@@ -130,6 +131,9 @@ class Banshi_Furniture : public Component, public IDecorator {
   Task EndSlide(float duration);
   /// Open and at rest, the board's body hides the room under it, which its canvas then leaves undrawn this frame.
   void CoverRoom(bool covers);
+  /// While she decorates, the view may go as far past the room's right end as the board is wide, so that the room's
+  /// end can be brought out from under the board; after, it comes back within the room.
+  void KeepViewBesideBoard();
 
   static inline Ref<Banshi_Furniture> instance;
   BanshiPanelShowType banshiPanel_showType = BanshiPanelShowType::hide;
