@@ -199,11 +199,15 @@ bool DataFolder::Load(std::string_view fileName, const std::function<void(std::s
   if (found == Found::Newer) return false;
   // Nothing is written while a file cannot be read, so its backup is only read.
   if (found == Found::Unreadable) return LoadFromDisk(BackupOf(name), decode) == Found::Good;
-  // Lost, not new: a fresh file written in its place would go over the backup that holds it.
-  if (found == Found::Missing) Log::Warning("{} is missing; its backup is read in its stead", name);
+  // A missing file was lost, not never made: a fresh one written in its place would go over the backup that holds it.
+  const bool isMissing = found == Found::Missing;
   return LoadFromDisk(BackupOf(name), [&](std::string_view bytes) {
            decode(bytes);
-           Log::Warning("{} is restored from its backup", name);
+           if (isMissing) {
+             Log::Warning("{} is missing; it is restored from its backup", name);
+           } else {
+             Log::Warning("{} is restored from its backup", name);
+           }
            Write(name, std::string(bytes));
          }) == Found::Good;
 }
