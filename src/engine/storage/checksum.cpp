@@ -1,14 +1,15 @@
 #include "engine/storage/checksum.h"
 
-#include <zlib.h>
-
 #include <fmt/format.h>
+#include <zlib.h>
 
 namespace tt {
 
-std::string ChecksumOf(std::string_view contents) {
-  const uLong crc = crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(contents.data()), contents.size());
-  return fmt::format("{:08x}", crc);
+Checksum& Checksum::Add(std::string_view bytes) {
+  crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  return *this;
 }
+
+std::string Checksum::Text() const { return fmt::format("{:08x}", crc); }
 
 }  // namespace tt

@@ -305,6 +305,8 @@ std::optional<std::string> DataFolder::WeighAgainstBackup(
   if (backup == bytes) return std::nullopt;
   if (holds == true) {
     if (backup) KeepDamagedBackup(name, "it is unlike its file, whose checksum holds");
+    // Mended at once, so that it is not found again at every start until the file is saved.
+    Write(name, std::string(bytes));
     return std::nullopt;
   }
   if (backup && holdsOf(*backup) == true) {

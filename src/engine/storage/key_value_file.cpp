@@ -109,17 +109,24 @@ KeyValueFile::Document KeyValueFile::Decode(std::string_view bytes) const {
   // Written before files said what they are.
   if (kind.IsNull() && checksum.IsNull()) return decoded;
   if (!kind.IsString() || kind.AsString() != name) throw Error("it is no {} but {}", name, ToJson(kind));
-  decoded.isWhole = checksum.IsString() && checksum.AsString() == ChecksumOf(Body(decoded.texts));
+  decoded.isWhole = checksum.IsString() && checksum.AsString() == ChecksumOf(decoded.texts);
   return decoded;
 }
 
-std::string KeyValueFile::Body(const Texts& texts) {
-  std::string body;
+void KeyValueFile::WriteValues(const Texts& texts, const std::function<void(std::string_view)>& put) {
   const char* separator = "\n";
   for (const auto& [key, text] : texts) {
-    body.append(std::exchange(separator, ",\n")).append(ToJson(key)).append(": ").append(text);
+    put(std::exchange(separator, ",\n"));
+    put(ToJson(key));
+    put(": ");
+    put(text);
   }
-  return body;
+}
+
+std::string KeyValueFile::ChecksumOf(const Texts& texts) {
+  Checksum checksum;
+  WriteValues(texts, [&](std::string_view piece) { checksum.Add(piece); });
+  return checksum.Text();
 }
 
 KeyValueFile::Texts& KeyValueFile::Entries() {
@@ -163,10 +170,10 @@ void KeyValueFile::FillInFromBackup() {
 }
 
 bool KeyValueFile::Save() {
-  const std::string body = Body(entries);
   std::string document = fmt::format(R"({{"formatVersion": {}, "kind": {}, "checksum": "{}", "values": {{)",
-                                     kFormatVersion, ToJson(name), ChecksumOf(body));
-  document.append(body).append("\n}}\n");
+                                     kFormatVersion, ToJson(name), ChecksumOf(entries));
+  WriteValues(entries, [&](std::string_view piece) { document.append(piece); });
+  document.append("\n}}\n");
   return DataFolder::Get().Write(name, std::move(document));
 }
 

@@ -55,7 +55,8 @@ class KeyValueFile {
   bool Erase(std::string_view key);
 
   /// The keys whose value differs in the backup as it was found: what a reader that checks every key may still mend
-  /// from there. None when the backup was the same or is no good as a whole.
+  /// from there. None when the backup was the same or is no good as a whole, and none when a checksum has settled
+  /// which copy to believe.
   std::vector<std::string> KeysUnlikeBackup();
   /// Hands the key's value in the backup as it was found to `decode`. False when it has none or `decode` throws.
   bool LoadBackup(std::string_view key, const std::function<void(const Value&)>& decode);
@@ -73,7 +74,9 @@ class KeyValueFile {
   explicit KeyValueFile(std::string_view name) : name(name) {}
   /// Throws when the bytes are no file of keys of this kind and version.
   Document Decode(std::string_view bytes) const;
-  static std::string Body(const Texts& texts);
+  /// The values as the file holds them, piece by piece: what its checksum is of.
+  static void WriteValues(const Texts& texts, const std::function<void(std::string_view)>& put);
+  static std::string ChecksumOf(const Texts& texts);
   Texts& Entries();
   void FillInFromBackup();
   bool Recover(const std::string& key, const std::function<void(const Value&)>& decode);

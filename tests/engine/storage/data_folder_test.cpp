@@ -47,6 +47,14 @@ int StoredGeneration() {
   return generation;
 }
 
+/// The text with its first `from` made `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from << " is not in " << text;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 class DataFolderTest : public testing::Test {
  protected:
   void SetUp() override { StartAfresh(); }
@@ -207,14 +215,6 @@ TEST_F(DataFolderTest, ADamagedFileIsKeptAsideAndItsBackupUsed) {
   }
 }
 
-/// The text with its first `from` made `to`.
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from << " is not in " << text;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST_F(DataFolderTest, AFileOfKeysThatReadsWellButIsUnlikeItsWholeBackupIsDamage) {
   const std::string whole = *ReadFile(root / kSaveFile);
   const struct {
@@ -253,17 +253,19 @@ TEST_F(DataFolderTest, AFileOfKeysThatReadsWellButIsUnlikeItsWholeBackupIsDamage
   }
 }
 
-TEST_F(DataFolderTest, ADamagedBackupIsKeptAsideBeforeTheNextSaveReplacesIt) {
+TEST_F(DataFolderTest, ADamagedBackupIsKeptAsideAndMendedFromItsFile) {
   for (const std::string& damage :
        {std::string("noise"), Replaced(*ReadFile(root / kSaveFile), "\"place\": 1", "\"place\": 3")}) {
     SCOPED_TRACE(damage);
     StartAfresh();
     WriteAndFlush(root / "backup" / kSaveFile, damage);
-    Relaunch();
-    EXPECT_EQ(StoredGeneration(), 1);
-    EXPECT_EQ(ReadFile(root / "damaged/backup" / fmt::format("{}.1", kSaveFile)), damage);
-    EXPECT_TRUE(SaveGeneration(2));
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      EXPECT_EQ(StoredGeneration(), 1);
+    }
     EXPECT_EQ(ReadFile(root / "backup" / kSaveFile), ReadFile(root / kSaveFile));
+    EXPECT_EQ(ReadFile(root / "damaged/backup" / fmt::format("{}.1", kSaveFile)), damage);
+    EXPECT_FALSE(fs::exists(root / "damaged/backup" / fmt::format("{}.2", kSaveFile))) << "kept at every start";
   }
 }
 
@@ -314,10 +316,19 @@ TEST_F(DataFolderTest, AFileOfKeysLargerThanPlayCanMakeIsKeptAsideAndItsBackupUs
 }
 
 TEST_F(DataFolderTest, AProcessKilledWhileItMendsAFileLosesNothing) {
-  for (int step = 0; WriteAndFlush(root / kSaveFile, "noise"), KilledAtStep(step, StoredGeneration); ++step) {
-    Relaunch();
-    EXPECT_EQ(StoredGeneration(), 1) << step;
-    StartAfresh();
+  const std::string whole = *ReadFile(root / kSaveFile);
+  const std::function<void()> damages[] = {
+      [&] { WriteAndFlush(root / kSaveFile, "noise"); },
+      [&] { fs::remove(root / kSaveFile); },
+      [&] { WriteAndFlush(root / kSaveFile, Replaced(whole, "\"place\": 1", "\"place\": 3")); },
+      [&] { WriteAndFlush(root / "backup" / kSaveFile, "noise"); },
+  };
+  for (size_t number = 0; number < std::size(damages); ++number) {
+    for (int step = 0; damages[number](), KilledAtStep(step, StoredGeneration); ++step) {
+      Relaunch();
+      EXPECT_EQ(StoredGeneration(), 1) << number << " at step " << step;
+      StartAfresh();
+    }
   }
 }
 
