@@ -365,8 +365,11 @@ bool DataFolder::Write(std::string_view name, std::string bytes) {
 
 bool DataFolder::Remove(std::string_view fileOrFolder) {
   const std::string target = Normalised(fileOrFolder);
-  std::set<std::string> names{target};
+  std::set<std::string> names{target}, backups;
   CollectFiles<fs::recursive_directory_iterator>(root, target, names);
+  // And what only a backup holds, which would otherwise be read in the file's stead.
+  CollectFiles<fs::recursive_directory_iterator>(root, BackupOf(target), backups);
+  for (const std::string& backup : backups) names.insert(backup.substr(kBackupFolder.size()));
   for (const std::string& name : names) unwritten[name] = nullptr;
   for (auto& [name, bytes] : unwritten) {
     if (IsBelow(name, target)) bytes = nullptr;

@@ -349,10 +349,16 @@ TEST_F(DataFolderTest, WithBothCopiesDamagedTheGameStartsAnewAndLosesNeither) {
 }
 
 TEST_F(DataFolderTest, ARemovedFolderDoesNotComeBackFromItsBackup) {
-  DataFolder::Get().Remove("rooms");
-  Relaunch();
-  EXPECT_EQ(DataFolder::Get().Read(kRoomFile), std::nullopt);
-  EXPECT_FALSE(fs::exists(root / "backup" / kRoomFile));
+  for (const bool isFileLost : {false, true}) {
+    SCOPED_TRACE(isFileLost ? "with a file that only its backup holds" : "whole");
+    StartAfresh();
+    if (isFileLost) fs::remove(root / kRoomFile);
+    EXPECT_THAT(DataFolder::Get().List("rooms"), ElementsAre(kRoomFile));
+    DataFolder::Get().Remove("rooms");
+    Relaunch();
+    EXPECT_EQ(DataFolder::Get().Read(kRoomFile), std::nullopt);
+    EXPECT_FALSE(fs::exists(root / "backup" / kRoomFile));
+  }
 }
 
 TEST_F(DataFolderTest, RefusesASecondGameAndNamesThatLeaveTheFolder) {
