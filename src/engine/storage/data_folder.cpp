@@ -304,9 +304,9 @@ std::optional<std::string> DataFolder::WeighAgainstBackup(
   std::optional<std::string> backup = ReadBackup(name);
   if (backup == bytes) return std::nullopt;
   if (holds == true) {
-    if (backup) KeepDamagedBackup(name, "it is unlike its file, whose checksum holds");
     // Mended at once, so that it is not found again at every start until the file is saved.
-    Write(name, std::string(bytes));
+    if (!backup || KeepDamagedBackup(name, "it is unlike its file, whose checksum holds"))
+      Write(name, std::string(bytes));
     return std::nullopt;
   }
   if (backup && holdsOf(*backup) == true) {
@@ -316,15 +316,17 @@ std::optional<std::string> DataFolder::WeighAgainstBackup(
   return backup;
 }
 
-void DataFolder::KeepDamagedBackup(const std::string& name, std::string_view reason) {
+bool DataFolder::KeepDamagedBackup(const std::string& name, std::string_view reason) {
   const std::string backup = BackupOf(name);
   const fs::path aside = FreeDamagedPath(backup);
   try {
     MakeDamagedFolder();
     if (const auto bytes = ReadFile(root / backup)) WriteFileAtomically(aside, *bytes);
     Log::Warning("The backup of {} is damaged ({}); it is kept as {}", name, reason, aside.string());
+    return true;
   } catch (const StorageError& failure) {
     Log::Error("The backup of {} is damaged ({}) and no copy can be kept: {}", name, reason, failure.what());
+    return false;
   }
 }
 

@@ -107,7 +107,8 @@ class DataFolder {
   void NoteUnreadable(const std::string& name, std::string_view reason);
   std::filesystem::path FreeDamagedPath(std::string_view name) const;
   void SetAside(const std::string& name, std::string_view reason);
-  void KeepDamagedBackup(const std::string& name, std::string_view reason);
+  /// False when no copy could be kept.
+  bool KeepDamagedBackup(const std::string& name, std::string_view reason);
   /// Moves what stands where a file or a folder of the data folder must go into "damaged/". Throws `StorageError`.
   void ClearWayFor(const std::string& name);
   void MoveAside(const std::string& name, std::string_view what);

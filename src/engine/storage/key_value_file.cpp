@@ -134,7 +134,8 @@ KeyValueFile::Texts& KeyValueFile::Entries() {
   if (epoch != folder.Epoch()) {
     entries.clear();
     spare.clear();
-    bool isOfAnOlderVersion = false;
+    // Of a version before checksums, or damaged alike in both copies: written again with a checksum that holds.
+    bool lacksAChecksum = false;
     folder.Load(name, [&](std::string_view bytes) {
       Document document = Decode(bytes);
       const auto isBackupWhole = [&](std::string_view backup) -> std::optional<bool> {
@@ -146,11 +147,15 @@ KeyValueFile::Texts& KeyValueFile::Entries() {
       };
       spare = folder.WeighAgainstBackup(name, bytes, document.isWhole, isBackupWhole).value_or("");
       entries = std::move(document.texts);
-      isOfAnOlderVersion = !document.isWhole;
+      lacksAChecksum = document.isWhole != true;
     });
     epoch = folder.Epoch();
-    if (!spare.empty()) FillInFromBackup();
-    if (isOfAnOlderVersion && !entries.empty()) Save();
+    if (!spare.empty()) {
+      // Not written yet: a reader that checks every key may still take more from the backup as it is on the disk.
+      FillInFromBackup();
+    } else if (lacksAChecksum && !entries.empty()) {
+      Save();
+    }
   }
   return entries;
 }
@@ -166,7 +171,6 @@ void KeyValueFile::FillInFromBackup() {
   if (taken.empty()) return;
   DataFolder::Get().KeepDamagedCopy(name,
                                     fmt::format("{} lost what the backup holds, and are taken from there", taken));
-  Save();
 }
 
 bool KeyValueFile::Save() {
