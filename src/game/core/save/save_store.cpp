@@ -290,7 +290,7 @@ std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
   std::optional<SaveDataDic> records;
   Value stored;
   Mending mending;
-  bool isOfAnOlderVersion = false;
+  bool lacksAChecksum = false;
   folder.Load(name, [&](std::string_view bytes) {
     RecordFile file = ReadRecordFileBytes(bytes, name);
     const auto isBackupWhole = [&](std::string_view backup) -> std::optional<bool> {
@@ -302,7 +302,8 @@ std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
     };
     // Only when neither copy can be believed as a whole: the file holds no checksum, or both fail theirs.
     Value backup;
-    if (const std::optional<std::string> unlike = folder.WeighAgainstBackup(name, bytes, file.isWhole, isBackupWhole)) {
+    const std::optional<std::string> unlike = folder.WeighAgainstBackup(name, bytes, file.isWhole, isBackupWhole);
+    if (unlike) {
       try {
         backup = ReadRecordFileBytes(*unlike, name).records;
       } catch (const std::exception&) {
@@ -310,7 +311,8 @@ std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
       }
     }
     stored = std::move(file.records);
-    isOfAnOlderVersion = !file.isWhole;
+    // Of a version before checksums, or damaged alike in both copies; when the copies differ, only what was mended.
+    lacksAChecksum = file.isWhole != true && !unlike;
     mending = MendRecords(stored, backup, IdsOfMainFile);
     if (mending.isDamaged) {
       Log::Warning("{} is damaged; records taken from the backup: {}, lost: {}", name, mending.taken, mending.lost);
@@ -325,7 +327,7 @@ std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
   });
   // At once, as for the main file: the room's backup could otherwise be written over before the room is saved. A file
   // of an older version is written again with its checksum.
-  if ((mending.isDamaged || isOfAnOlderVersion) && records) WriteRecords(name, std::move(stored));
+  if ((mending.isDamaged || lacksAChecksum) && records) WriteRecords(name, std::move(stored));
   return records;
 }
 
