@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <sstream>
 
 #include "engine/core/value.h"
 #include "engine/storage/files.h"
@@ -334,6 +335,247 @@ TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {
   for (int launch = 0; launch < 2; ++launch) {
     const ToolResult result = Launch(fmt::format("goto SCRoomTest\nexpect count {} 1\n", name));
     EXPECT_TRUE(result.succeeded) << result.output;
+  }
+}
+
+// A friend called and made hungry, her home's two floors and a home of the town, so that every kind of file of the save
+// is there and holds something of the play.
+constexpr std::string_view kPlayAtHome = R"(goto SCRoomTest
+call rolesSwitcher HandleClick 2
+wait 2
+call chara_2 SetNeed hunger 20
+goto Furn_Home
+goto Furn_Home2
+goto MyHome
+goto SelectRoom
+)";
+// What reads every file of the save again, and saves it again.
+constexpr std::string_view kVisitsEveryFile = R"(goto Furn_Home
+goto Furn_Home2
+goto MyHome
+goto SCRoomTest
+goto SelectRoom
+)";
+constexpr std::string_view kMainFile = "SaveFile.es3", kRoom = "furnRoom/FurnRoomData0.data",
+                           kUpperRoom = "furnRoom/FurnRoomData1.data", kCharacters = "orcs.es3";
+
+/// Changes a file of the folder as JSON; a packed one is unpacked and packed again.
+void Edit(const fs::path& file, const std::function<void(Value& document)>& change) {
+  const std::string bytes = *ReadFile(file);
+  const bool isPacked = bytes.starts_with("\x1f\x8b");
+  Value document = ParseJson(isPacked ? Gunzip(bytes) : bytes);
+  change(document);
+  WriteFileAtomically(file, isPacked ? Gzip(ToJson(document)) : ToJson(document));
+}
+
+/// Where a file of keys holds them, and where a furnished room's file holds its records.
+Value& Values(Value& document) { return *document.Find("values"); }
+Value& Records(Value& document) { return *document.Find("records"); }
+
+/// The first record of a townsperson in a set of records.
+Value& Townsperson(Value& records) {
+  for (auto& [kind, list] : records.AsMap()) {
+    if (list.AsList().front()["$type"].AsString() == "CharaSaveData") return list.AsList().front();
+  }
+  throw std::runtime_error("no townsperson is among the records");
+}
+
+/// One bit of the hundreds of a townsperson's instance number turned, in the text as it is: it stays good JSON.
+void TurnABitOfAnId(const fs::path& file) {
+  std::string bytes = *ReadFile(file);
+  const size_t room = bytes.find("\"room-SCRoomTest\"");
+  const size_t number = bytes.find_first_of("0123456789", bytes.find("\"insId\":", room));
+  const size_t hundreds = bytes.find_first_not_of("0123456789", number) - 3;
+  ASSERT_EQ(bytes[hundreds], '0') << bytes.substr(number, 12);
+  bytes[hundreds] ^= 2;
+  WriteFileAtomically(file, bytes);
+}
+
+/// Every record and every value that the save holds, each as JSON under its file and key.
+std::vector<std::string> SavedState(const fs::path& data) {
+  std::vector<std::string> state;
+  const auto add = [&](const std::string& where, const Value& value) {
+    const bool isRecords = where.find(" room-") != std::string::npos || where.starts_with("furnRoom") ||
+                           where.ends_with(" common") || where.ends_with(" renBan");
+    if (!value.IsMap() || !isRecords) {
+      state.push_back(fmt::format("{} {}", where, ToJson(value)));
+      return;
+    }
+    for (const auto& [kind, list] : value.AsMap()) {
+      for (Value record : list.AsList()) {
+        if (Value* motion = record.Find("interSaveData"); motion && motion->IsMap()) motion->Erase("nowTriggerIndex");
+        state.push_back(fmt::format("{} {} {}", where, kind, ToJson(record)));
+      }
+    }
+  };
+  for (const std::string_view file : {kMainFile, kCharacters}) {
+    const Value document = ParseJson(*ReadFile(data / file));
+    for (const auto& [key, value] : document["values"].AsMap()) {
+      add(fmt::format("{} {}", file, key), value);
+    }
+  }
+  for (const std::string_view file : {kRoom, kUpperRoom}) {
+    add(std::string(file), ParseJson(Gunzip(*ReadFile(data / file)))["records"]);
+  }
+  return state;
+}
+
+bool WarnsOf(const std::string& output, std::string_view name) {
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("warning:") && line.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(DataSafety, AFileThatIsMissingOrUnlikeItsWholeBackupIsTakenFromTheBackup) {
+  ASSERT_TRUE(Drive(kPlayAtHome, "--data-dir played").succeeded);
+  // The backup holds what the last save wrote: what the visits make of that is what they must make of the damage.
+  const fs::path whole = FreshCopy();
+  ASSERT_TRUE(Launch(kVisitsEveryFile).succeeded);
+  const std::vector<std::string> played = SavedState(whole);
+  const struct {
+    const char* damage;
+    std::string_view file;
+    std::function<void(const fs::path& data)> change;
+  } cases[] = {
+      {"missing", kMainFile, [](const fs::path& data) { fs::remove(data / kMainFile); }},
+      {"missing", kRoom, [](const fs::path& data) { fs::remove(data / kRoom); }},
+      {"missing", kCharacters, [](const fs::path& data) { fs::remove(data / kCharacters); }},
+      {"a file in the rooms' folder's place", "furnRoom",
+       [](const fs::path& data) {
+         fs::remove_all(data / "furnRoom");
+         WriteFileAtomically(data / "furnRoom", "a plain file");
+       }},
+      {"another file of keys", kMainFile,
+       [](const fs::path& data) {
+         fs::copy_file(data / kCharacters, data / kMainFile, fs::copy_options::overwrite_existing);
+       }},
+      {"the other room's file", kRoom,
+       [](const fs::path& data) {
+         fs::copy_file(data / kUpperRoom, data / kRoom, fs::copy_options::overwrite_existing);
+       }},
+      {"the other room's file", kUpperRoom,
+       [](const fs::path& data) {
+         fs::copy_file(data / kRoom, data / kUpperRoom, fs::copy_options::overwrite_existing);
+       }},
+      {"no drawers", kMainFile,
+       [](const fs::path& data) {
+         Edit(data / kMainFile, [](Value& file) { Values(file).Set("renBan", Value::Map()); });
+       }},
+      {"no travellers", kMainFile,
+       [](const fs::path& data) {
+         Edit(data / kMainFile, [](Value& file) { Values(file).Set("common", Value::Map()); });
+       }},
+      {"a place emptied", kMainFile,
+       [](const fs::path& data) {
+         Edit(data / kMainFile, [](Value& file) { Values(file).Set("room-MyHome", Value::Map()); });
+       }},
+      {"a place removed", kMainFile,
+       [](const fs::path& data) { Edit(data / kMainFile, [](Value& file) { Values(file).Erase("room-MyHome"); }); }},
+      {"her data null", kMainFile,
+       [](const fs::path& data) { Edit(data / kMainFile, [](Value& file) { Values(file).Set("data", Value()); }); }},
+      {"her data emptied", kMainFile,
+       [](const fs::path& data) {
+         Edit(data / kMainFile, [](Value& file) { Values(file).Set("data", Value::Map()); });
+       }},
+      {"one bit of an id", kMainFile, [](const fs::path& data) { TurnABitOfAnId(data / kMainFile); }},
+      {"no records", kRoom,
+       [](const fs::path& data) { Edit(data / kRoom, [](Value& file) { Records(file) = Value::Map(); }); }},
+      {"a townsperson without an id", kRoom,
+       [](const fs::path& data) { Edit(data / kRoom, [](Value& file) { Townsperson(Records(file)).Erase("_id"); }); }},
+      {"a townsperson numbered -5", kRoom,
+       [](const fs::path& data) {
+         Edit(data / kRoom, [](Value& file) { Townsperson(Records(file)).Find("_id")->Set("insId", -5); });
+       }},
+      {"no characters", kCharacters,
+       [](const fs::path& data) { Edit(data / kCharacters, [](Value& file) { Values(file).Set("orcs", Value()); }); }},
+      {"characters emptied", kCharacters,
+       [](const fs::path& data) {
+         Edit(data / kCharacters, [](Value& file) { Values(file).Set("orcs", Value::Map()); });
+       }},
+      {"the first character null", kCharacters,
+       [](const fs::path& data) {
+         Edit(data / kCharacters, [](Value& file) { Values(file).Find("orcs")->Set("1", Value()); });
+       }},
+      {"her looks null", kCharacters,
+       [](const fs::path& data) {
+         Edit(data / kCharacters, [](Value& file) { Values(file).Find("orcs")->Find("1")->Set("makeData", Value()); });
+       }},
+      {"a friend removed", kCharacters,
+       [](const fs::path& data) {
+         Edit(data / kCharacters, [](Value& file) { Values(file).Find("orcs")->Erase("2"); });
+       }},
+      // The backup alone: the file is believed, and the backup kept before the next save replaces it.
+      {"noise in the backup", "backup/SaveFile.es3",
+       [](const fs::path& data) { WriteFileAtomically(data / "backup" / kMainFile, Noise(4000)); }},
+      {"no records in the backup", "backup/furnRoom/FurnRoomData0.data",
+       [](const fs::path& data) { Edit(data / "backup" / kRoom, [](Value& file) { Records(file) = Value::Map(); }); }},
+  };
+  for (const auto& [damage, file, change] : cases) {
+    SCOPED_TRACE(fmt::format("{}: {}", file, damage));
+    const fs::path data = FreshCopy();
+    change(data);
+    const std::optional<std::string> damaged = fs::is_regular_file(data / file) ? ReadFile(data / file) : std::nullopt;
+    const ToolResult result = Launch(kVisitsEveryFile);
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_EQ(Unlike(SavedState(data), played), "");
+    if (damaged) EXPECT_TRUE(HoldsACopyOf(data / "damaged", *damaged)) << "no damaged copy is kept";
+    const std::string_view name = file.substr(file.rfind('/') + 1);
+    EXPECT_TRUE(WarnsOf(result.output, name)) << result.output;
+    EXPECT_TRUE(LogsMention(data, name)) << "the log files tell of nothing";
+  }
+}
+
+TEST_F(DataSafety, ASaveOfANewerVersionIsLeftAsItIsAndTheGamePlaysWithoutSaving) {
+  ASSERT_TRUE(Drive(kPlayAtHome, "--data-dir played").succeeded);
+  // The parent is shown the crossed-out disk.
+  constexpr std::string_view kSeesTheSign = R"(settle
+tap btnSettings
+wait 0.4
+expect UI_SettingAudio/unsaved visible
+tap UI_SettingAudio/closeBtn
+wait 0.4
+)";
+  for (const std::string_view file : {kMainFile, kRoom}) {
+    SCOPED_TRACE(file);
+    const fs::path data = FreshCopy();
+    for (const fs::path& copy : {data / file, data / "backup" / file}) {
+      Edit(copy, [](Value& document) { document.Set("formatVersion", 2); });
+    }
+    const std::string newer = *ReadFile(data / file);
+    const ToolResult result = Launch(fmt::format("{}{}", file == kMainFile ? kSeesTheSign : "", kVisitsEveryFile));
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_TRUE(WarnsOf(result.output, "newer version")) << result.output;
+    EXPECT_EQ(ReadFile(data / file), newer);
+    EXPECT_EQ(ReadFile(data / "backup" / file), newer);
+    EXPECT_FALSE(fs::exists(data / "damaged"));
+  }
+}
+
+TEST_F(DataSafety, ASaveOfTheVersionBeforeChecksumsLoadsAsItIsAndIsWrittenAgainWithThem) {
+  ASSERT_TRUE(Drive(kPlayAtHome, "--data-dir played").succeeded);
+  const fs::path whole = FreshCopy();
+  ASSERT_TRUE(Launch(kVisitsEveryFile).succeeded);
+  const std::vector<std::string> played = SavedState(whole);
+  const fs::path data = FreshCopy();
+  // The fixture: both copies of each file as the version before wrote them, with no kind and no checksum.
+  for (const std::string_view file : {kMainFile, kRoom, kUpperRoom, kCharacters}) {
+    for (const fs::path& copy : {data / file, data / "backup" / file}) {
+      Edit(copy, [](Value& document) {
+        ASSERT_TRUE(document.Erase("kind") && document.Erase("checksum"));
+        document.Erase("room");
+      });
+    }
+  }
+  const ToolResult result = Launch(kVisitsEveryFile);
+  EXPECT_TRUE(result.succeeded) << result.output;
+  EXPECT_EQ(Unlike(SavedState(data), played), "");
+  EXPECT_FALSE(fs::exists(data / "damaged"));
+  for (const std::string_view file : {kMainFile, kRoom, kUpperRoom, kCharacters}) {
+    const std::string bytes = *ReadFile(data / file);
+    const Value document = ParseJson(bytes.starts_with("\x1f\x8b") ? Gunzip(bytes) : bytes);
+    EXPECT_TRUE(document["kind"].IsString() && document["checksum"].IsString()) << file;
   }
 }
 

@@ -164,15 +164,18 @@ fs::path DataFolder::PathOf(std::string_view name) const { return root / Normali
 bool DataFolder::Exists(std::string_view name) const {
   if (const auto change = unwritten.find(Normalised(name)); change != unwritten.end()) return change->second != nullptr;
   std::error_code ignored;
-  if (fs::exists(PathOf(name), ignored)) return true;
-  // Set aside, and the game was switched off before the backup had taken its place.
-  return fs::exists(DamagedPath(root, name, 1), ignored) && fs::exists(root / BackupOf(Normalised(name)), ignored);
+  // Every save writes both and every removal removes both, so a backup alone is of a file that was lost: set aside
+  // before the backup had taken its place, or deleted.
+  return fs::exists(PathOf(name), ignored) || fs::exists(root / BackupOf(Normalised(name)), ignored);
 }
 
 std::vector<std::string> DataFolder::List(std::string_view folderName) const {
   const std::string folder = Normalised(folderName);
   std::set<std::string> names;
   CollectFiles<fs::directory_iterator>(root, folder, names);
+  std::set<std::string> backups;
+  CollectFiles<fs::directory_iterator>(root, BackupOf(folder), backups);
+  for (const std::string& backup : backups) names.insert(backup.substr(kBackupFolder.size()));
   for (const auto& [name, bytes] : unwritten) {
     if (!bytes) {
       names.erase(name);
@@ -193,11 +196,18 @@ bool DataFolder::Load(std::string_view fileName, const std::function<void(std::s
   if (!Exists(name)) return false;
   const Found found = LoadFromDisk(name, decode);
   if (found == Found::Good) return true;
+  if (found == Found::Newer) return false;
   // Nothing is written while a file cannot be read, so its backup is only read.
   if (found == Found::Unreadable) return LoadFromDisk(BackupOf(name), decode) == Found::Good;
+  // A missing file was lost, not never made: a fresh one written in its place would go over the backup that holds it.
+  const bool isMissing = found == Found::Missing;
   return LoadFromDisk(BackupOf(name), [&](std::string_view bytes) {
            decode(bytes);
-           Log::Warning("{} is restored from its backup", name);
+           if (isMissing) {
+             Log::Warning("{} is missing; it is restored from its backup", name);
+           } else {
+             Log::Warning("{} is restored from its backup", name);
+           }
            Write(name, std::string(bytes));
          }) == Found::Good;
 }
@@ -219,6 +229,9 @@ DataFolder::Found DataFolder::LoadFromDisk(const std::string& name,
   try {
     decode(*bytes);
     return Found::Good;
+  } catch (const NewerVersionError& failure) {
+    NoteUnreadable(name, failure.what());
+    return Found::Newer;
   } catch (const std::exception& failure) {
     SetAside(name, failure.what());
     return Found::Damaged;
@@ -283,6 +296,40 @@ std::optional<std::string> DataFolder::ReadBackup(std::string_view fileName) {
   return ReadOrNote(name, BackupOf(name));
 }
 
+std::optional<std::string> DataFolder::WeighAgainstBackup(
+    std::string_view fileName, std::string_view bytes, std::optional<bool> holds,
+    const std::function<std::optional<bool>(std::string_view)>& holdsOf) {
+  const std::string name = Normalised(fileName);
+  if (unwritten.contains(name)) return std::nullopt;
+  std::optional<std::string> backup = ReadBackup(name);
+  if (backup == bytes) return std::nullopt;
+  if (holds == true) {
+    // Mended at once, so that it is not found again at every start until the file is saved.
+    if (!backup || KeepDamagedBackup(name, "it is unlike its file, whose checksum holds"))
+      Write(name, std::string(bytes));
+    return std::nullopt;
+  }
+  if (backup && holdsOf(*backup) == true) {
+    throw StorageError(holds == false ? "its checksum does not match what it holds"
+                                      : "it carries no checksum and is unlike its backup, whose checksum holds");
+  }
+  return backup;
+}
+
+bool DataFolder::KeepDamagedBackup(const std::string& name, std::string_view reason) {
+  const std::string backup = BackupOf(name);
+  const fs::path aside = FreeDamagedPath(backup);
+  try {
+    MakeDamagedFolder();
+    if (const auto bytes = ReadFile(root / backup)) WriteFileAtomically(aside, *bytes);
+    Log::Warning("The backup of {} is damaged ({}); it is kept as {}", name, reason, aside.string());
+    return true;
+  } catch (const StorageError& failure) {
+    Log::Error("The backup of {} is damaged ({}) and no copy can be kept: {}", name, reason, failure.what());
+    return false;
+  }
+}
+
 void DataFolder::MakeDamagedFolder() {
   const fs::path folder = root / kDamagedFolderName;
   if (IsTaken(folder) && !IsFolder(folder)) {
@@ -320,8 +367,11 @@ bool DataFolder::Write(std::string_view name, std::string bytes) {
 
 bool DataFolder::Remove(std::string_view fileOrFolder) {
   const std::string target = Normalised(fileOrFolder);
-  std::set<std::string> names{target};
+  std::set<std::string> names{target}, backups;
   CollectFiles<fs::recursive_directory_iterator>(root, target, names);
+  // And what only a backup holds, which would otherwise be read in the file's stead.
+  CollectFiles<fs::recursive_directory_iterator>(root, BackupOf(target), backups);
+  for (const std::string& backup : backups) names.insert(backup.substr(kBackupFolder.size()));
   for (const std::string& name : names) unwritten[name] = nullptr;
   for (auto& [name, bytes] : unwritten) {
     if (IsBelow(name, target)) bytes = nullptr;

@@ -15,6 +15,14 @@
 
 namespace tt {
 
+/// A file saved by a newer version of the game, in a format that this one does not know. It is not damaged, and it is
+/// not read either: it is left as it is, and the game plays on without saving, so that the newer version finds it
+/// whole.
+class NewerVersionError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 /// The folder that holds everything the player has made. Files are named relative to it ("furnRoom/a.data").
 ///
 /// The game may be switched off at any moment, so every change is all or nothing, and each file has a second copy
@@ -40,12 +48,16 @@ class DataFolder {
   /// Where a file is on the disk. Like everything here, throws `StorageError` for a name that leaves the folder.
   std::filesystem::path PathOf(std::string_view name) const;
 
+  /// A file that is missing while its backup is there counts as there: reading it takes the backup.
   bool Exists(std::string_view name) const;
-  /// The names of the files directly in `folder`, each with the folder in front, sorted.
+  /// The names of the files directly in `folder`, each with the folder in front, sorted. As with `Exists`, a file that
+  /// only its backup holds is among them.
   std::vector<std::string> List(std::string_view folder) const;
 
   /// Hands the file's bytes to `decode`, which throws when they are not what it expects. The file is then set aside
-  /// and `decode` runs again on the second copy. False when the file is missing or no copy of it is any good.
+  /// and `decode` runs again on the second copy, which is also read when the file is missing; either is logged, and
+  /// the file is written back at once. False when both copies are missing or no copy of it is any good. When `decode`
+  /// throws `NewerVersionError`, neither copy is touched, and nothing is written for the rest of the run.
   bool Load(std::string_view name, const std::function<void(std::string_view bytes)>& decode);
   /// The bytes as they are, for a file whose content cannot be checked.
   std::optional<std::string> Read(std::string_view name);
@@ -53,6 +65,17 @@ class DataFolder {
   void KeepDamagedCopy(std::string_view name, std::string_view reason);
   /// The file's second copy, for the same reader. Nothing when it is missing or cannot be read.
   std::optional<std::string> ReadBackup(std::string_view name);
+  /// For a reader whose files carry a checksum, called from its `decode`: weighs the copy that it was handed against
+  /// the backup. After a finished save the two are the same, so any difference is damage to one of them. `holds` says
+  /// whether the copy's checksum holds (nothing when it carries none, as files of older versions); `holdsOf` says the
+  /// same of the backup's bytes, false when they cannot be read. A copy whose checksum holds is believed, and a backup
+  /// unlike it is kept under "damaged/" before the next save replaces it. A copy whose checksum fails, beside a backup
+  /// whose checksum holds, makes it throw, so that `Load` sets the copy aside and takes the backup. Otherwise it gives
+  /// the backup's bytes when they differ, for the reader to mend from what it can tell, and nothing when they are the
+  /// same or the copy is not on the disk yet (a save in memory that the disk refused has no backup to match).
+  std::optional<std::string> WeighAgainstBackup(std::string_view name, std::string_view bytes,
+                                                std::optional<bool> holds,
+                                                const std::function<std::optional<bool>(std::string_view)>& holdsOf);
 
   /// Writes a file at once or, inside a `Transaction`, when that commits. When the disk refuses, the old file stays,
   /// the failure is logged and the result is false; the game goes on reading the new bytes, and they are written
@@ -75,7 +98,7 @@ class DataFolder {
   /// The new bytes of each file; null to remove it.
   using Changes = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
 
-  enum class Found { Good, Missing, Damaged, Unreadable };
+  enum class Found { Good, Missing, Damaged, Unreadable, Newer };
 
   DataFolder(std::filesystem::path root, bool isTemporary);
   Found LoadFromDisk(const std::string& name, const std::function<void(std::string_view)>& decode);
@@ -84,6 +107,8 @@ class DataFolder {
   void NoteUnreadable(const std::string& name, std::string_view reason);
   std::filesystem::path FreeDamagedPath(std::string_view name) const;
   void SetAside(const std::string& name, std::string_view reason);
+  /// False when no copy could be kept.
+  bool KeepDamagedBackup(const std::string& name, std::string_view reason);
   /// Moves what stands where a file or a folder of the data folder must go into "damaged/". Throws `StorageError`.
   void ClearWayFor(const std::string& name);
   void MoveAside(const std::string& name, std::string_view what);

@@ -1,6 +1,7 @@
 #include "engine/storage/key_value_file.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/checksum.h"
 #include "engine/storage/data_folder.h"
 
 namespace tt {
@@ -11,6 +12,9 @@ std::string TextOf(const Value& value) {
   while (text.ends_with('\n')) text.pop_back();
   return text;
 }
+
+/// What a key holds when it has lost what it held.
+bool IsEmptied(std::string_view text) { return text == "null" || text == "{}" || text == "[]"; }
 
 }  // namespace
 
@@ -39,7 +43,7 @@ bool KeyValueFile::Load(std::string_view key, const std::function<void(const Val
 
 KeyValueFile::Texts KeyValueFile::BackupTexts() {
   try {
-    return Decode(spare.empty() ? DataFolder::Get().ReadBackup(name).value() : spare);
+    return Decode(spare.empty() ? DataFolder::Get().ReadBackup(name).value() : spare).texts;
   } catch (const std::exception&) {
     return {};
   }
@@ -90,15 +94,39 @@ bool KeyValueFile::LoadBackup(std::string_view key, const std::function<void(con
 
 bool KeyValueFile::Erase(std::string_view key) { return Entries().erase(std::string(key)) == 0 || Save(); }
 
-KeyValueFile::Texts KeyValueFile::Decode(std::string_view bytes) {
+KeyValueFile::Document KeyValueFile::Decode(std::string_view bytes) const {
   if (bytes.size() > kMaxFileSize) throw StorageError(fmt::format("it is larger than {} MB", kMaxFileSize >> 20));
   const Value document = ParseJson(bytes);
   const int64_t version = document["formatVersion"].AsInt();
+  if (version > kFormatVersion) {
+    throw NewerVersionError(fmt::format("it was saved by a newer version of the game, in format {}", version));
+  }
   if (version != kFormatVersion) throw Error("format version {} is not known to this game", version);
   if (!document["values"].IsMap()) throw Error("it holds no values");
-  Texts texts;
-  for (const auto& [key, value] : document["values"].AsMap()) texts[key] = TextOf(value);
-  return texts;
+  Document decoded;
+  for (const auto& [key, value] : document["values"].AsMap()) decoded.texts[key] = TextOf(value);
+  const Value &kind = document["kind"], &checksum = document["checksum"];
+  // Written before files said what they are.
+  if (kind.IsNull() && checksum.IsNull()) return decoded;
+  if (!kind.IsString() || kind.AsString() != name) throw Error("it is no {} but {}", name, ToJson(kind));
+  decoded.isWhole = checksum.IsString() && checksum.AsString() == ChecksumOf(decoded.texts);
+  return decoded;
+}
+
+void KeyValueFile::WriteValues(const Texts& texts, const std::function<void(std::string_view)>& put) {
+  const char* separator = "\n";
+  for (const auto& [key, text] : texts) {
+    put(std::exchange(separator, ",\n"));
+    put(ToJson(key));
+    put(": ");
+    put(text);
+  }
+}
+
+std::string KeyValueFile::ChecksumOf(const Texts& texts) {
+  Checksum checksum;
+  WriteValues(texts, [&](std::string_view piece) { checksum.Add(piece); });
+  return checksum.Text();
 }
 
 KeyValueFile::Texts& KeyValueFile::Entries() {
@@ -106,23 +134,50 @@ KeyValueFile::Texts& KeyValueFile::Entries() {
   if (epoch != folder.Epoch()) {
     entries.clear();
     spare.clear();
+    // Of a version before checksums, or damaged alike in both copies: written again with a checksum that holds.
+    bool lacksAChecksum = false;
     folder.Load(name, [&](std::string_view bytes) {
-      entries = Decode(bytes);
-      const std::string backup = folder.ReadBackup(name).value_or("");
-      if (backup != bytes) spare = backup;
+      Document document = Decode(bytes);
+      const auto isBackupWhole = [&](std::string_view backup) -> std::optional<bool> {
+        try {
+          return Decode(backup).isWhole;
+        } catch (const std::exception&) {
+          return false;
+        }
+      };
+      spare = folder.WeighAgainstBackup(name, bytes, document.isWhole, isBackupWhole).value_or("");
+      entries = std::move(document.texts);
+      lacksAChecksum = document.isWhole != true;
     });
     epoch = folder.Epoch();
+    if (!spare.empty()) {
+      // Not written yet: a reader that checks every key may still take more from the backup as it is on the disk.
+      FillInFromBackup();
+    } else if (lacksAChecksum && !entries.empty()) {
+      Save();
+    }
   }
   return entries;
 }
 
-bool KeyValueFile::Save() {
-  std::string document = fmt::format("{{\"formatVersion\": {}, \"values\": {{", kFormatVersion);
-  const char* separator = "\n";
-  for (const auto& [key, text] : entries) {
-    document.append(std::exchange(separator, ",\n")).append(ToJson(key)).append(": ").append(text);
+void KeyValueFile::FillInFromBackup() {
+  std::string taken;
+  for (const auto& [key, text] : BackupTexts()) {
+    const auto own = entries.find(key);
+    if (IsEmptied(text) || (own != entries.end() && !IsEmptied(own->second))) continue;
+    entries[key] = text;
+    taken += (taken.empty() ? "\"" : ", \"") + key + "\"";
   }
-  document += "\n}}\n";
+  if (taken.empty()) return;
+  DataFolder::Get().KeepDamagedCopy(name,
+                                    fmt::format("{} lost what the backup holds, and are taken from there", taken));
+}
+
+bool KeyValueFile::Save() {
+  std::string document = fmt::format(R"({{"formatVersion": {}, "kind": {}, "checksum": "{}", "values": {{)",
+                                     kFormatVersion, ToJson(name), ChecksumOf(entries));
+  WriteValues(entries, [&](std::string_view piece) { document.append(piece); });
+  document.append("\n}}\n");
   return DataFolder::Get().Write(name, std::move(document));
 }
 

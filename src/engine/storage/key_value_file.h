@@ -13,8 +13,13 @@
 
 namespace tt {
 
-/// Typed values under text keys in one file of the data folder, stored as readable JSON with a format version.
-/// Every change is written at once; a `Transaction` makes several of them one.
+/// Typed values under text keys in one file of the data folder, stored as readable JSON with a format version, the
+/// file's kind (its name) and a checksum of the values. Every change is written at once; a `Transaction` makes several
+/// of them one.
+///
+/// A file of another kind is damaged, and so is one whose checksum fails while its backup's holds: the backup is taken
+/// whole. A file of a version before checksums is read as it is and written again with them; until then, a key that it
+/// lacks or holds empty or null where its backup holds something is taken from the backup.
 class KeyValueFile {
  public:
   static constexpr int kFormatVersion = 1;
@@ -50,7 +55,8 @@ class KeyValueFile {
   bool Erase(std::string_view key);
 
   /// The keys whose value differs in the backup as it was found: what a reader that checks every key may still mend
-  /// from there. None when the backup was the same or is no good as a whole.
+  /// from there. None when the backup was the same or is no good as a whole, and none when a checksum has settled
+  /// which copy to believe.
   std::vector<std::string> KeysUnlikeBackup();
   /// Hands the key's value in the backup as it was found to `decode`. False when it has none or `decode` throws.
   bool LoadBackup(std::string_view key, const std::function<void(const Value&)>& decode);
@@ -59,9 +65,20 @@ class KeyValueFile {
   /// Each value as JSON text: a fraction of the memory of its tree, and a save encodes only what changed.
   using Texts = std::map<std::string, std::string, std::less<>>;
 
+  /// A file as read. `isWhole` is nothing for a file of a version before checksums.
+  struct Document {
+    Texts texts;
+    std::optional<bool> isWhole;
+  };
+
   explicit KeyValueFile(std::string_view name) : name(name) {}
-  static Texts Decode(std::string_view bytes);
+  /// Throws when the bytes are no file of keys of this kind and version.
+  Document Decode(std::string_view bytes) const;
+  /// The values as the file holds them, piece by piece: what its checksum is of.
+  static void WriteValues(const Texts& texts, const std::function<void(std::string_view)>& put);
+  static std::string ChecksumOf(const Texts& texts);
   Texts& Entries();
+  void FillInFromBackup();
   bool Recover(const std::string& key, const std::function<void(const Value&)>& decode);
   /// The backup as it was found, by key; empty when it cannot be read.
   Texts BackupTexts();
@@ -69,8 +86,8 @@ class KeyValueFile {
 
   std::string name;
   Texts entries;
-  /// The backup as it was found, if it differed from the file. A bad value may be met only after the next write has
-  /// copied it over the backup.
+  /// The backup as it was found, if it differed from the file and neither could be believed as a whole. A bad value
+  /// may be met only after the next write has copied it over the backup.
   std::string spare;
   uint64_t epoch = 0;
 };

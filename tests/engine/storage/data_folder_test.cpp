@@ -47,6 +47,14 @@ int StoredGeneration() {
   return generation;
 }
 
+/// The text with its first `from` made `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from << " is not in " << text;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 class DataFolderTest : public testing::Test {
  protected:
   void SetUp() override { StartAfresh(); }
@@ -193,7 +201,7 @@ TEST_F(DataFolderTest, ADamagedFileIsKeptAsideAndItsBackupUsed) {
                                    std::string("\x1f\x8b\0\xff noise", 10),
                                    "[1, 2]",
                                    R"({"formatVersion": 1, "values": 7})",
-                                   R"({"formatVersion": 2, "values": {"place": 9}})",
+                                   R"({"formatVersion": 0, "values": {"place": 9}})",
                                    R"({"formatVersion": 1, "values": {"place": "text", "common": 1}})"};
     int number = 0;
     for (const std::string& damage : damages) {
@@ -205,6 +213,92 @@ TEST_F(DataFolderTest, ADamagedFileIsKeptAsideAndItsBackupUsed) {
       EXPECT_EQ(ReadFile(root / name), whole);
     }
   }
+}
+
+TEST_F(DataFolderTest, AFileOfKeysThatReadsWellButIsUnlikeItsWholeBackupIsDamage) {
+  const std::string whole = *ReadFile(root / kSaveFile);
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } damages[] = {
+      {"missing", [&] { fs::remove(root / kSaveFile); }},
+      {"in the way",
+       [&] {
+         fs::remove(root / kSaveFile);
+         fs::create_directories(root / kSaveFile / "inside");
+       }},
+      {"of another kind",
+       [&] { fs::copy_file(root / "characters.json", root / kSaveFile, fs::copy_options::overwrite_existing); }},
+      {"one bit turned", [&] { WriteAndFlush(root / kSaveFile, Replaced(whole, "\"place\": 1", "\"place\": 3")); }},
+      {"a key emptied", [&] { WriteAndFlush(root / kSaveFile, Replaced(whole, "\"place\": 1", "\"place\": {}")); }},
+      {"a key nulled", [&] { WriteAndFlush(root / kSaveFile, Replaced(whole, "\"place\": 1", "\"place\": null")); }},
+      {"a key removed", [&] { WriteAndFlush(root / kSaveFile, Replaced(whole, "\"common\": 1,\n", "")); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    StartAfresh();
+    DataFolder::Close();
+    damage();
+    const std::optional<std::string> damaged =
+        fs::is_regular_file(root / kSaveFile) ? ReadFile(root / kSaveFile) : std::nullopt;
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view text) {
+      if (level == Log::Level::Warning && text.find(kSaveFile) != std::string_view::npos) warnings.emplace_back(text);
+    });
+    Relaunch();
+    EXPECT_EQ(StoredGeneration(), 1);
+    EXPECT_EQ(ReadFile(root / kSaveFile), whole);
+    EXPECT_FALSE(warnings.empty()) << "unlogged";
+    if (damaged) EXPECT_EQ(ReadFile(root / "damaged" / fmt::format("{}.1", kSaveFile)), damaged);
+  }
+}
+
+TEST_F(DataFolderTest, ADamagedBackupIsKeptAsideAndMendedFromItsFile) {
+  for (const std::string& damage :
+       {std::string("noise"), Replaced(*ReadFile(root / kSaveFile), "\"place\": 1", "\"place\": 3")}) {
+    SCOPED_TRACE(damage);
+    StartAfresh();
+    WriteAndFlush(root / "backup" / kSaveFile, damage);
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      EXPECT_EQ(StoredGeneration(), 1);
+    }
+    EXPECT_EQ(ReadFile(root / "backup" / kSaveFile), ReadFile(root / kSaveFile));
+    EXPECT_EQ(ReadFile(root / "damaged/backup" / fmt::format("{}.1", kSaveFile)), damage);
+    EXPECT_FALSE(fs::exists(root / "damaged/backup" / fmt::format("{}.2", kSaveFile))) << "kept at every start";
+  }
+}
+
+TEST_F(DataFolderTest, AFileOfKeysOfAnOlderVersionIsReadAsItIsAndWrittenAgainWithAChecksum) {
+  // As the version before checksums wrote it, in both copies.
+  const std::string older = "{\"formatVersion\": 1, \"values\": {\n\"common\": 1,\n\"place\": 1\n}}\n";
+  const std::string whole = *ReadFile(root / kSaveFile);
+  ASSERT_NE(older, whole);
+  for (const fs::path& copy : {root / kSaveFile, root / "backup" / kSaveFile}) WriteAndFlush(copy, older);
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 1);
+  EXPECT_EQ(ReadFile(root / kSaveFile), whole);
+  EXPECT_EQ(ReadFile(root / "backup" / kSaveFile), whole);
+  EXPECT_FALSE(fs::exists(root / "damaged"));
+  // Without a checksum to tell, a key that one copy has lost is still seen.
+  WriteAndFlush(root / kSaveFile, Replaced(older, "\"place\": 1", "\"place\": null"));
+  WriteAndFlush(root / "backup" / kSaveFile, older);
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 1);
+  EXPECT_TRUE(fs::exists(root / "damaged" / fmt::format("{}.1", kSaveFile)));
+}
+
+TEST_F(DataFolderTest, AFileOfANewerVersionIsLeftAsItIsAndNothingIsSaved) {
+  const std::string newer = R"({"formatVersion": 2, "kind": "save.json", "values": {"place": {"in": "a new way"}}})";
+  for (const fs::path& copy : {root / kSaveFile, root / "backup" / kSaveFile}) WriteAndFlush(copy, newer);
+  Relaunch();
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Has("place"));
+  EXPECT_TRUE(DataFolder::Get().IsSaveFailing());
+  EXPECT_FALSE(SaveGeneration(2));
+  DataFolder::Close();
+  EXPECT_EQ(ReadFile(root / kSaveFile), newer);
+  EXPECT_EQ(ReadFile(root / "backup" / kSaveFile), newer);
+  EXPECT_FALSE(fs::exists(root / "damaged"));
 }
 
 TEST_F(DataFolderTest, AFileOfKeysLargerThanPlayCanMakeIsKeptAsideAndItsBackupUsed) {
@@ -222,10 +316,19 @@ TEST_F(DataFolderTest, AFileOfKeysLargerThanPlayCanMakeIsKeptAsideAndItsBackupUs
 }
 
 TEST_F(DataFolderTest, AProcessKilledWhileItMendsAFileLosesNothing) {
-  for (int step = 0; WriteAndFlush(root / kSaveFile, "noise"), KilledAtStep(step, StoredGeneration); ++step) {
-    Relaunch();
-    EXPECT_EQ(StoredGeneration(), 1) << step;
-    StartAfresh();
+  const std::string whole = *ReadFile(root / kSaveFile);
+  const std::function<void()> damages[] = {
+      [&] { WriteAndFlush(root / kSaveFile, "noise"); },
+      [&] { fs::remove(root / kSaveFile); },
+      [&] { WriteAndFlush(root / kSaveFile, Replaced(whole, "\"place\": 1", "\"place\": 3")); },
+      [&] { WriteAndFlush(root / "backup" / kSaveFile, "noise"); },
+  };
+  for (size_t number = 0; number < std::size(damages); ++number) {
+    for (int step = 0; damages[number](), KilledAtStep(step, StoredGeneration); ++step) {
+      Relaunch();
+      EXPECT_EQ(StoredGeneration(), 1) << number << " at step " << step;
+      StartAfresh();
+    }
   }
 }
 
@@ -246,10 +349,16 @@ TEST_F(DataFolderTest, WithBothCopiesDamagedTheGameStartsAnewAndLosesNeither) {
 }
 
 TEST_F(DataFolderTest, ARemovedFolderDoesNotComeBackFromItsBackup) {
-  DataFolder::Get().Remove("rooms");
-  Relaunch();
-  EXPECT_EQ(DataFolder::Get().Read(kRoomFile), std::nullopt);
-  EXPECT_FALSE(fs::exists(root / "backup" / kRoomFile));
+  for (const bool isFileLost : {false, true}) {
+    SCOPED_TRACE(isFileLost ? "with a file that only its backup holds" : "whole");
+    StartAfresh();
+    if (isFileLost) fs::remove(root / kRoomFile);
+    EXPECT_THAT(DataFolder::Get().List("rooms"), ElementsAre(kRoomFile));
+    DataFolder::Get().Remove("rooms");
+    Relaunch();
+    EXPECT_EQ(DataFolder::Get().Read(kRoomFile), std::nullopt);
+    EXPECT_FALSE(fs::exists(root / "backup" / kRoomFile));
+  }
 }
 
 TEST_F(DataFolderTest, RefusesASecondGameAndNamesThatLeaveTheFolder) {

@@ -34,6 +34,13 @@ class SaveMending : public ToyTownTest {
     change(*file.Find("values"));
     WriteFileAtomically(MainFile(), ToJson(file));
   }
+  /// Without the kind and the checksum, as a version before them wrote it.
+  static void AsAnOlderVersionWroteIt(const fs::path& path) {
+    Value file = ParseJson(*ReadFile(path));
+    file.Erase("kind");
+    file.Erase("checksum");
+    WriteFileAtomically(path, ToJson(file));
+  }
   static Value& Record(Value& records, int baseId) { return records.Find(std::to_string(baseId))->AsList().front(); }
   bool HasDamagedCopy() const { return fs::exists(data.Path() / "damaged"); }
 };
@@ -70,11 +77,14 @@ TEST_F(SaveMending, DamageInAPlaceThatARunNeverEntersIsMendedBeforeItsBackupIsWr
 
 TEST_F(SaveMending, ARecordThatCannotBeReadComesFromTheBackupOnlyIfTheMainFileHoldsItsIdNowhereElse) {
   const std::string backup = *ReadFile(MainFile());
-  // Since the backup was written, the tray with the apple on it has gone travelling.
+  // Since the backup was written, the tray with the apple on it has gone travelling. Only without checksums can the
+  // backup not be taken whole, as the copy that was saved last.
   Enter(kCatHouse);
   Live(kFirstTray)->node().SetParent(ActivePlace::Get().HostNode());
   Enter(SelectRoom);
   WriteFileAtomically(data.Path() / "backup" / SaveStore::kMainFile, backup);
+  AsAnOlderVersionWroteIt(data.Path() / "backup" / SaveStore::kMainFile);
+  AsAnOlderVersionWroteIt(MainFile());
   DamageMainCopy([](Value& values) {
     Value& room = *values.Find("room-CatHouse");
     room.Set(std::to_string(kTray), Value::List{Value::Map{{"_id", Value(ToValue(kFirstTray))}, {"parPath", 12}}});

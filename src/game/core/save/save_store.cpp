@@ -1,5 +1,8 @@
 #include "game/core/save/save_store.h"
 
+#include <charconv>
+
+#include "engine/storage/checksum.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/gzip.h"
 #include "engine/storage/key_value_file.h"
@@ -149,30 +152,61 @@ void CheckEveryKey(KeyValueFile& file) {
   mend.Commit();
 }
 
+/// What a file of records of its own says it is, beside its records.
+constexpr std::string_view kRoomFileKind = "furnRoom";
+constexpr std::string_view kRoomFilePrefix = "FurnRoomData", kRoomFileSuffix = ".data";
+
+/// The furnished room whose file this is, by the file's number; nothing for a file named otherwise.
+std::optional<std::string> RoomOfFile(std::string_view name) {
+  name = name.substr(name.rfind('/') + 1);
+  if (!name.starts_with(kRoomFilePrefix) || !name.ends_with(kRoomFileSuffix)) return std::nullopt;
+  const std::string_view digits =
+      name.substr(kRoomFilePrefix.size(), name.size() - kRoomFilePrefix.size() - kRoomFileSuffix.size());
+  int number = 0;
+  if (digits.empty() ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr != digits.data() + digits.size())
+    return std::nullopt;
+  return EnumName(static_cast<RoomNameType>(static_cast<int>(RoomNameType::Furn_Home) + number));
+}
+
 void WriteRecords(std::string_view name, Value records) {
   Value document;
   document.Set("formatVersion", KeyValueFile::kFormatVersion);
+  document.Set("kind", kRoomFileKind);
+  if (const std::optional<std::string> room = RoomOfFile(name)) document.Set("room", *room);
+  document.Set("checksum", ChecksumOf(ToJson(records)));
   document.Set("records", std::move(records));
   DataFolder::Get().Write(name, Gzip(ToJson(document, JsonStyle::Readable)));
 }
 
-/// The records of a file of records of its own, as stored. Throws when the file as a whole is no good.
-Value RecordsInFile(std::string_view bytes) {
+/// A file of records of its own, as stored. `isWhole` is nothing for a file of a version before checksums.
+struct RecordFile {
+  Value records;
+  std::optional<bool> isWhole;
+};
+
+/// Throws when the file as a whole is no good, or is not the file of that name.
+RecordFile ReadRecordFileBytes(std::string_view bytes, std::string_view name) {
   const Value document = ParseJson(Gunzip(bytes));
   const int64_t version = document["formatVersion"].AsInt();
+  if (version > KeyValueFile::kFormatVersion) {
+    throw NewerVersionError(fmt::format("it was saved by a newer version of the game, in format {}", version));
+  }
   if (version != KeyValueFile::kFormatVersion) throw Error("format version {} is not known to this game", version);
   if (!document["records"].IsMap()) document["records"].Fail("it holds no records");
-  return document["records"];
+  RecordFile file{document["records"], std::nullopt};
+  const Value &kind = document["kind"], &checksum = document["checksum"];
+  // Written before files said what they are.
+  if (kind.IsNull() && checksum.IsNull()) return file;
+  if (kind != Value(kRoomFileKind)) throw Error("it is no file of a room but {}", ToJson(kind));
+  const std::optional<std::string> room = RoomOfFile(name);
+  if (room && document["room"] != Value(*room))
+    throw Error("it is no file of {} but of {}", *room, ToJson(document["room"]));
+  file.isWhole = checksum.IsString() && checksum.AsString() == ChecksumOf(ToJson(file.records));
+  return file;
 }
 
-Value BackupRecordsOf(std::string_view name) {
-  try {
-    if (const std::optional<std::string> bytes = DataFolder::Get().ReadBackup(name)) return RecordsInFile(*bytes);
-  } catch (const std::exception&) {
-    // A backup that is no good mends nothing.
-  }
-  return Value();
-}
+bool HoldsNoKind(const Value& records) { return !records.IsMap() || records.AsMap().empty(); }
 
 IdSet IdsOfMainFile() {
   IdSet ids;
@@ -252,20 +286,48 @@ std::vector<Id> ReadIdsOfKey(std::string_view key) {
 }
 
 std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
+  DataFolder& folder = DataFolder::Get();
   std::optional<SaveDataDic> records;
   Value stored;
   Mending mending;
-  DataFolder::Get().Load(name, [&](std::string_view bytes) {
-    stored = RecordsInFile(bytes);
-    mending = MendRecords(stored, BackupRecordsOf(name), IdsOfMainFile);
+  bool lacksAChecksum = false;
+  folder.Load(name, [&](std::string_view bytes) {
+    RecordFile file = ReadRecordFileBytes(bytes, name);
+    const auto isBackupWhole = [&](std::string_view backup) -> std::optional<bool> {
+      try {
+        return ReadRecordFileBytes(backup, name).isWhole;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    // Only when neither copy can be believed as a whole: the file holds no checksum, or both fail theirs.
+    Value backup;
+    const std::optional<std::string> unlike = folder.WeighAgainstBackup(name, bytes, file.isWhole, isBackupWhole);
+    if (unlike) {
+      try {
+        backup = ReadRecordFileBytes(*unlike, name).records;
+      } catch (const std::exception&) {
+        // A backup that is no good mends nothing.
+      }
+    }
+    stored = std::move(file.records);
+    // Of a version before checksums, or damaged alike in both copies; when the copies differ, only what was mended.
+    lacksAChecksum = file.isWhole != true && !unlike;
+    mending = MendRecords(stored, backup, IdsOfMainFile);
     if (mending.isDamaged) {
       Log::Warning("{} is damaged; records taken from the backup: {}, lost: {}", name, mending.taken, mending.lost);
-      DataFolder::Get().KeepDamagedCopy(name, "it holds records that cannot be read");
+      folder.KeepDamagedCopy(name, "it holds records that cannot be read");
+    } else if (HoldsNoKind(stored) && !HoldsNoKind(backup)) {
+      // A room always holds its root, so an empty one has lost everything.
+      stored = backup;
+      mending.isDamaged = true;
+      folder.KeepDamagedCopy(name, "it holds no records, and its backup does");
     }
     records = ReadRecords(stored);
   });
-  // At once, as for the main file: the room's backup could otherwise be written over before the room is saved.
-  if (mending.isDamaged && records) WriteRecords(name, std::move(stored));
+  // At once, as for the main file: the room's backup could otherwise be written over before the room is saved. A file
+  // of an older version is written again with its checksum.
+  if ((mending.isDamaged || lacksAChecksum) && records) WriteRecords(name, std::move(stored));
   return records;
 }
 
