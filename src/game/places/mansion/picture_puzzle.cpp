@@ -65,7 +65,15 @@ void Qob_JieMiTool::ShowSolved(bool solved) {
   if (lockPic) lockPic->SetActive(!solved);
   if (unlockPic) unlockPic->SetActive(solved);
   if (jieMiVessel) jieMiVessel->node().SetActive(!solved);
-  if (pictureBtn) pictureBtn->canClick = solved;
+  SetPictureAnswers(solved);
+}
+
+// Until it is whole the picture has nothing to answer a tap with, so it takes no touch and a finger on it pans the
+// view.
+void Qob_JieMiTool::SetPictureAnswers(bool answers) {
+  if (!pictureBtn) return;
+  pictureBtn->canClick = answers;
+  pictureBtn->canTouch = answers;
 }
 
 void Qob_JieMiTool::JieMiFun() {
@@ -77,7 +85,7 @@ void Qob_JieMiTool::JieMiFun() {
   if (unlockPic) unlockPic->SetActive(true);
   if (jieMiVessel) jieMiVessel->node().SetActive(false);
   DelayCall(this, kRiseDelay, [this] {
-    if (pictureBtn) pictureBtn->canClick = true;
+    SetPictureAnswers(true);
     isOpen = true;
     SwitchPictureFun();
   });

@@ -57,6 +57,7 @@ class Qob_JieMiTool : public BasicEntity {
 
  private:
   void ShowSolved(bool solved);
+  void SetPictureAnswers(bool answers);
 
   Ref<MyCollButton> pictureBtn;
   Tween slide;
