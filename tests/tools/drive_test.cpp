@@ -120,6 +120,14 @@ tap-all)");
   EXPECT_TRUE(answered.succeeded) << answered.output;
 }
 
+TEST_F(DriveTest, TapAllGoesOnPastATapThatOpensAFullScreenPanel) {
+  // The ball in the middle of the workshop opens the maker, after a loading of its own; the mirror that is made silent
+  // here lies beyond it.
+  const ToolResult result = Drive("goto MakeMermaidRoom\nset shellMirror touchDownSoundType none\ntap-all");
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_THAT(result.output, AllOf(HasSubstr(" 1 of "), HasSubstr("GroundLine/shellMirror[0]")));
+}
+
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {
   const ToolResult result = Drive("goto SCRoomTest\nstats 3 bare\nshot screen.png", "--size 800x600");
   ASSERT_TRUE(result.succeeded) << result.output;

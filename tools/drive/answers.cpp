@@ -29,6 +29,7 @@
 #include "game/touch/move_cam.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
+#include "game/travel/rect_move_cam.h"
 
 namespace tt {
 namespace {
@@ -45,7 +46,8 @@ constexpr int kQuietFrames = 18;
 constexpr int kAnswerFrames = 60;
 // Neighbouring stops of the camera overlap by the rest of the view.
 constexpr float kStopShare = 0.8f;
-constexpr float kLongestLoading = 60;
+// How long a panel that a tap opened is given to lead on by itself, as a ride's does to the next place.
+constexpr float kLeadingOnSeconds = 2;
 constexpr int kMostStops = 64;
 constexpr int kMostMisses = 3;
 constexpr float kLeastStep = 0.01f;
@@ -165,8 +167,10 @@ std::vector<Candidate> Reachable() {
           const Ref<ITouchItem> item = node.Get<ITouchItem>();
           if (!item || !item->this_Coll2D() || !item->this_Coll2D()->IsActive()) return;
           const std::string key = fmt::format("{}[{}]", node.Path(), seen[node.Path()]++);
-          // The panels' buttons, the back button and the drawer are checked elsewhere.
-          if (!IsOnScreenLayer(node) && ReachablePoint(*item)) found.push_back({item, key});
+          // The panels' buttons, the back button and the drawer are checked elsewhere. What a finger drags the view
+          // of a tall place with lies behind everything and answers a drag, not a tap.
+          if (IsOnScreenLayer(node) || node.Get<CM_RectMoveCam>()) return;
+          if (ReachablePoint(*item)) found.push_back({item, key});
         },
         Search::ActiveOnly);
   }
@@ -292,14 +296,26 @@ class Tapper {
     return answer;
   }
 
-  // Back to the place as it was before the tap: panels shut, the place itself, and the view where it stood.
+  // Back to the place as it was before the tap, and on with the rest of it: panels shut, the place itself, and the
+  // view where it stood. What a tap sets going may take a while to come out: a bus drives off before its ride's panel
+  // comes up, and the maker opens after a loading of its own. A panel that leads on by itself, as the ride does to the
+  // next place, is let do so, and the place come back to as from any other door.
   void Recover(bool pans, float x, const std::vector<Ref<UIBase>>& panels) {
+    Settle(driver);
+    const auto hasNewPanel = [&] {
+      return std::ranges::any_of(GameUI::uiIns_List(),
+                                 [&](const Ref<UIBase>& panel) { return !std::ranges::count(panels, panel); });
+    };
+    driver.WaitUntil([&] { return !hasNewPanel() || !IsSettled() || ActivePlace::Get().roomType != home; },
+                     kLeadingOnSeconds);
+    Settle(driver);
+    ShutPanels(driver, kFinger, panels);
     for (const Ref<UIBase>& panel : std::vector(GameUI::uiIns_List())) {
       if (!std::ranges::count(panels, panel)) GameUI::HideUI(panel);
     }
     if (const Ref<InterAnimBan> motions = World::FindComponent<InterAnimBan>(); motions && motions->isOpenedBan)
       motions->CloseBan();
-    if (!driver.WaitUntil(IsSettled, kLongestLoading)) throw Error("the game did not settle after a tap");
+    Settle(driver);
     if (ActivePlace::Get().roomType != home) {
       DontDestory::LoadScene(home, true);
       Settle(driver);

@@ -30,10 +30,6 @@ constexpr float kAimedShare = 0.85f;
 constexpr float kCancelledShare = 0.02f;
 constexpr int kFramesInOneView = 4 * Time::kStepsPerSecond;
 constexpr float kLongestLoading = 60;
-/// A panel's own ways back, by the names its templates give them.
-constexpr std::array<std::string_view, 6> kWaysBack{"btnBack", "back", "Back_Btn", "closeBtn", "close", "btnClose"};
-/// Panels that open others in turn are shut one at a time.
-constexpr int kMostPanelsShut = 4;
 /// The edit and done button of a furnished room's decoration board.
 constexpr std::string_view kDecorateButton = "furnShowBtn";
 /// Long enough for the board to slide in, or for everybody to come back after done.
@@ -63,7 +59,7 @@ class Monkey {
     // the place would change under the script's next line.
     if (!roams) {
       driver.WaitUntil(IsSettled, kLongestLoading);
-      ShutPanels();
+      ShutPanels(driver, kFirstFinger);
     }
     if (HasStrayed() && driver.WaitUntil(IsSettled, kLongestLoading)) {
       DontDestory::LoadScene(home, true);
@@ -144,31 +140,6 @@ class Monkey {
       Touches::Release(kFirstFinger);
       driver.Step(static_cast<int>(kDecorateSeconds * Time::kStepsPerSecond));
     }
-  }
-
-  /// Goes back out of each panel that is showing, by its own way back, as a child would.
-  void ShutPanels() {
-    for (int shut = 0; shut < kMostPanelsShut; ++shut) {
-      const Ref<Node> wayBack = OpenPanelsWayBack();
-      if (!wayBack) return;
-      Touches::Press(kFirstFinger, CameraOf(*wayBack).WorldToScreen(TouchPointOf(*wayBack)));
-      driver.Step();
-      Touches::Release(kFirstFinger);
-      driver.WaitUntil([&] { return !wayBack || !wayBack->ActiveInHierarchy(); }, kLongestLoading);
-      Settle(driver);
-    }
-  }
-
-  static Ref<Node> OpenPanelsWayBack() {
-    for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
-      if (!panel || !panel->node().ActiveInHierarchy()) continue;
-      for (const std::string_view name : kWaysBack) {
-        const Ref<Node> found = panel->node().Find(name);
-        const Ref<Button> button = found ? found->Get<Button>() : nullptr;
-        if (button && found->ActiveInHierarchy() && button->interactable) return found;
-      }
-    }
-    return nullptr;
   }
 
   bool HasStrayed() const { return !roams && home != RoomNameType::None && ActivePlace::Get().roomType != home; }

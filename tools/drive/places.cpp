@@ -1,11 +1,14 @@
 #include "drive/places.h"
 
 #include <algorithm>
+#include <array>
 
 #include "drive/catalogue.h"
 #include "drive/checks.h"
 #include "drive/targets.h"
+#include "engine/device/touches.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/core/save/save_manager.h"
@@ -22,6 +25,10 @@ namespace tt {
 namespace {
 
 constexpr float kLongestLoading = 60;
+/// A panel's own ways back, by the names its templates give them.
+constexpr std::array<std::string_view, 6> kWaysBack{"btnBack", "back", "Back_Btn", "closeBtn", "close", "btnClose"};
+/// Panels that open others in turn are shut one at a time.
+constexpr int kMostPanelsShut = 4;
 
 // Why the game is not ready for a touch; empty when it is.
 std::string_view Unsettled() {
@@ -34,6 +41,18 @@ std::string_view Unsettled() {
   if (title && title->IsPreparing() && GameUI::uiIns_List().empty()) return "the title has no start button yet";
   if (!TouchFrame::Instance().allTouchCanUse) return "input is still off";
   return {};
+}
+
+Ref<Node> OpenPanelsWayBack(const std::vector<Ref<UIBase>>& leave) {
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+    if (!panel || !panel->node().ActiveInHierarchy() || std::ranges::count(leave, panel)) continue;
+    for (const std::string_view name : kWaysBack) {
+      const Ref<Node> found = panel->node().Find(name);
+      const Ref<Button> button = found ? found->Get<Button>() : nullptr;
+      if (button && found->ActiveInHierarchy() && button->interactable) return found;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -55,6 +74,18 @@ void LookAt(Driver& driver, float x, std::optional<float> y) {
   if (y) camera.PlaceAtY(*y);
   camera.ForceTouchUp(false);  // A glide under way would carry the view off again.
   driver.Step();
+}
+
+void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave) {
+  for (int shut = 0; shut < kMostPanelsShut; ++shut) {
+    const Ref<Node> wayBack = OpenPanelsWayBack(leave);
+    if (!wayBack) return;
+    Touches::Press(finger, CameraOf(*wayBack).WorldToScreen(TouchPointOf(*wayBack)));
+    driver.Step();
+    Touches::Release(finger);
+    driver.WaitUntil([&] { return !wayBack || !wayBack->ActiveInHierarchy(); }, kLongestLoading);
+    Settle(driver);
+  }
 }
 
 namespace {

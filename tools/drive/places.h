@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "drive/driver.h"
+#include "game/shell/ui_base.h"
 
 namespace tt {
 
@@ -14,5 +16,8 @@ bool CanPan();
 /// Moves the view as near to that x as the place allows.
 /// In a place that pans up and down, `y` brings that height into the middle of the view as well.
 void LookAt(Driver& driver, float x, std::optional<float> y = {});
+/// Goes back out of each panel that is showing, by its own way back, as a child would, tapping with that finger.
+/// Those in `leave` stay open, as do those without a way back.
+void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave = {});
 
 }  // namespace tt
