@@ -141,6 +141,11 @@ Vec3 TevCreateRoleVessel::LandingPoint() const {
   return {Random::Range(low.x, high.x), Random::Range(low.y, high.y), 0};
 }
 
+Rect TevCreateRoleVessel::LandingArea() const {
+  const Vec2 low(ld->Position()), high(ru->Position());
+  return {glm::min(low, high), glm::max(low, high)};
+}
+
 void TevCreateRoleVessel::SparkleAt(Vec3 point) {
   if (!part) return;
   part->node().SetPosition(point);

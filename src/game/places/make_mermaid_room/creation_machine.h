@@ -37,6 +37,8 @@ class TevCreateRoleVessel : public Component, public IMadeArrivals {
   void Disable();
   /// Where a carried character lands: somewhere in the box between the two corners.
   Vec3 LandingPoint() const;
+  /// That box, in the world.
+  Rect LandingArea() const;
   /// Replays the landing sparkle on her.
   void SparkleAt(Vec3 point);
 
