@@ -128,6 +128,15 @@ TEST_F(DriveTest, TapAllGoesOnPastATapThatOpensAFullScreenPanel) {
   EXPECT_THAT(result.output, AllOf(HasSubstr(" 1 of "), HasSubstr("GroundLine/shellMirror[0]")));
 }
 
+TEST_F(DriveTest, ALargePictureWhoseTapAnotherTapAreaTakesIsNamed) {
+  // The stop's bubbles, with a tap area as wide as the view, take the taps on the sign's bus picture under them.
+  const ToolResult taken =
+      Drive("goto FishBus\nlook Mermaid/signL\nset Mermaid/bubbles BoxCollider.size 30,12\nexpect pictures-answer");
+  EXPECT_FALSE(taken.succeeded);
+  EXPECT_THAT(taken.output, HasSubstr("FishBus/Mermaid/signL at -9.00,"));
+  EXPECT_THAT(taken.output, HasSubstr("taken by FishBus/Mermaid/bubbles"));
+}
+
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {
   const ToolResult result = Drive("goto SCRoomTest\nstats 3 bare\nshot screen.png", "--size 800x600");
   ASSERT_TRUE(result.succeeded) << result.output;

@@ -8,17 +8,25 @@
 #include <optional>
 #include <set>
 
+#include "drive/checks.h"
 #include "drive/fields.h"
+#include "drive/pictures.h"
 #include "drive/places.h"
 #include "drive/targets.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/device/touches.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/characters/character_data.h"
+#include "game/characters/humanoid.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/core/entity/entity_base.h"
@@ -30,6 +38,7 @@
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 #include "game/travel/rect_move_cam.h"
+#include "game/vessels/vessel.h"
 
 namespace tt {
 namespace {
@@ -177,6 +186,143 @@ std::vector<Candidate> Reachable() {
   return found;
 }
 
+/// A picture this big or more, both ways, is one a child would take for something to tap.
+constexpr float kLargePicture = 1.5f;
+
+/// The pictures of the place in view that are large enough to be tapped for themselves: each drawn by its own node.
+std::vector<Ref<Renderer>> LargePicturesInView() {
+  std::vector<Ref<Renderer>> found;
+  const Ref<Node> place = ActivePlace::Get().root;
+  if (!place || !SceneProperty::MainCam()) return found;
+  const Rect view = SceneProperty::MainCam()->View();
+  for (const Ref<Renderer>& renderer : place->GetAllBelow<Renderer>()) {
+    if (!renderer->IsActive() || IsOnScreenLayer(renderer->node()) || renderer->node().GetAbove<Humanoid>()) continue;
+    const Ref<Skeleton> skeleton = renderer.As<Skeleton>();
+    const Rect bounds = skeleton ? skeleton->PosedBounds() : renderer->Bounds();
+    if (bounds.Width() >= kLargePicture && bounds.Height() >= kLargePicture && view.Overlaps(bounds))
+      found.push_back(renderer);
+  }
+  return found;
+}
+
+/// What answers a tap on the picture, by its own collider or its owner's; none for scenery.
+Ref<ITouchItem> TapOwnerOf(Node& picture) {
+  for (Ref<Node> node = picture; node && !IsPlace(*node); node = node->Parent()) {
+    const Ref<ITouchItem> item = node->Get<ITouchItem>();
+    if (item && item->canTouch && item->this_Coll2D() && item->this_Coll2D()->IsActive()) return item;
+  }
+  return {};
+}
+
+bool IsWithin(Node& node, Node& owner) {
+  for (Ref<Node> at = node; at; at = at->Parent()) {
+    if (at.get() == &owner) return true;
+  }
+  return false;
+}
+
+/// Points across a picture at which a child might tap it: five along its longer side, in three rows.
+std::vector<Vec2> TapPointsOn(const Rect& bounds) {
+  constexpr int kAlong = 5, kAcross = 3;
+  const bool isWide = bounds.Width() >= bounds.Height();
+  std::vector<Vec2> points;
+  for (int along = 0; along < kAlong; ++along) {
+    for (int across = 0; across < kAcross; ++across) {
+      const Vec2 share{(along + 0.5f) / kAlong, (across + 0.5f) / kAcross};
+      points.push_back(bounds.min + bounds.Size() * (isWide ? share : Vec2(share.y, share.x)));
+    }
+  }
+  return points;
+}
+
+/// Large pictures that a neighbour's tap area still reaches over, and large seats that still take nobody, place by
+/// place, until those places are laid out afresh: each is left out of the check there, and any other still fails it.
+const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
+    // The fish bowl's and the pompom's, on the cat tree.
+    {"CatHouse", {"garden/wall/houseTail"}},
+    // The lilac eye shadow's, on the counter before it.
+    {"DressupStore", {"beauty/wall/rightMirror"}},
+    // The card that a map pin raises, the next pin's.
+    {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
+    // The microphone's.
+    {"Mall", {"dining/shellPhone"}},
+    // The watering can's, on the floor before it.
+    {"Mansion", {"Home1_Old/Fountain"}},
+    // The hall's bubbles'.
+    {"MermaidHouse", {"tankHall/wall/jellyLamp"}},
+    // The dress's, hanging on the wardrobe.
+    {"MyHome", {"bedroom/ClosetDoor"}},
+    // The chute's tap's, the parasol's, the glow jelly's and the oven mitt's; and the chute's funnel takes nobody let
+    // go over it.
+    {"RabbitHouse1",
+     {"garden/wall/blower", "garden/wall/blower/bubbles", "garden/wall/weed", "kitchen/wall/hood/running/hoodLight",
+      "Chute/funnel"}},
+    // The vase's.
+    {"SeabedPalace", {"hall/banner3"}},
+    // The sun coral's.
+    {"SeleFurnRoom", {"towerFarRight/towerFarRight"}},
+    // The kelp's, the shipwreck's and the theatre's door's.
+    {"SelectRoom", {"Town/Deep/Diver", "Town/Kelp1", "Town/terrace5/SeabedPalace/HubEntrance"}},
+    // The stage lamp's.
+    {"Theater", {"Theater2/StageSets/drapeR"}},
+};
+
+bool IsStillTaken(Node& node) {
+  const auto still = kStillTaken.find(EnumName(ActivePlace::Get().roomType));
+  const std::string path = node.Path();
+  return still != kStillTaken.end() &&
+         std::ranges::any_of(still->second, [&](std::string_view known) { return path.ends_with(known); });
+}
+
+/// Where a large picture with a tap of its own is drawn but a tap there goes to something else that is not drawn there,
+/// whose tap area reaches over it.
+std::vector<std::string> PicturesTakenFrom() {
+  std::vector<std::string> taken;
+  const Rect screen{Vec2(0), Screen::Size()};
+  for (const Ref<Renderer>& picture : LargePicturesInView()) {
+    const Ref<ITouchItem> owner = TapOwnerOf(picture->node());
+    if (!owner || WandersByItself(picture->node()) || IsStillTaken(picture->node())) continue;
+    const Ref<Skeleton> skeleton = picture.As<Skeleton>();
+    for (const Vec2& point : TapPointsOn(skeleton ? skeleton->PosedBounds() : picture->Bounds())) {
+      const Vec2 onScreen = SceneProperty::MainCam()->WorldToScreen(point);
+      if (!screen.Contains(onScreen) || !IsDrawnAt(picture->node(), point)) continue;
+      const Ref<ITouchItem> taker = TakerAt(onScreen);
+      // A character, or what swims about, is in front of it only for a while; what drags a tall place's view lies
+      // behind everything.
+      if (!taker || taker == owner || IsWithin(taker->TouchNode(), owner->TouchNode()) ||
+          IsWithin(owner->TouchNode(), taker->TouchNode()) || taker->TouchNode().GetAbove<Humanoid>() ||
+          WandersByItself(taker->TouchNode()) || taker->TouchNode().Get<CM_RectMoveCam>() ||
+          IsDrawnAt(taker->TouchNode(), point))
+        continue;
+      taken.push_back(fmt::format("{} at {:.2f},{:.2f}, taken by {}", picture->node().Path(), point.x, point.y,
+                                  taker->TouchNode().Path()));
+      break;
+    }
+  }
+  return taken;
+}
+
+/// The seats in view that are as large as a picture a child would take for something to sit in, and would take her:
+/// the workshop's conch and travel chair, a throne, a bed. What has a tap of its own is tapped already.
+std::vector<Ref<Vessel>> LargeSeatsInView(Goods& sitter) {
+  std::vector<Ref<Vessel>> found;
+  const Ref<Node> place = ActivePlace::Get().root;
+  if (!place || !SceneProperty::MainCam()) return found;
+  const Rect view = SceneProperty::MainCam()->View();
+  for (const Ref<Vessel>& vessel : place->GetAllBelow<Vessel>()) {
+    const Ref<Collider> collider = vessel->this_Coll2D();
+    if (!vessel->IsActive() || !collider || !collider->IsActive() || vessel->node().GetAbove<Humanoid>()) continue;
+    const Rect bounds = collider->Bounds();
+    const bool isLarge = bounds.Width() >= kLargePicture && bounds.Height() >= kLargePicture;
+    // One that somebody sits in already is left to her.
+    const bool isFree = vessel->GoodsInside().empty();
+    if (isLarge && isFree && view.Contains(bounds.Center()) && !TapOwnerOf(vessel->node()) &&
+        vessel->CanInVessel(sitter))
+      found.push_back(vessel);
+  }
+  return found;
+}
+
 class Tapper {
  public:
   explicit Tapper(Driver& driver) : driver(driver) {}
@@ -195,10 +341,20 @@ class Tapper {
     } else {
       TapRow(pans);
     }
+    std::vector<std::string> faults;
     if (!silent.empty()) {
-      throw Error("{} of {} touchable things answer a tap with nothing: {}", silent.size(), tried.size(),
-                  fmt::join(silent, ", "));
+      faults.push_back(fmt::format("{} of {} touchable things answer a tap with nothing: {}", silent.size(),
+                                   tried.size(), fmt::join(silent, ", ")));
     }
+    if (!covered.empty()) {
+      faults.push_back(fmt::format("{} large pictures do not answer a tap on them, which another tap area takes: {}",
+                                   covered.size(), fmt::join(covered, "; ")));
+    }
+    if (!unseated.empty()) {
+      faults.push_back(
+          fmt::format("{} large seats take nobody let go over them: {}", unseated.size(), fmt::join(unseated, ", ")));
+    }
+    if (!faults.empty()) throw Error("{}", fmt::join(faults, "\n  "));
   }
 
  private:
@@ -208,6 +364,10 @@ class Tapper {
       const Rect view = SceneProperty::MainCam()->View();
       const float x = view.Center().x;
       TapAllAt(pans, x);
+      // The pictures are looked at as the taps leave them: what a child finds hidden about the place, a piece of a
+      // puzzle, has been found by then.
+      NoteTakenPictures();
+      SeatOnLargeSeats(pans, x);
       if (!pans) break;
       LookAt(driver, x + kStopShare * view.Width(), rowY);
       if (SceneProperty::MainCam()->View().Center().x <= x + kLeastStep) break;
@@ -228,6 +388,44 @@ class Tapper {
       // One that moves about is tried again where it is found next, a few times.
       if (answer == kOutOfReach && ++missed[untried->key] < kMostMisses) tried.erase(untried->key);
       Recover(pans, x, panels);
+    }
+  }
+
+  void NoteTakenPictures() {
+    for (const std::string& each : PicturesTakenFrom()) {
+      if (std::ranges::count(covered, each) == 0) covered.push_back(each);
+    }
+  }
+
+  // A large seat with no tap of its own, as the workshop's conch and travel chair, answers whoever is put on it: the
+  // chosen character is let go over its middle, and must be taken in or answered. She is put back afterwards.
+  void SeatOnLargeSeats(bool pans, float x) {
+    const Ref<Orc> sitter = OrcRoster::GetOrc(CharacterData::currentId);
+    if (!sitter) return;
+    for (const Ref<Vessel>& seat : LargeSeatsInView(*sitter)) {
+      if (IsStillTaken(seat->node()) || !seatsTried.insert(seat->node().Path()).second) continue;
+      const std::vector<Ref<UIBase>> panels = GameUI::uiIns_List();
+      const Snapshot before = Take(&seat->node());
+      const Vec3 wasAt = sitter->pos();
+      const Ref<Vessel> wasIn = sitter->parentVessel;
+      sitter->SetPos(Vec3(TouchPointOf(seat->node()), 0));
+      sitter->HitVessel();
+      const bool answered = driver.WaitUntil(
+          [&] {
+            // A seat may hand her on to another of the same thing, as a playhouse's roof does to its floor.
+            const Ref<Node> thing = seat ? seat->node().Parent() : nullptr;
+            return !seat || !sitter || (sitter->parentVessel && IsWithin(sitter->parentVessel->node(), *thing)) ||
+                   Changed(before, Take(&seat->node()), {});
+          },
+          static_cast<float>(kAnswerFrames) / Time::kStepsPerSecond);
+      Log::Debug("{} takes a sitter: {}", seat->node().Path(), answered);
+      if (!answered) unseated.push_back(seat->node().Path());
+      Recover(pans, x, panels);
+      if (!sitter || ActivePlace::Get().roomType != home) return;
+      sitter->OutVessel(true);
+      sitter->SetPos(wasAt);
+      wasIn ? wasIn->InVessel(*sitter) : sitter->HitVessel();
+      driver.Step(kAnswerFrames);
     }
   }
 
@@ -330,7 +528,17 @@ class Tapper {
   std::set<std::string> tried;
   std::map<std::string, int> missed;
   std::vector<std::string> silent;
+  std::vector<std::string> covered;
+  std::set<std::string> seatsTried;
+  std::vector<std::string> unseated;
 };
+
+/// `expect pictures-answer`: in the view as it is, no large picture with a tap of its own has its tap taken by another.
+Verdict PicturesAnswer(Driver&, Words&) {
+  const std::vector<std::string> taken = PicturesTakenFrom();
+  return {taken.empty(), taken.empty() ? "each answers for itself" : fmt::format("{}", fmt::join(taken, "; "))};
+}
+DRIVE_CHECK("pictures-answer", PicturesAnswer);
 
 void TapAll(Driver& driver, Words&) {
   Settle(driver);

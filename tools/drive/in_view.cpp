@@ -21,14 +21,10 @@
 #include "game/characters/orc_roster.h"
 #include "game/characters/roles_switcher.h"
 #include "game/core/active_place.h"
-#include "game/places/full_dress_shop/shop_props.h"
-#include "game/places/hub/background_life.h"
 #include "game/places/make_mermaid_room/creation_machine.h"
-#include "game/places/sele_furn_room/sele_furn_room.h"
 #include "game/props/home/play_entrances.h"
 #include "game/shell/fish_bus_stop.h"
 #include "game/shell/room_base.h"
-#include "game/shell/scenery.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
@@ -117,11 +113,7 @@ std::vector<Ref<ITouchItem>> TouchableInView(bool anywhere = false) {
   place->Visit(
       [&](Node& node) {
         const Ref<ITouchItem> item = node.Get<ITouchItem>();
-        // What swims across the screen, potters about its spot, or floats round its path (the gown shop's bubbles)
-        // passes under the buttons, or behind somebody, as it goes, and out again.
-        if (!item || !item->canTouch || node.GetAbove<Swimmer>() || node.GetAbove<Qob_BgSwimFish>() ||
-            node.GetAbove<SeF_FishSwim>() || node.GetAbove<CircumSphere>())
-          return;
+        if (!item || !item->canTouch || WandersByItself(node)) return;
         const Vec2 point = CameraOf(node).WorldToScreen(TouchPointOf(node));
         if ((anywhere || screen.Contains(point)) && std::ranges::count(TouchFrame::ItemsAt(point), item))
           found.push_back(item);

@@ -10,6 +10,7 @@
 #include "allocations/allocation_count.h"
 #include "bare_sprites/bare_sprites.h"
 #include "drive/checks.h"
+#include "drive/pictures.h"
 #include "drive/targets.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
@@ -48,6 +49,23 @@ Pixels PhotographAlone(Node& subject, const Rect& area, float pixelsPerUnit) {
   World::FlushDestroyed();
   return pixels;
 }
+
+}  // namespace
+
+bool IsDrawnAt(Node& subject, Vec2 worldPoint) {
+  // A square a tenth of a unit across, four pixels, any of which shows it.
+  constexpr float kSide = 0.1f, kPixelsPerUnit = 20;
+  constexpr int kLeastDifference = 8;
+  const Pixels pixels = PhotographAlone(subject, {worldPoint - kSide / 2, worldPoint + kSide / 2}, kPixelsPerUnit);
+  const auto channel = [](float share) { return static_cast<int>(std::lround(share * 255)); };
+  return std::ranges::any_of(pixels.data, [&](const Rgba& pixel) {
+    return std::abs(pixel.r - channel(kBackground.r)) + std::abs(pixel.g - channel(kBackground.g)) +
+               std::abs(pixel.b - channel(kBackground.b)) >=
+           kLeastDifference;
+  });
+}
+
+namespace {
 
 void Save(Words& words, const Pixels& pixels) {
   WriteFileAtomically(std::filesystem::absolute(words.Next("a file")), EncodePng(pixels));

@@ -12,6 +12,12 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/canvas.h"
 #include "game/core/entity/entity_base.h"
+#include "game/places/full_dress_shop/shop_props.h"
+#include "game/places/hub/background_life.h"
+#include "game/places/sele_furn_room/sele_furn_room.h"
+#include "game/props/cruiser.h"
+#include "game/props/parallax.h"
+#include "game/shell/scenery.h"
 #include "game/touch/touch_sign.h"
 
 namespace tt {
@@ -115,6 +121,11 @@ Vec2 TouchPointOf(Node& node) {
   if (const Ref<UiRect> rect = node.Get<UiRect>()) return rect->WorldArea().Center();
   if (const std::optional<Rect> shown = ShownBounds(node)) return shown->Center();
   return node.Position();
+}
+
+bool WandersByItself(Node& node) {
+  return node.GetAbove<Swimmer>() || node.GetAbove<Cruiser>() || node.GetAbove<Qob_BgSwimFish>() ||
+         node.GetAbove<SeF_FishSwim>() || node.GetAbove<CircumSphere>() || node.GetAbove<SunTfMove>();
 }
 
 Camera& MainCamera() {

@@ -28,6 +28,9 @@ std::optional<Rect> ShownBounds(Node& node);
 Camera& MainCamera();
 /// The camera through which the object is seen.
 Camera& CameraOf(Node& node);
+/// Whether it swims across the screen, potters about its spot, floats round its path (the gown shop's bubbles), or
+/// crosses the sky, and so passes under buttons, or behind somebody, as it goes, and out again.
+bool WandersByItself(Node& node);
 /// Whether it is on a panel or a camera of its own, which stay put on the screen when the view moves.
 bool IsOnScreenLayer(Node& node);
 
