@@ -194,7 +194,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
     {"Mansion", {"Home1_Old/Hob/knob"}},
     {"MermaidHouse", {"tankHall/wall/coralLamp"}},
-    {"MyHome", {"nursery/signal", "MilkStation/top/milkTin", "HighChair/seat/babySunny"}},
     {"Preschool",
      {"classroom/easel/potRed", "classroom/easel/potBlue", "classroom/easel/potYellow", "classroom/easel/potGreen",
       "classroom/easel/rubber", "garden/wall/sunflower"}},
