@@ -193,7 +193,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
     {"FishBus", {"Mermaid/signL", "FishBus/z_car_left/lever", "FishBus/z_car_right/front"}},
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
     {"Mansion", {"Home1_Old/Hob/knob"}},
-    {"MermaidHouse", {"tankHall/wall/coralLamp"}},
     {"Preschool",
      {"classroom/easel/potRed", "classroom/easel/potBlue", "classroom/easel/potYellow", "classroom/easel/potGreen",
       "classroom/easel/rubber", "garden/wall/sunflower"}},
