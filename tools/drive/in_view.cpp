@@ -188,7 +188,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
      {"livingRoom/wall/fern", "garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant",
       "MilkStation/whale", "MilkStation/top/milkBottle", "MilkStation/top/milkTin"}},
     {"Christmas", {"hearth/wall/fire"}},
-    {"DogHouse1", {"yard/shed"}},
     {"DressupStore", {"beauty/counter/redLipstick", "beauty/counter/powderBrush", "grotto/wall/till"}},
     {"FishBus", {"Mermaid/signL", "FishBus/z_car_left/lever", "FishBus/z_car_right/front"}},
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
