@@ -248,8 +248,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"Mall", {"dining/shellPhone"}},
     // The watering can's, on the floor before it.
     {"Mansion", {"Home1_Old/Fountain"}},
-    // The hall's bubbles'.
-    {"MermaidHouse", {"tankHall/wall/jellyLamp"}},
     // The dress's, hanging on the wardrobe.
     {"MyHome", {"bedroom/ClosetDoor"}},
     // The chute's tap's, the parasol's, the glow jelly's and the oven mitt's; and the chute's funnel takes nobody let
