@@ -235,8 +235,8 @@ std::vector<Vec2> TapPointsOn(const Rect& bounds) {
   return points;
 }
 
-/// Large pictures that a neighbour's tap area still reaches over, and large seats that still take nobody, place by
-/// place, until those places are laid out afresh: each is left out of the check there, and any other still fails it.
+/// Large pictures that a neighbour's tap area still reaches over, place by place, until those places are laid out
+/// afresh: each is left out of the check there, and any other still fails it.
 const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     // The fish bowl's and the pompom's, on the cat tree.
     {"CatHouse", {"garden/wall/houseTail"}},
@@ -250,18 +250,16 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"Mansion", {"Home1_Old/Fountain"}},
     // The dress's, hanging on the wardrobe.
     {"MyHome", {"bedroom/ClosetDoor"}},
-    // The chute's tap's, the parasol's, the glow jelly's and the oven mitt's; and the chute's funnel takes nobody let
-    // go over it.
+    // The chute's tap's, the parasol's, the glow jelly's and the oven mitt's.
     {"RabbitHouse1",
-     {"garden/wall/blower", "garden/wall/blower/bubbles", "garden/wall/weed", "kitchen/wall/hood/running/hoodLight",
-      "Chute/funnel"}},
+     {"garden/wall/blower", "garden/wall/blower/bubbles", "garden/wall/weed", "kitchen/wall/hood/running/hoodLight"}},
     // The vase's.
     {"SeabedPalace", {"hall/banner3"}},
     // The sun coral's.
     {"SeleFurnRoom", {"towerFarRight/towerFarRight"}},
     // The kelp's, the shipwreck's and the theatre's door's.
     {"SelectRoom", {"Town/Deep/Diver", "Town/Kelp1", "Town/terrace5/SeabedPalace/HubEntrance"}},
-    // The stage lamp's.
+    // The stage lamp's, once the second stage's sets are up.
     {"Theater", {"Theater2/StageSets/drapeR"}},
 };
 
