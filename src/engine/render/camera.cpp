@@ -5,6 +5,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
 
@@ -82,6 +83,18 @@ Vec2 Camera::WorldToViewport(Vec2 point) const {
 }
 
 bool Camera::Sees(const Node& other) const { return layerMask >> other.Layer() & 1; }
+
+const TexturePtr& Camera::Shown() {
+  if (target && (!shown || shown->Size() != target->Size())) {
+    shown = Texture::Create(Pixels(target->Width(), target->Height()));
+  }
+  if (!target) shown.reset();
+  return shown;
+}
+
+void Camera::CopyShown() {
+  if (shown && target && shown->Size() == target->Size()) Gpu::Get().CopyPixels(*target, *shown);
+}
 
 void Camera::Render() {
   if (!target) throw Error("the camera {} has no target to draw into", Describe());

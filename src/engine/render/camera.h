@@ -58,6 +58,18 @@ class Camera : public Component {
   Color background = Color::Black();
   /// Drawn into, every frame, in place of the screen.
   TexturePtr target;
+
+  /// What it drew into `target`, in plain pixels, for the scene to draw from (empty without a target). Software GL,
+  /// asked to draw from a picture that it has drawn into itself, first finishes all that it has been given of the frame
+  /// under way, however long ago the picture was drawn; from the copy it draws without waiting. Made on the first call,
+  /// and copied at each frame from then on: as the frame begins, of what the frame before drew, which GL has finished
+  /// by then; of the frame's own, only when the frame before did not draw it.
+  const TexturePtr& Shown();
+  /// Copies what was drawn into `target` to `Shown`'s picture, if it has been asked for.
+  void CopyShown();
+
+ private:
+  TexturePtr shown;
 };
 
 }  // namespace tt

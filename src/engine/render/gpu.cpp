@@ -914,6 +914,18 @@ Pixels Gpu::Read(const Texture& target) {
   return pixels;
 }
 
+void Gpu::CopyPixels(const Texture& target, Texture& copy) {
+  if (copy.source != Texture::Source::Memory || copy.Size() != target.Size()) {
+    throw Error("a copy of a drawn picture is of plain pixels, and of its size");
+  }
+  BindTarget(const_cast<Texture*>(&target), false);
+  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixels.data.data());
+  // Given to GL now, while nothing of the next frame has been: GL would otherwise wait for what it had been given.
+  copy.resident.staleTop = 0;
+  copy.resident.staleBottom = copy.height;
+  Bind(copy, 0, 0);
+}
+
 void Gpu::Write(Texture& target, int x, int y, const Pixels& patch) {
   Bind(target, 0, 0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.data.data());

@@ -33,6 +33,9 @@ class Gpu {
   void Finish();
   Pixels Read(const Texture& target);
   void Write(Texture& target, int x, int y, const Pixels& patch);
+  /// Reads what has been drawn into `target` into the pixels of `copy`, a texture of plain pixels of its size, and
+  /// gives them to GL. Waits for what has been handed to GL so far.
+  void CopyPixels(const Texture& target, Texture& copy);
   /// What GL holds of pages, in bytes, mipmaps aside.
   size_t PageBytes() const;
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
@@ -37,11 +38,19 @@ constexpr float kLeastScreensHandedOver = 1;
 /// What a camera's frame before covered, as DrawList::CoveredArea counts it, and whether something over the whole view
 /// hid all that was drawn before it, as the white of a place change does: what has been handed over cannot be taken
 /// back, so a frame is not handed over while that lasts, and the frame in which it first shows draws what it hides.
+/// And the latest of the frames drawn (`framesDrawn`) in which it drew into its target, and the game's step then.
 struct FrameBefore {
   AnyRef camera;
   float covered = std::numeric_limits<float>::infinity();
   bool hidEverything = false;
+  int64_t drewTarget = std::numeric_limits<int64_t>::min();
+  int64_t drewAtStep = 0;
 };
+int64_t framesDrawn = 0;
+
+/// A camera's picture shown a frame late, of a frame no more steps ago than a slow machine takes for one picture
+/// (`App`), looks the same; one drawn longer ago, as between a script's pictures, is not shown.
+constexpr int64_t kMostStepsShownLate = 12;
 
 /// None before a camera's first frame, even for one made where another has gone.
 FrameBefore& FrameBeforeOf(const Camera& camera) {
@@ -53,9 +62,8 @@ FrameBefore& FrameBeforeOf(const Camera& camera) {
 }
 
 /// What the list must cover before it is handed over, if it is to be.
-float HandOverArea(const FrameBefore& before, const Rect& view) {
-  const bool worthIt =
-      !before.hidEverything && before.covered >= kLeastScreensHandedOver * view.Width() * view.Height();
+float HandOverArea(const FrameBefore& before, float screenArea) {
+  const bool worthIt = !before.hidEverything && before.covered >= kLeastScreensHandedOver * screenArea;
   return worthIt ? kHandOverShare * before.covered : std::numeric_limits<float>::infinity();
 }
 
@@ -72,7 +80,8 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   const Mat4 clipToWorld = camera.ClipToWorld(viewport.Width() / viewport.Height());
   const Rect view = kClipSquare.Transformed(clipToWorld);
   const float pixelsPerUnit = viewport.Height() / (2 * camera.size);
-  const double unitsToScreens = pixelsPerUnit * pixelsPerUnit / (surface.Width() * surface.Height());
+  // A camera's picture counts in screens too: its pixels cost what the screen's do.
+  const double unitsToScreens = pixelsPerUnit * pixelsPerUnit / (Screen::Width() * Screen::Height());
   std::optional<Color> clear = camera.clears ? std::optional(camera.background) : std::nullopt;
   float covered = 0;
   // Draws what the list holds, clearing the target the first time.
@@ -90,7 +99,7 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   fillTally.clear();
   sceneList.TallyFill(tallyingFill ? &fillTally : nullptr);
   FrameBefore& before = FrameBeforeOf(camera);
-  if (painter.Paint(sceneList, camera.layerMask, HandOverArea(before, view))) {
+  if (painter.Paint(sceneList, camera.layerMask, HandOverArea(before, static_cast<float>(1 / unitsToScreens)))) {
     drawList();
     Gpu::Get().HandOver();
     ++stats.handOvers;
@@ -113,12 +122,21 @@ void DrawCameras(Texture* screen, Vec2 origin) {
   for (size_t i = 0; i < Camera::All().size(); ++i) {
     const Ref<Camera> camera = Camera::All()[i];
     if (camera->target) {
+      // What GL drew of the frame before it has finished, and copies without waiting.
+      FrameBefore& before = FrameBeforeOf(*camera);
+      const bool drewJustBefore =
+          before.drewTarget == framesDrawn - 1 && Time::Frame() - before.drewAtStep <= kMostStepsShownLate;
+      if (drewJustBefore) camera->CopyShown();
       DrawCamera(*camera, *camera->target);
+      if (!drewJustBefore) camera->CopyShown();
+      before.drewTarget = framesDrawn;
+      before.drewAtStep = Time::Frame();
     } else {
       Draw(*camera, screen, {origin, origin + Screen::Size()});
     }
   }
   Gpu::Get().EndFrame();
+  ++framesDrawn;
   stats.pageBytes = Gpu::Get().PageBytes();
 }
 

@@ -20,7 +20,7 @@ void Mirror::Start() {
   cam->size = shown.y / 2;
 
   auto& picture = node().Add<SpriteRenderer>();
-  picture.sprite = Sprite::Create(cam->target);
+  picture.sprite = Sprite::Create(cam->Shown());
   picture.drawMode = DrawMode::Sliced;
   picture.size = Vec2(1);
   picture.maskInteraction = MaskInteraction::VisibleInsideMask;

@@ -20,13 +20,13 @@ void Jingzi::Start() {
   mat = Material::Create(kMirrorShader);
   glass.material = mat;
   mat->SetTexture("_MaskTex", mask);
-  mat->SetTexture("_RenderTex", ca->target);
+  mat->SetTexture("_RenderTex", ca->Shown());
   // The share of the camera's picture across the glass: all of it when the object is scaled to the mask.
   const float width = mask ? mask->Width() / kPixelsPerUnit / node().LocalScale().x : 1;
   mat->SetVector("_Offset", {(1 - width) * 0.5f, 0, width, 1});
 }
 
-void Jingzi::Update() { mat->SetTexture("_RenderTex", ca->target); }
+void Jingzi::Update() { mat->SetTexture("_RenderTex", ca->Shown()); }
 
 // The effect that a tap switches
 

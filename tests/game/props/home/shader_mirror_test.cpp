@@ -26,7 +26,8 @@ TEST_F(ShaderMirror, TheGlassTakesTheShareOfThePictureThatItsMaskSpans) {
     mirror.mask = Texture::Create(Pixels(200, 100, {255, 255, 255, 255}));
     StepFrames(1);
     EXPECT_EQ(mirror.mat->GetVector("_Offset"), c.offset) << c.scaleX;
-    EXPECT_EQ(mirror.mat->GetTexture("_RenderTex"), camera.target) << "a picture of its own to draw into";
+    ASSERT_TRUE(camera.target) << "a picture of its own to draw into";
+    EXPECT_EQ(mirror.mat->GetTexture("_RenderTex"), camera.Shown()) << "drawn from what was drawn into it";
     EXPECT_EQ(glass.Get<MeshRenderer>()->material, mirror.mat);
   }
 }
