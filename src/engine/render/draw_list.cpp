@@ -212,13 +212,18 @@ float DrawList::AreaOf(std::span<const uint32_t> triangles) const {
 }
 
 float DrawList::CoveredArea() {
-  // A run may still grow while it is the last: only those before it are counted for good.
-  for (; runsCounted + 1 < runs.size(); ++runsCounted) {
-    areaCounted += AreaOf(std::span(indices).subspan(runs[runsCounted].firstIndex, runs[runsCounted].indexCount));
+  // Runs lie one after another in the indices, and only the last grows, at the end: what has been counted stays
+  // counted, so that asking after every renderer costs no more than asking once. Counting the last run whole each
+  // time cost the square of its length where everything joined one batch, as a thousand sprites of one picture do.
+  for (; runsCounted < runs.size(); ++runsCounted) {
+    const Run& run = runs[runsCounted];
+    const size_t end = run.firstIndex + run.indexCount;
+    const size_t from = std::max<size_t>(run.firstIndex, indicesCounted);
+    if (end > from) areaCounted += AreaOf(std::span(indices).subspan(from, end - from));
+    indicesCounted = std::max(indicesCounted, end);
+    if (runsCounted + 1 == runs.size()) break;
   }
-  if (runs.empty()) return areaCounted;
-  const Run& last = runs.back();
-  return areaCounted + AreaOf(std::span(indices).subspan(last.firstIndex, last.indexCount));
+  return areaCounted;
 }
 
 void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
@@ -313,6 +318,7 @@ void DrawList::ForgetWhatIsHidden() {
   batches.resize(kept);
   std::erase_if(runs, [&](Run& run) { return (run.batch = renumbered[run.batch]) == kDropped; });
   runsCounted = 0;
+  indicesCounted = 0;
   areaCounted = 0;
   hidEverything = true;
 }
@@ -451,6 +457,7 @@ void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
   runs.clear();
   hidEverything = false;
   runsCounted = 0;
+  indicesCounted = 0;
   areaCounted = 0;
   batches.clear();
   masks.clear();

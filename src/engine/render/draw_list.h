@@ -197,7 +197,8 @@ class DrawList {
   std::vector<Mask> masks;
   std::vector<uint32_t> renumbered;  ///< Room to work in, for ForgetWhatIsHidden.
   bool hidEverything = false;
-  size_t runsCounted = 0;  ///< By CoveredArea, whose sum so far is `areaCounted`.
+  size_t runsCounted = 0;     ///< By CoveredArea, whose sum so far is `areaCounted`.
+  size_t indicesCounted = 0;  ///< Of the run that CoveredArea stopped at, up to here.
   float areaCounted = 0;
 
   Rect view;
