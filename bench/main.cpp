@@ -14,11 +14,10 @@
 
 namespace tt::Bench {
 
-std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& frames) {
+std::vector<double> MedianFrameMs(const std::vector<std::function<void()>>& frames, int rounds) {
   constexpr int kWarmUpRounds = 10;
-  constexpr int kRounds = 150;
   std::vector<std::vector<double>> times(frames.size());
-  for (int round = -kWarmUpRounds; round < kRounds; ++round) {
+  for (int round = -kWarmUpRounds; round < rounds; ++round) {
     for (size_t way = 0; way < frames.size(); ++way) {
       const auto start = std::chrono::steady_clock::now();
       frames[way]();
@@ -58,8 +57,10 @@ void ShowFirstWindow(int width, int height) {
 }  // namespace tt::Bench
 
 /// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time;
-/// `tidetown-bench states` only what a change of state between draw calls costs; `tidetown-bench --first-picture FILE`
-/// only the bare frame's first picture; `tidetown-bench --first-window WxH` only a cleared window's.
+/// `tidetown-bench states` only what a change of state between draw calls costs; `tidetown-bench check` only the
+/// sprite scenes, briefly, failing unless their draw calls, allocations and share of sorting are as they must be;
+/// `tidetown-bench --first-picture FILE` only the bare frame's first picture; `tidetown-bench --first-window WxH` only
+/// a cleared window's.
 int main(int argc, char** argv) {
   using namespace tt;
   try {
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
     Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
     Screen::FitTo(Bench::kWidth, Bench::kHeight);
     if (argc == 2 && std::string_view(argv[1]) == "states") return Bench::CompareStateChanges(), 0;
+    if (argc == 2 && std::string_view(argv[1]) == "check") {
+      constexpr int kCheckRounds = 30;
+      bool holds = true;
+      for (const int count : {500, 2000}) holds = Bench::CompareSprites(count, kCheckRounds) && holds;
+      return holds ? 0 : 1;
+    }
     for (const int count : {500, 2000}) Bench::CompareSprites(count);
     for (const int count : {200, 2000}) Bench::TimePlaceChange(count);
   } catch (const std::exception& error) {

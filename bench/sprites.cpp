@@ -64,21 +64,42 @@ void RequireSamePicture(const Pixels& a, const Pixels& b) {
 
 }  // namespace
 
-void CompareSprites(int count) {
+bool CompareSprites(int count, int rounds) {
+  // Sorting and batching took a hundredth to a fiftieth of the frame; a cost that grows with the square of the sprites
+  // took a tenth of the 500 sprites' frame and half of the 2,000's.
+  constexpr double kMostSortingShare = 0.05;
   const Pixels page = DrawPage();
   EngineScene engine(page, count);
   BareSprites bare(page, count);
   RequireSamePicture(PictureOf(engine), PictureOf(bare));
 
   int frame = 0;
-  const std::vector<double> ms = MedianFrameMs({[&] { engine.Draw(++frame); }, [&] { bare.Draw(frame); }});
+  std::vector<double> sorting;
+  const std::vector<double> ms = MedianFrameMs({[&] {
+                                                  engine.Draw(++frame);
+                                                  sorting.push_back(Graphics::LastStats().prepareMs);
+                                                },
+                                                [&] { bare.Draw(frame); }},
+                                               rounds);
+  std::ranges::sort(sorting);
+  const double sortingMs = sorting[sorting.size() / 2];
   fmt::print("sprites {}: engine {:.2f} ms, bare {:.2f} ms, ratio {:.2f}\n", count, ms[0], ms[1], ms[0] / ms[1]);
 
   const size_t allocationsBefore = AllocationCount();
   engine.Draw(frame);
   const size_t allocations = AllocationCount() - allocationsBefore;
-  fmt::print("  draw calls {}, sorting and batching {:.2f} ms, allocations {}\n", Graphics::LastStats().drawCalls,
-             Graphics::LastStats().prepareMs, allocations);
+  const int drawCalls = Graphics::LastStats().drawCalls;
+  fmt::print("  draw calls {}, sorting and batching {:.2f} ms, allocations {}\n", drawCalls, sortingMs, allocations);
+
+  bool holds = true;
+  const auto require = [&](bool met, std::string_view what) {
+    if (!met) fmt::print("  not so: {}\n", what);
+    holds = holds && met;
+  };
+  require(drawCalls == 1, "one draw call, as bare GL");
+  require(allocations == 0, "no allocation in a frame");
+  require(sortingMs <= kMostSortingShare * ms[0], "sorting and batching at most a twentieth of the frame");
+  return holds;
 }
 
 }  // namespace tt::Bench

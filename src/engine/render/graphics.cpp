@@ -31,18 +31,24 @@ DrawList blitList;
 /// of the painting and of GL's own work on the game's thread: so a frame is handed over once it holds half of what the
 /// camera's frame before covered, and GL's threads fill the back while the front is painted. A share of 0.45 to 0.55
 /// did best in the hub, MyHome and DressupStore alike; a second hand-over gained nothing more. A frame that fills less
-/// than the screen once over is quick to fill whole, and is not handed over.
+/// than the screen once over is quick to fill whole, and is not handed over; nor is one drawn in a single call, which a
+/// hand-over would only cut into two, with a second round of GL's threads, to bin on the game's thread what GL bins as
+/// fast in one go: the sprite benchmark's frame, a backdrop and 2,000 sprites in one call, took 1.10 to 1.15 times bare
+/// GL's handed over, and 0.98 to 1.02 drawn whole.
 constexpr float kHandOverShare = 0.5f;
 constexpr float kLeastScreensHandedOver = 1;
+constexpr int kLeastCallsHandedOver = 2;
 
 /// What a camera's frame before covered, as DrawList::CoveredArea counts it, and whether something over the whole view
 /// hid all that was drawn before it, as the white of a place change does: what has been handed over cannot be taken
 /// back, so a frame is not handed over while that lasts, and the frame in which it first shows draws what it hides.
-/// And the latest of the frames drawn (`framesDrawn`) in which it drew into its target, and the game's step then.
+/// Its draw calls. And the latest of the frames drawn (`framesDrawn`) in which it drew into its target, and the game's
+/// step then.
 struct FrameBefore {
   AnyRef camera;
   float covered = std::numeric_limits<float>::infinity();
   bool hidEverything = false;
+  int drawCalls = 0;
   int64_t drewTarget = std::numeric_limits<int64_t>::min();
   int64_t drewAtStep = 0;
 };
@@ -63,7 +69,8 @@ FrameBefore& FrameBeforeOf(const Camera& camera) {
 
 /// What the list must cover before it is handed over, if it is to be.
 float HandOverArea(const FrameBefore& before, float screenArea) {
-  const bool worthIt = !before.hidEverything && before.covered >= kLeastScreensHandedOver * screenArea;
+  const bool worthIt = !before.hidEverything && before.covered >= kLeastScreensHandedOver * screenArea &&
+                       before.drawCalls >= kLeastCallsHandedOver;
   return worthIt ? kHandOverShare * before.covered : std::numeric_limits<float>::infinity();
 }
 
@@ -84,6 +91,7 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   const double unitsToScreens = pixelsPerUnit * pixelsPerUnit / (Screen::Width() * Screen::Height());
   std::optional<Color> clear = camera.clears ? std::optional(camera.background) : std::nullopt;
   float covered = 0;
+  const int callsBefore = stats.drawCalls;
   // Draws what the list holds, clearing the target the first time.
   const auto drawList = [&] {
     sceneList.End();
@@ -110,6 +118,7 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   stats.prepareMs +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - drawingMs;
   before.covered = covered;
+  before.drawCalls = stats.drawCalls - callsBefore;
   before.hidEverything = sceneList.HidEverything();
   stats.fill += covered * unitsToScreens;
   for (const auto& [renderer, area] : fillTally) lastFill.push_back({renderer, area * unitsToScreens});
