@@ -319,6 +319,15 @@ Verdict ViewFilled(Driver&, Words&) {
 }
 DRIVE_CHECK("view-filled", ViewFilled);
 
+/// The screens' worth of pixels that a frame of the screen's size fills, each as often as it is drawn over, as `stats`
+/// and `fill` count it: what software GL's frame costs. The second frame, as for the draw calls.
+Verdict Fill(Driver&, Words& words) {
+  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  for (int frame = 0; frame < 2; ++frame) Graphics::DrawSceneInto(*screen);
+  return Compare(std::round(Graphics::LastStats().fill * 100) / 100, words);
+}
+DRIVE_CHECK("fill", Fill);
+
 /// The renderers that cover the most pixels in one frame, most first: where software GL spends a frame's time.
 void PrintFill(Driver&, Words& words) {
   const int count = words.Whole("a number of renderers");
