@@ -177,7 +177,9 @@ void DG_FishSwim::PlayAnim() {
   hasHome = true;
   const float way = EitherWay();
   Face(way);
-  const Vec3 start = localPos();
+  // Every swim sets out from home, not from wherever the last one was cut off: a fish is hidden and shown again
+  // many times in a visit, and one that set out afresh from each stop would wander out of the house.
+  const Vec3 start = home;
   const float backX = start.x + way * Random::Range(1.5f, 3.f);
   const Vec3 first{backX, start.y + way * Random::Range(0.5f, 1.5f), 0};
   swim =
