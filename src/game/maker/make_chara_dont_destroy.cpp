@@ -193,6 +193,8 @@ void MakeCharaDontDestroy::UpdateCharacterSkinMote(MakeCharaData& look) {
 void MakeCharaDontDestroy::InitSkin(MakeCharaData& look) {
   if (look.IsBaby()) {
     if (look.Wears(bbznk)) Empty(look, {bbwb});
+    // Her rig has no ears. The maker once offered a baby the grown-ups' ones, and a look made then still holds them.
+    Empty(look, {ears});
   } else {
     if (look.Wears(jacket)) MakeRoomFor(look, jacket);
     if (look.Wears(pants)) {

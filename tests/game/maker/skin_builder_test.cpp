@@ -72,6 +72,17 @@ TEST_F(SkinBuilder, WhatIsMissingIsLeftOutAndTheRestIsPutOn) {
   EXPECT_NE(Seen("zuoshou_2"), "");
 }
 
+// A baby made before the maker stopped offering babies ears may still hold some: its rig has none to show.
+TEST(BabySkin, KeepsNoEarsThatItsRigCannotShow) {
+  Skeleton& rig = Node::Create("baby").Add<Skeleton>();
+  rig.SetData(SkeletonData::Load("general/characters/baby"));
+  MakeCharaData baby(rig, Figure::kBaby);
+  baby.SkinDict[ears] = "erduo/erduo1";
+  Builder::InitSkin(baby);
+  EXPECT_EQ(baby.SkinOf(ears), "");
+  EXPECT_EQ(baby.SkinOf(hair_front), "toufa/toufa4");
+}
+
 TEST_F(SkinBuilder, DyeingHairReusesItsCopyAndLeavesOthersAlone) {
   const std::vector<HairColorItem>& swatches = HairColorConfig::Instance().configs;
   Skeleton& otherRig = Node::Create("other").Add<Skeleton>();

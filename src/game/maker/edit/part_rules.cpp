@@ -28,7 +28,7 @@ constexpr Parts kColored = {hair_front, hair_middle, hair_back, mustache, eyebro
 /// Head wear drawn for a baby's head.
 constexpr std::string_view kBabyHeadWear = "toushi";
 
-constexpr std::array<std::pair<ClothesPartType, std::string_view>, 12> kFigureParts{{
+constexpr std::array<std::pair<ClothesPartType, std::string_view>, 13> kFigureParts{{
     {limb, "12"},
     {hair_back, "123"},
     {nose, "123"},
@@ -41,6 +41,8 @@ constexpr std::array<std::pair<ClothesPartType, std::string_view>, 12> kFigurePa
     {necklace, "123"},
     {glasses, "123"},
     {paws, "123"},
+    // A baby is offered no ears: her rig has none, so any she chose would not show.
+    {ears, "123"},
 }};
 
 }  // namespace
