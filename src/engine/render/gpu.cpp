@@ -30,10 +30,10 @@ constexpr size_t kRedecodeBytes = size_t{4} << 20;
 /// A strip found just beyond the view counts as about to be reached for this long: room is kept for it when its copy is
 /// made again, and it is decoded ahead in a frame that has time for it.
 constexpr int64_t kWantedLifetime = Time::kStepsPerSecond;
-/// A copy made again because it grew keeps, below the strips that it holds and those about to be reached, room for
-/// more: half as many rows as it holds, up to this many bytes, so that a view that goes on panning across a page finds
-/// room in it for the next strips rather than making it again, which takes 10 to 25 ms for a page of 2048 by 2048.
-/// It costs memory only while a place is panned across, or what its characters show changes.
+/// A copy made while a view moves keeps, below the strips that it holds and those about to be reached, room for more:
+/// half as many rows as it holds, up to this many bytes, so that a view that goes on panning across a page finds room
+/// in it for the next strips rather than making it again, which takes 10 to 25 ms for a page of 2048 by 2048. It costs
+/// memory only while a place is panned across.
 constexpr size_t kMostSpareBytes = size_t{8} << 20;
 /// The largest copy that is made again ahead of the view, when it lacks room for the strips that the view is about to
 /// reach: a page of 2048 by 2048 texels, which GL copies into its successor in a few milliseconds, much as decoding
@@ -921,8 +921,8 @@ void Gpu::PlaceColumns(const Texture& page, Texture::Resident& copy) {
   }
 }
 
-/// The room that a copy made again because it grew keeps below what it holds, while a view moves: for the strips that
-/// the view is about to reach, and for half as many rows again as it holds, up to kMostSpareBytes.
+/// The room that a copy keeps below what it holds, when it is made while a view moves: for the strips that the view is
+/// about to reach, and for half as many rows again as it holds, up to kMostSpareBytes.
 int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
   // A view that stands still draws what it drew: a copy that grows then, as a character shows a new pose, is made as
   // small as before, and what a place holds standing is as it was.
@@ -970,7 +970,7 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   copy.stripDrawn = old.stripDrawn;
   copy.stripWanted = old.stripWanted;
   PlaceColumns(page, copy);
-  copy.rows = copy.height + (old.name ? SpareRows(page, copy) : 0);
+  copy.rows = copy.height + SpareRows(page, copy);
 
   // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
   // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
