@@ -27,6 +27,18 @@ constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// A halved copy this large is decoded afresh, rather than copied inside GL, when it must grow.
 constexpr size_t kRedecodeBytes = size_t{4} << 20;
+/// A strip found just beyond the view counts as about to be reached for this long: room is kept for it when its copy is
+/// made again, and it is decoded ahead in a frame that has time for it.
+constexpr int64_t kWantedLifetime = Time::kStepsPerSecond;
+/// A copy made while a view moves keeps, below the strips that it holds and those about to be reached, room for more:
+/// half as many rows as it holds, up to this many bytes, so that a view that goes on panning across a page finds room
+/// in it for the next strips rather than making it again, which takes 10 to 25 ms for a page of 2048 by 2048. It costs
+/// memory only while a place is panned across.
+constexpr size_t kMostSpareBytes = size_t{8} << 20;
+/// The largest copy that is made again ahead of the view, when it lacks room for the strips that the view is about to
+/// reach: a page of 2048 by 2048 texels, which GL copies into its successor in a few milliseconds, much as decoding
+/// the look-ahead's strips takes.
+constexpr size_t kMostBytesMadeAhead = size_t{16} << 20;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// GL's copy of a page holds, of each strip, only the columns that are drawn and this many on either side, so that
@@ -159,48 +171,112 @@ void SendTransparentRows(int width, int top, int bottom, int left = 0) {
   }
 }
 
+/// The first mipmap of a halved copy's strip, made from its rows as they are sent: each texel the mean of two by two.
+/// GL makes the same, but now and then compiles a program for it first, which took 40 to 55 ms for a copy of a few
+/// strips. The strip starts at an even row and has an even number of them, so that no mean takes rows of two strips.
+class FirstMipmap {
+ public:
+  /// `width` columns from the copy's left edge, from its row `top` on.
+  FirstMipmap(int top, int width) : top(top), upper(width), lower(width / 2) {}
+
+  /// Rows of the copy from `row` on, of which `width` columns from `skip` on are the strip's.
+  void Add(int row, const Pixels& rows, int skip) {
+    for (int y = 0; y < rows.height; ++y, ++row) {
+      const Rgba* texels = &rows.At(skip, y);
+      if ((row - top) % 2 == 0) {
+        std::copy_n(texels, upper.size(), upper.begin());
+        continue;
+      }
+      for (size_t x = 0; x < lower.size(); ++x) {
+        const auto mean = [&](uint8_t Rgba::*channel) {
+          const int sum =
+              upper[2 * x].*channel + upper[2 * x + 1].*channel + texels[2 * x].*channel + texels[2 * x + 1].*channel;
+          return static_cast<uint8_t>((sum + 2) / 4);
+        };
+        lower[x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 1, 0, row / 2, static_cast<GLsizei>(lower.size()), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      lower.data());
+    }
+  }
+
+ private:
+  int top;
+  std::vector<Rgba> upper, lower;
+};
+
 }  // namespace
 
 /// Fills the bound texture with the strips of a baked page that it holds: those that the old copy held are copied from
 /// it inside GL, and the others decoded straight into it. The driver keeps its own copy of every texture, and a decoded
 /// page beside it would double the largest pages for the time of the upload.
-void Gpu::SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old) {
+void Gpu::SendStrips(const Texture& page, Texture::Resident& resident, const Texture::Resident& old) {
   std::optional<std::string> bytes;
   const int scale = resident.halved ? 2 : 1;
-  const int width = resident.width / scale;
   bool damaged = false;
+  resident.stripHeld.assign(resident.stripRows.size(), {0, 0});
   for (size_t strip = 0; strip < resident.stripRows.size(); ++strip) {
     const int row = resident.stripRows[strip];
     if (row < 0) continue;
-    const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
+    const int height = page.stripTops[strip + 1] - page.stripTops[strip];
     const int left = resident.stripLefts[strip];
-    // Every column of a strip in GL's copy is the page's, even beyond those that it needs, since those are what tell
-    // whether the copy holds what is drawn next.
+    // Of a strip whose needed columns the old copy holds, what both have room for is copied, and only that is held:
+    // a copy made wider for one strip that comes to draw more decodes that strip alone.
     const bool oldHolds = old.name && strip < old.stripRows.size() && old.stripRows[strip] >= 0 &&
-                          old.stripLefts[strip] <= left && left + resident.width <= old.stripLefts[strip] + old.width;
+                          HoldsColumns(old, strip, page.Width(), resident.stripColumns[strip]);
     if (oldHolds) {
-      glCopyImageSubData(old.name, GL_TEXTURE_2D, 0, (left - old.stripLefts[strip]) / scale,
-                         old.stripRows[strip] / scale, 0, resident.name, GL_TEXTURE_2D, 0, 0, row / scale, 0, width,
-                         height / scale, 1);
+      const int first = std::max(left, old.stripHeld[strip].first);
+      const int end = std::min(left + resident.width, old.stripHeld[strip].second);
+      glCopyImageSubData(old.name, GL_TEXTURE_2D, 0, (first - old.stripLefts[strip]) / scale,
+                         old.stripRows[strip] / scale, 0, resident.name, GL_TEXTURE_2D, 0, (first - left) / scale,
+                         row / scale, 0, (end - first) / scale, height / scale, 1);
+      const bool evenRows = old.stripRows[strip] / 2 % 2 == 0 && row / 2 % 2 == 0 && height / 2 % 2 == 0;
+      if (resident.halved && old.hasMipmaps && evenRows) {
+        glCopyImageSubData(old.name, GL_TEXTURE_2D, 1, (first - old.stripLefts[strip]) / 4, old.stripRows[strip] / 4, 0,
+                           resident.name, GL_TEXTURE_2D, 1, (first - left) / 4, row / 4, 0, (end - first) / 4,
+                           height / 4, 1);
+      } else if (resident.halved) {
+        mipmapsByGl = true;
+      }
+      resident.stripHeld[strip] = {first, end};
       continue;
     }
-    if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
-    Halver halver([&](int halvedRow, const Pixels& rows) {
-      SendRows(row / scale + halvedRow, rows, rows.height, left / scale, width);
-    });
-    const auto send = [&](int bandTop, const Pixels& band) {
-      if (scale == 1) return SendRows(row + bandTop - top, band, band.height, left, width);
-      halver.Add(band);
-    };
-    const int strips = static_cast<int>(strip);
-    if (DecodeStripInBands(*bytes, page.Width(), page.Height(), strips, kUploadBandRows, send)) {
-      halver.Finish();
-      continue;
-    }
-    damaged = true;
-    SendTransparentRows(width, row / scale, (row + height) / scale);
+    damaged |= !SendStrip(page, resident, strip, bytes);
   }
   if (damaged) Log::Error("The picture page {} is missing or damaged", page.path);
+}
+
+/// Decodes one strip of a page into the bound texture, where the copy says that it goes; `bytes` are the page's file,
+/// read on first need. False, with the strip sent transparent, when the page is missing or damaged.
+bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, std::optional<std::string>& bytes) {
+  const int scale = copy.halved ? 2 : 1;
+  const int width = copy.width / scale;
+  const int row = copy.stripRows[strip], left = copy.stripLefts[strip];
+  copy.stripHeld[strip] = {left, std::min(left + copy.width, page.Width())};
+  const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
+  sentBytes += sizeof(Rgba) * page.Width() * height;
+  if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
+  // A halved copy has a mipmap of its own, made here where the strip's rows pair off there as they do in the copy.
+  std::optional<FirstMipmap> mipmap;
+  if (copy.halved && row / 2 % 2 == 0 && height / 2 % 2 == 0) {
+    mipmap.emplace(row / 2, width);
+  } else if (copy.halved) {
+    mipmapsByGl = true;
+  }
+  Halver halver([&](int halvedRow, const Pixels& rows) {
+    SendRows(row / scale + halvedRow, rows, rows.height, left / scale, width);
+    if (mipmap) mipmap->Add(row / scale + halvedRow, rows, left / scale);
+  });
+  const auto send = [&](int bandTop, const Pixels& band) {
+    if (scale == 1) return SendRows(row + bandTop - top, band, band.height, left, width);
+    halver.Add(band);
+  };
+  if (DecodeStripInBands(*bytes, page.Width(), page.Height(), static_cast<int>(strip), kUploadBandRows, send)) {
+    halver.Finish();
+    return true;
+  }
+  SendTransparentRows(width, row / scale, (row + height) / scale);
+  return false;
 }
 
 /// The strip that holds all three corners of a triangle on a page, or -1 if none does.
@@ -220,7 +296,7 @@ int Gpu::StripOf(const Texture& page, std::span<const Vertex> vertices, std::spa
 }
 
 size_t Gpu::BytesOf(const Texture& texture) {
-  const auto bytes = [](const Texture::Resident& copy) { return sizeof(Rgba) * copy.width * copy.height; };
+  const auto bytes = [](const Texture::Resident& copy) { return sizeof(Rgba) * copy.width * copy.rows; };
   return bytes(texture.resident) + bytes(texture.shrunk) / 4;
 }
 
@@ -399,26 +475,19 @@ void Gpu::PreparePages(const DrawList& list) {
       if (!page || !page->IsPage()) continue;
       // A page that the list draws small gets room for its mipmaps when it is first sent.
       if (batch.state.mipLevels[unit] > 0) page->drawnSmaller = true;
-      page->ReadStripTops();
-      Texture::Resident& copy = CopyFor(*page, batch.state.mipLevels[unit]);
-      const size_t strips = page->stripTops.size() - 1;
-      if (copy.stripDrawn.size() != strips) {
-        copy.stripDrawn.assign(strips, kNeverDrawn);
-        copy.stripRows.assign(strips, -1);
-        copy.stripColumns.assign(strips, kNoColumns);
-      }
+      EnsureStrips(*page, CopyFor(*page, batch.state.mipLevels[unit]));
       if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
     }
     MarkStrips(list, batch);
   }
   for (const Texture* page : pagesInList) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
-      bool lacks = false;
+      stripsToAdd.clear();
       for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
         if (copy->stripDrawn[strip] != frame) continue;
-        lacks |= copy->stripRows[strip] < 0 || !HoldsColumns(*copy, strip, page->Width());
+        if (copy->stripRows[strip] < 0 || !HoldsColumns(*copy, strip, page->Width())) stripsToAdd.push_back(strip);
       }
-      if (lacks) UploadPage(*page, *copy);
+      if (!stripsToAdd.empty() && !AddInRoom(*page, *copy, stripsToAdd)) UploadPage(*page, *copy);
     }
   }
   PrepareSheet(list);
@@ -599,6 +668,28 @@ void Gpu::ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& v
   }
 }
 
+/// Makes room in the copy's records for each of the page's strips, once its strips are known.
+void Gpu::EnsureStrips(const Texture& page, Texture::Resident& copy) {
+  page.ReadStripTops();
+  const size_t strips = page.stripTops.size() - 1;
+  if (copy.stripDrawn.size() == strips) return;
+  copy.stripDrawn.assign(strips, kNeverDrawn);
+  copy.stripWanted.assign(strips, kNeverDrawn);
+  copy.stripRows.assign(strips, -1);
+  copy.stripColumns.assign(strips, kNoColumns);
+}
+
+/// Takes the triangle's columns of the page into `columns`.
+void Gpu::WidenColumns(const Texture& page, std::pair<int, int>& columns, std::span<const Vertex> vertices,
+                       std::span<const uint32_t> triangle) {
+  auto& [first, end] = columns;
+  for (const uint32_t corner : triangle) {
+    const float column = vertices[corner].uv.x * static_cast<float>(page.Width());
+    first = std::clamp(static_cast<int>(std::floor(column)), 0, std::min(first, page.Width()));
+    end = std::clamp(static_cast<int>(std::ceil(column)), std::max(end, 0), page.Width());
+  }
+}
+
 void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
   ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
     const int strip = StripOf(page, list.Vertices(), triangle);
@@ -610,13 +701,53 @@ void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
       return;
     }
     copy.stripDrawn[strip] = frame;
-    auto& [first, end] = copy.stripColumns[strip];
-    for (const uint32_t corner : triangle) {
-      const float column = list.Vertices()[corner].uv.x * static_cast<float>(page.Width());
-      first = std::clamp(static_cast<int>(std::floor(column)), 0, std::min(first, page.Width()));
-      end = std::clamp(static_cast<int>(std::ceil(column)), std::max(end, 0), page.Width());
-    }
+    WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
   });
+}
+
+/// Where the columns of a strip that the copy lacks would start in the room below the strips that it holds, or -1 if
+/// they are wider than the copy.
+int Gpu::LeftInRoom(const Texture& page, const Texture::Resident& copy, size_t strip) {
+  if (copy.width >= page.Width()) return 0;
+  const auto [start, end] = NeededColumns(copy, strip, page.Width());
+  const int left = std::min(start, (page.Width() - copy.width) / kColumnAlign * kColumnAlign);
+  return end <= left + copy.width ? left : -1;
+}
+
+/// Decodes strips that the copy lacks into the room below what it holds, and strips that it holds too few columns of
+/// where they are, if they all fit, rather than making the copy again: only their own texels are decoded, and GL
+/// neither clears a new texture nor copies the old one.
+bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips) {
+  if (!copy.name) return false;
+
+  int rows = copy.height;
+  for (const size_t strip : strips) {
+    if (copy.stripRows[strip] >= 0) {
+      if (!HasRoomFor(copy, strip, page.Width())) return false;
+      continue;
+    }
+    rows += page.stripTops[strip + 1] - page.stripTops[strip];
+    if (rows > copy.rows || LeftInRoom(page, copy, strip) < 0) return false;
+  }
+  // Drawn from the sheet by where the sheet held each strip of this copy: it is another copy now.
+  DropFromSheet(page, copy);
+  copy.serial = ++copiesMade;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  std::optional<std::string> bytes;
+  bool damaged = false;
+  mipmapsByGl = !copy.halved;
+  for (const size_t strip : strips) {
+    if (copy.stripRows[strip] < 0) {
+      copy.stripLefts[strip] = LeftInRoom(page, copy, strip);
+      copy.stripRows[strip] = copy.height;
+      copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
+    }
+    damaged |= !SendStrip(page, copy, strip, bytes);
+  }
+  if (damaged) Log::Error("The picture page {} is missing or damaged", page.path);
+  if (copy.hasMipmaps && mipmapsByGl) glGenerateMipmap(GL_TEXTURE_2D);
+  return true;
 }
 
 /// Moves the batch's places on pages to where GL's copies, and the batch's sheet if it has one, hold them.
@@ -638,7 +769,7 @@ void Gpu::RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool o
     const float shift = static_cast<float>(copy.stripRows[strip] - page.stripTops[strip]);
     for (const uint32_t index : triangle) {
       vertices[index].uv.y =
-          (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / static_cast<float>(copy.height);
+          (list.Vertices()[index].uv.y * static_cast<float>(page.Height()) + shift) / static_cast<float>(copy.rows);
     }
     if (copy.width == page.Width()) return;
     const auto left = static_cast<float>(copy.stripLefts[strip]);
@@ -720,6 +851,7 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
     copy.stripDrawn.assign(texture.stripTops.size() - 1, frame);
     copy.stripRows.assign(texture.stripTops.size() - 1, -1);
     copy.stripColumns.assign(texture.stripTops.size() - 1, std::pair(0, texture.Width()));
+    copy.stripWanted.assign(texture.stripTops.size() - 1, kNeverDrawn);
     return UploadPage(texture, copy);
   }
   const bool inMemory = texture.source == Texture::Source::Memory;
@@ -736,12 +868,27 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
 
 /// The first and one past the last of the page's columns that GL's copy must hold of a strip.
 std::pair<int, int> Gpu::NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth) {
-  const auto [first, end] = copy.stripColumns[strip];
+  return NeededColumns(copy.stripColumns[strip], pageWidth);
+}
+
+std::pair<int, int> Gpu::NeededColumns(std::pair<int, int> columns, int pageWidth) {
+  const auto [first, end] = columns;
   const int start = std::max(0, first - kColumnMargin) / kColumnAlign * kColumnAlign;
   return {start, std::min(pageWidth, (end + kColumnMargin + kColumnAlign - 1) / kColumnAlign * kColumnAlign)};
 }
 
 bool Gpu::HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth) {
+  return HoldsColumns(copy, strip, pageWidth, copy.stripColumns[strip]);
+}
+
+/// Whether the copy holds what a strip drawn across `columns` needs.
+bool Gpu::HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth, std::pair<int, int> columns) {
+  const auto [start, end] = NeededColumns(columns, pageWidth);
+  return copy.stripHeld[strip].first <= start && end <= copy.stripHeld[strip].second;
+}
+
+/// Whether the copy's layout has room for what the strip needs.
+bool Gpu::HasRoomFor(const Texture::Resident& copy, size_t strip, int pageWidth) {
   const auto [start, end] = NeededColumns(copy, strip, pageWidth);
   return copy.stripLefts[strip] <= start && end <= copy.stripLefts[strip] + copy.width;
 }
@@ -766,12 +913,35 @@ void Gpu::PlaceColumns(const Texture& page, Texture::Resident& copy) {
     if (copy.stripRows[strip] < 0) continue;
     copy.stripLefts[strip] = std::min(NeededColumns(copy, strip, pageWidth).first, lastLeft);
     // Near the page's right edge, a step may not fit: the copy is then as wide as the page.
-    if (!HoldsColumns(copy, strip, pageWidth)) {
+    if (!HasRoomFor(copy, strip, pageWidth)) {
       copy.width = pageWidth;
       std::ranges::fill(copy.stripLefts, 0);
       return;
     }
   }
+}
+
+/// The room that a copy keeps below what it holds, when it is made while a view moves: for the strips that the view is
+/// about to reach, and for half as many rows again as it holds, up to kMostSpareBytes.
+int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
+  // A view that stands still draws what it drew: a copy that grows then, as a character shows a new pose, is made as
+  // small as before, and what a place holds standing is as it was.
+  if (frame - lastLookAhead > kWantedLifetime) return 0;
+  const int scale = copy.halved ? 2 : 1;
+  int wanted = 0;
+  for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
+    if (copy.stripRows[strip] < 0 && frame - copy.stripWanted[strip] <= kWantedLifetime) {
+      wanted += page.stripTops[strip + 1] - page.stripTops[strip];
+    }
+  }
+  const size_t bytesPerRow = sizeof(Rgba) * size_t(copy.width / scale) / scale;
+  // One that is decoded afresh when it grows, which takes 100 ms and more, is given room for as many rows again.
+  const bool decodedAfresh = copy.halved && bytesPerRow * copy.height >= kRedecodeBytes;
+  const int share = decodedAfresh ? copy.height : copy.height / 2;
+  const int more = static_cast<int>(std::min<size_t>(share, kMostSpareBytes / std::max<size_t>(bytesPerRow, 1)));
+  // Whole rows of each mipmap.
+  constexpr int kRowStep = 8;
+  return (wanted + more) / kRowStep * kRowStep;
 }
 
 /// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
@@ -798,7 +968,9 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
     }
   }
   copy.stripDrawn = old.stripDrawn;
+  copy.stripWanted = old.stripWanted;
   PlaceColumns(page, copy);
+  copy.rows = copy.height + SpareRows(page, copy);
 
   // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
   // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
@@ -808,7 +980,7 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
     DeleteReleased();
   }
   const int scale = halved ? 2 : 1;
-  const glm::ivec2 size(copy.width / scale, copy.height / scale);
+  const glm::ivec2 size(copy.width / scale, copy.rows / scale);
   // A copy at full size is drawn from mipmaps only if its page cannot be halved.
   const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !page.Halves() ? kMipLevels : 1);
   glGenTextures(1, &copy.name);
@@ -820,11 +992,14 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
+  mipmapsByGl = !halved;
   SendStrips(page, copy, old);
   if (levels > 1) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // A halved copy's strips copied from the old copy bring their mipmap with them, and those decoded make theirs.
+    if (mipmapsByGl) glGenerateMipmap(GL_TEXTURE_2D);
     copy.hasMipmaps = true;
   }
+
   if (old.name) released.push_back(std::move(old));
   DeleteReleased();
   if (std::ranges::find(residentPages, &page) == residentPages.end()) residentPages.push_back(&page);
@@ -859,7 +1034,87 @@ void Gpu::ClearWindow() {
   Clear(Color::Black(), false);
 }
 
+void Gpu::LookAhead(const DrawList& list) {
+  lastLookAhead = frame;
+  pagesAhead.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
+      const Texture* page = batch.state.textures[unit];
+      if (!page || !page->IsPage()) continue;
+      if (batch.state.mipLevels[unit] > 0) page->drawnSmaller = true;
+      EnsureStrips(*page, CopyFor(*page, batch.state.mipLevels[unit]));
+      if (std::ranges::find(pagesAhead, page) == pagesAhead.end()) pagesAhead.push_back(page);
+    }
+    ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
+      const int strip = StripOf(page, list.Vertices(), triangle);
+      if (strip < 0) return;
+      copy.stripWanted[strip] = frame;
+      // About to be drawn: not to be let go as idle for the sake of room, and decoded again a moment later.
+      if (copy.name) copy.lastDrawn = frame;
+      WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
+    });
+  }
+  // The list is never drawn: what its batches would have shared counts for no sheet.
+  for (const Texture* page : pagesAhead) page->sheetWants = {};
+  // What the frame has decoded already, for what it drew or ahead for another camera, counts against the budget.
+  size_t budget = kLookAheadBytes - std::min(sentBytes, kLookAheadBytes);
+  for (const Texture* page : pagesAhead) {
+    for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
+      if (!copy->stripWanted.empty()) SendAhead(*page, *copy, budget);
+    }
+  }
+}
+
+/// Decodes into the copy those strips that the view is about to reach which fit the budget: into the room below what
+/// it holds, or as a copy of their own where GL holds none yet. A copy that would have to be made again for them is
+/// left to the frame that draws them, unless it is small enough to be made again within the budget.
+void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget) {
+  const size_t sentBefore = sentBytes;
+  const auto stripBytes = [&](size_t strip) {
+    return sizeof(Rgba) * page.Width() * size_t(page.stripTops[strip + 1] - page.stripTops[strip]);
+  };
+  // Those that it lacks, and those that it holds too few columns of.
+  stripsToAdd.clear();
+  size_t bytes = 0;
+  for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
+    const bool held = copy.stripRows[strip] >= 0;
+    if (copy.stripWanted[strip] != frame || (held && HoldsColumns(copy, strip, page.Width()))) continue;
+    if (bytes + stripBytes(strip) > budget) continue;
+    bytes += stripBytes(strip);
+    stripsToAdd.push_back(strip);
+  }
+  if (stripsToAdd.empty()) return;
+  const bool added = AddInRoom(page, copy, stripsToAdd);
+  if (!added && MayBeMadeAhead(copy, bytes, budget)) {
+    remadeAhead = true;
+    // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately.
+    for (const size_t strip : stripsToAdd) copy.stripDrawn[strip] = frame;
+    UploadPage(page, copy);
+    copy.lastDrawn = frame;
+  }
+  const size_t sent = sentBytes - sentBefore;
+  for (const size_t strip : stripsToAdd) {
+    if (copy.stripRows[strip] >= 0) copy.stripDrawn[strip] = frame;
+  }
+  sentAheadBytes += sent;
+  budget -= std::min(budget, sent);
+}
+
+/// Whether a copy that lacks room or columns for what the view is about to reach may be made again ahead of the view,
+/// decoding `decoded` bytes of strips: one not yet made, or one a frame of those that GL copies into their successor,
+/// up to kMostBytesMadeAhead. A large halved copy is decoded afresh whole, and is made again only on need.
+bool Gpu::MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const {
+  if (decoded > budget) return false;
+  if (!copy.name) return true;
+  const int scale = copy.halved ? 2 : 1;
+  const size_t bytes = sizeof(Rgba) * size_t(copy.width / scale) * size_t(copy.rows / scale);
+  return !remadeAhead && !(copy.halved && bytes >= kRedecodeBytes) && bytes <= kMostBytesMadeAhead;
+}
+
 void Gpu::EndFrame() {
+  remadeAhead = false;
+  sentBytesBefore = std::exchange(sentBytes, 0);
+  sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);
   // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next.
   for (size_t i = residentPages.size(); i-- > 0;) {
     const Texture& page = *residentPages[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -28,6 +29,11 @@ class Gpu {
   void ClearWindow();
   /// Lets GL's threads start on what has been drawn so far, while more is drawn.
   void HandOver();
+  /// Of a camera whose view is moving: the list of what lies in its view and just beyond it, in the direction that it
+  /// moves. Marks the strips that the view is about to reach and, in a frame that sent GL nothing for what it drew,
+  /// decodes some of them into GL's copies beforehand, at most kLookAheadBytes of them, so that they need not all come
+  /// in the frame that first draws them. Call it after the frame's lists have been drawn.
+  void LookAhead(const DrawList& list);
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
   void Finish();
@@ -36,8 +42,18 @@ class Gpu {
   /// Reads what has been drawn into `target` into the pixels of `copy`, a texture of plain pixels of its size, and
   /// gives them to GL. Waits for what has been handed to GL so far.
   void CopyPixels(const Texture& target, Texture& copy);
-  /// What GL holds of pages, in bytes, mipmaps aside.
+  /// What GL holds of pages, in bytes, mipmaps aside, with the room kept in its copies for strips to come.
   size_t PageBytes() const;
+  /// Of the pages' strips decoded for GL in the latest frame, in bytes of the pages' own texels; and of those, what was
+  /// decoded ahead of the view.
+  size_t SentBytes() const { return sentBytesBefore; }
+  size_t SentAheadBytes() const { return sentAheadBytesBefore; }
+
+  /// The most of the pages' strips that a frame decodes ahead of the view: two strips of 128 rows across a page of
+  /// 2048 texels, which decode in 2 to 4 ms, a quarter of a frame that stands still (measured in her home and the
+  /// cat house). Coming in a few frames ahead, the strips that a pan brings into view no longer come all in the
+  /// frame that first draws them, which took 50 to 480 ms.
+  static constexpr size_t kLookAheadBytes = size_t{2} << 20;
 
  private:
   struct LinkedProgram {
@@ -89,12 +105,24 @@ class Gpu {
   void DropFromSheet(const Texture& page, const Texture::Resident& copy);
   size_t SheetBytes() const;
   void UploadPage(const Texture& page, Texture::Resident& copy);
+  int SpareRows(const Texture& page, const Texture::Resident& copy) const;
+  static void EnsureStrips(const Texture& page, Texture::Resident& copy);
+  static void WidenColumns(const Texture& page, std::pair<int, int>& columns, std::span<const Vertex> vertices,
+                           std::span<const uint32_t> triangle);
+  static int LeftInRoom(const Texture& page, const Texture::Resident& copy, size_t strip);
+  bool AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips);
+  void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
+  bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
+  bool SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, std::optional<std::string>& bytes);
   static void PlaceColumns(const Texture& page, Texture::Resident& copy);
   static std::pair<int, int> NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
+  static std::pair<int, int> NeededColumns(std::pair<int, int> columns, int pageWidth);
   static bool HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
+  static bool HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth, std::pair<int, int> columns);
+  static bool HasRoomFor(const Texture::Resident& copy, size_t strip, int pageWidth);
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);
   static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
-  static void SendStrips(const Texture& page, const Texture::Resident& resident, const Texture::Resident& old);
+  void SendStrips(const Texture& page, Texture::Resident& resident, const Texture::Resident& old);
   static int StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners);
   static size_t BytesOf(const Texture& texture);
   void Apply(const DrawList::State& state, const DrawList::State* previous, const Mat4& worldToClip);
@@ -118,6 +146,17 @@ class Gpu {
   Sheet sheet;
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
+  std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.
+  std::vector<size_t> stripsToAdd;          ///< Room to work in, for PreparePages and SendAhead.
+  /// Of the pages' strips decoded in this frame, and in the frame before, and of those what was decoded ahead.
+  size_t sentBytes = 0, sentBytesBefore = 0;
+  size_t sentAheadBytes = 0, sentAheadBytesBefore = 0;
+  /// Whether GL must make the mipmaps of the copy being filled: a halved copy's strips make their own where they can.
+  bool mipmapsByGl = false;
+  bool remadeAhead = false;
+  int64_t lastLookAhead =
+      std::numeric_limits<int64_t>::min() / 2;  ///< The frame in which a view last moved.  ///< Whether a copy has been
+                                                ///< made again ahead of the view in this frame.
   uint64_t copiesMade = 0;
   int64_t frame = 0;
   int drawCalls = 0;  ///< Of the list being drawn.

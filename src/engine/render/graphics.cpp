@@ -25,6 +25,8 @@ std::vector<RendererFill> lastFill;
 DrawList sceneList;
 /// Apart from the scene's, so that a renderer may blit while it is being drawn.
 DrawList blitList;
+/// What a moving camera is about to see, which is never drawn.
+DrawList aheadList;
 
 /// Software GL rasterises only what has been handed over to its threads, and till then the game's thread works alone.
 /// The scenery at the back covers most of a place's pixels in few triangles, while the characters in front take most
@@ -39,6 +41,11 @@ constexpr float kHandOverShare = 0.5f;
 constexpr float kLeastScreensHandedOver = 1;
 constexpr int kLeastCallsHandedOver = 2;
 
+/// A camera whose view moves looks this share of its view's width, or height, beyond it in the direction that it moves,
+/// so that GL may be given the strips of pages there before they come into view: a pan of half a unit a frame across
+/// a view 19 units wide reaches what lies there some twenty frames later, time enough to decode them a few a frame.
+constexpr float kLookAheadShare = 0.5f;
+
 /// What a camera's frame before covered, as DrawList::CoveredArea counts it, and whether something over the whole view
 /// hid all that was drawn before it, as the white of a place change does: what has been handed over cannot be taken
 /// back, so a frame is not handed over while that lasts, and the frame in which it first shows draws what it hides.
@@ -51,6 +58,7 @@ struct FrameBefore {
   int drawCalls = 0;
   int64_t drewTarget = std::numeric_limits<int64_t>::min();
   int64_t drewAtStep = 0;
+  std::optional<Rect> view;
 };
 int64_t framesDrawn = 0;
 
@@ -72,6 +80,31 @@ float HandOverArea(const FrameBefore& before, float screenArea) {
   const bool worthIt = !before.hidEverything && before.covered >= kLeastScreensHandedOver * screenArea &&
                        before.drawCalls >= kLeastCallsHandedOver;
   return worthIt ? kHandOverShare * before.covered : std::numeric_limits<float>::infinity();
+}
+
+/// The camera's view and what lies beyond it in the direction that it has moved since the frame before, if it has moved
+/// as a pan does, by less than the view itself; otherwise nothing.
+std::optional<Rect> AheadOf(const Rect& view, const std::optional<Rect>& before) {
+  if (!before) return std::nullopt;
+  const Vec2 moved = view.Center() - before->Center();
+  const bool pans = glm::abs(moved.x) < view.Width() && glm::abs(moved.y) < view.Height();
+  if (moved == Vec2(0) || !pans) return std::nullopt;
+  const Vec2 reach = kLookAheadShare * view.Size();
+  Rect ahead = view;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (moved[axis] > 0) ahead.max[axis] += reach[axis];
+    if (moved[axis] < 0) ahead.min[axis] -= reach[axis];
+  }
+  return ahead;
+}
+
+/// Lets GL take in, a few at a time, the strips of pages that a moving camera is about to draw.
+void LookAhead(const Camera& camera, const Rect& ahead, float pixelsPerUnit) {
+  static ScenePainter painter;
+  aheadList.Begin(ahead, pixelsPerUnit);
+  painter.Paint(aheadList, camera.layerMask, std::numeric_limits<float>::infinity());
+  aheadList.End();
+  Gpu::Get().LookAhead(aheadList);
 }
 
 /// `surface` is the pixels that the camera's viewport is a part of.
@@ -115,6 +148,11 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
     painter.PaintRest(sceneList);
   }
   drawList();
+  // Only what is drawn to the screen: a camera's own picture is part of what a view shows, and looked ahead with it.
+  if (const std::optional<Rect> ahead = AheadOf(view, before.view); ahead && !camera.target) {
+    LookAhead(camera, *ahead, pixelsPerUnit);
+  }
+  before.view = view;
   stats.prepareMs +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - drawingMs;
   before.covered = covered;
@@ -147,6 +185,8 @@ void DrawCameras(Texture* screen, Vec2 origin) {
   Gpu::Get().EndFrame();
   ++framesDrawn;
   stats.pageBytes = Gpu::Get().PageBytes();
+  stats.stripBytesSent = Gpu::Get().SentBytes();
+  stats.stripBytesSentAhead = Gpu::Get().SentAheadBytes();
 }
 
 /// Starts a pass over all of a texture, whose pixels are then the units.

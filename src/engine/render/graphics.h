@@ -19,6 +19,10 @@ struct Stats {
   double prepareMs = 0;  ///< Culling, sorting and batching: everything but GL's own work.
   int handOvers = 0;     ///< Times that GL's threads were let start on a picture before it was all drawn.
   size_t pageBytes = 0;  ///< What GL holds of the pictures' pages afterwards, mipmaps aside.
+  /// Of the pages' strips decoded for GL, in bytes of the pages' own texels; and of those, what was decoded ahead of a
+  /// moving view, before it is drawn.
+  size_t stripBytesSent = 0;
+  size_t stripBytesSentAhead = 0;
   /// Screens' worth of pixels that the triangles cover, each as often as it is drawn over.
   double fill = 0;
 };

@@ -80,16 +80,23 @@ class Texture : public Asset {
     int64_t lastDrawn = 0;
     int staleTop = 0, staleBottom = 0;  ///< The rows written since the upload.
     int height = 0;                     ///< The page's rows that GL holds: those of the strips that it holds.
-    bool halved = false;                ///< Whether this copy is at half the page's size: its first mipmap.
-    uint64_t serial = 0;                ///< Tells this copy of a page from every other that GL has held.
+    /// The page's rows that GL's texture has room for: those held, and below them room for strips that the view is
+    /// about to reach, so that they go in without the copy being made again.
+    int rows = 0;
+    bool halved = false;  ///< Whether this copy is at half the page's size: its first mipmap.
+    uint64_t serial = 0;  ///< Tells this copy of a page from every other that GL has held.
     /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
     std::vector<int> stripRows;
     std::vector<int64_t> stripDrawn;
+    /// The frame in which each strip was last found just beyond the view, in the direction that it moves.
+    std::vector<int64_t> stripWanted;
     /// Of a page, in its own texels: how wide GL's copy is, each strip's first column there, and the columns of each
     /// strip that have been drawn since GL first held it, from the first to one past the last.
     int width = 0;
     std::vector<int> stripLefts;
     std::vector<std::pair<int, int>> stripColumns;
+    /// Of each strip that it holds, the page's columns that GL's copy holds: those that have been decoded or copied.
+    std::vector<std::pair<int, int>> stripHeld;
   };
 
   Source source;

@@ -8,6 +8,7 @@
 #include "engine/device/window.h"
 #include "engine/render/atlas_file.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/support.h"
@@ -354,6 +355,25 @@ TEST_F(StripedPage, WhatIsDrawnSmallIsHeldAtHalfItsSizeWithMipmapsOfItsOwn) {
   EXPECT_EQ(held(), kWhole / 4);
 }
 
+TEST_F(StripedPage, WhatIsDrawnSmallFromFarAcrossItsPageKeepsItsColourInEachMipmap) {
+  // A green square far from the page's left edge, held as the columns drawn, moved to the copy's left edge.
+  Pixels page(1024, 96);
+  for (int y = 8; y < 88; ++y) std::fill_n(&page.At(600, y), 80, Premultiplied(kGreen));
+  Write("far.page", EncodePage(page, std::array{96}));
+  AtlasFile atlas;
+  atlas.pages = {{"far.page", page.width, page.height}};
+  atlas.sprites.push_back(
+      {"square",
+       {.x = 600, .y = 8, .width = 80, .height = 80, .fullWidth = 80, .fullHeight = 80, .pixelsPerUnit = 80}});
+  Write("far.atlas", EncodeAtlas(atlas));
+  SpriteRenderer& square = ShowSprite("square", 4, "far");
+  // Eight and then sixteen texels to a pixel: drawn from the halved copy's own mipmaps.
+  for (const float scale : {1.f, 0.5f}) {
+    square.node().SetLocalScale(Vec3(scale));
+    EXPECT_TRUE(IsNear(At({4, 0.5f}), Premultiplied(kGreen))) << "at " << scale;
+  }
+}
+
 TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
   // Larger than the skins: the halved copy of one strip is 8 MB, so it is let go before the copy that holds both is
   // made.
@@ -394,6 +414,47 @@ TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsLetGoFirstAndDecodedAfreshWithNot
   if (kSystemMalloc) {
     EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
   }
+}
+
+TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
+  // Sixteen strips of a megabyte each, 128 rows across 2048 texels, with a picture from each a unit apart, spread
+  // across the page's width as the stretches of a backdrop are.
+  constexpr int kStrips = 16, kRows = 128, kWidth = 2048;
+  constexpr size_t kStripBytes = sizeof(Rgba) * kWidth * kRows;
+  constexpr std::array kColors{kRed, kGreen, kBlue};
+  constexpr std::string_view kLetters = "RGB";
+  Pixels page(kWidth, kStrips * kRows);
+  AtlasFile atlas;
+  atlas.pages = {{"pan.page", page.width, page.height}};
+  for (int strip = 0; strip < kStrips; ++strip) {
+    const int left = 120 * strip + 8, top = strip * kRows + 8;
+    for (int y = top - 1; y < top + 3; ++y) std::fill_n(&page.At(left - 1, y), 4, Premultiplied(kColors[strip % 3]));
+    atlas.sprites.push_back(TwoByTwo(fmt::format("s{}", strip), left, top));
+  }
+  Write("pan.page", EncodePage(page, std::vector<int>(kStrips, kRows)));
+  Write("pan.atlas", EncodeAtlas(atlas));
+  for (int strip = 0; strip < kStrips; ++strip) ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
+  // What the right half of the screen shows with the view's middle on a whole unit.
+  const auto expectedRow = [&](int x) {
+    std::string row;
+    for (int strip = x; strip < x + 8; ++strip) row += strip >= 0 && strip < kStrips ? kLetters[strip % 3] : '.';
+    return row;
+  };
+
+  // Half a unit a frame, from where eight strips are in view to where all sixteen are.
+  for (float x = 0; x <= 8; x += 0.5f) {
+    camera->node().SetPosition({x, 0, -10});
+    const std::string row = Row();
+    if (x == std::floor(x)) EXPECT_EQ(row, expectedRow(static_cast<int>(x))) << "at " << x;
+    const Graphics::Stats& stats = Graphics::LastStats();
+    EXPECT_LE(stats.stripBytesSent, std::max(Gpu::kLookAheadBytes, x == 0 ? 8 * kStripBytes : 0)) << "at " << x;
+    // The first step is the first that shows which way the view moves.
+    if (x > 0.5f) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
+  }
+  // A view that stands still looks ahead of nothing, and holds no more than it draws.
+  camera->node().SetPosition({-8, 0, -10});
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), expectedRow(-8));
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
 }
 
 TEST_F(StripedPage, APictureIsReadFromTheStripsUnderItAlone) {

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The figures that every screen is held to, in one table: every place that the hub and the map lead to, and every
+# panel over the place that opens it, each with eight characters at 1920x1080.
+#
+#   tools/screens.sh [--quick] [-j JOBS] [-b BUILD] [SCREEN...]
+#
+# A screen is a place (`MyHome`) or a panel (`MyHome:dressup`; `tools/screens.sh --list` names them all). For each:
+#
+# - the frame: `stats FRAMES bare` (300, 30 with --quick), its time against the bare 500-sprite frame of the same run,
+#   its draw calls, the screens of pixels that it covers (`fill`) and its allocations;
+# - the peak: the highest resident memory, from `stats FRAMES` in a process of its own, since the bare frame's own
+#   picture would count;
+# - of a place, the pan: from one end of the place to the other, half a unit a frame (two with --quick), `stats 1` at
+#   each step, and the frames after the first that took more than twice the pan's median ("stalled").
+#
+# The screens take turns, JOBS at a time (3 unless said), so that the machine's other work weighs on all alike. It
+# prints one line a screen as it goes, then the table, with each figure that misses its goal marked with a `!`: the
+# frame at most 1.25 times the bare one (the hub 1.10), a place's view at most 3 screens of fill, no allocation, a peak
+# under 220 MB and at most 2 stalled frames in the pan.
+set -euo pipefail
+
+frames=300 step=0.5 jobs=3 build=build list=false
+while (($#)); do
+  case $1 in
+    --quick) frames=30 step=2 ;;
+    --list) list=true ;;
+    -j) jobs=$2; shift ;;
+    -b) build=$2; shift ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+  shift
+done
+
+drive="$build/bin/tidetown-drive"
+[[ -x $drive ]] || { echo "no $drive: build tidetown-drive first" >&2; exit 1; }
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# Each panel, over the place that opens it, and the lines that open it as a child does, separated by `;`.
+declare -A panels=(
+  [MyHome:dressup]="look 19; settle; tap WardrobeDress; expect eventually UI_Dressup visible; settle; wait 1"
+  [MyHome:vanity]="look 14; settle; tap dressingTable; expect eventually UI_Makeup active; wait 1.5"
+  [MyHome:phone]="tap shellBtn; wait 1"
+  [DressupStore:beauty]="look -28.8; settle; tap beauty/wall/leftMirror; expect eventually UI_Beauty visible; settle; wait 1"
+  [DressupStore:hair]="look -28.8; settle; tap beauty/wall/rightMirror; settle; wait 1"
+  [DressupStore:freecut]="call rolesSwitcher HandleClick 1; settle; tap stylingChair; settle; expect eventually book active; tap left1/first; settle; tap btns/cut; settle; wait 1"
+  [DogHouse1:maker]="panel UI_MakeMermaid; expect eventually UI_MakeMermaid active; wait 2"
+  [Furn_Home:board]="tap furnShowBtn; wait 1.5"
+  [SeabedPalace:book]="look Throne; settle; tap collectFurnBtn/btn; wait 2"
+)
+
+# The places a child reaches: the hub, the map and every place behind their doors, less the developers' own and the
+# title.
+places() { "$drive" --list-places | grep -vxE 'SCRoomTest|FurnRoomTest|StartRoom'; }
+
+if $list; then
+  places
+  printf '%s\n' "${!panels[@]}" | sort
+  exit 0
+fi
+if (($# == 0)); then
+  mapfile -t screens < <(places; printf '%s\n' "${!panels[@]}" | sort)
+else
+  screens=("$@")
+fi
+for screen in "${screens[@]}"; do
+  [[ $screen != *:* || -v panels[$screen] ]] || { echo "no panel $screen: see --list" >&2; exit 2; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/screens.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+townsfolk=(npc_c16 npc_c2 npc_c3 npc_c6 npc_c9 npc_c10 npc_c11 npc_c12)
+
+run() { "$drive" --size 1920x1080 - 2>&1 || true; }
+
+# What an expectation that cannot hold says the value is.
+value_of() { sed -nE 's/.*it is (-?[0-9.]+).*/\1/p' | head -n1; }
+
+# How many characters are in the view once she has arrived.
+in_view() { printf 'goto %s\nwait 2\nsettle\nexpect count class:Character onscreen < 0\n' "$1" | run | value_of; }
+
+# Where the view stops at one end of the place, looking towards `toward`.
+end_of() { printf 'goto %s\nlook %s\nexpect class:Camera[0] x < -1000000\n' "$1" "$2" | run | value_of; }
+
+# The place, eight characters in the view and the panel open, if any.
+prepare() {
+  local screen=$1 present=$2 i
+  echo "goto ${screen%%:*}"
+  for ((i = present; i < 8; i++)); do
+    echo "spawn ${townsfolk[i]} screen:$(awk -v i="$i" 'BEGIN { printf "%.2f", 0.1 + 0.1 * i }'),0.3"
+  done
+  printf 'wait 3\nsettle\n'
+  if [[ $screen == *:* ]]; then tr ';' '\n' <<<"${panels[$screen]}" | sed 's/^ *//'; fi
+}
+
+# The pan, from one end to the other: nothing for a place that does not pan.
+pan() {
+  local from=$1 to=$2
+  [[ -n $from && -n $to ]] || return 0
+  awk -v a="$from" -v b="$to" -v step="$step" 'BEGIN {
+    if (a < -999 || b > 999 || b - a < step) exit
+    for (x = a; x < b + step / 2; x += step) printf "look %.2f\nstats 1\n", (x > b ? b : x)
+  }'
+}
+
+stats_lines() { grep -E '^\{"logic_ms"' || true; }
+
+measure() {
+  local screen=$1 present=$2 from=$3 to=$4 name=${1//:/-}
+  { prepare "$screen" "$present"; echo "stats $frames bare"; } | run >"$work/$name.frame"
+  { prepare "$screen" "$present"; echo "stats $frames"; [[ $screen == *:* ]] || pan "$from" "$to"; } | run >"$work/$name.pan"
+  local frame pan
+  frame=$(stats_lines <"$work/$name.frame" | head -n1)
+  pan=$(stats_lines <"$work/$name.pan")
+  if [[ -z $frame || -z $pan ]]; then
+    echo "$screen failed: $(grep -vE '^\{' "$work/$name.frame" "$work/$name.pan" | tail -n1)"
+    return
+  fi
+  # The pan's frames after the first, against their median.
+  local times median stalled worst count
+  times=$(tail -n +2 <<<"$pan" | jq -r .frame_ms | tail -n +2)
+  if [[ -n $times ]]; then
+    count=$(wc -l <<<"$times")
+    median=$(sort -g <<<"$times" | awk '{ a[NR] = $1 } END { printf "%.1f", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }')
+    stalled=$(awk -v m="$median" '$1 > 2 * m' <<<"$times" | wc -l)
+    worst=$(sort -g <<<"$times" | tail -n1 | awk '{ printf "%.0f", $1 }')
+  else
+    count=- median=- stalled=- worst=-
+  fi
+  jq -r --arg screen "$screen" --arg present "$present" --argjson peak "$(head -n1 <<<"$pan" | jq .peak_mb)" \
+    --arg count "$count" --arg median "$median" --arg stalled "$stalled" --arg worst "$worst" \
+    '[$screen, $present, .frame_ms, .bare_ms, .frame_ratio, .draw_calls, .fill, .allocations, $peak, $count, $median,
+      $stalled, $worst] | map(tostring) | join(" ")' <<<"$frame"
+}
+export -f measure prepare pan run stats_lines
+export drive frames step work townsfolk_list="${townsfolk[*]}"
+export panels_list
+panels_list=$(for key in "${!panels[@]}"; do printf '%s\t%s\n' "$key" "${panels[$key]}"; done)
+
+echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+declare -A present from to
+for screen in "${screens[@]}"; do
+  place=${screen%%:*}
+  if [[ ! -v present[$place] ]]; then
+    present[$place]=$(in_view "$place")
+    : "${present[$place]:=0}"
+    from[$place]=$(end_of "$place" -1000)
+    to[$place]=$(end_of "$place" 1000)
+  fi
+done
+
+for screen in "${screens[@]}"; do
+  place=${screen%%:*}
+  echo "$screen ${present[$place]} ${from[$place]:-x} ${to[$place]:-x}"
+done | xargs -P "$jobs" -L1 bash -c '
+  townsfolk=($townsfolk_list)
+  declare -A panels
+  while IFS=$'"'"'\t'"'"' read -r key lines; do panels[$key]=$lines; done <<<"$panels_list"
+  [[ $3 == x ]] && set -- "$1" "$2" "" ""
+  measure "$@"' _ | tee "$work/rows" >&2
+echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+
+echo
+echo "| screen | in view | frame ms | bare ms | ratio | draw calls | fill | allocations | peak MB | pan frames | pan median ms | stalled | slowest ms |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+sort "$work/rows" | awk '$2 == "failed:" { print "| `" $1 "` | failed |"; next } {
+    goal = ($1 == "SelectRoom") ? 1.10 : 1.25
+    ratio = sprintf("%.2f", $5) ($5 > goal ? " !" : "")
+    fill = $7 ($7 > 3 && $1 !~ /:/ ? " !" : "")
+    alloc = $8 ($8 > 0 ? " !" : "")
+    peak = $9 ($9 > 220 ? " !" : "")
+    stalled = $12 ($12 != "-" && $12 > 2 ? " !" : "")
+    printf "| `%s` | %s | %.1f | %.1f | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+      $1, $2, $3, $4, ratio, $6, fill, alloc, peak, $10, $11, stalled, $13
+  }'
