@@ -22,6 +22,7 @@ constexpr uint16_t kFormatVersion = 20;
 constexpr uint16_t kSizesFollowData = 1 << 3;
 constexpr uint16_t kUtf8Names = 1 << 11;
 constexpr size_t kReadBlockSize = 2048;
+constexpr std::string_view kStagedSuffix = ".writing";
 
 struct Sizes {
   uint32_t crc = 0;
@@ -55,7 +56,25 @@ zip* OpenArchive(const std::filesystem::path& path) {
 }  // namespace
 
 ZipWriter::ZipWriter(const std::filesystem::path& archive, int level, const DateTime& stamp)
-    : file(archive, File::Mode::Create), level(std::clamp(level, 0, Z_BEST_COMPRESSION)), dosStamp(DosStamp(stamp)) {}
+    : archive(archive),
+      staged(std::filesystem::path(archive) += kStagedSuffix),
+      file(staged, File::Mode::Create),
+      level(std::clamp(level, 0, Z_BEST_COMPRESSION)),
+      dosStamp(DosStamp(stamp)) {}
+
+ZipWriter::~ZipWriter() {
+  if (isFinished) return;
+  try {
+    RemovePath(staged);
+  } catch (const StorageError&) {
+    // Left beside the archive, which it does not harm.
+  }
+}
+
+bool ZipWriter::IsArchive(const std::filesystem::path& path) const {
+  std::error_code ignored;
+  return std::filesystem::equivalent(path, staged, ignored) || std::filesystem::equivalent(path, archive, ignored);
+}
 
 void ZipWriter::Add(std::string_view name, const std::filesystem::path& source, size_t blockSize) {
   File input(source, File::Mode::Read);
@@ -88,6 +107,9 @@ void ZipWriter::Finish() {
   Emit(Le32(kEndSignature) + Le32(0) + Le16(entryCount) + Le16(entryCount) + Le32(directory.size()) + Le32(start) +
        Le16(0));
   file.Flush();
+  RenameFile(staged, archive);
+  isFinished = true;
+  FlushFolder(std::filesystem::absolute(archive).parent_path());
 }
 
 void ZipWriter::Emit(std::string_view bytes) {

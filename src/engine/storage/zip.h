@@ -17,21 +17,32 @@ struct zip;
 namespace tt {
 
 /// Streams files into a new zip archive of up to 4 GB. Failures are `StorageError`s.
+///
+/// The archive is written beside its name and renamed to it when it is finished, so that nobody finds half an archive
+/// there: a writer that ends unfinished, or a process that ends while it writes, leaves what was there before.
 class ZipWriter {
  public:
   static constexpr size_t kDefaultBlockSize = 4096;
 
   /// `level` is 0 (store) to 9 (smallest); every entry carries the local time `stamp`.
   ZipWriter(const std::filesystem::path& archive, int level, const DateTime& stamp);
+  /// Takes away what an unfinished archive had written.
+  ~ZipWriter();
+  ZipWriter(const ZipWriter&) = delete;
+  ZipWriter& operator=(const ZipWriter&) = delete;
 
   /// Adds the file at `source` under `name`, which may already be in the archive.
   void Add(std::string_view name, const std::filesystem::path& source, size_t blockSize = kDefaultBlockSize);
-  /// Writes the table of contents, without which the archive cannot be opened.
+  /// Writes the table of contents, without which the archive cannot be opened, and puts the archive in place.
   void Finish();
+  /// Whether `path` is the archive, or where it is being written: what a writer packing a folder leaves out.
+  bool IsArchive(const std::filesystem::path& path) const;
 
  private:
   void Emit(std::string_view bytes);
 
+  std::filesystem::path archive, staged;
+  bool isFinished = false;
   File file;
   int level;
   uint32_t dosStamp;

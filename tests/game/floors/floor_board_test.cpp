@@ -4,6 +4,7 @@
 #include "engine/storage/zip.h"
 #include "game/floors/floor_thumbs.h"
 #include "support/play_stage.h"
+#include "support/support.h"
 
 namespace tt {
 namespace {
@@ -41,6 +42,23 @@ TEST_F(FloorBoard, SharingPacksTheFloorsFilesEvenBeforeAnyPicture) {
   data.Write(SeF_TakeFloorPic::FloorThumbPath(RoomNameType::Furn_Home), "picture");
   archive = Test_ShareFloorPreImg::ShareLog();
   EXPECT_TRUE(Packs(archive, "floorThumb/Furn_Home.mpng"));
+}
+
+TEST_F(FloorBoard, SharingPacksNoLinkOutOfTheDataFolder) {
+  namespace fs = std::filesystem;
+  DataFolder& data = DataFolder::Get();
+  const TempFolder elsewhere;
+  WriteFileAtomically(elsewhere.Path() / "secret.mpng", "secret");
+  data.Write(SeF_TakeFloorPic::FloorThumbPath(RoomNameType::Furn_Home), "picture");
+  fs::create_symlink(elsewhere.Path() / "secret.mpng", data.PathOf("floorThumb/linked.mpng"));
+  fs::path archive = Test_ShareFloorPreImg::ShareLog();
+  EXPECT_TRUE(Packs(archive, "floorThumb/Furn_Home.mpng"));
+  EXPECT_FALSE(Packs(archive, "linked.mpng"));
+
+  fs::remove_all(data.PathOf("floorThumb"));
+  fs::create_directory_symlink(elsewhere.Path(), data.PathOf("floorThumb"));
+  archive = Test_ShareFloorPreImg::ShareLog();
+  EXPECT_FALSE(Packs(archive, "secret.mpng"));
 }
 
 }  // namespace

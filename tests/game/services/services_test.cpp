@@ -4,6 +4,7 @@
 #include "engine/device/touches.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/key_value_file.h"
+#include "engine/storage/zip.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
@@ -196,6 +197,11 @@ TEST_F(Services, TheLogsAndTheAnalyticsFollowNoLinkOutOfTheDataFolder) {
   const std::vector<std::string> logs = DataFolder::Get().List("logs");
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_THAT(Stored(logs.front()), HasSubstr("a line of the run"));
+  // Nor does the report take a link along.
+  fs::create_symlink(elsewhere.Path() / "system.log", DataFolder::Get().PathOf("logs/old.txt"));
+  const std::vector<std::string> packed = ZipReader(MyLogSave::ShareLog()).Names();
+  EXPECT_TRUE(std::ranges::none_of(packed, [](const std::string& name) { return name.ends_with("old.txt"); }));
+  EXPECT_TRUE(std::ranges::any_of(packed, [](const std::string& name) { return name.ends_with(".log"); }));
 }
 
 TEST_F(Services, ASocialPageOpensInItsAppWhenAnyOfItsAppsIsInstalled) {

@@ -12,12 +12,23 @@ namespace {
 
 constexpr int kStrongestLevel = 9;
 
+/// Whether `path` is a file of its own: no link, which could lead anywhere, is packed.
+bool IsOwnFile(const Path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::regular;
+}
+
 /// Adds the files under `folder`, in the order of their names. The archive may itself lie there.
-void ZipFolder(const Path& folder, const std::string& prefix, const Path& archive, ZipWriter& writer) {
+void ZipFolder(const Path& folder, const std::string& prefix, ZipWriter& writer) {
   std::vector<Path> files;
+  std::error_code ignored;
+  if (fs::is_symlink(fs::symlink_status(folder, ignored))) return;
   try {
+    // The walk goes into no link to a folder.
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.is_regular_file() && !fs::equivalent(entry.path(), archive)) files.push_back(entry.path());
+      if (entry.symlink_status().type() == fs::file_type::regular && !writer.IsArchive(entry.path())) {
+        files.push_back(entry.path());
+      }
     }
   } catch (const fs::filesystem_error& error) {
     throw StorageError(error.what());
@@ -49,11 +60,11 @@ void Extract(ZipReader& reader, size_t index, const Path& target) {
 void ZipFile(const std::vector<Path>& sourceFileNames, const Path& zipFileName) {
   ZipWriter writer(zipFileName, kStrongestLevel, Calendar::Now());
   for (const Path& source : sourceFileNames) {
+    const Path folder = (source / "").parent_path();
     std::error_code ignored;
-    if (fs::is_directory(source, ignored)) {
-      const Path folder = (source / "").parent_path();
-      ZipFolder(folder, folder.filename().string() + "/", zipFileName, writer);
-    } else if (IsFile(source)) {
+    if (fs::symlink_status(folder, ignored).type() == fs::file_type::directory) {
+      ZipFolder(folder, folder.filename().string() + "/", writer);
+    } else if (IsOwnFile(source)) {
       writer.Add(source.filename().string(), source);
     }
   }
@@ -61,7 +72,7 @@ void ZipFile(const std::vector<Path>& sourceFileNames, const Path& zipFileName) 
 }
 
 void ZipFile(const Path& fileToZip, const Path& zipedFile, int compressionLevel, int blockSize) {
-  if (!IsFile(fileToZip)) throw StorageError("指定要压缩的文件: " + fileToZip.string() + " 不存在!");
+  if (!IsOwnFile(fileToZip)) throw StorageError("指定要压缩的文件: " + fileToZip.string() + " 不存在!");
   ZipWriter writer(zipedFile, compressionLevel, Calendar::Now());
   writer.Add(fileToZip.filename().string(), fileToZip, std::max(blockSize, 1));
   writer.Finish();
@@ -69,7 +80,7 @@ void ZipFile(const Path& fileToZip, const Path& zipedFile, int compressionLevel,
 
 void ZipFileDirectory(const Path& directory, const Path& zipedFile) {
   ZipWriter writer(zipedFile, kStrongestLevel, Calendar::Now());
-  ZipFolder(directory, "", zipedFile, writer);
+  ZipFolder(directory, "", writer);
   writer.Finish();
 }
 

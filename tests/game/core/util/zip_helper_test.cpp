@@ -50,6 +50,43 @@ TEST_F(ZipHelperTest, NamesEntriesByTheirSourcesAndUnpacksTheSameBytes) {
   EXPECT_THAT(ZipHelper2::GetFiles(archive), IsEmpty());
 }
 
+TEST_F(ZipHelperTest, PacksNoLinkNorAnythingThroughOne) {
+  const TempFolder elsewhere;
+  WriteFileAtomically(elsewhere.Path() / "secret", "secret");
+  WriteFileAtomically(elsewhere.Path() / "folder/inner", "inner");
+  Make("room/a.png", "a");
+  fs::create_symlink(elsewhere.Path() / "secret", temp.Path() / "room/linked.png");
+  fs::create_directory_symlink(elsewhere.Path() / "folder", temp.Path() / "room/linkedFolder");
+  fs::create_directory_symlink(elsewhere.Path() / "folder", temp.Path() / "thumbs");
+  fs::create_symlink(elsewhere.Path() / "secret", temp.Path() / "linked");
+
+  ZipHelper2::ZipFile({temp.Path() / "room", temp.Path() / "thumbs", temp.Path() / "linked"}, archive);
+  EXPECT_THAT(ZipHelper2::GetFiles(archive), ElementsAre("room/a.png"));
+  ZipHelper2::ZipFileDirectory(temp.Path() / "thumbs", archive);
+  EXPECT_THAT(ZipHelper2::GetFiles(archive), IsEmpty());
+  EXPECT_THROW(ZipHelper2::ZipFile(temp.Path() / "linked", archive), StorageError);
+}
+
+TEST_F(ZipHelperTest, AnArchiveCutShortLeavesWhatWasThereBefore) {
+  const fs::path file = Make("file", std::string(100'000, 'x'));
+  for (const bool isThereBefore : {true, false}) {
+    SCOPED_TRACE(isThereBefore);
+    fs::remove(archive);
+    if (isThereBefore) ZipHelper2::ZipFile(std::vector{file}, archive);
+    const std::optional<std::string> before = ReadFile(archive);
+    SetStorageFaultHook([](std::string_view step, const fs::path&) {
+      if (step == "write") throw StorageError("the disk broke");
+    });
+    EXPECT_THROW(ZipHelper2::ZipFile(std::vector{file}, archive), StorageError);
+    SetStorageFaultHook({});
+    EXPECT_EQ(ReadFile(archive), before);
+    std::vector<std::string> there;
+    for (const auto& entry : fs::directory_iterator(temp.Path())) there.push_back(entry.path().filename());
+    EXPECT_THAT(there, testing::UnorderedElementsAreArray(isThereBefore ? std::vector<std::string>{"file", "report"}
+                                                                        : std::vector<std::string>{"file"}));
+  }
+}
+
 TEST_F(ZipHelperTest, RefusesNamesThatLeaveTheFolderBeforeWritingAnything) {
   const fs::path file = Make("file", "x"), escaped = temp.Path() / "escaped";
   for (const std::string& name : std::vector<std::string>{"../escaped", "a/../../escaped", "..\\escaped", escaped}) {
