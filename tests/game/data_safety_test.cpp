@@ -317,6 +317,60 @@ TEST_F(DataSafety, ADamagedPlayRecordIsKeptAsideAndItsBackupTakesItsPlace) {
   }
 }
 
+/// What a save leaves behind while it is under way, anywhere in the folder.
+std::vector<std::string> UnfinishedSaves(const fs::path& data) {
+  std::vector<std::string> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    if (entry.path().extension() == ".staged" || entry.path().filename() == "journal") found.push_back(entry.path());
+  }
+  return found;
+}
+
+TEST_F(DataSafety, AFileThatCannotBeReplacedIsLeftAsItIsAndPlayGoesOnWithoutSaving) {
+  const fs::path data = FreshCopy();
+  // Her home's first visit gives it a file of its own, which every save that leaves it writes.
+  ASSERT_TRUE(Launch("goto Furn_Home\ngoto SCRoomTest\n").succeeded);
+  const Immutable fixed(data / "furnRoom/FurnRoomData0.data");
+  if (!fixed.IsSet()) GTEST_SKIP() << "only a privileged user may make a file immutable here";
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    const ToolResult played = Launch(fmt::format("goto Furn_Home\n{}{}", kPlayMore, kFindsMorePlay));
+    EXPECT_TRUE(played.succeeded) << played.output;
+    EXPECT_THAT(played.output, HasSubstr("without saving"));
+    EXPECT_THAT(UnfinishedSaves(data), testing::IsEmpty());
+  }
+  const ToolResult found = Launch(kFindsFirstPlay);
+  EXPECT_TRUE(found.succeeded) << found.output;
+}
+
+TEST_F(DataSafety, ALinkInTheDataFolderIsNeverReadAndItsBackupTakesItsPlace) {
+  // What the links lead to: the same game, played on.
+  FreshCopy();
+  ASSERT_TRUE(Launch(kPlayMore).succeeded);
+  fs::rename(Folder() / "data", Folder() / "more");
+  const struct {
+    std::string_view name;
+    bool isMainDamaged;
+    std::string_view check;
+  } cases[] = {
+      {"SaveFile.es3", false, kFindsFirstPlay},
+      {"orcs.es3", false, kFindsFirstPlay},
+      {"makeup", false, kFindsFirstPlay},
+      // With nothing whole to take, the game starts anew, and not with what the link leads to.
+      {"backup/SaveFile.es3", true, "goto SCRoomTest\nexpect not teddy inside EastTable1\n"},
+  };
+  for (const auto& [name, isMainDamaged, check] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path data = FreshCopy();
+    fs::remove_all(data / name);
+    fs::create_symlink(Folder() / "more" / fs::path(name).filename(), data / name);
+    if (isMainDamaged) WriteFileAtomically(data / "SaveFile.es3", "spoilt");
+    const ToolResult result = Launch(check);
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_FALSE(fs::is_symlink(data / name)) << "the link is set aside";
+  }
+}
+
 TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {
   const fs::path data = FreshCopy();
   std::string name;

@@ -1,5 +1,10 @@
 #include "support/support.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -55,6 +60,23 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
+}
+
+Immutable::Immutable(std::filesystem::path file) : file(std::move(file)) { isSet = SetFlag(true); }
+
+Immutable::~Immutable() {
+  if (isSet) SetFlag(false);
+}
+
+bool Immutable::SetFlag(bool isOn) const {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool isDone = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = isOn ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  close(descriptor);
+  return isDone;
 }
 
 }  // namespace tt

@@ -49,4 +49,21 @@ class TempFolder {
   std::filesystem::path path;
 };
 
+/// Makes a file immutable, as only a privileged user may, for as long as it lives: the system will then neither
+/// replace it nor remove it. `IsSet` says whether the system allowed it.
+class Immutable {
+ public:
+  explicit Immutable(std::filesystem::path file);
+  ~Immutable();
+  Immutable(const Immutable&) = delete;
+
+  bool IsSet() const { return isSet; }
+
+ private:
+  bool SetFlag(bool isOn) const;
+
+  std::filesystem::path file;
+  bool isSet = false;
+};
+
 }  // namespace tt

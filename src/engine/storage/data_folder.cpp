@@ -43,8 +43,13 @@ bool IsBelow(std::string_view name, const std::string& folder) {
   return name.starts_with(folder) && name.substr(folder.size()).starts_with('/');
 }
 
+/// Whether a read met a link, which is never followed inside the folder: at the file's name or on the way to it.
+bool IsLinked(const StorageError& failure) { return failure.Reason() == std::errc::too_many_symbolic_link_levels; }
+
 /// Whether the system refused to read a file that is there, rather than found it to be no file.
-bool IsUnreadable(const StorageError& failure) { return failure.Reason() != std::errc::is_a_directory; }
+bool IsUnreadable(const StorageError& failure) {
+  return failure.Reason() != std::errc::is_a_directory && !IsLinked(failure);
+}
 
 bool IsFolder(const fs::path& path) {
   std::error_code ignored;
@@ -78,11 +83,22 @@ std::vector<std::string> FoldersOf(const std::string& name) {
   return folders;
 }
 
+/// Whether a folder of the data folder is a link, or lies in one.
+bool IsReachedThroughLink(const fs::path& root, const std::string& folder) {
+  std::vector<std::string> folders = FoldersOf(folder);
+  folders.push_back(folder);
+  return std::ranges::any_of(folders, [&](const std::string& each) { return IsLink(root / each); });
+}
+
+/// The files in a folder, links to files left out, and none listed through a link to a folder.
 template <class Iterator>
 void CollectFiles(const fs::path& root, const std::string& folder, std::set<std::string>& names) {
+  if (IsReachedThroughLink(root, folder)) return;
   std::error_code error;
   for (Iterator file(root / folder, error); !error && file != Iterator(); file.increment(error)) {
-    if (file->is_regular_file(error)) names.insert(file->path().lexically_relative(root).generic_string());
+    if (file->symlink_status(error).type() == fs::file_type::regular) {
+      names.insert(file->path().lexically_relative(root).generic_string());
+    }
   }
 }
 
@@ -128,7 +144,7 @@ DataFolder::DataFolder(fs::path path, bool isTemporary)
   lock = std::make_unique<File>(root, File::Mode::Read);
   if (!lock->TryLock()) throw StorageError("the game is already running on the data folder " + root.string());
   ClearObstaclesOfOpening();
-  journal::Finish(root);
+  if (!FinishInterruptedSave()) return;
   for (const std::string& folder : journal::DiscardStaged(root)) {
     try {
       MoveAside(folder, "a folder in the way of a save");
@@ -141,6 +157,31 @@ DataFolder::DataFolder(fs::path path, bool isTemporary)
 DataFolder::~DataFolder() {
   std::error_code ignored;
   if (isTemporary) fs::remove_all(root, ignored);
+}
+
+bool DataFolder::FinishInterruptedSave() {
+  try {
+    journal::Finish(root);
+    return true;
+  } catch (const StorageError& failure) {
+    // The save is on the disk, in its journal and its staged files, and they are kept for a launch that can finish it.
+    // Until then the game reads it from here, and adds nothing to it.
+    try {
+      for (auto& [name, bytes] : journal::Unfinished(root)) {
+        unwritten[name] = bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
+      }
+    } catch (const StorageError& unread) {
+      Log::Warning("What a save left to do cannot be read: {}", unread.what());
+    }
+    NoteUnreplaceable(failure.what());
+    return false;
+  }
+}
+
+void DataFolder::NoteUnreplaceable(std::string_view reason) {
+  if (!unreadable.empty()) return;
+  unreadable = reason;
+  Log::Warning("{}; the game plays on without saving", reason);
 }
 
 void DataFolder::ClearObstaclesOfOpening() {
@@ -165,8 +206,8 @@ bool DataFolder::Exists(std::string_view name) const {
   if (const auto change = unwritten.find(Normalised(name)); change != unwritten.end()) return change->second != nullptr;
   std::error_code ignored;
   // Every save writes both and every removal removes both, so a backup alone is of a file that was lost: set aside
-  // before the backup had taken its place, or deleted.
-  return fs::exists(PathOf(name), ignored) || fs::exists(root / BackupOf(Normalised(name)), ignored);
+  // before the backup had taken its place, or deleted. A link is there too, to be found out when it is read.
+  return IsTaken(PathOf(name)) || fs::exists(root / BackupOf(Normalised(name)), ignored);
 }
 
 std::vector<std::string> DataFolder::List(std::string_view folderName) const {
@@ -218,6 +259,10 @@ DataFolder::Found DataFolder::LoadFromDisk(const std::string& name,
   try {
     bytes = ReadFile(root / name);
   } catch (const StorageError& failure) {
+    if (IsLinked(failure)) {
+      MoveLinksAside(name);
+      return Found::Damaged;
+    }
     if (!IsUnreadable(failure)) {
       SetAside(name, failure.what());
       return Found::Damaged;
@@ -351,6 +396,14 @@ void DataFolder::MoveAside(const std::string& name, std::string_view what) {
   Log::Warning("{} was in the way ({}); it is kept as {}", name, what, aside.string());
 }
 
+void DataFolder::MoveLinksAside(const std::string& name) {
+  try {
+    ClearWayFor(name);
+  } catch (const StorageError& failure) {
+    Log::Warning("A link in the data folder cannot be moved: {}", failure.what());
+  }
+}
+
 void DataFolder::ClearWayFor(const std::string& name) {
   for (const std::string& folder : FoldersOf(name)) {
     if (IsTaken(root / folder) && !IsFolder(root / folder)) MoveAside(folder, "no folder");
@@ -389,7 +442,15 @@ bool DataFolder::Append(std::string_view fileName, std::string_view bytes) {
     append();
     return true;
   } catch (const StorageError& failure) {
-    if (!IsInTheWay(failure)) return false;
+    if (failure.Reason() == std::errc::too_many_links) {
+      try {
+        MoveAside(name, "a file with another name elsewhere");
+      } catch (const StorageError&) {
+        return false;
+      }
+    } else if (!IsInTheWay(failure)) {
+      return false;
+    }
   }
   try {
     ClearWayFor(name);
@@ -415,11 +476,17 @@ bool DataFolder::CommitUnlessHeld() {
     for (const journal::Entry& entry : entries) {
       if (awaitingAside.contains(entry.name)) throw StorageError(entry.name + " is damaged and must not be lost");
     }
+    // Before anything is moved or written: a save that could not be put in place would stop every one after it.
+    journal::CheckReplaceable(root, entries);
     for (const journal::Entry& entry : entries) {
       if (entry.bytes) ClearWayFor(entry.name);
     }
     journal::Begin(root, entries);
   } catch (const StorageError& failure) {
+    if (failure.Reason() == std::errc::operation_not_permitted) {
+      NoteUnreplaceable(failure.what());
+      return false;
+    }
     Log::Error("Saving failed, and the old files are kept: {}", failure.what());
     isSaveFailing = true;
     return false;
@@ -429,6 +496,7 @@ bool DataFolder::CommitUnlessHeld() {
     journal::Finish(root);
     unwritten.clear();
   } catch (const StorageError& failure) {
+    if (failure.Reason() == std::errc::operation_not_permitted) NoteUnreplaceable(failure.what());
     // The change is safe on the disk. Until its files are in place, they are read from memory.
     Log::Warning("The save will be put in place later: {}", failure.what());
   }

@@ -27,9 +27,10 @@ class NewerVersionError : public StorageError {
 ///
 /// The game may be switched off at any moment, so every change is all or nothing, and each file has a second copy
 /// under "backup/". A file that does not hold what it should is kept under "damaged/", and its second copy takes its
-/// place; so is whatever stands where the folder must put a file or a folder of its own. A file that the system will
-/// not let the game read (a permission or a disk error) is left where it is, and nothing is written for the rest of
-/// the run, so that it is there as it was once the fault is put right. Main thread only.
+/// place; so is whatever stands where the folder must put a file or a folder of its own, and a link, which is never
+/// read through. A file that the system will not let the game read (a permission or a disk error), or replace (one made
+/// immutable), is left where it is, and nothing is written for the rest of the run, so that it is there as it was once
+/// the fault is put right. Main thread only.
 class DataFolder {
  public:
   /// Where the data goes when the player names no folder: "tidetown" in the user's XDG data folder.
@@ -105,12 +106,18 @@ class DataFolder {
   /// The bytes of a file, or nothing when it is missing or cannot be read.
   std::optional<std::string> ReadOrNote(const std::string& name, const std::string& file);
   void NoteUnreadable(const std::string& name, std::string_view reason);
+  /// A file that the system will not let the game replace stops every save, as one that it may not read does.
+  void NoteUnreplaceable(std::string_view reason);
+  /// Finishes the save that was interrupted, if any; false when it cannot be finished in this run.
+  bool FinishInterruptedSave();
   std::filesystem::path FreeDamagedPath(std::string_view name) const;
   void SetAside(const std::string& name, std::string_view reason);
   /// False when no copy could be kept.
   bool KeepDamagedBackup(const std::string& name, std::string_view reason);
   /// Moves what stands where a file or a folder of the data folder must go into "damaged/". Throws `StorageError`.
   void ClearWayFor(const std::string& name);
+  /// The same, for a file that was found to be a link, or to lie in one, when it was read.
+  void MoveLinksAside(const std::string& name);
   void MoveAside(const std::string& name, std::string_view what);
   void MakeDamagedFolder();
   void ClearObstaclesOfOpening();
@@ -122,7 +129,7 @@ class DataFolder {
   Changes unwritten;
   /// Damaged files that the disk would not let us move yet. They are not written over.
   std::set<std::string> awaitingAside;
-  /// The first file that could not be read, which stops every save.
+  /// The first file that could not be read (or replaced), which stops every save.
   std::string unreadable;
   bool isSaveFailing = false;
   int openTransactions = 0;

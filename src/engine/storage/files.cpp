@@ -115,7 +115,8 @@ Descriptor Reach(const fs::path& path, bool make) {
     if (name.empty()) continue;  // After a trailing slash.
     reached /= name;
     ++depth;
-    const bool isPrivate = held && depth >= *held;
+    // Those above it too: what is made for a new data folder is no one else's business either.
+    const bool isPrivate = held.has_value();
     const std::optional<mode_t> mode =
         make ? std::optional(isPrivate ? kPrivateFolderMode : kSharedFolderMode) : std::nullopt;
     folder = OpenFolder(folder, name, reached, !held || depth <= *held, mode);
@@ -129,6 +130,12 @@ fs::path Walkable(const fs::path& path) {
   fs::path walkable = fs::absolute(path);
   if (!walkable.has_filename()) walkable = walkable.parent_path();
   return walkable;
+}
+
+/// Whether `path` lies below the held folder, where no link is followed.
+bool IsInsideHeldFolder(const fs::path& path) {
+  const fs::path walkable = Walkable(path);
+  return HeldDepth(walkable) && walkable != HeldFolder();
 }
 
 /// The open folder that holds a file, and the file's name in it.
@@ -147,13 +154,13 @@ mode_t FileModeOf(const fs::path& path) { return HeldDepth(Walkable(path)) ? kPr
 int OpenFlags(File::Mode mode) {
   switch (mode) {
     case File::Mode::Read:
-      return O_RDONLY | O_CLOEXEC;
+      return O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
     case File::Mode::Create:
       return O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
     case File::Mode::Append:
       return O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
   }
-  return O_RDONLY | O_CLOEXEC;
+  return O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
 }
 
 /// Removes `name` in `folder` with all that it holds; a link is removed, never followed.
@@ -188,8 +195,9 @@ void RemoveEntry(const Descriptor& folder, const std::string& name, const fs::pa
 }  // namespace
 
 File::File(fs::path filePath, Mode mode) : path(std::move(filePath)) {
-  if (mode == Mode::Read) {
-    descriptor = SystemCall("open", path, [&] { return open(path.c_str(), OpenFlags(mode)); });
+  // Outside the held folder a file is read wherever its links lead (the content may be linked into a build).
+  if (mode == Mode::Read && !IsInsideHeldFolder(path)) {
+    descriptor = SystemCall("open", path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); });
     return;
   }
   // Appends are logs, which may be lost and are no step of a save.
@@ -198,9 +206,29 @@ File::File(fs::path filePath, Mode mode) : path(std::move(filePath)) {
   descriptor = SystemCall("open", path, [&] {
     return openat(parent.folder.Get(), parent.name.c_str(), OpenFlags(mode), FileModeOf(path));
   });
+  if (mode == Mode::Append) RefuseOtherNames();
 }
 
-File::~File() { close(descriptor); }
+void File::RefuseOtherNames() {
+  // A second name may be anywhere on the disk, and what is added here would be added there.
+  struct stat status {};
+  SystemCall("open", path, [&] { return fstat(descriptor, &status); });
+  if (status.st_nlink > 1) {
+    close(std::exchange(descriptor, -1));
+    throw StorageError(path.string() + " has another name elsewhere, and is not added to",
+                       make_error_code(std::errc::too_many_links));
+  }
+}
+
+File::~File() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+uint64_t File::Size() const {
+  struct stat status {};
+  SystemCall("read", path, [&] { return fstat(descriptor, &status); });
+  return static_cast<uint64_t>(status.st_size);
+}
 
 std::string_view File::Read(std::span<char> buffer) {
   const ssize_t count = SystemCall("read", path, [&] { return read(descriptor, buffer.data(), buffer.size()); });
@@ -239,13 +267,19 @@ bool File::TryLock() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  if (fs::status(path, error).type() == fs::file_type::not_found) return std::nullopt;
-  File file(path, File::Mode::Read);
+  std::optional<File> file;
+  try {
+    file.emplace(path, File::Mode::Read);
+  } catch (const StorageError& failure) {
+    // A plain file where a folder should be is no such file either.
+    const std::error_code reason = failure.Reason();
+    if (reason == std::errc::no_such_file_or_directory || reason == std::errc::not_a_directory) return std::nullopt;
+    throw;
+  }
   std::string bytes;
-  if (const auto size = fs::file_size(path, error); !error) bytes.reserve(size);
+  bytes.reserve(file->Size());
   std::array<char, kReadBlock> buffer;
-  for (auto block = file.Read(buffer); !block.empty(); block = file.Read(buffer)) bytes += block;
+  for (auto block = file->Read(buffer); !block.empty(); block = file->Read(buffer)) bytes += block;
   return bytes;
 }
 
@@ -288,6 +322,27 @@ void RenameFile(const fs::path& from, const fs::path& to) {
   SystemCall("replace", to, [&] {
     return renameat(source.folder.Get(), source.name.c_str(), target.folder.Get(), target.name.c_str());
   });
+}
+
+void CheckReplaceable(const fs::path& path) {
+  std::optional<Parent> found;
+  try {
+    found.emplace(ReachParent(path));
+  } catch (const StorageError&) {
+    return;  // A folder that is missing is made, and what stands in its way is moved, before anything is written.
+  }
+  const Parent& parent = *found;
+  // Immutable, or only to be added to: the system would refuse to rename the file, or to rename anything out of or
+  // into its folder.
+  const auto isFixed = [&](int folder, const char* name) {
+    struct statx status {};
+    if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_EMPTY_PATH, STATX_BASIC_STATS, &status) < 0) return false;
+    constexpr uint64_t kFixed = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    return (status.stx_attributes & status.stx_attributes_mask & kFixed) != 0;
+  };
+  if (isFixed(parent.folder.Get(), "") || isFixed(parent.folder.Get(), parent.name.c_str())) {
+    Fail("replace", path, make_error_code(std::errc::operation_not_permitted));
+  }
 }
 
 void RemovePath(const fs::path& path) {

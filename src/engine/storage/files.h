@@ -29,8 +29,9 @@ class StorageError : public std::runtime_error {
 /// An open file that closes itself. Every failure is a `StorageError` naming the path and the reason.
 ///
 /// A file is never written through a link: one that stands at its name is refused. In the held folder (`HoldFolder`)
-/// no link is followed on the way to a file either, and what is made there is the user's alone, files 0600 and folders
-/// 0700; elsewhere the umask decides.
+/// no link is followed on the way to a file either, nor at its name when it is read, and a file with a second name is
+/// not added to; what is made there, and any folder made above it, is the user's alone, files 0600 and folders 0700.
+/// Elsewhere the umask decides, and a file is read wherever its links lead.
 class File {
  public:
   /// `Append` makes the file when it is missing, and writes at its end.
@@ -46,17 +47,21 @@ class File {
   /// Reads from `offset` on, without moving where `Read` goes on from; safe from several threads at once.
   std::string_view ReadAt(uint64_t offset, std::span<char> buffer) const;
   void Write(std::string_view bytes);
+  uint64_t Size() const;
   /// Returns once what was written would survive a power cut.
   void Flush();
   /// Claims the file until it is closed or the process ends. False when someone else has claimed it.
   bool TryLock();
 
  private:
+  void RefuseOtherNames();
+
   std::filesystem::path path;
   int descriptor = -1;
 };
 
-/// A whole file, or nothing when there is no such file. Throws when it is there but cannot be read.
+/// A whole file, or nothing when there is no such file. Throws when it is there but cannot be read, or is a link in the
+/// held folder.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Writes beside `path`, flushes and renames, so that `path` is never seen half written. Makes missing folders.
@@ -69,6 +74,9 @@ bool StaysInsideFolder(std::string_view name);
 // The steps that safe writing is made of. Each throws `StorageError`.
 void WriteAndFlush(const std::filesystem::path& path, std::string_view bytes);
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Throws when the system would refuse to put a file at `path` by renaming, or to remove it: when the file or its
+/// folder has been made immutable, or only to be added to. The reason is then "operation not permitted".
+void CheckReplaceable(const std::filesystem::path& path);
 /// Removes a file, or a folder with all that is in it. What is not there is no error.
 void RemovePath(const std::filesystem::path& path);
 void MakeFolders(const std::filesystem::path& folder);

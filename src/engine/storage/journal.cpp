@@ -44,9 +44,25 @@ void Stage(const fs::path& root, const std::vector<Entry>& entries) {
   WriteAndFlush(Staged(root / kJournalName), lines);
 }
 
+/// Each target that a journal's lines name, with whether it is written (or else removed).
+std::vector<std::pair<fs::path, bool>> Targets(const fs::path& root, const std::string& text) {
+  std::vector<std::pair<fs::path, bool>> targets;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (fs::path target = Target(root, line, kWrite); !target.empty()) targets.emplace_back(std::move(target), true);
+    if (fs::path target = Target(root, line, kRemove); !target.empty()) targets.emplace_back(std::move(target), false);
+  }
+  return targets;
+}
+
 }  // namespace
 
+void CheckReplaceable(const fs::path& root, const std::vector<Entry>& entries) {
+  for (const Entry& entry : entries) tt::CheckReplaceable(root / entry.name);
+}
+
 void Begin(const fs::path& root, const std::vector<Entry>& entries) {
+  CheckReplaceable(root, entries);
   try {
     Stage(root, entries);
     RenameFile(Staged(root / kJournalName), root / kJournalName);
@@ -61,14 +77,13 @@ void Finish(const fs::path& root) {
   if (!text) return;
   FlushFolder(root);
   std::set<fs::path> folders;
-  std::istringstream lines(*text);
   std::error_code ignored;
-  for (std::string line; std::getline(lines, line);) {
-    if (const fs::path target = Target(root, line, kWrite); !target.empty() && fs::exists(Staged(target), ignored)) {
+  for (const auto& [target, isWritten] : Targets(root, *text)) {
+    if (isWritten && fs::exists(Staged(target), ignored)) {
       RenameFile(Staged(target), target);
       folders.insert(target.parent_path());
     }
-    if (const fs::path target = Target(root, line, kRemove); fs::is_regular_file(target, ignored)) {
+    if (!isWritten && fs::is_regular_file(target, ignored)) {
       RemovePath(target);
       folders.insert(target.parent_path());
     }
@@ -77,6 +92,22 @@ void Finish(const fs::path& root) {
   RemovePath(root / kJournalName);
   // A journal that came back after a power cut would adopt the next change's half-written files.
   FlushFolder(root);
+}
+
+std::vector<std::pair<std::string, std::optional<std::string>>> Unfinished(const fs::path& root) {
+  std::vector<std::pair<std::string, std::optional<std::string>>> changes;
+  const std::optional<std::string> text = ReadFile(root / kJournalName);
+  if (!text) return changes;
+  std::error_code ignored;
+  for (const auto& [target, isWritten] : Targets(root, *text)) {
+    const std::string name = target.lexically_relative(root).generic_string();
+    if (!isWritten) {
+      changes.emplace_back(name, std::nullopt);
+    } else if (std::optional<std::string> bytes = ReadFile(Staged(target))) {
+      changes.emplace_back(name, std::move(bytes));
+    }
+  }
+  return changes;
 }
 
 std::vector<std::string> DiscardStaged(const fs::path& root) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// How several files change as one. The new files are first written beside their targets and flushed. Then a journal
@@ -15,10 +17,17 @@ struct Entry {
   const std::string* bytes;  ///< Null to remove the file.
 };
 
-/// Stages the entries and puts the journal in place. When it throws `StorageError`, nothing has changed.
+/// Throws `StorageError` (operation not permitted) when one of the entries could not be put in place: a journal that
+/// cannot be finished would stop every later change, and the start of the next launch.
+void CheckReplaceable(const std::filesystem::path& root, const std::vector<Entry>& entries);
+/// Stages the entries and puts the journal in place, after `CheckReplaceable`. When it throws `StorageError`, nothing
+/// has changed.
 void Begin(const std::filesystem::path& root, const std::vector<Entry>& entries);
 /// Carries out the journal, if there is one. Safe to repeat from any point.
 void Finish(const std::filesystem::path& root);
+/// What a journal that `Finish` could not carry out has still to change, by name: the new bytes, or nothing for a
+/// removal. Empty when there is no journal.
+std::vector<std::pair<std::string, std::optional<std::string>>> Unfinished(const std::filesystem::path& root);
 /// Removes what a change that never reached its journal left behind. Gives the names of the folders that bear a
 /// staged file's name: not of this module's making, they are left for the caller to move out of the way.
 std::vector<std::string> DiscardStaged(const std::filesystem::path& root);

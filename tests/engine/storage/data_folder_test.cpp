@@ -379,6 +379,14 @@ TEST_F(DataFolderTest, WhatItWritesIsTheUsersAlone) {
   fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
   Relaunch();
   EXPECT_THAT(OpenToOthers(), ElementsAre());
+  // And so do the folders made on the way to a new one, whatever the umask says.
+  DataFolder::Close();
+  const mode_t umaskBefore = umask(0);
+  DataFolder::Open(temp.Path() / "new/place/data");
+  umask(umaskBefore);
+  for (const fs::path& folder : {temp.Path() / "new", temp.Path() / "new/place"}) {
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+  }
 }
 
 TEST_F(DataFolderTest, ALinkInTheFolderIsNeverFollowed) {
@@ -389,8 +397,11 @@ TEST_F(DataFolderTest, ALinkInTheFolderIsNeverFollowed) {
   fs::create_directory_symlink(elsewhere, root / "backup");
   fs::create_directory_symlink(elsewhere, root / "logs");
   fs::create_symlink(elsewhere / "system.conf", root / "analytics.log");
+  // A second name of the file: nothing in the folder shows where the first is.
+  fs::create_hard_link(elsewhere / "system.conf", root / "other.log");
   Relaunch();
   EXPECT_TRUE(DataFolder::Get().Append("analytics.log", "event\n"));
+  EXPECT_TRUE(DataFolder::Get().Append("other.log", "event\n"));
   EXPECT_TRUE(DataFolder::Get().Append("logs/output_1.log", "line\n"));
   EXPECT_TRUE(SaveGeneration(2));
   EXPECT_TRUE(KeyValueFile::Open(kSaveFile).Set("settings", true));
@@ -402,10 +413,88 @@ TEST_F(DataFolderTest, ALinkInTheFolderIsNeverFollowed) {
   // Each link is kept aside, and the folder's own files and folders take its place.
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(root / "backup")));
   EXPECT_EQ(ReadFile(root / "analytics.log"), "event\n");
+  EXPECT_EQ(ReadFile(root / "other.log"), "event\n");
   EXPECT_EQ(ReadFile(root / "logs/output_1.log"), "line\n");
   EXPECT_TRUE(fs::is_symlink(root / "damaged/analytics.log.1"));
   Relaunch();
   EXPECT_EQ(StoredGeneration(), 2);
+}
+
+TEST_F(DataFolderTest, ALinkInTheFolderIsNeverReadThrough) {
+  const fs::path elsewhere = temp.Path() / "elsewhere";
+  const std::string otherSave = R"({"formatVersion": 1, "values": {"place": 7, "common": 7}})";
+  WriteFileAtomically(elsewhere / kSaveFile, otherSave);
+  WriteFileAtomically(elsewhere / "0.data", Gzip("7"));
+  const std::function<void()> links[] = {
+      [&] { fs::create_symlink(elsewhere / kSaveFile, root / kSaveFile); },
+      [&] { fs::create_symlink(elsewhere / "0.data", root / kRoomFile); },
+      [&] { fs::create_directory_symlink(elsewhere, root / "rooms"); },
+  };
+  for (size_t number = 0; number < std::size(links); ++number) {
+    SCOPED_TRACE(number);
+    StartAfresh();
+    DataFolder::Close();
+    fs::remove_all(root / (number == 2 ? "rooms" : number == 1 ? kRoomFile : kSaveFile));
+    links[number]();
+    Relaunch();
+    EXPECT_EQ(StoredGeneration(), 1) << "the link is taken for a damaged file, and the backup read";
+    EXPECT_EQ(ReadFile(elsewhere / kSaveFile), otherSave);
+    Relaunch();
+    EXPECT_EQ(StoredGeneration(), 1);
+  }
+  // With the main file damaged, a backup that is a link is no save either.
+  StartAfresh();
+  DataFolder::Close();
+  WriteAndFlush(root / kSaveFile, "noise");
+  fs::remove(root / "backup" / kSaveFile);
+  fs::create_symlink(elsewhere / kSaveFile, root / "backup" / kSaveFile);
+  Relaunch();
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Has("place"));
+  EXPECT_FALSE(DataFolder::Get().IsSaveFailing());
+  // Nor is a folder that is a link listed.
+  fs::remove_all(root / "rooms");
+  fs::create_directory_symlink(elsewhere, root / "rooms");
+  EXPECT_THAT(DataFolder::Get().List("rooms"), ElementsAre());
+}
+
+TEST_F(DataFolderTest, AFileThatCannotBeReplacedStopsEverySaveBeforeAnythingIsWritten) {
+  const std::string before = *ReadFile(root / kSaveFile);
+  const Immutable fixed(root / kRoomFile);
+  if (!fixed.IsSet()) GTEST_SKIP() << "only a privileged user may make a file immutable here";
+  EXPECT_FALSE(SaveGeneration(2));
+  EXPECT_TRUE(DataFolder::Get().IsSaveFailing());
+  EXPECT_EQ(StoredGeneration(), 2) << "the running game goes on with what it wrote";
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Set("settings", true));
+  EXPECT_EQ(ReadFile(root / kSaveFile), before);
+  std::vector<std::string> leftBehind;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().extension() == ".staged" || entry.path().filename() == "journal") {
+      leftBehind.push_back(entry.path());
+    }
+  }
+  EXPECT_THAT(leftBehind, ElementsAre());
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 1);
+}
+
+TEST_F(DataFolderTest, ASaveThatCannotBeFinishedIsReadFromItsJournalAndTheGameStarts) {
+  // As the system refuses to rename over a file that has been made immutable.
+  SetStorageFaultHook([&](std::string_view step, const fs::path& path) {
+    if (step == "rename" && path == root / kRoomFile) {
+      throw StorageError("cannot replace " + path.string(), make_error_code(std::errc::operation_not_permitted));
+    }
+  });
+  SaveGeneration(2);
+  Relaunch();
+  EXPECT_EQ(StoredGeneration(), 2);
+  EXPECT_TRUE(DataFolder::Get().IsSaveFailing());
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Set("settings", true));
+  SetStorageFaultHook({});
+  Relaunch();
+  EXPECT_FALSE(DataFolder::Get().IsSaveFailing());
+  EXPECT_EQ(StoredGeneration(), 2);
+  EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Has("settings"));
+  EXPECT_FALSE(fs::exists(root / "journal"));
 }
 
 TEST_F(DataFolderTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
