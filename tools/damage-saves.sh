@@ -52,7 +52,7 @@ cases=("$@")
 if $sample; then cases=("${SAMPLE_CASES[@]}"); fi
 if ((${#cases[@]} == 0)); then cases=("${ALL_CASES[@]}"); fi
 
-drive=$(realpath "$build/bin/tidetown-drive")
+drive=$(realpath -m "$build/bin/tidetown-drive")
 [[ -x $drive ]] || { echo "no $drive: build tidetown-drive first" >&2; exit 1; }
 command -v jq >/dev/null || { echo "the keys are damaged with jq, which is not installed" >&2; exit 1; }
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
