@@ -451,10 +451,10 @@ TEST_F(DataFolderTest, ALinkInTheFolderIsNeverReadThrough) {
   Relaunch();
   EXPECT_FALSE(KeyValueFile::Open(kSaveFile).Has("place"));
   EXPECT_FALSE(DataFolder::Get().IsSaveFailing());
-  // Nor is a folder that is a link listed.
+  // Nor is a folder that is a link listed: only what its backup holds, and not the other save that it leads to.
   fs::remove_all(root / "rooms");
   fs::create_directory_symlink(elsewhere, root / "rooms");
-  EXPECT_THAT(DataFolder::Get().List("rooms"), ElementsAre());
+  EXPECT_THAT(DataFolder::Get().List("rooms"), ElementsAre(kRoomFile));
 }
 
 TEST_F(DataFolderTest, AFileThatCannotBeReplacedStopsEverySaveBeforeAnythingIsWritten) {
