@@ -37,11 +37,14 @@ ALL_CASES=(
   immutable:furnRoom/FurnRoomData0.data
   newer:SaveFile.es3
 )
-# Quick, and each a different way in which a file can go wrong.
+# Quick, and each a different way in which a file can go wrong: cut short, flipped, linked, locked, swapped with another, emptied, missing, or written by a newer game.
 SAMPLE_CASES=(
   truncate-half:SaveFile.es3 truncate-empty:orcs.es3 truncate-half:backup/SaveFile.es3
   flip-middle:furnRoom/FurnRoomData0.data flip-middle:selfAvatarData.data
   link:SaveFile.es3 link:orcs.es3 link:makeup link:furnRoom immutable:furnRoom/FurnRoomData0.data
+  swap:SaveFile.es3:orcs.es3 null-key:SaveFile.es3:data empty-key:orcs.es3:orcs
+  missing:SaveFile.es3 missing:furnRoom/FurnRoomData0.data 'flip-digit:SaveFile.es3:"room-SCRoomTest"'
+  newer:SaveFile.es3
 )
 
 if $list; then
