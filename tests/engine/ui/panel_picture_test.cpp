@@ -79,6 +79,18 @@ TEST_F(PanelPicture, MasksNestAndTurnForPicturesAndTouchesAlike) {
   }
 }
 
+TEST_F(PanelPicture, AMaskOverALayoutOfHiddenNodesCostsNoPixels) {
+  Node& column = *Show(R"({"components": [{"type": "UiRect", "size": 400}, {"type": "Mask"}], "children": [
+    {"components": [{"type": "UiRect", "size": 400}, {"type": "ColumnLayout"}], "children": [
+      {"active": false, "components": [{"type": "UiRect", "size": 100}, {"type": "Image"}]}]}]})")
+                      .Children()[0];
+  Graphics::Screenshot();
+  EXPECT_EQ(Graphics::LastStats().fill, 0);
+  column.Children()[0]->SetActive(true);
+  EXPECT_EQ(PixelAt(Graphics::Screenshot(), {0, 0}), kWhite);
+  EXPECT_GT(Graphics::LastStats().fill, 0);
+}
+
 TEST_F(PanelPicture, SpritesSortAgainstTheCanvasUnlessInlaidInIt) {
   Show(R"({"name": "p", "components": [{"type": "UiRect", "size": [400, 100]}, {"type": "Image"}, {"type": "Mask"}],
     "children": [{"name": "toy", "scale": 100},
