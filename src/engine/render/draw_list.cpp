@@ -263,6 +263,7 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
   const auto firstVertex = static_cast<uint32_t>(vertices.size());
   const size_t firstIndex = indices.size();
   const size_t firstValue = values.size();
+  if (!masks.empty()) masks.back().drawnInside = Union(masks.back().drawnInside, bounds);
   vertices.insert(vertices.end(), corners.begin(), corners.end());
   for (const uint16_t index : order) indices.push_back(firstVertex + index);
   for (uint32_t quad = firstVertex; order.empty() && quad + 4 <= vertices.size(); quad += 4) {
@@ -273,6 +274,7 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
   state.textures[0] = texture;
   if (shapeStencil.write != Stencil::Write::None) {
     state.program = texture ? &Program::Cutout() : &Program::Flat();
+    shapeIsPicture = shapeIsPicture || texture;
     state.stencil = shapeStencil;
     shapeBounds = Union(shapeBounds, bounds);
   } else {
@@ -508,20 +510,40 @@ void DrawList::WriteStencil(const Rect& area, Stencil stencil) {
 }
 
 void DrawList::BeginMask() {
+  maskShapeStart = static_cast<uint32_t>(vertices.size());
+  shapeIsPicture = false;
   BeginShape({static_cast<uint8_t>(masks.size()), kMaskDepthBits, Stencil::Write::Increment});
 }
 
 void DrawList::EndMask() {
-  masks.push_back({EndShape(), view});
+  const auto shapeVertexCount = static_cast<uint32_t>(vertices.size()) - maskShapeStart;
+  masks.push_back({EndShape(), view, maskShapeStart, shapeVertexCount, shapeIsPicture, kNowhere});
   view = Intersection(view, masks.back().bounds);
   if (!HasArea(view)) view = kNowhere;
 }
 
 void DrawList::PopMask() {
   if (masks.empty()) throw Error("there is no mask to pop");
+  const Stencil undo{static_cast<uint8_t>(masks.size()), kMaskDepthBits, Stencil::Write::Decrement};
+  const Rect area = ShrinkMaskToWhatItHolds(masks.back());
   view = masks.back().outerView;
-  WriteStencil(masks.back().bounds, {static_cast<uint8_t>(masks.size()), kMaskDepthBits, Stencil::Write::Decrement});
   masks.pop_back();
+  WriteStencil(area, undo);
+}
+
+/// What lies outside all that a mask held is tested by nothing, so a rectangle's stencil need reach only that far:
+/// the motion panel's column of tabs is as tall as all of them, and holds a few. Its shape's corners are moved in, and
+/// the area that the stencil must be taken back from is returned. A shape of any other kind is left whole.
+Rect DrawList::ShrinkMaskToWhatItHolds(const Mask& mask) {
+  const std::span<Vertex> shape = std::span(vertices).subspan(mask.firstShapeVertex, mask.shapeVertexCount);
+  const bool upright = shape.size() == 4 && std::ranges::all_of(shape, [&](const Vertex& corner) {
+                         return (corner.position.x == mask.bounds.min.x || corner.position.x == mask.bounds.max.x) &&
+                                (corner.position.y == mask.bounds.min.y || corner.position.y == mask.bounds.max.y);
+                       });
+  const Rect held = Intersection(mask.bounds, mask.drawnInside);
+  if (!upright || mask.shapeIsPicture || !HasArea(held)) return mask.bounds;
+  for (Vertex& corner : shape) corner.position = glm::clamp(corner.position, held.min, held.max);
+  return held;
 }
 
 void DrawList::BeginSpriteMask() {

@@ -166,6 +166,10 @@ class DrawList {
   struct Mask {
     Rect bounds;
     Rect outerView;
+    uint32_t firstShapeVertex = 0;
+    uint32_t shapeVertexCount = 0;
+    bool shapeIsPicture = false;
+    Rect drawnInside;  ///< The box round everything added while it stood.
   };
 
   void AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
@@ -185,6 +189,7 @@ class DrawList {
   void WriteStencil(const Rect& area, Stencil stencil);
   void BeginMask();
   void EndMask();
+  Rect ShrinkMaskToWhatItHolds(const Mask& mask);
   void BeginSpriteMask();
   void EndSpriteMask();
 
@@ -211,8 +216,10 @@ class DrawList {
   MaskInteraction maskInteraction = MaskInteraction::None;
   Rect spriteMaskBounds;
   Rect shapeBounds;
-  Stencil shapeStencil;  ///< Its `write` is set while a mask's shape is being added.
-  Rect frame;            ///< The view as it began, before any mask cut it down.
+  uint32_t maskShapeStart = 0;  ///< The first vertex of the mask whose shape is being added.
+  bool shapeIsPicture = false;  ///< Whether that shape is drawn from a texture, as a picture's outline.
+  Stencil shapeStencil;         ///< Its `write` is set while a mask's shape is being added.
+  Rect frame;                   ///< The view as it began, before any mask cut it down.
   std::vector<std::pair<const Renderer*, float>>* fillTally = nullptr;
 };
 

@@ -43,6 +43,17 @@ void ForEachWidget(const Node& node, F&& visit) {
 
 bool BelongsToParentsCanvas(const Node& node) { return node.ActiveSelf() && !node.Get<Canvas>(); }
 
+/// Whether anything below the node may be drawn: a layout that holds only switched-off nodes, as the motion panel's
+/// folded column of tabs does, draws nothing.
+bool MayDrawBelow(const Node& node) {
+  return std::ranges::any_of(node.Children(), [](const Node* child) {
+    if (!BelongsToParentsCanvas(*child)) return false;
+    bool draws = false;
+    ForEachWidget(*child, [&](Widget& widget) { draws = draws || !Cast<Arranger>(&widget); });
+    return draws || MayDrawBelow(*child);
+  });
+}
+
 void PaintTree(const Node& node, DrawList& list, Look look) {
   Mask* mask = nullptr;
   ForEachWidget(node, [&](Widget& widget) {
@@ -53,7 +64,7 @@ void PaintTree(const Node& node, DrawList& list, Look look) {
   if (!mask || mask->showGraphic) ForEachWidget(node, [&](Widget& widget) { widget.Paint(list, look); });
 
   // A mask with nothing to cut would still cost two passes over its shape.
-  if (std::ranges::none_of(node.Children(), [](const Node* child) { return BelongsToParentsCanvas(*child); })) return;
+  if (mask && !MayDrawBelow(node)) return;
   if (mask) list.PushMask([&] { mask->AddShape(list, look); });
   for (const Node* child : node.Children()) {
     if (BelongsToParentsCanvas(*child)) PaintTree(*child, list, look);

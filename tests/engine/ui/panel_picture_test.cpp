@@ -79,6 +79,30 @@ TEST_F(PanelPicture, MasksNestAndTurnForPicturesAndTouchesAlike) {
   }
 }
 
+TEST_F(PanelPicture, AMaskOverALayoutOfHiddenNodesCostsNoPixels) {
+  Node& column = *Show(R"({"components": [{"type": "UiRect", "size": 400}, {"type": "Mask"}], "children": [
+    {"components": [{"type": "UiRect", "size": 400}, {"type": "ColumnLayout"}], "children": [
+      {"active": false, "components": [{"type": "UiRect", "size": 100}, {"type": "Image"}]}]}]})")
+                      .Children()[0];
+  Graphics::Screenshot();
+  EXPECT_EQ(Graphics::LastStats().fill, 0);
+  column.Children()[0]->SetActive(true);
+  EXPECT_EQ(PixelAt(Graphics::Screenshot(), {0, 0}), kWhite);
+  EXPECT_GT(Graphics::LastStats().fill, 0);
+}
+
+TEST_F(PanelPicture, AMaskTakesItsStencilOnlyWhereWhatItHoldsIsDrawn) {
+  // A column of 400 by 1000 pixels holding a strip of 600 by 100: the strip is cut to the column's width, and the
+  // stencil is written and taken back over 400 by 100 pixels, where over the whole column it took 0.39 screens.
+  Show(R"({"components": [{"type": "UiRect", "size": [400, 1000]}, {"type": "Mask"}], "children": [
+    {"components": [{"type": "UiRect", "size": [600, 100]}, {"type": "Image"}]}]})");
+  const Pixels picture = Graphics::Screenshot();
+  EXPECT_LT(Graphics::LastStats().fill, 0.1);
+  for (const auto& [point, seen] : {std::pair(Vec2(150, 0), true), {{250, 0}, false}, {{0, 80}, false}}) {
+    EXPECT_EQ(PixelAt(picture, point), seen ? kWhite : kBlack);
+  }
+}
+
 TEST_F(PanelPicture, SpritesSortAgainstTheCanvasUnlessInlaidInIt) {
   Show(R"({"name": "p", "components": [{"type": "UiRect", "size": [400, 100]}, {"type": "Image"}, {"type": "Mask"}],
     "children": [{"name": "toy", "scale": 100},
