@@ -113,6 +113,7 @@ void ItemBtn::FindParts() {
   Selected = node().Find("Selected");
   New = node().Find("New");
   if (Show) icon = Show->GetBelow<SkinIcon>(Search::All);
+  if (const Ref<Graphic> card = node().Get<Graphic>()) ownGround = card->color;
 }
 
 void ItemBtn::OnEnable() {
@@ -325,12 +326,20 @@ void ItemBtn::UpdateHairColor(ClothesPartType typeItem) {
   const std::string& key = typeItem == hair_front ? ctrl.CurBangsColorKeyName : ctrl.CurBackwardnessColorKeyName;
   const auto [top, bottom] = MakerUi::HairColors(key);
   icon->TintLayer(0, top, bottom);
+  GroundFor(top, bottom);
 }
 
 void ItemBtn::UpdateMustacheColor(ClothesPartType /*typeItem*/) {
   // A beard's blend runs the other way up, as on the character.
   const auto [top, bottom] = MakerUi::HairColors(Ctrl().CurMustacheColorKeyName);
-  if (icon) icon->TintLayer(kPartLayer, bottom, top);
+  if (!icon) return;
+  icon->TintLayer(kPartLayer, bottom, top);
+  GroundFor(top, bottom);
+}
+
+void ItemBtn::GroundFor(Color top, Color bottom) {
+  const Ref<Graphic> card = node().Get<Graphic>();
+  if (card && ownGround) card->color = MakerUi::CardGroundFor(*ownGround, top, bottom);
 }
 
 void ItemBtn::UpdateEyelashColor(ClothesPartType /*typeItem*/) {

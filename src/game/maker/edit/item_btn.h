@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -60,6 +61,11 @@ class ItemBtn : public Widget {
   Ref<SkinIcon> icon;
 
  private:
+  /// Sets the card's ground so that hair of these colours stands out on it.
+  void GroundFor(Color top, Color bottom);
+
+  /// The card's ground as its template gives it, kept before any hair colour changes it.
+  std::optional<Color> ownGround;
   void Take(Kind offered, ClothesPartType typeItem, std::string abb, std::string skin);
   void Draw(std::initializer_list<std::string> skins, bool isBaby);
   /// The skin is the icon's second layer, so that tints reach it.

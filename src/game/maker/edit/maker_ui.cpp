@@ -1,5 +1,7 @@
 #include "game/maker/edit/maker_ui.h"
 
+#include <cmath>
+
 #include "engine/scene/node.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/enums/sound_type.h"
@@ -56,6 +58,20 @@ std::pair<Color, Color> HairColors(const std::string& colorKey) {
 Color PaletteColor(const ColorTable& palette, const std::string& colorKey) {
   const ColorDataInfo* row = palette.Find(colorKey);
   return row ? row->fixColor : Color::White();
+}
+
+float ColourDistance(Color a, Color b) {
+  // The "red mean" weighting: green counts most, and red and blue trade places as the colours grow redder.
+  constexpr float kLevels = 255;
+  const float redMean = (a.r + b.r) / 2;
+  const float red = (a.r - b.r) * kLevels, green = (a.g - b.g) * kLevels, blue = (a.b - b.b) * kLevels;
+  return std::sqrt((2 + redMean) * red * red + 4 * green * green + (3 - redMean) * blue * blue);
+}
+
+Color CardGroundFor(Color ground, Color top, Color bottom) {
+  const bool melts =
+      ColourDistance(top, ground) < kCardGroundApart || ColourDistance(bottom, ground) < kCardGroundApart;
+  return melts ? kDeepCardGround : ground;
 }
 
 }  // namespace tt::MakerUi

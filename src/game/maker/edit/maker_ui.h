@@ -42,5 +42,16 @@ std::pair<Color, Color> HairColors(const std::string& colorKey);
 /// Of one of the maker's palettes; white for an unknown key.
 Color PaletteColor(const ColorTable& palette, const std::string& colorKey);
 
+/// The lilac of the panel's rim, which a card takes when its own pale ground would hide the hair it shows.
+inline constexpr Color kDeepCardGround{0x9C / 255.f, 0x80 / 255.f, 0xE0 / 255.f, 1};
+/// How far apart, as `ColourDistance` measures, hair and the ground of its card must be for a child to see it.
+inline constexpr float kCardGroundApart = 150;
+/// How different two colours look, weighting the channels as the eye does (0 for the same, about 765 for black and
+/// white); alpha is left out.
+float ColourDistance(Color a, Color b);
+/// The ground of a card that shows hair fading from `top` to `bottom`: its own `ground`, unless either end of the hair
+/// would melt into it (silver, white or cream on a pale card), when the deep lilac.
+Color CardGroundFor(Color ground, Color top, Color bottom);
+
 }  // namespace MakerUi
 }  // namespace tt

@@ -20,6 +20,7 @@
 #include "game/maker/edit/part_list.h"
 #include "game/maker/edit/part_rules.h"
 #include "game/maker/edit/skin_icon.h"
+#include "game/maker/hair_colors.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_character.h"
 #include "game/touch/scene_property.h"
@@ -135,6 +136,22 @@ TEST_F(MakerCanvas, AHairStyleThenAColourDyeHerAndTheListsIcons) {
     ASSERT_TRUE(picture) << key;
     EXPECT_EQ(picture->color, blue) << key;
   }
+}
+
+TEST_F(MakerCanvas, EveryHairColourStandsOutOnItsCardAndADarkOneGivesThePaleGroundBack) {
+  Open(Figure::kAdult);
+  Tap(Item(hair_front, "qianfa6").node());
+  const Graphic& card = Item(hair_front, "qianfa1").node().Require<Graphic>();
+  const Color paleGround = card.color;
+  for (size_t swatch = 0; swatch < HairColorConfig::Instance().configs.size(); ++swatch) {
+    const std::string key = fmt::format("Color_{}", swatch);
+    Tap(Palette(hair_front).ChildObjs.GetOr(key)->node());
+    const auto [top, bottom] = MakerUi::HairColors(key);
+    EXPECT_GE(MakerUi::ColourDistance(top, card.color), MakerUi::kCardGroundApart) << key;
+    EXPECT_GE(MakerUi::ColourDistance(bottom, card.color), MakerUi::kCardGroundApart) << key;
+  }
+  Tap(Palette(hair_front).ChildObjs.GetOr("Color_0")->node());
+  EXPECT_EQ(card.color, paleGround);
 }
 
 TEST_F(MakerCanvas, ASuitTakesOffJacketAndPants) {
