@@ -108,4 +108,32 @@ bool CoverCut::Cut(std::span<const Vertex> corners, std::span<const uint16_t> tr
   return true;
 }
 
+bool CoverCut::Keep(std::span<const Vertex> corners, std::span<const uint16_t> triangles, const Rect& inside) {
+  vertices.clear();
+  order.clear();
+  kept.assign(corners.size(), kNotKept);
+  const std::array<Side, 4> sides{Side{0, inside.min.x, false}, Side{0, inside.max.x, true},
+                                  Side{1, inside.min.y, false}, Side{1, inside.max.y, true}};
+  for (size_t i = 0; i + 2 < triangles.size() && vertices.size() <= UINT16_MAX; i += 3) {
+    const Vertex &a = corners[triangles[i]], &b = corners[triangles[i + 1]], &c = corners[triangles[i + 2]];
+    const Rect box = BoxOf(a, b, c);
+    if (!Holds(inside, box)) {
+      if (Meets(box, inside)) Clip(sides, a, b, c);
+      continue;
+    }
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      uint32_t& place = kept[triangles[corner]];
+      if (place == kNotKept) {
+        place = static_cast<uint32_t>(vertices.size());
+        vertices.push_back(corners[triangles[corner]]);
+      }
+      order.push_back(static_cast<uint16_t>(place));
+    }
+  }
+  if (vertices.size() <= UINT16_MAX) return true;
+  vertices.clear();
+  order.clear();
+  return false;
+}
+
 }  // namespace tt

@@ -23,6 +23,9 @@ struct CoverCut {
   /// `order` lists the triangles in `corners`; the result replaces both. Returns false when nothing was cut, leaving
   /// the result empty so that the caller uses its own.
   bool Cut(std::span<const Vertex> corners, std::span<const uint16_t> triangles, const Rect& hole);
+  /// The other way round: keeps what lies inside the rectangle. Returns false when that would take too many corners
+  /// for the indices, leaving the result empty.
+  bool Keep(std::span<const Vertex> corners, std::span<const uint16_t> triangles, const Rect& inside);
 
  private:
   /// One side of the plane: where the coordinate `axis` is at most (`below`) or at least `limit`.
@@ -37,6 +40,9 @@ struct CoverCut {
   static Vertex Between(const Vertex& from, const Vertex& to, const Side& side);
 
   std::vector<Vertex> polygon, clipped;
+  /// For Keep: where each corner went among `vertices`.
+  static constexpr uint32_t kNotKept = UINT32_MAX;
+  std::vector<uint32_t> kept;
 };
 
 }  // namespace tt

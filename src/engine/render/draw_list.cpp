@@ -24,6 +24,7 @@ constexpr int kMaxSharedPageArea = 2048 * 2048;
 constexpr float kFar = std::numeric_limits<float>::max();
 /// Overlaps nothing, and is lost in any union.
 const Rect kNowhere{Vec2(kFar), Vec2(-kFar)};
+const Rect kEverywhere{Vec2(-kFar), Vec2(kFar)};
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
@@ -242,6 +243,10 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
   Rect bounds = kNowhere;
   for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
   if (!bounds.Overlaps(view)) return;
+  if (!clips.empty() && shapeStencil.write == Stencil::Write::None &&
+      Intersection(bounds, clips.back().area) != bounds) {
+    return AppendClipped(texture, corners, material, opaque, order);
+  }
   if (HasArea(cover) && shapeStencil.write == Stencil::Write::None && bounds.Overlaps(cover) &&
       corners.size() <= UINT16_MAX) {
     if (Intersection(bounds, cover) == bounds) return;
@@ -471,6 +476,7 @@ void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
   spriteMaskBounds = kNowhere;
   shapeStencil = {};
   cover = {};
+  clips.clear();
 }
 
 void DrawList::End() {
@@ -544,6 +550,47 @@ Rect DrawList::ShrinkMaskToWhatItHolds(const Mask& mask) {
   if (!upright || mask.shapeIsPicture || !HasArea(held)) return mask.bounds;
   for (Vertex& corner : shape) corner.position = glm::clamp(corner.position, held.min, held.max);
   return held;
+}
+
+void DrawList::AppendClipped(const Texture* texture, std::span<const Vertex> corners, const Material* material,
+                             bool opaque, std::span<const uint16_t> order) {
+  if (order.empty()) {
+    clipTriangles.clear();
+    for (uint16_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
+      for (const uint16_t index : kQuadOrder) clipTriangles.push_back(quad + index);
+    }
+    order = clipTriangles;
+  }
+  // Appended as wholly inside, the clip taken off for it so that it is not cut again.
+  const Rect area = clips.back().area;
+  const auto appendInside = [&](std::span<const Vertex> kept, std::span<const uint16_t> keptOrder) {
+    clips.back().area = kEverywhere;
+    Append(texture, kept, material, opaque, keptOrder);
+    clips.back().area = area;
+  };
+  if (clipCut.Keep(corners, order, area)) {
+    if (!clipCut.order.empty()) appendInside(clipCut.vertices, clipCut.order);
+    return;
+  }
+  // Too many corners once cut: half the triangles at a time.
+  const size_t half = order.size() / 6 * 3;
+  if (half == 0) return appendInside(corners, order);
+  const std::vector<uint16_t> whole(order.begin(), order.end());
+  AppendClipped(texture, corners, material, opaque, std::span(whole).first(half));
+  AppendClipped(texture, corners, material, opaque, std::span(whole).subspan(half));
+}
+
+void DrawList::PushClip(const Rect& area) {
+  const Rect inner = clips.empty() ? area : Intersection(area, clips.back().area);
+  clips.push_back({inner, view});
+  view = Intersection(view, inner);
+  if (!HasArea(view)) view = kNowhere;
+}
+
+void DrawList::PopClip() {
+  if (clips.empty()) throw Error("there is no clip to pop");
+  view = clips.back().outerView;
+  clips.pop_back();
 }
 
 void DrawList::BeginSpriteMask() {

@@ -81,6 +81,10 @@ class DrawList {
     EndMask();
   }
   void PopMask();
+  /// Until the matching PopClip, draws only what lies inside this upright rectangle of the world, each triangle cut
+  /// at its edges: what a mask of a plain rectangle shows, without a pass of its shape through the stencil.
+  void PushClip(const Rect& area);
+  void PopClip();
 
   /// The part of the world that can still be seen: the camera's view, less what the masks cut away.
   const Rect& View() const { return view; }
@@ -97,6 +101,7 @@ class DrawList {
   /// later hides it. An empty rectangle leaves nothing out. Mask shapes are never cut, since what follows may test
   /// them.
   void SetCover(const Rect& area) { cover = area; }
+  const Rect& CoverArea() const { return cover; }
   /// What lit renderers are multiplied by from now on.
   void SetLight(Color color) { light = color; }
   /// Replaces the shape that SetMaskInteraction refers to with whatever `addShape()` adds.
@@ -171,6 +176,10 @@ class DrawList {
     bool shapeIsPicture = false;
     Rect drawnInside;  ///< The box round everything added while it stood.
   };
+  struct Clip {
+    Rect area;
+    Rect outerView;
+  };
 
   void AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
                const Material* material, bool opaque = false);
@@ -178,6 +187,9 @@ class DrawList {
               std::span<const uint16_t> order);
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
   bool HidesEverything(const State& state, bool opaque, std::span<const Vertex> corners) const;
+  /// Appends what of the triangles lies inside the innermost clip.
+  void AppendClipped(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
+                     std::span<const uint16_t> order);
   void ForgetWhatIsHidden();
   static std::optional<uint8_t> PageIn(const State& batch, const State& run);
   void EndRun(const State& state, const Rect& bounds, size_t firstVertex, size_t firstIndex, size_t firstValue);
@@ -209,6 +221,9 @@ class DrawList {
   Rect view;
   Rect cover;
   CoverCut coverCut;
+  std::vector<Clip> clips;
+  CoverCut clipCut;
+  std::vector<uint16_t> clipTriangles;  ///< Room to work in, for the clip's cut of quads.
   std::vector<uint16_t> quadTriangles;  ///< Room to work in, for the cover's cut of quads.
   float pixelsPerUnit = kPixelsPerUnit;
   Color light;

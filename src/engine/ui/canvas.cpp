@@ -1,27 +1,68 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/scene_painter.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 
 namespace tt {
 
 DEFINE_TYPE(Canvas);
 DEFINE_TYPE(Inlay);
+DEFINE_TYPE(OpaqueArea);
 
 namespace {
 
 /// Elements may stand anywhere, so a canvas is never out of view. Each element is tested when it is drawn.
 constexpr Rect kEverywhere{Vec2(-1e6f), Vec2(1e6f)};
 
+std::vector<Ref<OpaqueArea>>& ActiveOpaqueAreas() {
+  static std::vector<Ref<OpaqueArea>> areas;
+  return areas;
+}
+
+float AreaOf(const Rect& rect) {
+  return rect.min.x < rect.max.x && rect.min.y < rect.max.y ? rect.Width() * rect.Height() : 0;
+}
+
+Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+/// Once everything stands where it is drawn: each canvas learns the largest part of it that hides what is under it,
+/// and the painter the largest of all, for what its camera draws before the canvas.
+void FindWhatIsHidden() {
+  const Canvas* largest = nullptr;
+  Rect largestArea;
+  for (const Ref<OpaqueArea>& area : ActiveOpaqueAreas()) {
+    const Ref<Canvas> canvas = area->FindCanvas();
+    const Ref<Camera> view = canvas ? canvas->ViewCamera() : nullptr;
+    // Only what it hides in view counts, so that a tray slid off the screen never wins over one on it.
+    const Rect hidden = view ? Overlap(area->Hides(), view->View()) : Rect{};
+    if (AreaOf(hidden) == 0) continue;
+    canvas->HideUnder(area->node(), hidden);
+    if (AreaOf(hidden) > AreaOf(largestArea)) {
+      largest = canvas.get();
+      largestArea = hidden;
+    }
+  }
+  if (!largest) return;
+  const Vec2 low(largest->node().ToLocal(Vec3(largestArea.min, 0)));
+  const Vec2 high(largest->node().ToLocal(Vec3(largestArea.max, 0)));
+  ScenePainter::Cover(*largest, {glm::min(low, high), glm::max(low, high)});
+}
+
 void PrepareCanvases() {
   for (const Ref<Canvas>& canvas : Canvas::All()) canvas->FitToCamera();
   Arranger::ArrangeAll();
+  FindWhatIsHidden();
 }
 
 std::vector<Ref<Canvas>>& ActiveCanvases() {
@@ -54,7 +95,9 @@ bool MayDrawBelow(const Node& node) {
   });
 }
 
-void PaintTree(const Node& node, DrawList& list, Look look) {
+/// `opaque`, when given, is where the list's cover ends: the element that hides what is painted under it before it.
+void PaintTree(const Node& node, DrawList& list, Look look, const Node* opaque) {
+  if (&node == opaque) list.SetCover({});
   Mask* mask = nullptr;
   ForEachWidget(node, [&](Widget& widget) {
     widget.Restyle(look);
@@ -64,12 +107,23 @@ void PaintTree(const Node& node, DrawList& list, Look look) {
   if (!mask || mask->showGraphic) ForEachWidget(node, [&](Widget& widget) { widget.Paint(list, look); });
 
   // A mask with nothing to cut would still cost two passes over its shape.
+  if (std::ranges::none_of(node.Children(), [](const Node* child) { return BelongsToParentsCanvas(*child); })) return;
   if (mask && !MayDrawBelow(node)) return;
-  if (mask) list.PushMask([&] { mask->AddShape(list, look); });
-  for (const Node* child : node.Children()) {
-    if (BelongsToParentsCanvas(*child)) PaintTree(*child, list, look);
+  // A plain upright rectangle cuts what it holds at its edges, and costs no passes through the stencil.
+  const std::optional<Rect> box = mask ? mask->Box(look) : std::nullopt;
+  if (box) {
+    list.PushClip(*box);
+  } else if (mask) {
+    list.PushMask([&] { mask->AddShape(list, look); });
   }
-  if (mask) list.PopMask();
+  for (const Node* child : node.Children()) {
+    if (BelongsToParentsCanvas(*child)) PaintTree(*child, list, look, opaque);
+  }
+  if (box) {
+    list.PopClip();
+  } else if (mask) {
+    list.PopMask();
+  }
 }
 
 void HitTree(Node& node, Vec2 point, std::vector<Ref<Node>>& hits) {
@@ -141,7 +195,19 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<Ref<Node>>& hits) const {
 
 Rect Canvas::Bounds() { return kEverywhere; }
 
-void Canvas::Draw(DrawList& list) { PaintTree(node(), list, {}); }
+void Canvas::Draw(DrawList& list) {
+  // A cover given to the painter for a renderer after this canvas goes on; this canvas's own is for what it paints.
+  const Rect outer = list.CoverArea();
+  const bool hides = opaque.frame == Time::Frame() && AreaOf(outer) == 0;
+  if (hides) list.SetCover(opaque.area);
+  PaintTree(node(), list, {}, hides ? opaque.element : nullptr);
+  list.SetCover(outer);
+}
+
+void Canvas::HideUnder(const Node& element, const Rect& worldArea) {
+  if (opaque.frame == Time::Frame() && AreaOf(opaque.area) >= AreaOf(worldArea)) return;
+  opaque = {&element, worldArea, Time::Frame()};
+}
 
 void Canvas::OnEnable() {
   ActiveCanvases().emplace_back(this);
@@ -150,6 +216,35 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(ActiveCanvases(), Ref(this)); }
+
+Rect OpaqueArea::Hides() {
+  const Ref<Canvas> canvas = FindCanvas();
+  const Ref<Image> image = node().Get<Image>();
+  if (!canvas || !image || !image->IsActive() || image->color.a < 1 || image->material || image->keepAspect ||
+      image->fillAmount < 1) {
+    return {};
+  }
+  const Mat4& matrix = node().WorldMatrix();
+  if (matrix[0].y != 0 || matrix[1].x != 0) return {};
+  // Whatever above it fades, clips or squashes it would leave some of what it hides showing.
+  for (const Node* each = &node(); each && each != &canvas->node(); each = each->Parent().get()) {
+    for (const auto& component : each->Components()) {
+      const CanvasGroup* group = Cast<CanvasGroup>(component.get());
+      const bool fades = group && group->IsActive() && group->alpha < 1;
+      const bool clipsOrSquashes =
+          (Cast<Mask>(component.get()) || Cast<Button>(component.get())) && component->IsActive();
+      if (fades || clipsOrSquashes) return {};
+    }
+  }
+  const Rect world = rect().WorldArea();
+  const Vec2 perUnit = world.Size() / glm::max(rect().Size(), Vec2(1e-6f));
+  const Rect hidden{world.min + inset * perUnit, world.max - inset * perUnit};
+  return AreaOf(hidden) > 0 ? hidden : Rect{};
+}
+
+void OpaqueArea::OnEnable() { ActiveOpaqueAreas().emplace_back(this); }
+
+void OpaqueArea::OnDisable() { std::erase(ActiveOpaqueAreas(), Ref(this)); }
 
 void Inlay::Paint(DrawList& list, const Look&) {
   for (const Ref<Renderer>& renderer : adopted) {

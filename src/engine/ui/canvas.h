@@ -42,6 +42,10 @@ class Canvas : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// For this frame: an element that this canvas paints, whose picture is wholly opaque over `worldArea`. What the
+  /// canvas paints there before it, and what its camera draws there before the canvas, are left out.
+  void HideUnder(const Node& element, const Rect& worldArea);
+
   Ref<Camera> camera;
   CanvasFit fit = CanvasFit::Expand;
   Vec2 referenceSize{1920, 1080};
@@ -50,6 +54,29 @@ class Canvas : public Renderer {
 
  private:
   Ref<Canvas> Outer() const;
+
+  /// Given by HideUnder. The element is only ever compared with the nodes painted, never followed.
+  struct Opaque {
+    const Node* element = nullptr;
+    Rect area;
+    int64_t frame = -1;
+  } opaque;
+};
+
+/// Says that its node's image is wholly opaque inside its rectangle less `inset`: `x` from either side and `y` from the
+/// top and the bottom, in the canvas's units, for rounded corners, a shadow or a crest. While it is drawn so, upright,
+/// unfaded, unclipped and unsquashed, what lies under that part and is drawn before it costs no pixels: of a canvas's
+/// elements, the largest such area counts.
+class OpaqueArea : public Widget {
+ public:
+  COMPONENT(OpaqueArea, Widget, inset)
+
+  /// The part of the world that it hides this frame; empty while it hides nothing.
+  Rect Hides();
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Vec2 inset{40};
 };
 
 /// Has the canvas draw the skeletons, sprites and particles of this node and below as if they were an image: in tree

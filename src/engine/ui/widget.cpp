@@ -53,6 +53,13 @@ void Graphic::OnLoaded() {
   own.SetSizeOffset(offset);
 }
 
+std::optional<Rect> Mask::Box(const Look& look) {
+  if (const Ref<Graphic> graphic = node().Get<Graphic>(); graphic && graphic->IsActive()) return std::nullopt;
+  const Mat4 matrix = look.MatrixOf(node());
+  if (matrix[0].y != 0 || matrix[1].x != 0) return std::nullopt;
+  return rect().Area().Transformed(matrix);
+}
+
 void Mask::AddShape(DrawList& list, const Look& look) {
   if (const Ref<Graphic> graphic = node().Get<Graphic>(); graphic && graphic->IsActive()) {
     graphic->AddShape(list, look.MatrixOf(node()), Color::White());

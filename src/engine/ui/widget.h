@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/material.h"
 #include "engine/ui/ui_rect.h"
 
@@ -78,6 +80,8 @@ class Mask : public Widget {
 
   bool LetsTouchIn(Vec2 worldPoint) override { return rect().ContainsWorldPoint(worldPoint); }
   void AddShape(DrawList& list, const Look& look);
+  /// Its rectangle in the world, while the shape is that alone and upright.
+  std::optional<Rect> Box(const Look& look);
 
   bool showGraphic = true;
 };

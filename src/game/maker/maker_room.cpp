@@ -109,7 +109,9 @@ void MakeCharaRoomCtrl::Start() {
     cam->target =
         Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height() * kBandHeight));
     if (rawImg) {
-      rawImg->texture = cam->target;
+      // Drawn from a copy of the frame before's picture: drawing from the picture itself, the frame would first wait
+      // for GL to finish all it had been given.
+      rawImg->texture = cam->Shown();
       rawImg->node().Require<UiRect>().SetAnchors({0, kBandBottom}, {1, kBandTop});
     }
   }

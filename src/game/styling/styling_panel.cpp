@@ -117,7 +117,9 @@ void StylingPanel::MakeTarget() {
   rt = Texture::CreateTarget(static_cast<int>(size.x), static_cast<int>(size.y));
   cam->target = rt;
   cam->SetEnabled(true);
-  raw->texture = rt;
+  // Drawn from a copy of the frame before's picture: drawing from the picture itself, the frame would first wait for
+  // GL to finish all it had been given.
+  raw->texture = cam->Shown();
 }
 
 Rect StylingPanel::RawScreenRect() const {

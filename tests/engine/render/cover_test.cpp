@@ -27,12 +27,12 @@ Vertex At(Vec2 p) {
   return {p, p * 0.1f, {channel(p.x + 10), channel(p.y + 10), 0, 255}, 2};
 }
 
-TEST(CoverCuts, KeepExactlyWhatLiesOutsideTheHole) {
+TEST(CoverCuts, KeepExactlyWhatLiesOutsideTheHoleOrInsideIt) {
   const Rect hole{{0, 0}, {4, 4}};
   struct Case {
     const char* what;
     std::array<Vec2, 3> corners;
-    float keptArea;
+    float outsideArea;
   };
   const Case cases[] = {
       {"over a corner", {{{-2, -2}, {4, -2}, {-2, 4}}}, 18 - 2},
@@ -40,22 +40,35 @@ TEST(CoverCuts, KeepExactlyWhatLiesOutsideTheHole) {
       {"round all of it", {{{-10, -10}, {20, -10}, {-10, 20}}}, 450 - 16},
       {"wholly inside", {{{1, 1}, {3, 1}, {1, 3}}}, 0},
   };
+  // Every corner made carries the texture and the colour that lie under it.
+  const auto expectCarried = [](const Vertex& corner) {
+    const Vertex expected = At(corner.position);
+    EXPECT_NEAR(corner.uv.x, expected.uv.x, 1e-5f);
+    EXPECT_NEAR(corner.uv.y, expected.uv.y, 1e-5f);
+    EXPECT_NEAR(corner.color.r, expected.color.r, 1);
+    EXPECT_NEAR(corner.color.g, expected.color.g, 1);
+    EXPECT_EQ(corner.page, 2);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::array<Vertex, 3> corners{At(c.corners[0]), At(c.corners[1]), At(c.corners[2])};
     const std::array<uint16_t, 3> order{0, 1, 2};
     CoverCut cut;
     ASSERT_TRUE(cut.Cut(corners, order, hole));
-    EXPECT_NEAR(Area(cut.vertices, cut.order), c.keptArea, 1e-3f);
+    EXPECT_NEAR(Area(cut.vertices, cut.order), c.outsideArea, 1e-3f);
     for (const Vertex& corner : cut.vertices) {
       const Vec2 p = corner.position;
       EXPECT_FALSE(p.x > hole.min.x && p.x < hole.max.x && p.y > hole.min.y && p.y < hole.max.y) << p.x << "," << p.y;
-      const Vertex expected = At(p);
-      EXPECT_NEAR(corner.uv.x, expected.uv.x, 1e-5f);
-      EXPECT_NEAR(corner.uv.y, expected.uv.y, 1e-5f);
-      EXPECT_NEAR(corner.color.r, expected.color.r, 1);
-      EXPECT_NEAR(corner.color.g, expected.color.g, 1);
-      EXPECT_EQ(corner.page, 2);
+      expectCarried(corner);
+    }
+
+    ASSERT_TRUE(cut.Keep(corners, order, hole));
+    EXPECT_NEAR(Area(cut.vertices, cut.order), Area(corners, order) - c.outsideArea, 1e-3f);
+    for (const Vertex& corner : cut.vertices) {
+      const Vec2 p = corner.position;
+      EXPECT_TRUE(p.x >= hole.min.x && p.x <= hole.max.x && p.y >= hole.min.y && p.y <= hole.max.y)
+          << p.x << "," << p.y;
+      expectCarried(corner);
     }
   }
 }

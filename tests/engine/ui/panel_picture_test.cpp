@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "allocations/allocation_count.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/panel_stage.h"
+#include "support/picture.h"
 
 namespace tt {
 namespace {
@@ -148,6 +151,78 @@ TEST_F(PanelPicture, APressedButtonSquashesInPlaceAndSpringsBack) {
   Release();
   StepSeconds(1);
   EXPECT_EQ(PixelAt(Graphics::Screenshot(), {500, 395}), kWhite);
+}
+
+TEST_F(PanelPicture, APlainUprightMaskCutsWhatItHoldsAsItsShapeInTheStencilWould) {
+  // A turned bar that reaches past the mask, and a square across its corner.
+  Node& mask = Show(R"({"components": [{"type": "UiRect", "size": [600, 300]}, {"type": "Mask", "showGraphic": false}],
+    "children": [
+      {"angles": [0, 0, 30], "components": [{"type": "UiRect", "size": [900, 120]}, {"type": "Image", "color": "#F00"}]},
+      {"pos": [290, 140], "components": [{"type": "UiRect", "size": 100}, {"type": "Image", "color": "#00F"}]}]})");
+  const Pixels cut = Graphics::Screenshot();
+  const float cutFill = Graphics::LastStats().fill;
+  EXPECT_EQ(PixelAt(cut, {0, 0}), kRed);
+  EXPECT_EQ(PixelAt(cut, {330, 170}), kBlack);
+  EXPECT_EQ(PixelAt(cut, {280, 130}), kBlue);
+  // With a picture, its shape goes through the stencil, and is drawn twice: in, and out again.
+  mask.Add<Image>();
+  StepFrames(1);
+  const Pixels stencilled = Graphics::Screenshot();
+  int differing = 0;
+  for (size_t n = 0; n < cut.data.size(); ++n) differing += !IsNear(cut.data[n], stencilled.data[n]);
+  EXPECT_EQ(differing, 0);
+  EXPECT_LT(cutFill, Graphics::LastStats().fill - 600.f * 300 / (1920 * 1080));
+}
+
+TEST_F(PanelPicture, AnOpaqueBodyLeavesUndrawnWhatLiesUnderItUnlessSomethingLetsItShow) {
+  // A toy in the world and a see-through backdrop, both drawn before the body, and a button drawn on it after.
+  AddBlueSquare(Node::Create("toy"));
+  Node& body = Show(R"({"name": "panel", "components": [{"type": "UiRect", "size": [1920, 1080]}], "children": [
+    {"components": [{"type": "UiRect", "size": [1920, 1080]}, {"type": "Image", "color": "#FF000080"}]},
+    {"name": "body", "components": [{"type": "UiRect", "size": [800, 600]}, {"type": "Image"},
+                                   {"type": "OpaqueArea", "inset": 20}],
+     "children": [{"components": [{"type": "UiRect", "size": 100}, {"type": "Image", "color": "#00F"}]}]}]})")
+                   .Child("body");
+  OpaqueArea& opaque = body.Require<OpaqueArea>();
+  const auto frame = [] {
+    StepFrames(1);
+    return std::pair(Graphics::Screenshot(), Graphics::LastStats().fill);
+  };
+  opaque.SetEnabled(false);
+  const auto [whole, wholeFill] = frame();
+  const auto same = [&](const Pixels& picture) {
+    int differing = 0;
+    for (size_t n = 0; n < whole.data.size(); ++n) differing += !IsNear(whole.data[n], picture.data[n]);
+    return differing;
+  };
+  opaque.SetEnabled(true);
+  const auto [cut, cutFill] = frame();
+  // The backdrop under the body less its inset, 760 by 560 of the 1920 by 1080, and the toy, which lies within.
+  EXPECT_NEAR(wholeFill - cutFill, 760.f * 560 / (1920 * 1080) + 200.f * 200 / (1920 * 1080), 0.01);
+  EXPECT_EQ(same(cut), 0);
+
+  struct Case {
+    std::string_view what;
+    std::function<void(bool)> lets;
+  };
+  const Case cases[] = {
+      {"faded", [&](bool on) { body.GetOrAdd<CanvasGroup>().alpha = on ? 0.5f : 1; }},
+      {"clipped", [&](bool on) { canvas->Child("panel").GetOrAdd<Mask>().SetEnabled(on); }},
+      {"squashed", [&](bool on) { body.GetOrAdd<Button>().SetEnabled(on); }},
+      {"turned",
+       [&](bool on) {
+         body.SetLocalAngles({0, 0, on ? 10.f : 0});
+       }},
+  };
+  for (const Case& each : cases) {
+    each.lets(true);
+    const float seen = frame().second;
+    opaque.SetEnabled(false);
+    EXPECT_NEAR(seen, frame().second, 1e-4) << each.what;
+    opaque.SetEnabled(true);
+    each.lets(false);
+    EXPECT_NEAR(frame().second, cutFill, 1e-4) << each.what;
+  }
 }
 
 TEST_F(PanelPicture, AnIdlePanelNeitherAllocatesNorLaysOut) {

@@ -23,7 +23,11 @@ TEST_F(StylingFrame, EditsACopyOnItsOwnPreviewAndSavesItOnlyOnTheWayOut) {
   const Ref<UIDressup> panel = Open();
   EXPECT_FALSE(MyGlobal::activeRoom_Tf()->ActiveSelf());
   ASSERT_TRUE(panel->Target());
-  EXPECT_EQ(panel->node().Child("raw").Require<RawImage>().texture, panel->Target());
+  // Shown from a copy of what her camera drew, which the frame draws from without waiting for GL to finish it.
+  const TexturePtr& shown = panel->node().Child("raw").Require<RawImage>().texture;
+  ASSERT_TRUE(shown);
+  EXPECT_NE(shown, panel->Target());
+  EXPECT_EQ(shown->Size(), panel->Target()->Size());
   // She stands far from every place, where only her own camera looks.
   EXPECT_LT(panel->Preview().node().Position().y, -500);
 
