@@ -32,8 +32,8 @@ constexpr float kLoneNearest = 1.2f, kLoneFurthest = 1.5f, kGroupNearest = 1, kG
 constexpr Vec3 kPuffOffset{0, 1.8f, 0};
 // Steps along the drop line to a spot clear of the furniture, and how far inside the view's edges she must land.
 constexpr float kDropSearchStep = 0.1f, kDropInsideView = 1;
-/// How far from everybody already here a newcomer looks to land, within the band that one alone lands in: so near that
-/// four fit in it, and far enough that none stands wholly in front of another, whom a finger could then not take.
+/// How far from everybody already here a newcomer looks to land, within the band that one alone lands in: far enough
+/// that none stands wholly in front of another, whom a finger could then not take.
 constexpr float kApartFromOthers = 1;
 
 /// Whose home it is, as its row says; 0 for nobody's.
@@ -148,15 +148,16 @@ Vec2 RolesSwitcher::ArrivalDrop(Orc& orc, Vec2 wanted, float viewMiddle) {
     const Vec2 tried = MyGlobal::Fit_InScene(orc, {x, spot.y});
     return std::abs(tried.x - viewMiddle) <= reach && FallsToGround(orc, tried) ? std::optional(tried) : std::nullopt;
   };
-  // Among others she keeps apart from them, inside the band, which the place keeps clear of what a finger could take:
-  // the nearest spot there far enough from them all, or else the one furthest from them, as against the end of a
-  // place, where every drop is pushed to the same edge.
+  // Among others she keeps apart from them, inside the band either side of the middle that one alone lands in, which
+  // the place keeps clear of what a finger could take: the nearest spot there far enough from them all, or else the one
+  // furthest from them, as against the end of a place, where every drop is pushed to the same edge.
   std::optional<Vec2> roomiest;
   float roomiestGap = 0;
   for (float shift = 0; GapToOthers(orc, spot.x) && shift <= 2 * kLoneFurthest; shift += kDropSearchStep) {
     for (const float x : {spot.x + shift, spot.x - shift}) {
       const std::optional<Vec2> found = clear(x);
-      if (!found || std::abs(found->x - viewMiddle) > kLoneFurthest) continue;
+      const float fromMiddle = found ? std::abs(found->x - viewMiddle) : 0;
+      if (fromMiddle < kLoneNearest || fromMiddle > kLoneFurthest) continue;
       const float gap = *GapToOthers(orc, found->x);
       if (gap >= kApartFromOthers) return *found;
       if (gap > roomiestGap) roomiest = found, roomiestGap = gap;
