@@ -32,6 +32,9 @@ constexpr float kLoneNearest = 1.2f, kLoneFurthest = 1.5f, kGroupNearest = 1, kG
 constexpr Vec3 kPuffOffset{0, 1.8f, 0};
 // Steps along the drop line to a spot clear of the furniture, and how far inside the view's edges she must land.
 constexpr float kDropSearchStep = 0.1f, kDropInsideView = 1;
+/// How far from everybody already here a newcomer looks to land, within the band that one alone lands in: far enough
+/// that none stands wholly in front of another, whom a finger could then not take.
+constexpr float kApartFromOthers = 1;
 
 /// Whose home it is, as its row says; 0 for nobody's.
 int HostOf(RoomNameType place) {
@@ -125,6 +128,19 @@ void RolesSwitcher::SendAway(Orc& orc) {
 
 // Arriving
 
+namespace {
+
+/// How far from the nearest of the others here she would stand; nothing, when nobody else is here.
+std::optional<float> GapToOthers(const Orc& orc, float x) {
+  std::optional<float> gap;
+  for (const Ref<Orc>& other : OrcRoster::InPlace()) {
+    if (other.get() != &orc) gap = std::min(gap.value_or(INFINITY), std::abs(other->pos().x - x));
+  }
+  return gap;
+}
+
+}  // namespace
+
 Vec2 RolesSwitcher::ArrivalDrop(Orc& orc, Vec2 wanted, float viewMiddle) {
   const Vec2 spot = MyGlobal::Fit_InScene(orc, wanted);
   const float reach = SceneProperty::HalfScreenWidth_World() - kDropInsideView;
@@ -132,6 +148,22 @@ Vec2 RolesSwitcher::ArrivalDrop(Orc& orc, Vec2 wanted, float viewMiddle) {
     const Vec2 tried = MyGlobal::Fit_InScene(orc, {x, spot.y});
     return std::abs(tried.x - viewMiddle) <= reach && FallsToGround(orc, tried) ? std::optional(tried) : std::nullopt;
   };
+  // Among others she keeps apart from them, inside the band either side of the middle that one alone lands in, which
+  // the place keeps clear of what a finger could take: the nearest spot there far enough from them all, or else the one
+  // furthest from them, as against the end of a place, where every drop is pushed to the same edge.
+  std::optional<Vec2> roomiest;
+  float roomiestGap = 0;
+  for (float shift = 0; GapToOthers(orc, spot.x) && shift <= 2 * kLoneFurthest; shift += kDropSearchStep) {
+    for (const float x : {spot.x + shift, spot.x - shift}) {
+      const std::optional<Vec2> found = clear(x);
+      const float fromMiddle = found ? std::abs(found->x - viewMiddle) : 0;
+      if (fromMiddle < kLoneNearest || fromMiddle > kLoneFurthest) continue;
+      const float gap = *GapToOthers(orc, found->x);
+      if (gap >= kApartFromOthers) return *found;
+      if (gap > roomiestGap) roomiest = found, roomiestGap = gap;
+    }
+  }
+  if (roomiest) return *roomiest;
   for (float shift = 0; shift <= 2 * reach; shift += kDropSearchStep) {
     for (const float x : {spot.x + shift, spot.x - shift}) {
       if (const std::optional<Vec2> found = clear(x)) return *found;

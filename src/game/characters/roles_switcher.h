@@ -28,7 +28,8 @@ class RolesSwitcher : public Component {
   static void DropOrc(const std::vector<int>& ids);
   /// Where somebody meant to fall from `wanted` is let fall, in a view of that middle: from there if she would land on
   /// the floor, or else from the nearest point along the drop line, inside the view, where she would, missing the
-  /// furniture that the child may have left under the middle of it. `wanted` where there is none.
+  /// furniture that the child may have left under the middle of it, and, where the view has room, the others already
+  /// here. `wanted` where there is none.
   static Vec2 ArrivalDrop(Orc& orc, Vec2 wanted, float viewMiddle);
   /// How far from the middle of the view somebody arriving in the place may land: further for the pair that its host
   /// makes with a guest.
