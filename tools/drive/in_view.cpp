@@ -189,7 +189,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
       "MilkStation/whale", "MilkStation/top/milkBottle", "MilkStation/top/milkTin"}},
     {"Christmas", {"hearth/wall/fire"}},
     {"DressupStore", {"beauty/counter/redLipstick", "beauty/counter/powderBrush", "grotto/wall/till"}},
-    {"FishBus", {"Mermaid/signL", "FishBus/z_car_left/lever", "FishBus/z_car_right/front"}},
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
     {"Mansion", {"Home1_Old/Hob/knob"}},
     {"Preschool",
