@@ -257,8 +257,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"SeabedPalace", {"hall/banner3"}},
     // The sun coral's.
     {"SeleFurnRoom", {"towerFarRight/towerFarRight"}},
-    // The kelp's, the shipwreck's and the theatre's door's.
-    {"SelectRoom", {"Town/Deep/Diver", "Town/Kelp1", "Town/terrace5/SeabedPalace/HubEntrance"}},
     // The stage lamp's, once the second stage's sets are up.
     {"Theater", {"Theater2/StageSets/drapeR"}},
 };

@@ -197,9 +197,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
     {"RabbitHouse1",
      {"bakery/worktop/egg", "garden/picnic/top/bunnyBun", "garden/picnic/top/orangeJuice", "garden/picnic/top/grapes"}},
     {"SeleFurnRoom", {"kelp1", "kelp4", "coralLilac", "coralPink", "shellPile"}},
-    {"SelectRoom",
-     {"Town/Park/MusicBox1/box", "Town/ClothingShop/SpongeOrgan/pipe2", "Town/ClothingShop/SpongeOrgan/pipe3",
-      "Town/ClothingShop/SpongeOrgan/pipe4"}},
     {"Theater", {"Theater1/salon/boothR", "Theater1/PhotoBooth/Camera", "Theater1/SprayCart/top/thCanClear"}},
 };
 
