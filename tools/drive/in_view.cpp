@@ -197,7 +197,7 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
     {"RabbitHouse1",
      {"bakery/worktop/egg", "garden/picnic/top/bunnyBun", "garden/picnic/top/orangeJuice", "garden/picnic/top/grapes"}},
     {"SeleFurnRoom", {"kelp1", "kelp4", "coralLilac", "coralPink", "shellPile"}},
-    {"Theater", {"Theater1/salon/boothR", "Theater1/PhotoBooth/Camera", "Theater1/SprayCart/top/thCanClear"}},
+    {"Theater", {"Theater1/salon/boothR"}},
 };
 
 /// Somebody who has come into view, standing with her feet there, and how she came.
