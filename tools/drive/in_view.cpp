@@ -184,9 +184,7 @@ Rect BodyFromFeet(Orc& orc) {
 /// What somebody coming in still stands in front of, place by place, until those places are laid out afresh: each is
 /// left out of `arrivals-hide-nothing` there, and anything else that she would cover still fails it.
 const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
-    {"CatHouse",
-     {"livingRoom/wall/fern", "garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant",
-      "MilkStation/whale", "MilkStation/top/milkBottle", "MilkStation/top/milkTin"}},
+    {"CatHouse", {"garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant"}},
     {"Christmas", {"hearth/wall/fire"}},
     {"DressupStore", {"beauty/counter/redLipstick", "beauty/counter/powderBrush", "grotto/wall/till"}},
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
