@@ -254,8 +254,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
     // The vase's.
     {"SeabedPalace", {"hall/banner3"}},
-    // The sun coral's.
-    {"SeleFurnRoom", {"towerFarRight/towerFarRight"}},
     // The stage lamp's, once the second stage's sets are up.
     {"Theater", {"Theater2/StageSets/drapeR"}},
 };

@@ -193,7 +193,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
      {"classroom/easel/potRed", "classroom/easel/potBlue", "classroom/easel/potYellow", "classroom/easel/potGreen",
       "classroom/easel/rubber"}},
     {"RabbitHouse1", {"garden/picnic/top/bunnyBun", "garden/picnic/top/orangeJuice", "garden/picnic/top/grapes"}},
-    {"SeleFurnRoom", {"kelp1", "kelp4", "coralLilac", "coralPink", "shellPile"}},
     {"Theater", {"Theater1/salon/boothR"}},
 };
 
