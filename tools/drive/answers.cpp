@@ -250,15 +250,10 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"Mansion", {"Home1_Old/Fountain"}},
     // The dress's, hanging on the wardrobe.
     {"MyHome", {"bedroom/ClosetDoor"}},
-    // The chute's tap's, the parasol's, the glow jelly's and the oven mitt's.
-    {"RabbitHouse1",
-     {"garden/wall/blower", "garden/wall/blower/bubbles", "garden/wall/weed", "kitchen/wall/hood/running/hoodLight"}},
+    // The chute's tap's, the parasol's and the oven mitt's.
+    {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
     // The vase's.
     {"SeabedPalace", {"hall/banner3"}},
-    // The sun coral's.
-    {"SeleFurnRoom", {"towerFarRight/towerFarRight"}},
-    // The kelp's, the shipwreck's and the theatre's door's.
-    {"SelectRoom", {"Town/Deep/Diver", "Town/Kelp1", "Town/terrace5/SeabedPalace/HubEntrance"}},
     // The stage lamp's, once the second stage's sets are up.
     {"Theater", {"Theater2/StageSets/drapeR"}},
 };

@@ -184,24 +184,16 @@ Rect BodyFromFeet(Orc& orc) {
 /// What somebody coming in still stands in front of, place by place, until those places are laid out afresh: each is
 /// left out of `arrivals-hide-nothing` there, and anything else that she would cover still fails it.
 const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
-    {"CatHouse",
-     {"livingRoom/wall/fern", "garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant",
-      "MilkStation/whale", "MilkStation/top/milkBottle", "MilkStation/top/milkTin"}},
+    {"CatHouse", {"garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant"}},
     {"Christmas", {"hearth/wall/fire"}},
-    {"DressupStore", {"beauty/counter/redLipstick", "beauty/counter/powderBrush", "grotto/wall/till"}},
-    {"FishBus", {"Mermaid/signL", "FishBus/z_car_left/lever", "FishBus/z_car_right/front"}},
+    {"DressupStore", {"grotto/wall/till"}},
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
     {"Mansion", {"Home1_Old/Hob/knob"}},
     {"Preschool",
      {"classroom/easel/potRed", "classroom/easel/potBlue", "classroom/easel/potYellow", "classroom/easel/potGreen",
-      "classroom/easel/rubber", "garden/wall/sunflower"}},
-    {"RabbitHouse1",
-     {"bakery/worktop/egg", "garden/picnic/top/bunnyBun", "garden/picnic/top/orangeJuice", "garden/picnic/top/grapes"}},
-    {"SeleFurnRoom", {"kelp1", "kelp4", "coralLilac", "coralPink", "shellPile"}},
-    {"SelectRoom",
-     {"Town/Park/MusicBox1/box", "Town/ClothingShop/SpongeOrgan/pipe2", "Town/ClothingShop/SpongeOrgan/pipe3",
-      "Town/ClothingShop/SpongeOrgan/pipe4"}},
-    {"Theater", {"Theater1/salon/boothR", "Theater1/PhotoBooth/Camera", "Theater1/SprayCart/top/thCanClear"}},
+      "classroom/easel/rubber"}},
+    {"RabbitHouse1", {"garden/picnic/top/bunnyBun", "garden/picnic/top/orangeJuice", "garden/picnic/top/grapes"}},
+    {"Theater", {"Theater1/salon/boothR"}},
 };
 
 /// Somebody who has come into view, standing with her feet there, and how she came.
