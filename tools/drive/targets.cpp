@@ -15,6 +15,7 @@
 #include "game/places/full_dress_shop/shop_props.h"
 #include "game/places/hub/background_life.h"
 #include "game/places/sele_furn_room/sele_furn_room.h"
+#include "game/props/ambient.h"
 #include "game/props/cruiser.h"
 #include "game/props/parallax.h"
 #include "game/shell/scenery.h"
@@ -125,7 +126,8 @@ Vec2 TouchPointOf(Node& node) {
 
 bool WandersByItself(Node& node) {
   return node.GetAbove<Swimmer>() || node.GetAbove<Cruiser>() || node.GetAbove<Qob_BgSwimFish>() ||
-         node.GetAbove<SeF_FishSwim>() || node.GetAbove<CircumSphere>() || node.GetAbove<SunTfMove>();
+         node.GetAbove<SeF_FishSwim>() || node.GetAbove<CircumSphere>() || node.GetAbove<SunTfMove>() ||
+         node.GetAbove<Ho_DolphinSwim>();
 }
 
 Camera& MainCamera() {
