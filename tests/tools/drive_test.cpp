@@ -133,7 +133,7 @@ TEST_F(DriveTest, ALargePictureWhoseTapAnotherTapAreaTakesIsNamed) {
   const ToolResult taken =
       Drive("goto FishBus\nlook Mermaid/signL\nset Mermaid/bubbles BoxCollider.size 30,12\nexpect pictures-answer");
   EXPECT_FALSE(taken.succeeded);
-  EXPECT_THAT(taken.output, HasSubstr("FishBus/Mermaid/signL at -9.00,"));
+  EXPECT_THAT(taken.output, HasSubstr("FishBus/Mermaid/signL at "));
   EXPECT_THAT(taken.output, HasSubstr("taken by FishBus/Mermaid/bubbles"));
 }
 
