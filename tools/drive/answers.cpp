@@ -246,8 +246,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
     // The microphone's.
     {"Mall", {"dining/shellPhone"}},
-    // The watering can's, on the floor before it.
-    {"Mansion", {"Home1_Old/Fountain"}},
     // The dress's, hanging on the wardrobe.
     {"MyHome", {"bedroom/ClosetDoor"}},
     // The chute's tap's, the parasol's and the oven mitt's.
