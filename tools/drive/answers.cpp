@@ -244,8 +244,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"DressupStore", {"beauty/wall/rightMirror"}},
     // The card that a map pin raises, the next pin's.
     {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
-    // The microphone's.
-    {"Mall", {"dining/shellPhone"}},
     // The dress's, hanging on the wardrobe.
     {"MyHome", {"bedroom/ClosetDoor"}},
     // The chute's tap's, the parasol's and the oven mitt's.
