@@ -244,8 +244,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"DressupStore", {"beauty/wall/rightMirror"}},
     // The card that a map pin raises, the next pin's.
     {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
-    // The dress's, hanging on the wardrobe.
-    {"MyHome", {"bedroom/ClosetDoor"}},
     // The chute's tap's, the parasol's and the oven mitt's.
     {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
     // The vase's.
