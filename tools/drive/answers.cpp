@@ -246,8 +246,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
     // The chute's tap's, the parasol's and the oven mitt's.
     {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
-    // The vase's.
-    {"SeabedPalace", {"hall/banner3"}},
     // The stage lamp's, once the second stage's sets are up.
     {"Theater", {"Theater2/StageSets/drapeR"}},
 };
