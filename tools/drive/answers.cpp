@@ -242,8 +242,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     {"CatHouse", {"garden/wall/houseTail"}},
     // The lilac eye shadow's, on the counter before it.
     {"DressupStore", {"beauty/wall/rightMirror"}},
-    // The card that a map pin raises, the next pin's.
-    {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
     // The chute's tap's, the parasol's and the oven mitt's.
     {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
     // The stage lamp's, once the second stage's sets are up.
