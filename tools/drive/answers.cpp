@@ -240,8 +240,6 @@ std::vector<Vec2> TapPointsOn(const Rect& bounds) {
 const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     // The fish bowl's and the pompom's, on the cat tree.
     {"CatHouse", {"garden/wall/houseTail"}},
-    // The lilac eye shadow's, on the counter before it.
-    {"DressupStore", {"beauty/wall/rightMirror"}},
     // The chute's tap's, the parasol's and the oven mitt's.
     {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
     // The stage lamp's, once the second stage's sets are up.
