@@ -240,20 +240,8 @@ std::vector<Vec2> TapPointsOn(const Rect& bounds) {
 const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
     // The fish bowl's and the pompom's, on the cat tree.
     {"CatHouse", {"garden/wall/houseTail"}},
-    // The lilac eye shadow's, on the counter before it.
-    {"DressupStore", {"beauty/wall/rightMirror"}},
-    // The card that a map pin raises, the next pin's.
-    {"MakeMermaidRoom", {"travelRoom/pinMyHome/card"}},
-    // The microphone's.
-    {"Mall", {"dining/shellPhone"}},
-    // The watering can's, on the floor before it.
-    {"Mansion", {"Home1_Old/Fountain"}},
-    // The dress's, hanging on the wardrobe.
-    {"MyHome", {"bedroom/ClosetDoor"}},
     // The chute's tap's, the parasol's and the oven mitt's.
     {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
-    // The vase's.
-    {"SeabedPalace", {"hall/banner3"}},
     // The stage lamp's, once the second stage's sets are up.
     {"Theater", {"Theater2/StageSets/drapeR"}},
 };

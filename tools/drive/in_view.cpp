@@ -186,7 +186,6 @@ Rect BodyFromFeet(Orc& orc) {
 const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
     {"CatHouse", {"garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant"}},
     {"Christmas", {"hearth/wall/fire"}},
-    {"DressupStore", {"grotto/wall/till"}},
     {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
     {"Mansion", {"Home1_Old/Hob/knob"}},
     {"Preschool",
