@@ -317,9 +317,10 @@ void Room_FishBus::LeaveDriving2Scene(FishBus_bus& useBus) {
   SetEnds(LeftSideVal, RightSideVal);
   PutBusesAtStops(data_roomState, Vec3(-kOffStageX, 0, 0), Vec3(0));
   useBus.DriveIn(moveOutInTime);
-  // The view waits at the left stop, where the bus comes in, at the side's own height: on the road it may have been
-  // panned up or down.
-  MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(stopPos_L_mermaid->Position().x));
+  // The view waits at the left stop of the side it comes to, where the bus comes in, at the side's own height: on the
+  // road it may have been panned up or down.
+  Node& leftStop = data_roomState == FishBusSide::Human ? *stopPos_L_human : *stopPos_L_mermaid;
+  MoveCam::Instance().PlaceAtX(MoveCam::GetClampXFun(leftStop.Position().x));
   SceneProperty::MoveMainCam(WithY(SceneProperty::camPos(), SideViewHeight()));
   FishBus_bus& other = &useBus == &LeftCar() ? RightCar() : LeftCar();
   other.node().SetActive(true);
