@@ -37,20 +37,11 @@ else
   places=("$@")
 fi
 
-townsfolk=(npc_c16 npc_c2 npc_c3 npc_c6 npc_c9 npc_c10 npc_c11 npc_c12)
-
-# How many characters are in the view once she has arrived: the count is read from the expectation's complaint.
-in_view() {
-  printf 'goto %s\nwait 2\nsettle\nexpect count class:Character onscreen < 0\n' "$1" |
-    "$drive" --size 1920x1080 - 2>&1 | sed -nE 's/.*it is ([0-9]+).*/\1/p' | head -n1 || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/eight-characters.sh"
 
 journey() {
-  local place=$1 present=$2 i
-  echo "goto $place"
-  for ((i = present; i < 8; i++)); do
-    echo "spawn ${townsfolk[i]} screen:$(awk -v i="$i" 'BEGIN { printf "%.2f", 0.1 + 0.1 * i }'),0.3"
-  done
+  echo "goto $1"
+  spawn_up_to_eight "$2"
   printf 'wait 3\nsettle\nstats 300\n'
 }
 
@@ -64,13 +55,13 @@ measure() {
   jq -r --arg place "$place" --arg run "$run" --arg present "$present" \
     '"\($place) \($run) \($present) \(.peak_mb) \(.resident_mb) \(.pages_mb)"' < <(grep -E '^\{"logic_ms"' <<<"$out")
 }
-export -f measure journey
+export -f measure journey spawn_up_to_eight
 export drive townsfolk_list="${townsfolk[*]}"
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 declare -A present
 for place in "${places[@]}"; do
-  present[$place]=$(in_view "$place")
+  present[$place]=$(characters_in_view "$place")
   : "${present[$place]:=0}"
 done
 

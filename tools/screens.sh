@@ -70,26 +70,21 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/screens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-townsfolk=(npc_c16 npc_c2 npc_c3 npc_c6 npc_c9 npc_c10 npc_c11 npc_c12)
+source "$(dirname "${BASH_SOURCE[0]}")/eight-characters.sh"
 
 run() { "$drive" --size 1920x1080 - 2>&1 || true; }
 
 # What an expectation that cannot hold says the value is.
 value_of() { sed -nE 's/.*it is (-?[0-9.]+).*/\1/p' | head -n1; }
 
-# How many characters are in the view once she has arrived.
-in_view() { printf 'goto %s\nwait 2\nsettle\nexpect count class:Character onscreen < 0\n' "$1" | run | value_of; }
-
 # Where the view stops at one end of the place, looking towards `toward`.
 end_of() { printf 'goto %s\nlook %s\nexpect class:Camera[0] x < -1000000\n' "$1" "$2" | run | value_of; }
 
 # The place, eight characters in the view and the panel open, if any.
 prepare() {
-  local screen=$1 present=$2 i
+  local screen=$1
   echo "goto ${screen%%:*}"
-  for ((i = present; i < 8; i++)); do
-    echo "spawn ${townsfolk[i]} screen:$(awk -v i="$i" 'BEGIN { printf "%.2f", 0.1 + 0.1 * i }'),0.3"
-  done
+  spawn_up_to_eight "$2"
   printf 'wait 3\nsettle\n'
   if [[ $screen == *:* ]]; then tr ';' '\n' <<<"${panels[$screen]}" | sed 's/^ *//'; fi
 }
@@ -133,7 +128,7 @@ measure() {
     '[$screen, $present, .frame_ms, .bare_ms, .frame_ratio, .draw_calls, .fill, .allocations, $peak, $count, $median,
       $stalled, $worst] | map(tostring) | join(" ")' <<<"$frame"
 }
-export -f measure prepare pan run stats_lines
+export -f measure prepare pan run stats_lines spawn_up_to_eight
 export drive frames step work townsfolk_list="${townsfolk[*]}"
 export panels_list
 panels_list=$(for key in "${!panels[@]}"; do printf '%s\t%s\n' "$key" "${panels[$key]}"; done)
@@ -143,7 +138,7 @@ declare -A present from to
 for screen in "${screens[@]}"; do
   place=${screen%%:*}
   if [[ ! -v present[$place] ]]; then
-    present[$place]=$(in_view "$place")
+    present[$place]=$(characters_in_view "$place")
     : "${present[$place]:=0}"
     from[$place]=$(end_of "$place" -1000)
     to[$place]=$(end_of "$place" 1000)

@@ -465,19 +465,23 @@ void Gpu::DrawPages(const DrawList& list, const DrawList::Batch& batch, bool onS
   }
 }
 
+void Gpu::TakePagesOf(const DrawList::Batch& batch, std::vector<const Texture*>& pages) {
+  for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
+    const Texture* page = batch.state.textures[unit];
+    if (!page || !page->IsPage()) continue;
+    // A page that the list draws small gets room for its mipmaps when it is first sent.
+    if (batch.state.mipLevels[unit] > 0) page->drawnSmaller = true;
+    EnsureStrips(*page, CopyFor(*page, batch.state.mipLevels[unit]));
+    if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+  }
+}
+
 void Gpu::PreparePages(const DrawList& list) {
   vertices.assign(list.Vertices().begin(), list.Vertices().end());
   stripOfTriangle.resize(list.Indices().size() / 3);
   pagesInList.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
-      const Texture* page = batch.state.textures[unit];
-      if (!page || !page->IsPage()) continue;
-      // A page that the list draws small gets room for its mipmaps when it is first sent.
-      if (batch.state.mipLevels[unit] > 0) page->drawnSmaller = true;
-      EnsureStrips(*page, CopyFor(*page, batch.state.mipLevels[unit]));
-      if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
-    }
+    TakePagesOf(batch, pagesInList);
     MarkStrips(list, batch);
   }
   for (const Texture* page : pagesInList) {
@@ -1038,13 +1042,7 @@ void Gpu::LookAhead(const DrawList& list) {
   lastLookAhead = frame;
   pagesAhead.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    for (size_t unit = 0; unit < DrawList::kMaxTextures; ++unit) {
-      const Texture* page = batch.state.textures[unit];
-      if (!page || !page->IsPage()) continue;
-      if (batch.state.mipLevels[unit] > 0) page->drawnSmaller = true;
-      EnsureStrips(*page, CopyFor(*page, batch.state.mipLevels[unit]));
-      if (std::ranges::find(pagesAhead, page) == pagesAhead.end()) pagesAhead.push_back(page);
-    }
+    TakePagesOf(batch, pagesAhead);
     ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
       const int strip = StripOf(page, list.Vertices(), triangle);
       if (strip < 0) return;

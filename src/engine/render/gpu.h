@@ -92,6 +92,8 @@ class Gpu {
   void Bind(const Texture& texture, int mipLevel, size_t unit);
   void Upload(const Texture& texture, Texture::Resident& copy);
   void PreparePages(const DrawList& list);
+  /// Readies GL's copies of the pages that a batch draws from, and adds each to `pages` once.
+  void TakePagesOf(const DrawList::Batch& batch, std::vector<const Texture*>& pages);
   template <class F>
   void ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& visit);
   void MarkStrips(const DrawList& list, const DrawList::Batch& batch);

@@ -8,7 +8,13 @@ namespace {
 
 using MirrorTest = PictureTest;
 
-TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
+struct MadeMirror {
+  Camera& cam;
+  Node& reflection;
+};
+
+/// A glass of 2 by 2 at (3, 1) whose camera looks at what lies 100 units to its right.
+MadeMirror MakeMirror() {
   // The mirror's own layer, which its camera leaves out, as the places' mirrors do.
   constexpr int kMirrorLayer = 8;
   SpriteMask& glass = Node::Create("glass").Add<SpriteMask>();
@@ -20,6 +26,11 @@ TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
   Node& reflection = Node::Create("reflection", glass.node());
   reflection.SetLayer(kMirrorLayer);
   reflection.Add<Mirror>().cam = cam;
+  return {cam, reflection};
+}
+
+TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
+  auto [cam, reflection] = MakeMirror();
   Box(kRed, {{102, 0}, {104, 2}});
   StepFrames(1);
 
@@ -30,16 +41,7 @@ TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
 }
 
 TEST_F(MirrorTest, ShowsTheFrameBeforeFromPlainPixelsAndNeverAPictureDrawnLongAgo) {
-  constexpr int kMirrorLayer = 8;
-  SpriteMask& glass = Node::Create("glass").Add<SpriteMask>();
-  glass.size = {2, 2};
-  glass.node().SetPosition({3, 1, 0});
-  Camera& cam = Node::Create("cam", glass.node()).Add<Camera>();
-  cam.node().SetLocalPosition({100, 0, 0});
-  cam.layerMask = ~(1 << kMirrorLayer);
-  Node& reflection = Node::Create("reflection", glass.node());
-  reflection.SetLayer(kMirrorLayer);
-  reflection.Add<Mirror>().cam = cam;
+  auto [cam, reflection] = MakeMirror();
   Node& thing = Box(kRed, {{102, 0}, {104, 2}}).node();
   StepFrames(1);
   ASSERT_EQ(Row(1), "..RR....");
