@@ -99,6 +99,7 @@ void RedEyeHitTar::TreatEyeFun() {
     Log::Error("找不到插槽: {}", eyeName);
     return;
   }
+  ++drops;
   slot->color.a -= kDrop;
   if (slot->color.a > kDrop + 1e-4f) return;
   slot->color.a = 0;

@@ -42,13 +42,15 @@ class HongYanGame : public BaseMiNiGame {
 /// One eye; its redness is the alpha of the patient's slot `eyeName`.
 class RedEyeHitTar : public Component, public IDragHitTar {
  public:
-  COMPONENT(RedEyeHitTar, Component, eyeName)
+  COMPONENT(RedEyeHitTar, Component, eyeName, isOver, drops)
 
   /// One drop.
   void TreatEyeFun();
 
   std::string eyeName = "hongyan_yanbai";
   bool isOver = false;
+  /// How many drops have reached it.
+  int drops = 0;
 
  private:
   Ref<HongYanGame> theGame;
