@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/places/hospital/treatment/base_mini_game.h"
 #include "game/touch/drag_hit_tar.h"
 
