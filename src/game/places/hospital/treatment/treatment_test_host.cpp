@@ -3,7 +3,9 @@
 #include "engine/scene/template.h"
 #include "game/characters/character_data.h"
 #include "game/characters/orc.h"
+#include "game/core/events/event_manager.h"
 #include "game/places/hospital/treatment/hospital_mini_game.h"
+#include "game/services/analytics.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -30,6 +32,7 @@ CharacterRequestType SicknessOf(TreatSickType type) {
 }  // namespace
 
 void TreatmentTestHost::Start() {
+  EventManager::Register(EventID::StartLoading, this, &TreatmentTestHost::OnLeaving);
   if (const Ref<Node> place = MyGlobal::activeRoom_Tf()) node().SetParent(place, Keep::World);
 }
 
@@ -56,8 +59,13 @@ void TreatmentTestHost::Open(int type) {
   screen->StartGameFun();
 }
 
+void TreatmentTestHost::OnLeaving(const Args&) {
+  if (screen) MyFlurry::EndTime(std::string(HospitalMiniGameTool::kTimerEvent));
+}
+
 void TreatmentTestHost::HideHospitalGameFun() {
   if (!screen) return;
+  MyFlurry::EndTime(std::string(HospitalMiniGameTool::kTimerEvent));
   screen->IsClose = true;
   HospitalMiniGameTool::RemoveTargets(screen->node());
   const bool cured = screen->IsOver;

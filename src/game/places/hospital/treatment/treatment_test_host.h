@@ -21,6 +21,9 @@ class TreatmentTestHost : public Component, public IHospitalGameHost {
   void HideHospitalGameFun() override;
 
  private:
+  /// Leaving the place with the screen open ends its play time, as the hospital does.
+  void OnLeaving(const Args& args);
+
   Ref<HospitalMiniGameTool> screen;
   Ref<Orc> patient;
   int treat = 0;
