@@ -52,6 +52,8 @@ Ref<HandGroupTool> HandOf(GanMaoGame* game) { return game ? game->theHand : null
 
 // The boxes
 
+TreatCopyBox::TreatCopyBox() : takeSound(SoundType::none) {}
+
 void TreatCopyBox::Start() {
   canMove = false;
   if (copy) copy->node().SetActive(false);

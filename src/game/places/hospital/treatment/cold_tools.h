@@ -14,6 +14,7 @@ class TreatCopyBox : public TouchItem {
  public:
   COMPONENT(TreatCopyBox, TouchItem, copy, takeSound)
 
+  TreatCopyBox();
   /// Stands in for the touch item's own: a box neither clicks nor follows a finger.
   void Start() override;
 
