@@ -71,7 +71,7 @@ class Qob_ChairSingle : public Ho_ChairSingle {
  public:
   COMPONENT(Qob_ChairSingle, Ho_ChairSingle)
 
- protected:
+  /// Where the sitter sits, in the point's space, before the drawing order is sorted.
   Vec3 SpotOnPoint(Goods& sitter) override;
 };
 
