@@ -26,6 +26,12 @@ constexpr float kSideShift = 0.44f;
 
 // Stacking cups
 
+void Qob_NewCup::OnLoaded() {
+  Base::OnLoaded();
+  // Its inside is named like a drink, but is none: hidden with the drinks, it would hide the cup stacked in it.
+  std::erase_if(waterList, [](const Ref<Node>& drink) { return drink->Name() == kCupVessel; });
+}
+
 Ref<Qob_CupVessel> Qob_NewCup::CupVessel() {
   if (!theCupVessel) {
     if (const Ref<Node> inside = node().Find(kCupVessel)) theCupVessel = inside->Get<Qob_CupVessel>();

@@ -15,6 +15,7 @@ class Qob_CupVessel;
 class Qob_NewCup : public Cup {
  public:
   COMPONENT(Qob_NewCup, Cup)
+  void OnLoaded() override;
 
   /// The vessel on its child "cupVessel"; empty if it has none.
   Ref<Qob_CupVessel> CupVessel();
