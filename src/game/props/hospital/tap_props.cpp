@@ -147,7 +147,11 @@ void Qob_ClickMoveCam::Pan() {
 void Qob_ClickMoveCam::OnDisable() {
   Base::OnDisable();
   canClick = true;
+  // Cut short, the pan never reaches the step that gives the view back to the finger: give it back here, or the view
+  // would stay fixed for good.
+  if (!theT) return;
   theT.Kill();
+  if (const Ref<MoveCam> view = MoveCam::Existing()) view->SetCanUse(true);
 }
 
 // The door to the supermarket

@@ -62,6 +62,22 @@ TEST_F(TapProps, ASignPansTheViewAtAUnitInAFifthOfASecondWithPanningOffMeanwhile
   EXPECT_TRUE(sign.canClick);
 }
 
+TEST_F(TapProps, ASignPutAwayMidPanLeavesTheViewToTheFinger) {
+  MoveCam& view = MoveCam::Instance();
+  view.SetCanUse(true);
+  auto& sign = AddBox("sign", {0, 2}, {1, 1}).Add<Qob_ClickMoveCam>();
+  sign.targetX = SceneProperty::camPos().x + 10;
+  StepFrames(1);
+  sign.onTouchClick();
+  StepSeconds(0.2f);
+  const float stopped = SceneProperty::camPos().x;
+  sign.node().SetActive(false);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(SceneProperty::camPos().x, stopped, 0.01f);
+  EXPECT_TRUE(view.canUse);
+  EXPECT_TRUE(sign.canClick);
+}
+
 TEST_F(TapProps, ALooseThingLetGoThreeUnitsFromHomeIsBackInAThirdOfASecond) {
   Node& home = Node::Create("home", place);
   home.SetPosition({0, 0, 0});
