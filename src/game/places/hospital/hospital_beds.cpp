@@ -135,12 +135,20 @@ void Qob_HospitalBedVessel::Ask(Orc& visitor) {
 }
 
 bool Qob_HospitalBedVessel::InitInVessel(Goods& goods) {
-  // A rebuilt bed shows her as she was left, board and all, with no tween.
-  if (const Ref<Orc> visitor = AsOrc(goods)) {
+  // Taken in first, since entering a vessel frees her request; then shown as she was left, board and all, with no
+  // tween.
+  const bool isIn = Base::InitInVessel(goods);
+  if (const Ref<Orc> visitor = AsOrc(goods); visitor && isIn) {
     visitor->SwitchToward(kFacingRight);
     Ask(*visitor);
   }
-  return Base::InitInVessel(goods);
+  return isIn;
+}
+
+void Qob_HospitalBedVessel::ShowAgain() {
+  for (const Ref<Goods>& goods : GoodsInside()) {
+    if (const Ref<Orc> visitor = AsOrc(*goods); visitor && IsAsking(*visitor)) Ask(*visitor);
+  }
 }
 
 void Qob_HospitalBedVessel::OnChildRemoved(Goods& goods) {

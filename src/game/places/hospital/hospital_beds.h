@@ -53,6 +53,8 @@ class Qob_HospitalBedVessel : public Vessel, public IHospitalBed {
   static std::vector<CharacterRequestType> GetAskList();
   /// A wish when she is well and the place has something to wish for; a sickness otherwise.
   static void RandomCreateAskFun(Orc& visitor);
+  /// Once the place is shown, whose showing puts every bubble away: her request comes up again.
+  void ShowAgain();
 
  private:
   void OnChildAdded(Goods& goods);

@@ -205,9 +205,16 @@ void HospitalRoomBase::JudgeToolFun() {
   if (theTool) theTool->HideTool();
 }
 
+void HospitalRoomBase::CloseLoading() {
+  Base::CloseLoading();
+  for (const Ref<Qob_HospitalBedVessel>& bed : node().GetAllBelow<Qob_HospitalBedVessel>()) bed->ShowAgain();
+}
+
 void HospitalRoomBase::OnCollect() {
   // Leaving with the screen up (the back button stays in reach) would keep every later treatment from opening, and
   // the next place widened and unpanned. The patient stays in her bed, as sick as she was.
+  // The screen's timing would be left running, and the next screen's refused.
+  if (theGameTool) MyFlurry::EndTime(kTreatmentTime);
   if (isTreatmentOwner) {
     if (const Ref<Camera> cam = SceneProperty::MainCam()) cam->size = camLastSize;
     DontDestory::Instance().isOpenNimiGame = false;

@@ -37,6 +37,8 @@ class HospitalRoomBase : public RoomBase, public IHospitalGameHost {
   static float CamExpand(const Camera& cam);
   bool IsTreating() const { return bool(theGameTool); }
 
+  /// The patients' bubbles come up again once the place is shown.
+  void CloseLoading() override;
   /// A place left in the middle of a treatment gives back the camera, panning and the treatment flag.
   void OnCollect() override;
 
