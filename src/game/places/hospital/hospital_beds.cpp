@@ -172,6 +172,11 @@ void HospitalBedVessel::InitAll() {
   badyPos = node().FindDeep("badyPos");
   onChildAdded.Add(this, &HospitalBedVessel::OnChildAdded);
   onChildRemoved.Add(this, &HospitalBedVessel::OnChildRemoved);
+  // A baby let go goes back to her rest as the finger leaves, after the bed has posed her: she looks about her again
+  // once she has landed.
+  onChildAddedFin.Add(this, [](Goods& goods) {
+    if (const Ref<Ho_Baby> baby = Ref(goods).As<Ho_Baby>()) baby->PlayAnim(kBabyInBed, true);
+  });
 }
 
 bool HospitalBedVessel::CanInVessel(Goods& goods) {
