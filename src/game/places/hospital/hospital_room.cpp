@@ -12,6 +12,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/util/anim_names.h"
+#include "game/core/util/delay.h"
 #include "game/places/hospital/hospital_beds.h"
 #include "game/places/hospital/treatment/hospital_mini_game.h"
 #include "game/services/analytics.h"
@@ -72,17 +73,19 @@ float HospitalRoomBase::CamExpand(const Camera& cam) {
   return aspect < kScreenAspect ? cam.size * kScreenAspect / aspect : cam.size;
 }
 
-void HospitalRoomBase::ShowHospitalGameFun(Orc& theRen, Qob_RoomTreatTool& theTool) {
+void HospitalRoomBase::ShowHospitalGameFun(Orc& theRen, Qob_RoomTreatTool& tool) {
   curOrc = theRen;
   curType = theRen.requestData().requestType;
   Log::Info("本次治疗:{}病情:{}", theRen.id, EnumName(curType));
   if (DontDestory::Instance().isOpenNimiGame) return;
+  // Another overlay under way would refuse this one and leave the treatment half open, with touch off.
+  if (Loading::Refuses()) return tool.ComeBackFun();
   ShowRolesSwitcher(false);
   DontDestory::Instance().isOpenNimiGame = true;
   isTreatmentOwner = true;
   MoveCam::Instance().SetCanUse(false);
   SwitchInput(false);
-  OpenBehindOverlay(theRen, theTool);
+  OpenBehindOverlay(theRen, tool);
 }
 
 void HospitalRoomBase::OpenBehindOverlay(Ref<Orc> patient, Ref<Qob_RoomTreatTool> tool) {
@@ -133,11 +136,21 @@ void HospitalRoomBase::MakeScreen(Orc& patient, Qob_RoomTreatTool& tool) {
 }
 
 void HospitalRoomBase::HideHospitalGameFun() {
+  if (Loading::IsBusy()) {
+    // Closed as soon as the overlay under way is done, so that the screen never stays up with nothing to close it.
+    StartRoutine(CloseWhenFree());
+    return;
+  }
   MyFlurry::EndTime(kTreatmentTime);
   if (const char* exitEvent = ExitEvent(curType)) MyFlurry::LogEvent(exitEvent);
   if (theGameTool) theGameTool->IsClose = true;
   SwitchInput(false);
   CloseBehindOverlay();
+}
+
+Task HospitalRoomBase::CloseWhenFree() {
+  co_await While(Loading::IsBusy);
+  if (theGameTool && !theGameTool->IsClose) HideHospitalGameFun();
 }
 
 void HospitalRoomBase::CloseBehindOverlay() {

@@ -28,14 +28,13 @@ class HospitalRoomBase : public RoomBase, public IHospitalGameHost {
   static constexpr float kDefaultCamSize = 5.4f;
 
   /// Only the tool's release calls it, once the tool has been found to fit.
-  void ShowHospitalGameFun(Orc& theRen, Qob_RoomTreatTool& theTool);
+  void ShowHospitalGameFun(Orc& theRen, Qob_RoomTreatTool& tool);
   /// The screen calls it a little after its game is over.
   void HideHospitalGameFun() override;
   /// Lowers the board once no patient bed holds anything.
   void JudgeToolFun();
   /// The size that shows the screen, drawn for 16:9, whole on a narrower screen.
   static float CamExpand(const Camera& cam);
-  bool IsTreating() const { return bool(theGameTool); }
 
   /// The patients' bubbles come up again once the place is shown.
   void CloseLoading() override;
@@ -56,6 +55,7 @@ class HospitalRoomBase : public RoomBase, public IHospitalGameHost {
   struct Overlay;
   void OpenBehindOverlay(Ref<Orc> patient, Ref<Qob_RoomTreatTool> tool);
   void CloseBehindOverlay();
+  Task CloseWhenFree();
   void MakeScreen(Orc& patient, Qob_RoomTreatTool& tool);
   void TakeScreenAway(Overlay& run);
   void EndTreatment(const Overlay& run);
