@@ -243,7 +243,11 @@ void HospitalRoomBase::OnCollect() {
 // The board
 
 void Qob_ZhiLiaoBanShiTool::LateUpdate() {
-  curPosX = std::clamp(SceneProperty::camPos().x, minX, maxX);
+  const float camX = SceneProperty::camPos().x;
+  curPosX = std::clamp(camX, minX, maxX);
+  // The reach is set for a 16:9 view. A narrower one at the ward's end would show the last tool under the drawer's
+  // button, or past the edge, so the board keeps clear of that side as well.
+  curPosX = std::min(curPosX, camX + SceneProperty::HalfScreenWidth_World() - kHalfWidth - kButtonRoom);
   Vec3 position = node().Position();
   position.x = curPosX;
   node().SetPosition(position);

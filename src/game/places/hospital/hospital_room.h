@@ -73,6 +73,8 @@ class Qob_ZhiLiaoBanShiTool : public Component {
   /// Its local y when up, and when out of sight below the view.
   static constexpr float kUpY = -5.73f, kDownY = -10;
   static constexpr float kSlideSeconds = 0.5f;
+  /// Half the tray's width, and the room that the drawer's button takes at the view's right.
+  static constexpr float kHalfWidth = 2.8f, kButtonRoom = 1.8f;
 
   void LateUpdate() override;
   void ShowTool();
