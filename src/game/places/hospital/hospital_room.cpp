@@ -105,8 +105,14 @@ void HospitalRoomBase::OpenBehindOverlay(Ref<Orc> patient, Ref<Qob_RoomTreatTool
           },
       .finishedHandle = [run] { run->allowCloseLoading = true; },
       .closeHandle =
-          [self] {
-            if (self && self->theGameTool) self->theGameTool->StartGameFun();
+          [self, tool] {
+            if (self && self->theGameTool) {
+              self->theGameTool->StartGameFun();
+            } else if (self) {
+              // A screen that could not be made leaves the place as it was, to be played on.
+              self->GiveBack();
+              if (tool) tool->InitFun();
+            }
             // Panning stays off while the screen is up.
             TouchFrame::SetAllTouchCanUse(true);
           },
@@ -198,10 +204,7 @@ void HospitalRoomBase::EndTreatment(const Overlay& run) {
     curOrc->dataSource().propData.SetRequestComplete(curType);
     curOrc->PlayAndSetDefault(CharaAnimType::moren);
   }
-  DontDestory::Instance().isOpenNimiGame = false;
-  isTreatmentOwner = false;
-  MiNiEvent::MiNiGameCallback()(false);
-  MoveCam::Instance().SetCanUse(true);
+  GiveBack();
   TouchFrame::SetAllTouchCanUse(true);
 }
 
@@ -225,19 +228,22 @@ void HospitalRoomBase::CloseLoading() {
 
 void HospitalRoomBase::OnCollect() {
   // Leaving with the screen up (the back button stays in reach) would keep every later treatment from opening, and
-  // the next place widened and unpanned. The patient stays in her bed, as sick as she was.
-  // The screen's timing would be left running, and the next screen's refused.
+  // the next place widened and unpanned. The patient stays in her bed, as sick as she was. The screen's timing would
+  // be left running too, and the next screen's refused.
   if (theGameTool) MyFlurry::EndTime(kTreatmentTime);
-  if (isTreatmentOwner) {
-    if (const Ref<Camera> cam = SceneProperty::MainCam()) cam->size = camLastSize;
-    DontDestory::Instance().isOpenNimiGame = false;
-    isTreatmentOwner = false;
-    MiNiEvent::MiNiGameCallback()(false);
-    MoveCam::Instance().SetCanUse(true);
-    ShowRolesSwitcher(true);
-  }
+  if (isTreatmentOwner) GiveBack();
   theGameTool = nullptr;
   Base::OnCollect();
+}
+
+void HospitalRoomBase::GiveBack() {
+  if (const Ref<Camera> cam = SceneProperty::MainCam()) cam->size = camLastSize;
+  DontDestory::Instance().isOpenNimiGame = false;
+  isTreatmentOwner = false;
+  MiNiEvent::MiNiGameCallback()(false);
+  MoveCam::Instance().SetCanUse(true);
+  if (theTool) theTool->node().SetActive(true);
+  ShowRolesSwitcher(true);
 }
 
 // The board

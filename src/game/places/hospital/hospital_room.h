@@ -60,6 +60,8 @@ class HospitalRoomBase : public RoomBase, public IHospitalGameHost {
   void TakeScreenAway(Overlay& run);
   void EndTreatment(const Overlay& run);
   void ShowRolesSwitcher(bool show);
+  /// The camera, panning, the board and the treatment flag, as they were before the treatment.
+  void GiveBack();
 
   /// Whether this place set the treatment flag and has not cleared it yet.
   bool isTreatmentOwner = false;
