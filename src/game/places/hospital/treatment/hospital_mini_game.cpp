@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
@@ -22,8 +23,6 @@ DEFINE_TYPE(HospitalMiniGameTool);
 
 namespace {
 
-constexpr std::string_view kTimerEvent = "医院治病小游戏的时长";
-
 template <class T>
 void AddOnce(std::vector<T>& list, const T& item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -42,6 +41,10 @@ void HospitalMiniGameTool::OnDestroy() {
   backCor.Stop();
   binder.reset();
   MiNiEvent::OverMiNiGame().Remove(this, &HospitalMiniGameTool::OverMiNiGame);
+}
+
+void HospitalMiniGameTool::LateUpdate() {
+  if (cover && cover->IsActive()) ScenePainter::Cover(*cover, {-coverHalfSize, coverHalfSize});
 }
 
 void HospitalMiniGameTool::InitMiniGameFun(Orc& illRen, int illType) {

@@ -34,9 +34,11 @@ class SpriteRenderer;
 class HospitalMiniGameTool : public Component {
  public:
   COMPONENT(HospitalMiniGameTool, Component, renSpine, game_ganmao, game_hongyan, game_shang, overEffect, handSpr,
-            maozhua_zuo, maozhua_you, zhuaAtlas, lightObj, curTreat, IsOver, IsClose)
+            maozhua_zuo, maozhua_you, zhuaAtlas, lightObj, cover, coverHalfSize, curTreat, IsOver, IsClose)
 
   static constexpr std::string_view kTemplate = "room/Hospital/treatment/HospitalMiniGame";
+  /// The play time that StartGameFun begins, and that the place ends when it closes the screen or is left.
+  static constexpr std::string_view kTimerEvent = "医院治病小游戏的时长";
   /// How long the cured patient is shown before the screen asks to close.
   static constexpr float kCloseDelay = 2;
 
@@ -44,6 +46,7 @@ class HospitalMiniGameTool : public Component {
   ~HospitalMiniGameTool() override;
   void OnCreate() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   /// Readies the screen for that patient and treatment (a TreatSickType): its look, its light, the chosen game.
   void InitMiniGameFun(Orc& illRen, int illType);
@@ -73,6 +76,9 @@ class HospitalMiniGameTool : public Component {
   std::shared_ptr<SpriteAtlas> zhuaAtlas;
   /// Lights the screen as fully as the place is dim.
   Ref<Light> lightObj;
+  /// The opaque backdrop, and how far it is opaque each way from its middle: the place behind it is not drawn there.
+  Ref<SpriteRenderer> cover;
+  Vec2 coverHalfSize{0};
 
  private:
   Ref<BaseMiNiGame> GameOf(TreatSickType type) const;
