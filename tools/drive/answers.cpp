@@ -132,16 +132,6 @@ struct Candidate {
   std::string key;
 };
 
-// The first that a new touch there would go to, as the touch frame chooses it.
-Ref<ITouchItem> TakerAt(Vec2 screenPoint) {
-  const TouchHits hits = TouchFrame::ItemsAt(screenPoint);
-  for (const Ref<ITouchItem>& hit : hits) {
-    if (!hit || hit->HasFinger() || hit->IsHitUI(screenPoint) || !hit->canTouch) continue;
-    return hit->decideCanTriggerTouch ? hit->decideCanTriggerTouch(hits) : hit;
-  }
-  return {};
-}
-
 // The first under a point of the world that could take a touch passed on to it.
 Ref<ITouchItem> FirstAt(Vec2 worldPoint) {
   for (const Ref<ITouchItem>& hit : TouchFrame::ItemsAt(SceneProperty::MainCam()->WorldToScreen(worldPoint))) {
