@@ -1,5 +1,6 @@
 #include "game/props/hospital/switches.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
@@ -302,12 +303,23 @@ void Qob_MaoJinToy::SwitchFun(bool open) {
   isOpened = open;
   if (closeLook) closeLook->SetActive(!open);
   if (openLook) openLook->SetActive(open);
+  FitTouch(open ? openLook : closeLook);
   if (!ownVessel) return;
   if (open && !ownVessel->childGoodss.empty()) {
     const Ref<Goods> first = ownVessel->childGoodss.front();
     if (first) first->OutVessel(true);
   }
   ownVessel->SetVesselCanUse(!open);
+}
+
+void Qob_MaoJinToy::FitTouch(const Ref<Node>& look) {
+  const Ref<BoxCollider> box = node().Get<BoxCollider>();
+  const Ref<SpriteRenderer> picture = look ? look->Get<SpriteRenderer>() : Ref<SpriteRenderer>();
+  if (!box || !picture) return;
+  const Rect area = picture->LocalBounds();
+  box->size = area.Size();
+  box->offset = area.Center() + Vec2(look->LocalPosition());
+  InitGrabOffset();
 }
 
 Qob_MaoJinVessel::Qob_MaoJinVessel() {

@@ -167,7 +167,7 @@ class XiangZiToy : public Toys {
 class Qob_MaoJinVessel;
 
 /// A towel, folded until it is picked up. It unfolds in the hand unless something lies on it, and folds again when it
-/// is let go; hung on a rail that says so, it hangs open.
+/// is let go; hung on a rail that says so, it hangs open. Its touch fits the look that it shows.
 class Qob_MaoJinToy : public Toys {
  public:
   COMPONENT(Qob_MaoJinToy, Toys)
@@ -178,6 +178,7 @@ class Qob_MaoJinToy : public Toys {
 
  private:
   void Find();
+  void FitTouch(const Ref<Node>& look);
 
   Ref<Node> closeLook, openLook;
   Ref<Qob_MaoJinVessel> ownVessel;
