@@ -96,41 +96,51 @@ Task TiWenJiTool::Measure() {
 
 // The heart-rate monitor
 
+std::array<XinLvTool::Trace, 3> XinLvTool::Traces() {
+  return {Trace{greenTrace, greenBtn, SoundType::greenBtn, isGreenOpen, greenId},
+          Trace{buleTrace, buleBtn, SoundType::blueBtn, isBuleOpen, buleId},
+          Trace{redTrace, redBtn, SoundType::redBtn, isRedOpen, redId}};
+}
+
 void XinLvTool::Start() {
-  for (HeartTrace* trace : Traces()) {
-    trace->button->clickPlaySound = false;
-    trace->trace->node().SetActive(false);
-    trace->button->onTouchClick.Add(this, [this, trace] { Press(*trace); });
+  for (size_t i = 0; i < 3; ++i) {
+    Trace trace = Traces()[i];
+    trace.button->clickPlaySound = false;
+    trace.skeleton->node().SetActive(false);
+    trace.button->onTouchClick.Add(this, [this, i] { Press(i); });
   }
 }
 
 void XinLvTool::OnDestroy() {
-  for (HeartTrace* trace : Traces()) StopSound(trace->audioId);
+  for (Trace trace : Traces()) StopSound(trace.audioId);
 }
 
-void XinLvTool::Stop(HeartTrace& trace) {
+void XinLvTool::Stop(Trace& trace) {
   trace.isOpen = false;
   StopSound(trace.audioId);
   trace.audioId = kNoSound;
 }
 
-void XinLvTool::Press(HeartTrace& pressed) {
+void XinLvTool::Press(size_t pressed) {
+  std::array<Trace, 3> traces = Traces();
+  Trace& chosen = traces[pressed];
   // The keys make no click of their own; they give under the finger instead.
-  Tweens::Kill(pressed.button->node());
-  pressed.button->node().SetLocalScale(Vec3(1));
-  Tweens::PunchScale(pressed.button->node(), Vec3(-kKeyGive), kKeyGiveSeconds);
-  for (HeartTrace* trace : Traces()) trace->trace->node().SetActive(trace == &pressed);
-  if (pressed.isOpen) {
-    Stop(pressed);
-    pressed.trace->Loop(kTraceStill);
+  Node& key = chosen.button->node();
+  Tweens::Kill(key);
+  key.SetLocalScale(Vec3(1));
+  Tweens::PunchScale(key, Vec3(-kKeyGive), kKeyGiveSeconds);
+  for (size_t i = 0; i < traces.size(); ++i) traces[i].skeleton->node().SetActive(i == pressed);
+  if (chosen.isOpen) {
+    Stop(chosen);
+    chosen.skeleton->Loop(kTraceStill);
     return;
   }
-  for (HeartTrace* trace : Traces()) {
-    if (trace != &pressed) Stop(*trace);
+  for (size_t i = 0; i < traces.size(); ++i) {
+    if (i != pressed) Stop(traces[i]);
   }
-  pressed.isOpen = true;
-  pressed.audioId = PlaySound_3D(pressed.sound, Vec2(node().Position()), true);
-  pressed.trace->Loop(kTraceRunning);
+  chosen.isOpen = true;
+  chosen.audioId = PlaySound_3D(chosen.sound, Vec2(node().Position()), true);
+  chosen.skeleton->Loop(kTraceRunning);
 }
 
 // The display

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,31 +46,33 @@ class TiWenJiTool : public Toys {
   void Show(const std::string& reading);
 };
 
-/// One trace of the heart-rate monitor: its button, its picture and its beep.
-struct HeartTrace {
-  FIELDS(trace, button, sound)
-  Ref<Skeleton> trace;
-  Ref<MyCollButton> button;
-  SoundType sound{};
-  bool isOpen = false;
-  int audioId = kNoSound;
-};
-
 /// The heart-rate monitor: each of its three buttons runs its own trace with its own beeping, and stops it when
 /// pressed again. At most one runs.
 class XinLvTool : public Component {
  public:
-  COMPONENT(XinLvTool, Component, green, blue, red)
+  COMPONENT(XinLvTool, Component, greenTrace, buleTrace, redTrace, greenBtn, buleBtn, redBtn, isGreenOpen, isBuleOpen,
+            isRedOpen, greenId, buleId, redId)
 
   void Start() override;
   void OnDestroy() override;
-  void Press(HeartTrace& pressed);
 
-  HeartTrace green, blue, red;
+  Ref<Skeleton> greenTrace, buleTrace, redTrace;
+  Ref<MyCollButton> greenBtn, buleBtn, redBtn;
+  int greenId = kNoSound, buleId = kNoSound, redId = kNoSound;
+  bool isGreenOpen = false, isBuleOpen = false, isRedOpen = false;
 
  private:
-  std::vector<HeartTrace*> Traces() { return {&green, &blue, &red}; }
-  void Stop(HeartTrace& trace);
+  /// One trace's parts, for the steps that the three share.
+  struct Trace {
+    Ref<Skeleton>& skeleton;
+    Ref<MyCollButton>& button;
+    SoundType sound;
+    bool& isOpen;
+    int& audioId;
+  };
+  std::array<Trace, 3> Traces();
+  void Press(size_t pressed);
+  static void Stop(Trace& trace);
 };
 
 /// A display that the green and the red buttons light in their colour, and switch off when pressed again.
