@@ -6,7 +6,9 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
 #include "game/characters/character.h"
+#include "game/characters/request_routes.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/enums/room_name_type.h"
 #include "game/core/enums/sound_type.h"
 #include "game/drawer/character_drawer.h"
 #include "game/drawer/rows.h"
@@ -105,6 +107,18 @@ void HospitalCarTool::InitAll() {
   menWeiBtn->onTouchDown.Add(this, [this] { menWeiBtn->node().SetLocalScale(Vec3(kPressedScale)); });
   menWeiBtn->onTouchUp.Add(this, [this] { menWeiBtn->node().SetLocalScale(Vec3(1)); });
   menWeiBtn->onTouchClick.Add(this, &HospitalCarTool::OnBarrierClick);
+  MiNiEvent::MiNiGameCallback().Add(this, &HospitalCarTool::OnTreatmentScreen);
+}
+
+// The siren is not heard over a treatment, as the wash basin's water is not; the light bar stays as it is.
+void HospitalCarTool::OnTreatmentScreen(bool isOpen) {
+  if (MyGlobal::activeRoomType() != RoomNameType::Hospital) return;
+  if (isOpen) {
+    StopSound(lightID);
+    lightID = kNoSound;
+  } else if (isLightOpen && lightID == kNoSound) {
+    SwitchLightFun();
+  }
 }
 
 void HospitalCarTool::Init_DoneData() {

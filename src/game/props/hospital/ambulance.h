@@ -84,6 +84,7 @@ class HospitalCarTool : public BasicEntity {
   void OnBarrierDown();
   void OnBarrierUp();
   void OnBarrierClick();
+  void OnTreatmentScreen(bool isOpen);
   void ResetPlug();
 };
 
