@@ -7,6 +7,7 @@
 
 #include "bake/templates.h"
 #include "bake/yaml.h"
+#include "engine/core/random.h"
 #include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/active_place.h"
@@ -254,6 +255,16 @@ class Arrangement {
   std::map<int, int> countOfKind;
 };
 
+/// A seed of the records' own, from their name alone, so that the chance that lays out a place's first visit is the
+/// same whichever other places are baked before it.
+uint64_t SeedOf(std::string_view name) {
+  constexpr uint64_t kOffset = 14695981039346656037ull;
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t hash = kOffset;
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * kPrime;
+  return hash;
+}
+
 void BakeInitialRecords(Bake& bake) {
   const std::vector<InitialData>& all = AllInitialData(bake);
   if (all.empty()) return;
@@ -261,6 +272,7 @@ void BakeInitialRecords(Bake& bake) {
   Value nests = Value::Map();
   for (const InitialData& data : all) {
     bake.Try(data.where, [&] {
+      Random::Seed(SeedOf(data.name));
       Value records = Arrangement(data, all).Records(data);
       if (data.kind == Kind::kNest) {
         nests.Set(SaveStore::NestKey(data.baseId), std::move(records));

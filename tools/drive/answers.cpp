@@ -132,16 +132,6 @@ struct Candidate {
   std::string key;
 };
 
-// The first that a new touch there would go to, as the touch frame chooses it.
-Ref<ITouchItem> TakerAt(Vec2 screenPoint) {
-  const TouchHits hits = TouchFrame::ItemsAt(screenPoint);
-  for (const Ref<ITouchItem>& hit : hits) {
-    if (!hit || hit->HasFinger() || hit->IsHitUI(screenPoint) || !hit->canTouch) continue;
-    return hit->decideCanTriggerTouch ? hit->decideCanTriggerTouch(hits) : hit;
-  }
-  return {};
-}
-
 // The first under a point of the world that could take a touch passed on to it.
 Ref<ITouchItem> FirstAt(Vec2 worldPoint) {
   for (const Ref<ITouchItem>& hit : TouchFrame::ItemsAt(SceneProperty::MainCam()->WorldToScreen(worldPoint))) {
@@ -235,24 +225,6 @@ std::vector<Vec2> TapPointsOn(const Rect& bounds) {
   return points;
 }
 
-/// Large pictures that a neighbour's tap area still reaches over, place by place, until those places are laid out
-/// afresh: each is left out of the check there, and any other still fails it.
-const std::map<std::string_view, std::vector<std::string_view>> kStillTaken{
-    // The fish bowl's and the pompom's, on the cat tree.
-    {"CatHouse", {"garden/wall/houseTail"}},
-    // The chute's tap's, the parasol's and the oven mitt's.
-    {"RabbitHouse1", {"garden/wall/blower", "garden/wall/blower/bubbles", "kitchen/wall/hood/running/hoodLight"}},
-    // The stage lamp's, once the second stage's sets are up.
-    {"Theater", {"Theater2/StageSets/drapeR"}},
-};
-
-bool IsStillTaken(Node& node) {
-  const auto still = kStillTaken.find(EnumName(ActivePlace::Get().roomType));
-  const std::string path = node.Path();
-  return still != kStillTaken.end() &&
-         std::ranges::any_of(still->second, [&](std::string_view known) { return path.ends_with(known); });
-}
-
 /// Where a large picture with a tap of its own is drawn but a tap there goes to something else that is not drawn there,
 /// whose tap area reaches over it.
 std::vector<std::string> PicturesTakenFrom() {
@@ -260,7 +232,7 @@ std::vector<std::string> PicturesTakenFrom() {
   const Rect screen{Vec2(0), Screen::Size()};
   for (const Ref<Renderer>& picture : LargePicturesInView()) {
     const Ref<ITouchItem> owner = TapOwnerOf(picture->node());
-    if (!owner || WandersByItself(picture->node()) || IsStillTaken(picture->node())) continue;
+    if (!owner || WandersByItself(picture->node())) continue;
     const Ref<Skeleton> skeleton = picture.As<Skeleton>();
     for (const Vec2& point : TapPointsOn(skeleton ? skeleton->PosedBounds() : picture->Bounds())) {
       const Vec2 onScreen = SceneProperty::MainCam()->WorldToScreen(point);
@@ -382,7 +354,7 @@ class Tapper {
     const Ref<Orc> sitter = OrcRoster::GetOrc(CharacterData::currentId);
     if (!sitter) return;
     for (const Ref<Vessel>& seat : LargeSeatsInView(*sitter)) {
-      if (IsStillTaken(seat->node()) || !seatsTried.insert(seat->node().Path()).second) continue;
+      if (!seatsTried.insert(seat->node().Path()).second) continue;
       const std::vector<Ref<UIBase>> panels = GameUI::uiIns_List();
       const Snapshot before = Take(&seat->node());
       const Vec3 wasAt = sitter->pos();

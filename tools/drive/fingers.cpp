@@ -54,10 +54,18 @@ void Uncover(Driver& driver, const Spot& spot) {
   for (int frame = 0; frame < kClosingFrames; ++frame) driver.Step();
 }
 
+/// A finger reaches for the object named, not for what lies over the middle of it; a point that the script gives is
+/// pressed as it stands.
+Vec2 PressPointOf(const Spot& spot) {
+  const Ref<Node> object = spot.Object();
+  if (!object || spot.HasOffset()) return spot.OnScreen();
+  return TakingPointOf(*object).value_or(spot.OnScreen());
+}
+
 void Press(Driver& driver, int finger, const Spot& spot) {
   if (Touches::Find(finger)) throw Error("finger {} is already down", finger);
   Uncover(driver, ReachableSpot(driver, spot));
-  Touches::Press(finger, spot.OnScreen());
+  Touches::Press(finger, PressPointOf(spot));
   driver.Step();
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 #include "drive/checks.h"
 #include "drive/places.h"
@@ -181,20 +180,6 @@ Rect BodyFromFeet(Orc& orc) {
   return {bounds.min - feet, bounds.max - feet};
 }
 
-/// What somebody coming in still stands in front of, place by place, until those places are laid out afresh: each is
-/// left out of `arrivals-hide-nothing` there, and anything else that she would cover still fails it.
-const std::map<std::string_view, std::vector<std::string_view>> kStillCovered{
-    {"CatHouse", {"garden/wall/houseTail", "garden/wall/kelp2", "garden/wall/pompom", "garden/catPlant"}},
-    {"Christmas", {"hearth/wall/fire"}},
-    {"Furn_Home", {"livingRoom/Floor/home_zhuangshi1/tank/toyWhale"}},
-    {"Mansion", {"Home1_Old/Hob/knob"}},
-    {"Preschool",
-     {"classroom/easel/potRed", "classroom/easel/potBlue", "classroom/easel/potYellow", "classroom/easel/potGreen",
-      "classroom/easel/rubber"}},
-    {"RabbitHouse1", {"garden/picnic/top/bunnyBun", "garden/picnic/top/orangeJuice", "garden/picnic/top/grapes"}},
-    {"Theater", {"Theater1/salon/boothR"}},
-};
-
 /// Somebody who has come into view, standing with her feet there, and how she came.
 struct Standing {
   Vec2 feet;
@@ -207,15 +192,9 @@ struct Standing {
 std::vector<std::string> CoveredBy(Orc& orc, const std::vector<Standing>& standings) {
   const Rect body = BodyFromFeet(orc);
   std::vector<std::string> covered;
-  const auto still = kStillCovered.find(EnumName(ActivePlace::Get().roomType));
-  const auto isStillCovered = [&](Node& node) {
-    const std::string path = node.Path();
-    return still != kStillCovered.end() &&
-           std::ranges::any_of(still->second, [&](std::string_view known) { return path.ends_with(known); });
-  };
   for (const Ref<ITouchItem>& item : TouchableInView(true)) {
     Node& node = item->TouchNode();
-    if (node.GetAbove<Humanoid>() || isStillCovered(node)) continue;
+    if (node.GetAbove<Humanoid>()) continue;
     const Vec2 middle = TouchPointOf(node);
     const auto hides = [&](const Standing& standing) {
       return Rect{standing.feet + body.min, standing.feet + body.max}.Contains(middle);

@@ -19,6 +19,7 @@
 #include "game/props/cruiser.h"
 #include "game/props/parallax.h"
 #include "game/shell/scenery.h"
+#include "game/touch/touch_frame.h"
 #include "game/touch/touch_sign.h"
 
 namespace tt {
@@ -122,6 +123,37 @@ Vec2 TouchPointOf(Node& node) {
   if (const Ref<UiRect> rect = node.Get<UiRect>()) return rect->WorldArea().Center();
   if (const std::optional<Rect> shown = ShownBounds(node)) return shown->Center();
   return node.Position();
+}
+
+Ref<ITouchItem> TakerAt(Vec2 screenPoint) {
+  const TouchHits hits = TouchFrame::ItemsAt(screenPoint);
+  for (const Ref<ITouchItem>& hit : hits) {
+    if (!hit || hit->HasFinger() || hit->IsHitUI(screenPoint) || !hit->canTouch) continue;
+    return hit->decideCanTriggerTouch ? hit->decideCanTriggerTouch(hits) : hit;
+  }
+  return {};
+}
+
+std::optional<Vec2> TakingPointOf(Node& node) {
+  // Fine enough to find the uncovered end of a pencil lying under another.
+  constexpr int kSteps = 12;
+  const Ref<ITouchItem> item = node.Get<ITouchItem>();
+  const Ref<Collider> collider = item ? item->this_Coll2D() : Ref<Collider>();
+  if (!collider) return std::nullopt;
+  const Camera& camera = CameraOf(node);
+  const Vec2 middle = TouchPointOf(node);
+  if (TakerAt(camera.WorldToScreen(middle)) == item) return camera.WorldToScreen(middle);
+  const Rect bounds = collider->Bounds();
+  std::optional<Vec2> nearest;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      const Vec2 point = bounds.min + (bounds.max - bounds.min) * Vec2(i, j) / static_cast<float>(kSteps);
+      if (collider->ClosestPoint(point) != point || TakerAt(camera.WorldToScreen(point)) != item) continue;
+      if (!nearest || glm::distance(point, middle) < glm::distance(*nearest, middle)) nearest = point;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  return camera.WorldToScreen(*nearest);
 }
 
 bool WandersByItself(Node& node) {

@@ -9,6 +9,7 @@
 namespace tt {
 
 class Camera;
+class ITouchItem;
 
 /// Thrown when a name fits nothing, which for some checks is an answer.
 class NoSuchTarget : public Error {
@@ -23,6 +24,11 @@ Node& FindTarget(const Driver& driver, const std::string& name);
 
 /// Where on an object a finger would go: the middle of its panel rectangle, its collider or its picture.
 Vec2 TouchPointOf(Node& node);
+/// The first that a new touch at that point of the screen would go to, as the touch frame chooses it.
+Ref<ITouchItem> TakerAt(Vec2 screenPoint);
+/// Where on the screen a finger would come down to take the object itself: its touch point, or, where something
+/// else lies over that, the nearest point of its collider that it would take. None when it takes none.
+std::optional<Vec2> TakingPointOf(Node& node);
 /// Round all that the object and those below it show.
 std::optional<Rect> ShownBounds(Node& node);
 Camera& MainCamera();
@@ -41,6 +47,7 @@ class Spot {
 
   /// Empty for a bare point.
   Ref<Node> Object() const { return object; }
+  bool HasOffset() const { return offset != Vec2(0); }
   /// An object's spot moves with it, and stays where it was last seen once the object is gone.
   Vec2 InWorld() const;
   Vec2 OnScreen() const;

@@ -52,15 +52,23 @@ CharacterPropData RewardOf(Request type) {
 }
 
 bool PlaceHoldsWhatIsWished(Request wish) {
-  static const OrderedMap<Request, int> kToyIds{
-      {Request::Hospital_Toy1, 13003}, {Request::Hospital_Toy2, 13004}, {Request::Hospital_Toy3, 13002}};
   const Ref<Node> place = MyGlobal::activeRoom_Tf();
   return place && std::ranges::any_of(place->GetAllBelow<Goods>(), [&](const Ref<Goods>& goods) {
-           return wish == Request::Hospital_Eat ? goods->IsFood() : goods->saveEntity().id().baseId == kToyIds.at(wish);
+           return wish == Request::Hospital_Eat ? goods->IsFood()
+                                                : goods->saveEntity().id().baseId == WishedToyId(wish);
          });
 }
 
 }  // namespace
+
+int WishedToyId(Request wish) {
+  // The hospital's teddy, balloon and train. The wishes once named 13003, 13004 and 13002, but those are the dog
+  // house's tooth set, which saves hold, so the toys have ids of the hospital's own.
+  static const OrderedMap<Request, int> kToyIds{
+      {Request::Hospital_Toy1, 28002}, {Request::Hospital_Toy2, 28003}, {Request::Hospital_Toy3, 28004}};
+  const int* id = kToyIds.Find(wish);
+  return id ? *id : 0;
+}
 
 const CharacterPropData CharacterPropData::Threshold = Needs(30, 30, 20, 80, 30, 30);
 const CharacterPropData CharacterPropData::ConsumeSpeed =

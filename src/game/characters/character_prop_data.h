@@ -40,4 +40,7 @@ constexpr bool IsPatientsWish(CharacterRequestType type) {
   return type >= CharacterRequestType::Hospital_Toy1 && type <= CharacterRequestType::Hospital_Eat;
 }
 
+/// The kind of toy that a patient's wish for a toy asks for; 0 for any other request.
+int WishedToyId(CharacterRequestType wish);
+
 }  // namespace tt

@@ -57,5 +57,35 @@ TEST_F(LayoutVersionTest, ARoomSavedUnderAnOlderLayoutIsGivenTheNewOneOnce) {
   EXPECT_EQ(Button().localPos(), kElsewhere);
 }
 
+// Each place whose layout has moved saved things gives a place saved before where its layout now puts them: each
+// update names the spot that a new game's layout gives, and a place saved under the older layout is moved there.
+TEST_F(LayoutVersionTest, EachRelaidPlaceGivesAnOlderSaveTheSpotsOfItsLayout) {
+  constexpr float kSame = 0.01f;
+  // What stands on the floor is put back into its vessels as well, which is logged.
+  const ExpectedError reseated("旧房间地面物品重新过容器");
+  for (const std::string_view name : {"CatHouse", "Christmas", "Mansion", "Preschool", "RabbitHouse1", "Theater"}) {
+    SCOPED_TRACE(name);
+    const RoomNameType place = ByName<RoomNameType>(name);
+    Go(place);
+    Node& root = *MyGlobal::activeRoom_Tf();
+    std::vector<std::pair<std::string, Vec3>> updated;
+    for (const Ref<ItemUpdatePosition>& update : root.GetAllBelow<ItemUpdatePosition>()) {
+      const std::string path = update->node().Path().substr(root.Path().size() + 1);
+      ITransform& thing = update->node().Require<ITransform>();
+      EXPECT_LT(glm::distance(thing.localPos(), update->newPos), kSame) << path;
+      thing.SetLocalPos(kElsewhere);
+      updated.emplace_back(path, update->newPos);
+    }
+    EXPECT_FALSE(updated.empty());
+    RoomBase::Instance()->curUpVersion = 2;
+    Go(RoomNameType::FurnRoomTest);
+    Go(place);
+    for (const auto& [path, newPos] : updated) {
+      EXPECT_LT(glm::distance(MyGlobal::activeRoom_Tf()->Find(path)->Require<ITransform>().localPos(), newPos), kSame)
+          << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tt

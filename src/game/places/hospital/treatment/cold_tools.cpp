@@ -141,7 +141,11 @@ void GanMaoYaoWan::Use(Ref<Node> mouth) {
 
 Task GanMaoYaoWan::Swallow(Ref<Node> mouth) {
   const Vec3 to = mouth->Position();
-  co_await Tweens::Jump(node(), to, std::max(to.y, node().Position().y) + kPillHop, 1, kPillHopSeconds);
+  // The hop is measured from the screen's middle rather than from the world's, so that it is the same wherever the
+  // view stands.
+  const float middle = Game() ? Game()->node().Position().y : 0;
+  const float height = std::max(to.y, node().Position().y) - middle + kPillHop;
+  co_await Tweens::Jump(node(), to, height, 1, kPillHopSeconds);
   co_await Tweens::Scale(node(), 0, kPillShrinkSeconds);
   MiNiEvent::OverOneStep()(Step());
   node().SetActive(false);

@@ -81,7 +81,9 @@ void HospitalMiniGameTool::ShowLook(const CharacterMakeData& hospitalLook, Color
     if (hand) hand->color = skinColor;
   }
   const std::string paw = look.attDict.GetOr(CharacterPartType::Paw);
-  if (paw.empty() || !zhuaAtlas) return;
+  if (paw.empty()) return;
+  if (!zhuaAtlas) zhuaAtlas = SpriteAtlas::Load(std::string(kPawAtlas));
+  if (!zhuaAtlas) return;
   if (maozhua_zuo) maozhua_zuo->sprite = zhuaAtlas->Find(paw + "_zuo");
   if (maozhua_you) maozhua_you->sprite = zhuaAtlas->Find(paw + "_you");
 }

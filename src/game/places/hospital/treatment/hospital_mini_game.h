@@ -34,7 +34,7 @@ class SpriteRenderer;
 class HospitalMiniGameTool : public Component {
  public:
   COMPONENT(HospitalMiniGameTool, Component, renSpine, game_ganmao, game_hongyan, game_shang, overEffect, handSpr,
-            maozhua_zuo, maozhua_you, zhuaAtlas, lightObj, cover, coverHalfSize, curTreat, IsOver, IsClose)
+            maozhua_zuo, maozhua_you, lightObj, cover, coverHalfSize, curTreat, IsOver, IsClose)
 
   static constexpr std::string_view kTemplate = "room/Hospital/treatment/HospitalMiniGame";
   /// The play time that StartGameFun begins, and that the place ends when it closes the screen or is left.
@@ -71,9 +71,11 @@ class HospitalMiniGameTool : public Component {
   bool IsClose = false;
   /// Hands that take the patient's skin colour.
   std::vector<Ref<SpriteRenderer>> handSpr;
-  /// The patient's own paws, where its look has any.
+  /// The patient's own paws on the hands that bring the tools, where her look has any; looked up in zhuaAtlas by the
+  /// paw's name and "_zuo" or "_you".
   Ref<SpriteRenderer> maozhua_zuo, maozhua_you;
   std::shared_ptr<SpriteAtlas> zhuaAtlas;
+  static constexpr std::string_view kPawAtlas = "room/Hospital/treatment/treat_paws";
   /// Lights the screen as fully as the place is dim.
   Ref<Light> lightObj;
   /// The opaque backdrop, and how far it is opaque each way from its middle: the place behind it is not drawn there.

@@ -9,7 +9,7 @@ namespace tt {
 DEFINE_TYPE(StandInCureGame);
 
 namespace {
-constexpr float kPopSeconds = 0.4f;
+constexpr float kPopSeconds = 0.4f, kBeckonEvery = 2.5f;
 }  // namespace
 
 void StandInCureGame::InitGameFun() {
@@ -19,13 +19,22 @@ void StandInCureGame::InitGameFun() {
 
 void StandInCureGame::StartGameFun(Ref<Skeleton> illRen) {
   theRen = illRen;
+  if (theRen && !sickAnim.empty()) theRen->Loop(sickAnim);
   if (!cure) return;
   cure->node().SetActive(true);
   cure->onClick.Add(this, &StandInCureGame::Cure);
-  Tweens::PunchScale(cure->node(), Vec3(0.2f), kPopSeconds);
+  StartRoutine(Beckon());
+}
+
+Task StandInCureGame::Beckon() {
+  while (true) {
+    Tweens::PunchScale(cure->node(), Vec3(0.2f), kPopSeconds);
+    co_await Seconds(kBeckonEvery);
+  }
 }
 
 void StandInCureGame::Cure() {
+  StopAllRoutines();
   cure->SetCanTouch(false);
   cure->node().SetActive(false);
   OverGameFun();

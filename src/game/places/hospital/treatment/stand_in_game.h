@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/places/hospital/treatment/base_mini_game.h"
 
 namespace tt {
@@ -10,7 +12,7 @@ class MyCollButton;
 /// The screen then ends as after any game, so a child who opens it is never left stuck.
 class StandInCureGame : public BaseMiNiGame {
  public:
-  COMPONENT(StandInCureGame, BaseMiNiGame, cure, treats)
+  COMPONENT(StandInCureGame, BaseMiNiGame, cure, treats, sickAnim)
 
   void InitGameFun() override;
   void StartGameFun(Ref<Skeleton> illRen) override;
@@ -20,9 +22,13 @@ class StandInCureGame : public BaseMiNiGame {
   Ref<MyCollButton> cure;
   /// The sickness that it stands in for, as its screen reports it ended.
   TreatSickType treats = TreatSickType::wound;
+  /// What the patient plays until she is cured.
+  std::string sickAnim;
 
  private:
   void Cure();
+  /// Now and then the plaster bounces, so that a child sees what to tap.
+  Task Beckon();
 };
 
 }  // namespace tt
