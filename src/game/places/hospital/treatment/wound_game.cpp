@@ -266,8 +266,8 @@ void ShangNieZiTool::PlayBackFun() {
   const float seconds = glm::distance(node().LocalPosition(), rootPos) / disNum * baseTimeNum;
   Tweens::LocalMove(node(), rootPos, seconds).OnComplete(this, [this] {
     if (ciGroup && ciGroup->ChildCount() > 0) {
-      TreatTool::Sparkle(ciGroup->Position());
       ciGroup->Child(0).Destroy();
+      TreatTool::Sparkle(ciGroup->Position());
     }
     ShangKouGame* game = Game();
     if (!game || !game->IsCiOver()) return PlayRotateFun();
