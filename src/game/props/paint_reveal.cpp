@@ -189,7 +189,10 @@ void RevealSurface::Show() {
   if (dirty.z <= dirty.x || dirty.w <= dirty.y) return;
   // Only what this move stamped goes up to the screen, once for all its stamps.
   if (tex4Render) {
-    Pixels patch(dirty.z - dirty.x, dirty.w - dirty.y);
+    // Into the same buffer each time, which soon holds the largest patch of a stroke: a stroke allocates nothing.
+    patch.width = dirty.z - dirty.x;
+    patch.height = dirty.w - dirty.y;
+    patch.data.resize(static_cast<size_t>(patch.width) * patch.height);
     for (int y = 0; y < patch.height; ++y) std::copy_n(&painted.At(dirty.x, dirty.y + y), patch.width, &patch.At(0, y));
     tex4Render->Write(dirty.x, dirty.y, patch);
   }

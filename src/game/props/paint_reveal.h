@@ -98,6 +98,7 @@ class RevealSurface {
   bool _started = false;
   Pixels brush;
   TexturePtr tex4Render;
+  Pixels patch;
   Rect frame;
   float pixelsPerUnit = kPixelsPerUnit;
   /// What has changed since it was last shown, in pixels, rows from the top: left, top, right, bottom (exclusive).

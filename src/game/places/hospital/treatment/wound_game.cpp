@@ -305,7 +305,10 @@ void ShangWipeTool::Down() {
 
 void ShangWipeTool::Drag() {
   if (isUsed || !col) return;
-  if (WorkOn(col->node().Position())) Done();
+  // A finger held still works on nothing new, and is not asked what it is over.
+  const Vec3 at = col->node().Position();
+  if (std::exchange(lastAt, at) == at) return;
+  if (WorkOn(at)) Done();
 }
 
 void ShangWipeTool::Done() {

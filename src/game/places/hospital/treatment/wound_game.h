@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -152,6 +153,7 @@ class ShangWipeTool : public TreatmentToolBase {
  private:
   void Down();
   void Drag();
+  Vec3 lastAt{std::nanf("")};
   void Up();
   void Done();
 
