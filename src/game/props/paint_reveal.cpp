@@ -170,19 +170,26 @@ void RevealSurface::DrawBrush(Vec2 at, float scale) {
       if (u < 0 || u >= 1) continue;
       const uint8_t shape = brush.At(std::min(static_cast<int>(u * brush.width), brush.width - 1), brushRow).a;
       if (shape == 0) continue;
-      Rgba& shown = painted.At(x, row);
-      const Rgba under = picture.At(x, row);
-      const bool before = Opaque(shown) && Opaque(under);
-      Blend(shown, under, shape);
-      opaquePixelCount += static_cast<int>(Opaque(shown) && Opaque(under)) - static_cast<int>(before);
+      Rgba shown = painted.At(x, row);
+      Blend(shown, picture.At(x, row), shape);
+      SetPixel(x, row, shown);
       changed = true;
     }
   }
-  if (!changed) return;
-  const glm::ivec4 stamped{x0, painted.height - y1, x1, painted.height - y0};
-  dirty = dirty.z <= dirty.x ? stamped
-                             : glm::ivec4(glm::min(dirty.x, stamped.x), glm::min(dirty.y, stamped.y),
-                                          glm::max(dirty.z, stamped.z), glm::max(dirty.w, stamped.w));
+  if (changed) Touched({x0, painted.height - y1, x1, painted.height - y0});
+}
+
+void RevealSurface::SetPixel(int x, int row, Rgba to) {
+  Rgba& shown = painted.At(x, row);
+  const bool under = Opaque(picture.At(x, row));
+  opaquePixelCount += static_cast<int>(under && Opaque(to)) - static_cast<int>(under && Opaque(shown));
+  shown = to;
+}
+
+void RevealSurface::Touched(glm::ivec4 area) {
+  dirty = dirty.z <= dirty.x ? area
+                             : glm::ivec4(glm::min(dirty.x, area.x), glm::min(dirty.y, area.y),
+                                          glm::max(dirty.z, area.z), glm::max(dirty.w, area.w));
 }
 
 void RevealSurface::Show() {
@@ -233,6 +240,47 @@ void PaintAndErase::Blend(Rgba& shown, Rgba, uint8_t brush) const { shown = Lerp
 
 float PaintAndErase::ProgressOf(int opaque) const {
   return 1 - static_cast<float>(opaque) / static_cast<float>(totalPixels);
+}
+
+void PaintAndErase::ClearAll() {
+  for (int row = 0; row < painted.height; ++row)
+    for (int x = 0; x < painted.width; ++x) SetPixel(x, row, Rgba{});
+  Touched({0, 0, painted.width, painted.height});
+  Show();
+}
+
+void PaintAndErase::DrawTexture(const Pixels& tex, Vec2 pos, float rotation, float scale) {
+  if (tex.data.empty() || painted.data.empty() || scale <= 0) return;
+  const Vec2 half = Vec2(tex.width, tex.height) * scale / 2.0f;
+  const float radians = glm::radians(rotation), cosine = std::cos(radians), sine = std::sin(radians);
+  // The box round the turned picture, and for each pixel in it the picture's own pixel under it, turned back.
+  const float reach = glm::length(half);
+  const int x0 = std::max(static_cast<int>(std::floor(pos.x - reach)), 0);
+  const int x1 = std::min(static_cast<int>(std::ceil(pos.x + reach)), painted.width);
+  const int y0 = std::max(static_cast<int>(std::floor(pos.y - reach)), 0);
+  const int y1 = std::min(static_cast<int>(std::ceil(pos.y + reach)), painted.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Vec2 d = Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - pos;
+      const Vec2 local = Vec2(cosine * d.x + sine * d.y, -sine * d.x + cosine * d.y) + half;
+      if (local.x < 0 || local.y < 0 || local.x >= half.x * 2 || local.y >= half.y * 2) continue;
+      const int u = std::min(static_cast<int>(local.x / scale), tex.width - 1);
+      const int v = std::min(static_cast<int>(local.y / scale), tex.height - 1);
+      const Rgba drawn = tex.At(u, tex.height - 1 - v);
+      if (drawn.a == 0) continue;
+      const int row = painted.height - 1 - y;
+      // Over what is there, as premultiplied pixels are laid one over another.
+      const Rgba under = painted.At(x, row);
+      const auto over = [&drawn](uint8_t top, uint8_t below) {
+        return static_cast<uint8_t>(top + (below * (255 - drawn.a) + 127) / 255);
+      };
+      SetPixel(x, row,
+               {over(drawn.r, under.r), over(drawn.g, under.g), over(drawn.b, under.b), over(drawn.a, under.a)});
+    }
+  }
+  Touched({x0, painted.height - y1, x1, painted.height - y0});
+  Show();
 }
 
 void PaintAndErase::StopPaint() {

@@ -84,6 +84,12 @@ class RevealSurface {
   virtual void Blend(Rgba& shown, Rgba picture, uint8_t brush) const = 0;
   /// The share of the picture that the count of opaque pixels stands for.
   virtual float ProgressOf(int opaque) const = 0;
+  /// One pixel of what is shown, `row` from the top, set and counted.
+  void SetPixel(int x, int row, Rgba to);
+  /// Sends those pixels up at the next Show: left, top, right and bottom (exclusive), rows from the top.
+  void Touched(glm::ivec4 area);
+  /// Sends what is shown up now.
+  void Show();
 
   Ref<Node> rootView;
   Ref<SpriteRenderer> rootRenderer;
@@ -106,7 +112,6 @@ class RevealSurface {
 
   void ThreeOrderBezierCurse(TouchInfo& touch);
   void DrawBrush(Vec2 at, float scale);
-  void Show();
 };
 
 /// Uncovers the picture where it is painted: nothing shows at first, and the progress is the share of the picture's
@@ -137,6 +142,14 @@ class PaintAndErase : public RevealSurface {
   void SetComplete();
   bool Completed() const { return completed; }
   void ChangeCompleteThershold(float threshold) { completeThershold = threshold; }
+  /// Lets go of what it shows, as SetComplete does, but stays usable for nothing else.
+  void Clear() { Release(); }
+  /// Rubs everything away at once.
+  void ClearAll();
+  /// Counts as it goes; there is nothing left to work out.
+  void DoCalc() {}
+  /// Draws a whole picture back in, its middle on the picture's pixel `pos`, turned `rotation` degrees and scaled.
+  void DrawTexture(const Pixels& tex, Vec2 pos, float rotation, float scale);
 
  protected:
   void Blend(Rgba& shown, Rgba picture, uint8_t brush) const override;

@@ -183,6 +183,30 @@ TEST_F(Reveal, TheEraserStartsWholeAndCompletesOnEveryMovePastItsMark) {
   EXPECT_FALSE(view.Get<SpriteRenderer>()->Enabled());
 }
 
+TEST_F(Reveal, TheEraserCanBeClearedAtOnceAndHaveAPictureDrawnBackIn) {
+  const SpritePtr dirt = Picture({60, 60}, {0, 0, 60, 60});
+  PaintAndErase eraser(View(dirt), brush, 0.95f);
+  eraser.ClearAll();
+  EXPECT_FLOAT_EQ(eraser.Progress(), 1);
+  // A square 10 pixels across drawn twice its size, and then turned a quarter about the same middle: the same pixels.
+  const Pixels square(10, 10, kInk);
+  eraser.DrawTexture(square, {30, 30}, 0, 2);
+  EXPECT_EQ(Shown(eraser), 400);
+  EXPECT_NEAR(eraser.Progress(), 1 - 400.0f / 3600, 1e-5f);
+  EXPECT_TRUE(ShownAt(eraser, 21, 21));
+  EXPECT_FALSE(ShownAt(eraser, 19, 30));
+  eraser.ClearAll();
+  eraser.DrawTexture(square, {30, 30}, 90, 2);
+  EXPECT_EQ(Shown(eraser), 400);
+  // Turned an eighth, it reaches further across, and past the picture's edge it is cut off.
+  eraser.ClearAll();
+  eraser.DrawTexture(square, {30, 30}, 45, 2);
+  EXPECT_TRUE(ShownAt(eraser, 30, 43));
+  EXPECT_FALSE(ShownAt(eraser, 43, 43));
+  eraser.DrawTexture(square, {58, 30}, 0, 2);
+  EXPECT_TRUE(ShownAt(eraser, 59, 30));
+}
+
 TEST_F(Reveal, TheRevealGivesTheRootItsPictureBackWhenDone) {
   const SpritePtr medicine = Picture({40, 40}, {0, 0, 40, 40});
   Node& view = View(medicine);
