@@ -201,6 +201,11 @@ void RevealSurface::Show() {
     patch.height = dirty.w - dirty.y;
     patch.data.resize(static_cast<size_t>(patch.width) * patch.height);
     for (int y = 0; y < patch.height; ++y) std::copy_n(&painted.At(dirty.x, dirty.y + y), patch.width, &patch.At(0, y));
+    if (!meshShape.data.empty()) {
+      for (int y = 0; y < patch.height; ++y)
+        for (int x = 0; x < patch.width; ++x)
+          if (!Opaque(meshShape.At(dirty.x + x, dirty.y + y))) patch.At(x, y) = Rgba{};
+    }
     tex4Render->Write(dirty.x, dirty.y, patch);
   }
   dirty = glm::ivec4(0);
@@ -208,8 +213,17 @@ void RevealSurface::Show() {
 
 // Uncovering
 
-Paint2Show::Paint2Show(Node& view, const SpritePtr& paintPattern, float completePercent)
-    : RevealSurface(view, paintPattern, completePercent, false) {}
+Paint2Show::Paint2Show(Node& view, const SpritePtr& paintPattern, float completePercent, const SpritePtr& meshTpl)
+    : RevealSurface(view, paintPattern, completePercent, false) {
+  if (!meshTpl) return;
+  // Read at the picture's size, so that each of its pixels has one of the shape's.
+  Pixels shape = meshTpl->Read();
+  meshShape = Pixels(painted.width, painted.height);
+  if (shape.data.empty()) return;
+  for (int y = 0; y < painted.height; ++y)
+    for (int x = 0; x < painted.width; ++x)
+      meshShape.At(x, y) = shape.At(x * shape.width / painted.width, y * shape.height / painted.height);
+}
 
 Paint2Show::~Paint2Show() = default;
 

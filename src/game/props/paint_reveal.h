@@ -84,6 +84,8 @@ class RevealSurface {
   virtual void Blend(Rgba& shown, Rgba picture, uint8_t brush) const = 0;
   /// The share of the picture that the count of opaque pixels stands for.
   virtual float ProgressOf(int opaque) const = 0;
+  /// Where what is shown may be seen at all, the size of the picture; empty for everywhere.
+  Pixels meshShape;
   /// One pixel of what is shown, `row` from the top, set and counted.
   void SetPixel(int x, int row, Rgba to);
   /// Sends those pixels up at the next Show: left, top, right and bottom (exclusive), rows from the top.
@@ -118,7 +120,9 @@ class RevealSurface {
 /// opaque pixels painted so far.
 class Paint2Show : public RevealSurface {
  public:
-  Paint2Show(Node& view, const SpritePtr& paintPattern, float completePercent);
+  /// With `meshTpl`, what is uncovered shows only within that sprite's shape, laid over the picture's frame; the count
+  /// is of the whole picture all the same.
+  Paint2Show(Node& view, const SpritePtr& paintPattern, float completePercent, const SpritePtr& meshTpl = nullptr);
   ~Paint2Show() override;
 
   /// Done with: the child goes and the root shows its own picture again.

@@ -207,6 +207,18 @@ TEST_F(Reveal, TheEraserCanBeClearedAtOnceAndHaveAPictureDrawnBackIn) {
   EXPECT_TRUE(ShownAt(eraser, 59, 30));
 }
 
+TEST_F(Reveal, AMeshShapeLimitsWhereTheUncoveredPictureShowsButNotTheCount) {
+  const SpritePtr medicine = Picture({40, 40}, {0, 0, 40, 40});
+  const SpritePtr leftHalf = Picture({40, 40}, {0, 0, 20, 40});
+  Node& view = View(medicine);
+  Paint2Show reveal(view, brush, 0.95f, leftHalf);
+  Cover(reveal, medicine, 20);
+  EXPECT_FLOAT_EQ(reveal.Progress(), 1);
+  const Pixels seen = view.Find("child4paint")->Get<SpriteRenderer>()->sprite->Read();
+  EXPECT_EQ(seen.At(10, 20), kInk);
+  EXPECT_EQ(seen.At(30, 20).a, 0);
+}
+
 TEST_F(Reveal, TheRevealGivesTheRootItsPictureBackWhenDone) {
   const SpritePtr medicine = Picture({40, 40}, {0, 0, 40, 40});
   Node& view = View(medicine);
