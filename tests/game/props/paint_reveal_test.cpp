@@ -163,8 +163,17 @@ TEST_F(Reveal, TheEraserStartsWholeAndCompletesOnEveryMovePastItsMark) {
   ASSERT_TRUE(view.Find("child4paint"));
 
   int completions = 0;
-  eraser.OnComplete = [&completions] { ++completions; };
+  float last = 0, atFirstCompletion = -1, beforeIt = -1;
+  eraser.OnProgress = [&](float progress) {
+    if (completions == 0) beforeIt = last;
+    last = progress;
+  };
+  eraser.OnComplete = [&] {
+    if (completions++ == 0) atFirstCompletion = last;
+  };
   Cover(eraser, dirt, 20);
+  EXPECT_GE(atFirstCompletion, 0.95f);
+  EXPECT_LT(beforeIt, 0.95f);
   EXPECT_FLOAT_EQ(eraser.Progress(), 1);
   EXPECT_EQ(Shown(eraser), 0);
   const int afterCover = completions;
