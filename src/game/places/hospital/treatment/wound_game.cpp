@@ -85,13 +85,9 @@ void ShangKouGame::InitGameFun() {
 
 void ShangKouGame::StartGameFun(Ref<Skeleton> illRen) {
   theRen = illRen;
-  // Only its paw is seen, close up, in the colour that the screen has given the hands.
+  // Only its paw is seen, close up.
   if (theRen) theRen->node().SetActive(false);
-  const Ref<HospitalMiniGameTool> screen = node().GetAbove<HospitalMiniGameTool>();
-  if (screen && !screen->handSpr.empty() && screen->handSpr.front()) {
-    for (const Ref<SpriteRenderer>& skin : skinPics)
-      if (skin) skin->color = screen->handSpr.front()->color;
-  }
+  DressPaw();
   if (nieZiTool) {
     ShangNieZiTool& tweezers = *nieZiTool;
     if (tweezers.nieZiBtn) tweezers.nieZiBtn->node().SetActive(false);
@@ -100,6 +96,23 @@ void ShangKouGame::StartGameFun(Ref<Skeleton> illRen) {
     });
   }
   if (shangHand) Tweens::LocalMoveY(*shangHand, handUpY, kRiseSeconds);
+}
+
+void ShangKouGame::DressPaw() {
+  const Ref<HospitalMiniGameTool> screen = node().GetAbove<HospitalMiniGameTool>();
+  if (!screen) return;
+  if (!screen->handSpr.empty() && screen->handSpr.front()) {
+    for (const Ref<SpriteRenderer>& skin : skinPics)
+      if (skin) skin->color = screen->handSpr.front()->color;
+  }
+  // The hand's pads are named after the kind of paw and the side ("zhua02_you"); a paw of no kind keeps the first.
+  const Ref<SpriteRenderer> hand = screen->maozhua_you;
+  if (!pads || !hand || !hand->sprite) return;
+  const std::string& name = hand->sprite->name;
+  const size_t side = name.rfind('_');
+  if (side == std::string::npos) return;
+  if (SpritePtr own = Sprite::Load(fmt::format("{}{}", kPadsPrefix, name.substr(0, side))))
+    pads->sprite = std::move(own);
 }
 
 void ShangKouGame::OverOneStep(StepType theStep) {

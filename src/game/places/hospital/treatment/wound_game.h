@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -29,7 +30,7 @@ class SpriteRenderer;
 class ShangKouGame : public BaseMiNiGame {
  public:
   COMPONENT(ShangKouGame, BaseMiNiGame, theHand, shangHand, nieZiTool, bg, pan, tiezhi, wancheng, xinQiPao, zangArr,
-            zhongArr, handUpY, panOpenY, skinPics, isShowOverBtn)
+            zhongArr, handUpY, panOpenY, skinPics, pads, isShowOverBtn)
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -66,10 +67,16 @@ class ShangKouGame : public BaseMiNiGame {
   float handUpY = -11, panOpenY = -5;
   /// The paw's skin, in the patient's colour.
   std::vector<Ref<SpriteRenderer>> skinPics;
+  /// The paw's pads, of the patient's own kind of paw.
+  Ref<SpriteRenderer> pads;
+  /// Where the pads of each kind of paw are drawn, each named after the kind.
+  static constexpr std::string_view kPadsPrefix = "room/Hospital/treatment/wound#pawPads_";
   bool isShowOverBtn = false;
 
  private:
   void FinishStickers();
+  /// The skin colour and the pads of the patient's paw, as the screen has given them to the hands.
+  void DressPaw();
   void OpenStickers();
   void PulseHeart();
 };
