@@ -487,7 +487,8 @@ void ShangZhongHitTar::Complete() {
 // The stickers
 
 void TieZhiHitTar::GetTuAnFun(Node& sticker, const SpriteRenderer& theSpr) {
-  // Half the sticker's size, in this area's units: the whole sticker stays on the plaster.
+  // Half the sticker's size, in this area's units: the whole sticker stays on the plaster. Measured in units rather
+  // than as pixels over 200, which is the same at 100 pixels to the unit and holds at any density it was baked at.
   const Vec2 half = theSpr.sprite ? theSpr.sprite->Size() * Vec2(sticker.LocalScale()) / 2.0f : Vec2(0);
   sticker.SetParent(&node(), Keep::World);
   Vec3 at = sticker.LocalPosition();
@@ -581,6 +582,7 @@ void ShangCKT::Up() {
   // Over wounds already covered, it stays where it was put, still to be taken.
   if (free == wounds.end()) return;
   PlaySound(SoundType::tieCKT);
+  // Stuck on, it is done with: no finger takes it off the wound again.
   isUsed = true;
   SetCanTouch(false);
   Tweens::Kill(node());
