@@ -1,0 +1,239 @@
+#include "game/props/pets/pet_animal.h"
+
+#include <array>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
+#include "engine/skeleton/bone.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/tracks.h"
+#include "game/core/audio/sound.h"
+#include "game/core/enums/effect_base_id_type.h"
+#include "game/core/enums/sound_type.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/core/util/delay.h"
+#include "game/services/analytics.h"
+
+namespace tt {
+
+DEFINE_TYPE(Animal_Ctrl);
+DEFINE_TYPE(AnimalVessel);
+DEFINE_TYPE(PetMouthVes);
+
+namespace {
+
+constexpr std::string_view kIdle = "moren", kCute = "maimeng", kHappy = "kaixin", kEat = "chi", kTeased = "doumao";
+constexpr std::array<std::string_view, 4> kGarmentSlots{Animal_Ctrl::kBodySlot, Animal_Ctrl::kHeadSlot,
+                                                        Animal_Ctrl::kCollarSlot, Animal_Ctrl::kAccessorySlot};
+
+constexpr float kHappySeconds = 4, kTeasedSeconds = 2;
+/// A cure shows as happiness only once the food is down.
+constexpr float kCureToHappySeconds = 3.5f;
+/// The timer's first wait is drawn from this span; the second is always the same.
+constexpr float kSickSoonest = 3, kSickLatest = 80, kSickSecondWait = 30;
+
+// Food flies up a little over the mouth, drops in, and shrinks away.
+constexpr float kFoodRise = 0.3f, kFoodRiseSeconds = 0.3f, kFoodDropSeconds = 0.2f, kFoodSlideSeconds = 0.5f;
+constexpr float kSwallowDelay = 0.3f, kSwallowSeconds = 0.5f;
+
+/// Where the unwell bubble floats, over the head.
+constexpr Vec3 kBubbleAbove{0.55f, 1.75f, 0};
+
+/// A chance of one in two, drawn as a number from 0 to 9 as the voices and the taps were tuned with.
+bool LowerHalf() { return Random::Range(0, 10) <= 4; }
+
+}  // namespace
+
+Animal_Ctrl::Animal_Ctrl() {
+  using enum _MyTitleEnum;
+  // Never the bin: a pet is not thrown away.
+  hitTitles = {ground, groundVessel, rock, chair, shelf, animal};
+  hitCharaTitles = {characters_hand};
+  canRebuild = true;
+}
+
+bool Animal_Ctrl::IsCat(AnimalType type) { return type >= AnimalType::cat_dark && type <= AnimalType::cat_orange; }
+
+bool Animal_Ctrl::IsDog(AnimalType type) { return type == AnimalType::dog_husky || type == AnimalType::dog_gery; }
+
+void Animal_Ctrl::InitAll() {
+  Base::InitAll();
+  // Found here rather than at the start, since a rebuilt garment dresses its pet before the pet first runs.
+  if (!Ska) Ska = node().GetBelow<Skeleton>(Search::All);
+  if (Ska) {
+    if (const Ref<Slot> accessory = Ska->FindSlot(kAccessorySlot)) accessory->SetAttachment(nullptr);
+  }
+  if (!mouthVes) {
+    if (const Ref<Node> mouth = node().Find("mouthVes")) mouthVes = mouth->Get<Vessel>();
+  }
+  onTouchClick.Add(this, &Animal_Ctrl::ClickFunc);
+  onTouchDown.Add(this, &Animal_Ctrl::SpeakOnPickUp);
+  if (mouthVes) mouthVes->onChildAdded.Add(this, &Animal_Ctrl::EatFood);
+}
+
+void Animal_Ctrl::Start() {
+  Base::Start();
+  ThisDelayCall(this, delayTime, [this] { Idle(); });
+}
+
+void Animal_Ctrl::OnEnable() {
+  if (!isSick) StartSickTimer();
+}
+
+void Animal_Ctrl::OnCollect() {
+  Base::OnCollect();
+  curCor.Stop();
+  isSick = false;
+  if (hintBubble) SpawnManager::MyDestory(hintBubble->node(), true);
+  hintBubble = nullptr;
+}
+
+void Animal_Ctrl::SpeakOnPickUp() {
+  if (IsCat(animalType)) {
+    PlaySound(LowerHalf() ? SoundType::CDC_2 : SoundType::CDC_3);
+  } else if (IsDog(animalType)) {
+    PlaySound(LowerHalf() ? SoundType::CDC_4 : SoundType::CDC_5);
+  }
+}
+
+// Animations
+
+void Animal_Ctrl::Idle() {
+  if (Ska) Ska->Loop(kIdle);
+}
+
+void Animal_Ctrl::IdleAfter(std::string_view name) {
+  if (!Ska) return;
+  Ska->Play(name).onComplete.Add(this, [this](TrackEntry&) {
+    Idle();
+    canClick = true;
+  });
+}
+
+void Animal_Ctrl::ClickFunc() {
+  if (!canClick) return;
+  MyFlurry::LogEvent("宠物医院宠物的点击次数");
+  canClick = false;
+  IdleAfter(LowerHalf() ? kCute : kHappy);
+}
+
+void Animal_Ctrl::PlayAnim(std::string_view name) {
+  if (!Ska) return;
+  Ska->Play(name).onComplete.Add(this, [this](TrackEntry&) { Idle(); });
+}
+
+void Animal_Ctrl::Animal_Happy() {
+  if (kaixin || !Ska) return;
+  kaixin = true;
+  Ska->Loop(kHappy);
+  DelayCall(this, kHappySeconds, [this] {
+    kaixin = false;
+    Idle();
+  });
+}
+
+void Animal_Ctrl::DouMao() {
+  if (doumao || !Ska) return;
+  doumao = true;
+  Ska->Play(kTeased);
+  DelayCall(this, kTeasedSeconds, [this] {
+    doumao = false;
+    Idle();
+  });
+}
+
+// Eating
+
+void Animal_Ctrl::EatFood(Goods& item) {
+  IdleAfter(kEat);
+  PlaySound(Random::Range(0, 10) > 4 ? SoundType::CDC_12 : SoundType::CDC_11);
+  if (const Ref<Vessel> own = node().Get<Vessel>()) item.wasInVessels.emplace_back(own);
+  if (isSick) SickComplete();
+
+  // The first child marks the back of the mouth. The moves are worked out in the item's own space, since the slots
+  // keep local tweens.
+  const Ref<Node> parent = item.node().Parent();
+  const Vec3 end = node().ChildCount() > 0 ? node().Child(0).Position() : node().Position();
+  const auto local = [&parent](Vec3 world) { return parent ? parent->ToLocal(world) : world; };
+  const float riseY = local(end + Vec3(0, kFoodRise, 0)).y, endY = local(end).y;
+  item.moveY_Tween = Sequence(item.node())
+                         .Append(Tweens::LocalMoveY(item.node(), riseY, kFoodRiseSeconds))
+                         .Append(Tweens::LocalMoveY(item.node(), endY, kFoodDropSeconds).SetEase(Ease::InQuad));
+  item.moveX_Tween = Tweens::LocalMoveX(item.node(), local(end).x, kFoodSlideSeconds);
+  item.LockTouch();
+
+  const Ref<Goods> food = item;
+  ThisDelayCall(this, kSwallowDelay, [food] {
+    if (!food) return;
+    food->scaleTween = Tweens::Scale(food->node(), 0, kSwallowSeconds).OnComplete(food.get(), [food] {
+      if (!food) return;
+      food->KillMoveTweens();
+      food->InTrash();
+    });
+  });
+}
+
+// Dressing
+
+void Animal_Ctrl::ChangeCloth(std::string_view slotName, std::string_view attName) {
+  PlaySound(SoundType::CDC_8);
+  SpawnManager::CreatEffect(EffectBaseIdType::changeClothes, node(), pos());
+  ChangeYiFuSlot(slotName, Color::White());
+  if (!Ska) return;
+  if (const Ref<Slot> slot = Ska->FindSlot(slotName)) slot->Show(attName);
+}
+
+void Animal_Ctrl::ChangeYiFuSlot(std::string_view slotName, Color colour) {
+  if (!Ska || !Contains(kGarmentSlots, slotName)) return;
+  if (const Ref<Slot> slot = Ska->FindSlot(slotName)) slot->color = colour;
+}
+
+// Sickness
+
+void Animal_Ctrl::StartSickTimer() {
+  sickTime = Random::Range(kSickSoonest, kSickLatest);
+  curCor.Stop();
+  curCor = StartRoutine(SickTimer());
+}
+
+Task Animal_Ctrl::SickTimer() {
+  co_await Seconds(sickTime);
+  sickTime = kSickSecondWait;
+  co_await Seconds(kSickSecondWait);
+  isSick = true;
+  ShowHint(node(), kBubbleAbove, 0);
+}
+
+void Animal_Ctrl::SickComplete() {
+  DelayCall(this, kCureToHappySeconds, [this] { Animal_Happy(); });
+  StopStick();
+  HideHint();
+  sickTime = kSickSecondWait;
+  // One timer only: a cure of a pet that was well would otherwise leave the old one running beside the new.
+  curCor.Stop();
+  curCor = StartRoutine(SickTimer());
+}
+
+void Animal_Ctrl::StopStick() {
+  if (!isSick) return;
+  isSick = false;
+  curCor.Stop();
+  curCor = {};
+}
+
+// The bed
+
+AnimalVessel::AnimalVessel() { Mytitle = _MyTitleEnum::animal; }
+
+bool AnimalVessel::CanInVessel(Goods& goods) { return goods.node().Get<Animal_Ctrl>() && Base::CanInVessel(goods); }
+
+// The mouth
+
+PetMouthVes::PetMouthVes() {
+  Mytitle = _MyTitleEnum::food;
+  onlyInclude = true;
+}
+
+bool PetMouthVes::CanInVessel(Goods& goods) { return goods.IsFood() && Base::CanInVessel(goods); }
+
+}  // namespace tt
