@@ -177,17 +177,20 @@ Verdict Wears(Driver&, Node& node, Words& words) {
   const std::string wanted = words.Next("a skin or an accessory");
   const Ref<Skeleton> skeleton = node.GetBelow<Skeleton>(Search::All);
   if (!skeleton) throw Error("{} has no skeleton", node.Path());
-  std::set<std::string_view> shown;
+  std::set<std::string_view> shown, pictures;
   for (Slot& slot : skeleton->Slots()) {
     if (!slot.Shown() || slot.color.a == 0) continue;
     const std::string_view name = slot.Shown()->name;
     shown.insert(name.substr(0, name.rfind('/')));
+    pictures.insert(name);
   }
-  // "yuwei/*" matches by the start, as an animation's name does.
+  // "yuwei/*" matches by the start, as an animation's name does; a whole name, "default/crown", asks for one picture:
+  // what code puts in a slot, as a pet's garments.
   const auto fits = [&](std::string_view name) {
     return wanted.ends_with('*') ? name.starts_with(wanted.substr(0, wanted.size() - 1)) : name == wanted;
   };
-  return {std::ranges::any_of(shown, fits), fmt::format("it shows [{}]", fmt::join(shown, ", "))};
+  const bool isShown = std::ranges::any_of(shown, fits) || pictures.contains(wanted);
+  return {isShown, fmt::format("it shows [{}]", fmt::join(shown, ", "))};
 }
 DRIVE_CHECK("wears", Wears);
 
