@@ -36,8 +36,9 @@ constexpr float kSickSoonest = 3, kSickLatest = 80, kSickSecondWait = 30;
 constexpr float kFoodRise = 0.3f, kFoodRiseSeconds = 0.3f, kFoodDropSeconds = 0.2f, kFoodSlideSeconds = 0.5f;
 constexpr float kSwallowDelay = 0.3f, kSwallowSeconds = 0.5f;
 
-/// Where the unwell bubble floats, over the head.
-constexpr Vec3 kBubbleAbove{0.55f, 1.75f, 0};
+/// Where the unwell bubble floats, over the head, and how it pulses: smaller than a character's, to suit a pet.
+constexpr Vec3 kBubbleAbove{0.5f, 1.45f, 0};
+constexpr Vec2 kBubblePulse{0.55f, 0.65f};
 
 /// A chance of one in two, drawn as a number from 0 to 9 as the voices and the taps were tuned with.
 bool LowerHalf() { return Random::Range(0, 10) <= 4; }
@@ -82,10 +83,10 @@ void Animal_Ctrl::OnEnable() {
 
 void Animal_Ctrl::OnCollect() {
   Base::OnCollect();
+  // Being unwell is not saved: parked, a pet is well again, and its bubble waits hidden for the next time.
   curCor.Stop();
   isSick = false;
-  if (hintBubble) SpawnManager::MyDestory(hintBubble->node(), true);
-  hintBubble = nullptr;
+  HideHint();
 }
 
 void Animal_Ctrl::SpeakOnPickUp() {
@@ -202,6 +203,10 @@ Task Animal_Ctrl::SickTimer() {
   co_await Seconds(kSickSecondWait);
   isSick = true;
   ShowHint(node(), kBubbleAbove, 0);
+  if (hintBubble && hintBubble->minMaxScale != kBubblePulse) {
+    hintBubble->minMaxScale = kBubblePulse;
+    hintBubble->ShowHint(0);
+  }
 }
 
 void Animal_Ctrl::SickComplete() {
