@@ -25,6 +25,13 @@ void CDC_ClickPetFoodPack::Init_DoneData() {
   if (isOpened) SetFunc(false);
 }
 
+void CDC_ClickPetFoodPack::SaveRoomData_Before() {
+  Base::SaveRoomData_Before();
+  // A pack is whole at every visit, so it is saved whole: the place then saves as it is built again, whether or not
+  // the pack was opened.
+  if (isOpened) SetFunc(false);
+}
+
 void CDC_ClickPetFoodPack::ClickCreateFood() {
   // The portion is made first: a pack whose food cannot be made stays whole, and silent, for another tap.
   const Ref<Node> parent = node().Parent();
@@ -44,7 +51,10 @@ void CDC_ClickPetFoodPack::ClickCreateFood() {
 void CDC_ClickPetFoodPack::SetFunc(bool isOpen) {
   isOpened = isOpen;
   if (const Ref<Collider> collider = node().Get<Collider>()) collider->SetEnabled(!isOpen);
+  // Open, it is neither carried nor tapped, as well as untouchable: nothing of it is left to take.
   SetCanTouch(!isOpen);
+  canMove = !isOpen;
+  canClick = !isOpen;
   if (const Ref<SpriteRenderer> picture = node().Get<SpriteRenderer>()) picture->SetEnabled(!isOpen);
 }
 

@@ -20,6 +20,8 @@ class CDC_ClickPetFoodPack : public Toys {
 
   void InitAll() override;
   void Init_DoneData() override;
+  /// Whole again before it is saved.
+  void SaveRoomData_Before() override;
 
   void ClickCreateFood();
   /// Open, it neither shows nor takes a touch.
