@@ -105,10 +105,14 @@ void Animal_Ctrl::Idle() {
 
 void Animal_Ctrl::IdleAfter(std::string_view name) {
   if (!Ska) return;
-  Ska->Play(name).onComplete.Add(this, [this](TrackEntry&) {
+  TrackEntry& entry = Ska->Play(name);
+  entry.onComplete.Add(this, [this](TrackEntry&) {
     Idle();
     canClick = true;
   });
+  // Cut short, by a toy, the litter box or the idle that starts late, it never completes; taps come back all the same,
+  // or the pet would never answer one again.
+  entry.onInterrupt.Add(this, [this](TrackEntry&) { canClick = true; });
 }
 
 void Animal_Ctrl::ClickFunc() {
