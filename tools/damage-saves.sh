@@ -68,8 +68,8 @@ finish() {
 }
 trap finish EXIT
 
-# Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat and
-# the hospital's air conditioner switched on: a file of each kind.
+# Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
+# the hospital's air conditioner switched on and a café cat in a jumper: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -94,6 +94,10 @@ goto Hospital
 look airCon
 tap airCon
 expect coldAir active
+goto CatDogCoffee
+look lounge/dresserTop
+drag petJumper to cafeCatWhite/bodySlot
+expect eventually petJumper inside cafeCatWhite/bodySlot
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -124,6 +128,10 @@ expect foldingBabySeat/closed active
 dump
 goto Hospital
 expect airCon KongTiaoTool.isOpen true
+dump
+goto CatDogCoffee
+expect petJumper inside cafeCatWhite/bodySlot
+expect cafeCatWhite wears default/jumper
 dump
 goto Furn_Home
 dump
