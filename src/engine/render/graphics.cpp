@@ -162,12 +162,18 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   for (const auto& [renderer, area] : fillTally) lastFill.push_back({renderer, area * unitsToScreens});
 }
 
-void DrawCameras(Texture* screen, Vec2 origin) {
+/// `clearScreen` clears what the screen's cameras draw into. It comes once the cameras that draw into pictures of their
+/// own have drawn, which come first: software GL then takes the clear and the screen's frame as one picture of work,
+/// where a clear before a camera's picture would be a picture of work of its own, a round of its threads for nothing.
+template <class ClearScreen>
+void DrawCameras(Texture* screen, Vec2 origin, ClearScreen clearScreen) {
   stats = {};
   lastFill.clear();
+  bool cleared = false;
   // By index and by copy, since a renderer may ask for the cameras too.
   for (size_t i = 0; i < Camera::All().size(); ++i) {
     const Ref<Camera> camera = Camera::All()[i];
+    if (!camera->target && !std::exchange(cleared, true)) clearScreen();
     if (camera->target) {
       // What GL drew of the frame before it has finished, and the scene draws from it without waiting.
       FrameBefore& before = FrameBeforeOf(*camera);
@@ -183,6 +189,7 @@ void DrawCameras(Texture* screen, Vec2 origin) {
       Draw(*camera, screen, {origin, origin + Screen::Size()});
     }
   }
+  if (!cleared) clearScreen();
   Gpu::Get().EndFrame();
   ++framesDrawn;
   stats.pageBytes = Gpu::Get().PageBytes();
@@ -200,13 +207,11 @@ Gpu::Pass BeginBlit(Texture& target) {
 }  // namespace
 
 void DrawScene() {
-  Gpu::Get().ClearWindow();
-  DrawCameras(nullptr, Window::ScreenOrigin());
+  DrawCameras(nullptr, Window::ScreenOrigin(), [] { Gpu::Get().ClearWindow(); });
 }
 
 void DrawSceneInto(Texture& screen) {
-  Clear(screen, Color::Black());
-  DrawCameras(&screen, Vec2(0));
+  DrawCameras(&screen, Vec2(0), [&] { Clear(screen, Color::Black()); });
 }
 
 Pixels Screenshot() {
