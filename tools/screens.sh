@@ -11,7 +11,8 @@
 # - the peak: the highest resident memory, from `stats FRAMES` in a process of its own, since the bare frame's own
 #   picture would count;
 # - of a place, the pan: from one end of the place to the other, half a unit a frame (two with --quick), `stats 1` at
-#   each step, and the frames after the first that took more than twice the pan's median ("stalled").
+#   each step, its median, and the frames after the first that took more than twice the median of the twenty frames
+#   around them ("stalled").
 #
 # The screens take turns, JOBS at a time (3 unless said), so that the machine's other work weighs on all alike. It
 # prints one line a screen as it goes, then the table, with each figure that misses its goal marked with a `!`: the
@@ -101,6 +102,27 @@ pan() {
 
 stats_lines() { grep -E '^\{"logic_ms"' || true; }
 
+# How many of the frames, one a line, took more than twice the median of the frames around them, `reach` on either
+# side. A pan's frames draw more where the characters stand and less across bare rooms (the decorated homes fill 1.9
+# screens where the eight stand and 1.15 past them): held against the whole pan's median, the frames before the
+# characters would count as stalls for what they draw, not for what they wait for.
+stalled_frames() {
+  awk -v reach=10 '{ t[NR] = $1 } END {
+    for (i = 1; i <= NR; i++) {
+      n = 0
+      for (j = i - reach; j <= i + reach; j++) {
+        if (j < 1 || j > NR || j == i) continue
+        # Insertion into the sorted window.
+        for (k = ++n; k > 1 && w[k - 1] > t[j]; k--) w[k] = w[k - 1]
+        w[k] = t[j]
+      }
+      median = (n % 2) ? w[(n + 1) / 2] : (w[n / 2] + w[n / 2 + 1]) / 2
+      if (t[i] > 2 * median) stalled++
+    }
+    print stalled + 0
+  }'
+}
+
 measure() {
   local screen=$1 present=$2 from=$3 to=$4 name=${1//:/-}
   { prepare "$screen" "$present"; echo "stats $frames bare"; } | run >"$work/$name.frame"
@@ -118,7 +140,7 @@ measure() {
   if [[ -n $times ]]; then
     count=$(wc -l <<<"$times")
     median=$(sort -g <<<"$times" | awk '{ a[NR] = $1 } END { printf "%.1f", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }')
-    stalled=$(awk -v m="$median" '$1 > 2 * m' <<<"$times" | wc -l)
+    stalled=$(stalled_frames <<<"$times")
     worst=$(sort -g <<<"$times" | tail -n1 | awk '{ printf "%.0f", $1 }')
   else
     count=- median=- stalled=- worst=-
@@ -128,7 +150,7 @@ measure() {
     '[$screen, $present, .frame_ms, .bare_ms, .frame_ratio, .draw_calls, .fill, .allocations, $peak, $count, $median,
       $stalled, $worst] | map(tostring) | join(" ")' <<<"$frame"
 }
-export -f measure prepare pan run stats_lines spawn_up_to_eight
+export -f measure prepare pan run stats_lines stalled_frames spawn_up_to_eight
 export drive frames step work townsfolk_list="${townsfolk[*]}"
 export panels_list
 panels_list=$(for key in "${!panels[@]}"; do printf '%s\t%s\n' "$key" "${panels[$key]}"; done)
