@@ -27,6 +27,8 @@ constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// A halved copy this large is decoded afresh, rather than copied inside GL, when it must grow.
 constexpr size_t kRedecodeBytes = size_t{4} << 20;
+/// How long a large halved copy that is no longer drawn is kept, over the pages' budget (LeastIdleDropped).
+constexpr int64_t kLargeCopyKept = 3 * Time::kStepsPerSecond;
 /// A strip found just beyond the view counts as about to be reached for this long: room is kept for it when its copy is
 /// made again, and it is decoded ahead in a frame that has time for it.
 constexpr int64_t kWantedLifetime = Time::kStepsPerSecond;
@@ -727,7 +729,8 @@ bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<cons
   int rows = copy.height;
   for (const size_t strip : strips) {
     if (copy.stripRows[strip] >= 0) {
-      if (!HasRoomFor(copy, strip, page.Width())) return false;
+      // A strip that comes to draw beyond its columns is decoded again in its own rows, moved along them if need be.
+      if (!HasRoomFor(copy, strip, page.Width()) && LeftInRoom(page, copy, strip) < 0) return false;
       continue;
     }
     rows += page.stripTops[strip + 1] - page.stripTops[strip];
@@ -746,6 +749,8 @@ bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<cons
       copy.stripLefts[strip] = LeftInRoom(page, copy, strip);
       copy.stripRows[strip] = copy.height;
       copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
+    } else if (!HasRoomFor(copy, strip, page.Width())) {
+      copy.stripLefts[strip] = LeftInRoom(page, copy, strip);
     }
     damaged |= !SendStrip(page, copy, strip, bytes);
   }
@@ -927,10 +932,12 @@ void Gpu::PlaceColumns(const Texture& page, Texture::Resident& copy) {
 
 /// The room that a copy keeps below what it holds, when it is made while a view moves: for the strips that the view is
 /// about to reach, and for half as many rows again as it holds, up to kMostSpareBytes.
+bool Gpu::Moving() const { return frame - lastLookAhead <= kWantedLifetime; }
+
 int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
   // A view that stands still draws what it drew: a copy that grows then, as a character shows a new pose, is made as
   // small as before, and what a place holds standing is as it was.
-  if (frame - lastLookAhead > kWantedLifetime) return 0;
+  if (!Moving()) return 0;
   const int scale = copy.halved ? 2 : 1;
   int wanted = 0;
   for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
@@ -978,8 +985,10 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
 
   // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
   // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
-  // arrival would lift the place's peak by the whole copy. Decoding takes longer, but such a copy seldom grows.
-  if (halved && old.name && sizeof(Rgba) * size_t(old.width / 2) * size_t(old.height / 2) >= kRedecodeBytes) {
+  // arrival would lift the place's peak by the whole copy. Decoding takes longer, but such a copy seldom grows, but
+  // while a view pans, which brings characters and their poses into view one after another: it is then copied, in a
+  // fifth of the time, and made again ahead of the view as other copies are.
+  if (IsLargeHalved(old) && !Moving()) {
     released.push_back(std::exchange(old, {}));
     DeleteReleased();
   }
@@ -1071,19 +1080,22 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
   const auto stripBytes = [&](size_t strip) {
     return sizeof(Rgba) * page.Width() * size_t(page.stripTops[strip + 1] - page.stripTops[strip]);
   };
-  // Those that it lacks, and those that it holds too few columns of.
+  // Those that it lacks, and those that it holds too few columns of. A strip larger than the whole budget, as some
+  // of the skins' and the furniture's are, is decoded alone in a frame that has decoded nothing else: it would
+  // otherwise never come ahead, and the frame that first draws it would decode it with all the others.
   stripsToAdd.clear();
-  size_t bytes = 0;
+  size_t bytes = 0, allowed = budget;
   for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
     const bool held = copy.stripRows[strip] >= 0;
     if (copy.stripWanted[strip] != frame || (held && HoldsColumns(copy, strip, page.Width()))) continue;
-    if (bytes + stripBytes(strip) > budget) continue;
+    if (bytes == 0 && budget == kLookAheadBytes) allowed = std::max(budget, stripBytes(strip));
+    if (bytes + stripBytes(strip) > allowed) continue;
     bytes += stripBytes(strip);
     stripsToAdd.push_back(strip);
   }
   if (stripsToAdd.empty()) return;
   const bool added = AddInRoom(page, copy, stripsToAdd);
-  if (!added && MayBeMadeAhead(copy, bytes, budget)) {
+  if (!added && MayBeMadeAhead(copy, bytes, allowed)) {
     remadeAhead = true;
     // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately.
     for (const size_t strip : stripsToAdd) copy.stripDrawn[strip] = frame;
@@ -1106,17 +1118,30 @@ bool Gpu::MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t b
   if (!copy.name) return true;
   const int scale = copy.halved ? 2 : 1;
   const size_t bytes = sizeof(Rgba) * size_t(copy.width / scale) * size_t(copy.rows / scale);
-  return !remadeAhead && !(copy.halved && bytes >= kRedecodeBytes) && bytes <= kMostBytesMadeAhead;
+  return !remadeAhead && (IsLargeHalved(copy) ? Moving() : bytes <= kMostBytesMadeAhead);
+}
+
+/// How long a page must have gone undrawn to be let go for the sake of room. A large halved copy, the characters'
+/// skins above all, is decoded afresh whole when it comes back, 50 to 140 ms: while a view pans, the characters that it
+/// leaves behind for a moment would otherwise be let go at once, and their return stall the frame that draws them.
+int64_t Gpu::LeastIdleDropped(const Texture& page) { return IsLargeHalved(page.shrunk) ? kLargeCopyKept : 0; }
+
+/// Whether a copy is a halved one so large that it is decoded afresh, rather than copied inside GL, when it grows.
+bool Gpu::IsLargeHalved(const Texture::Resident& copy) {
+  return copy.name && copy.halved && sizeof(Rgba) * size_t(copy.width / 2) * size_t(copy.height / 2) >= kRedecodeBytes;
 }
 
 void Gpu::EndFrame() {
   remadeAhead = false;
   sentBytesBefore = std::exchange(sentBytes, 0);
   sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);
-  // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next.
+  // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next. Not a large
+  // halved copy, which would be decoded afresh whole, 50 to 140 ms for the skins, in the very next frame that draws a
+  // character: it lets go of what it no longer draws when it must grow, and is made again then in any case.
   for (size_t i = residentPages.size(); i-- > 0;) {
     const Texture& page = *residentPages[i];
     for (Texture::Resident* copy : {&page.resident, &page.shrunk}) {
+      if (IsLargeHalved(*copy)) continue;
       int idleRows = 0;
       for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
         const bool idle = copy->stripRows[strip] >= 0 && frame - copy->stripDrawn[strip] > kStripLifetime;
@@ -1142,7 +1167,7 @@ void Gpu::EndFrame() {
   while (!residentPages.empty()) {
     const Texture* stalest = std::ranges::min(residentPages, {}, lastDrawn);
     const int64_t idleFrames = frame - lastDrawn(stalest);
-    if (idleFrames <= (bytes > kPageBudget ? 0 : kPageLifetime)) break;
+    if (idleFrames <= (bytes > kPageBudget ? LeastIdleDropped(*stalest) : kPageLifetime)) break;
     bytes -= BytesOf(*stalest);
     Release(*stalest);
   }

@@ -123,6 +123,10 @@ class Gpu {
   static bool HoldsColumns(const Texture::Resident& copy, size_t strip, int pageWidth, std::pair<int, int> columns);
   static bool HasRoomFor(const Texture::Resident& copy, size_t strip, int pageWidth);
   void ReleaseCopy(const Texture& page, Texture::Resident& copy);
+  static int64_t LeastIdleDropped(const Texture& page);
+  static bool IsLargeHalved(const Texture::Resident& copy);
+  /// Whether a view has moved lately.
+  bool Moving() const;
   static Texture::Resident& CopyFor(const Texture& page, int mipLevel);
   void SendStrips(const Texture& page, Texture::Resident& resident, const Texture::Resident& old);
   static int StripOf(const Texture& page, std::span<const Vertex> vertices, std::span<const uint32_t> corners);

@@ -286,6 +286,8 @@ class StripedPage : public BakedSprites {
     for (int64_t i = 0; i < frames; ++i) Graphics::Screenshot();
   }
 
+  void PanAcrossSixteenStrips(int rows);
+
   static constexpr float kStripBytes = 4 * 4 * sizeof(Rgba);
   static constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 };
@@ -374,66 +376,94 @@ TEST_F(StripedPage, WhatIsDrawnSmallFromFarAcrossItsPageKeepsItsColourInEachMipm
   }
 }
 
-TEST_F(StripedPage, ALargeHalvedCopyThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
-  // Larger than the skins: the halved copy of one strip is 8 MB, so it is let go before the copy that holds both is
-  // made.
-  constexpr int kSide = 2048;
-  Pixels page(2 * kSide, 2 * kSide);
-  for (int y = 0; y < page.height; ++y) {
-    std::fill_n(&page.At(0, y), page.width, Premultiplied(y < kSide ? kRed : kBlue));
+/// A page larger than the skins, of two strips, red over blue, whose halved copy of one strip is 8 MB: `top` and
+/// `bottom`, two units wide and one high, shown one after the other.
+class LargeHalvedPage : public StripedPage {
+ protected:
+  static constexpr int kSide = 2048;
+  static constexpr size_t kStripBytes = sizeof(Rgba) * 2 * kSide * kSide;
+
+  LargeHalvedPage() {
+    Pixels page(2 * kSide, 2 * kSide);
+    for (int y = 0; y < page.height; ++y) {
+      std::fill_n(&page.At(0, y), page.width, Premultiplied(y < kSide ? kRed : kBlue));
+    }
+    Write("skins.page", EncodePage(page, std::array{kSide, kSide}));
+    AtlasFile atlas;
+    atlas.pages = {{"skins.page", page.width, page.height}};
+    // Two units wide and one high, inset so that no triangle's corner lies on the line between the strips and asks for
+    // both.
+    constexpr int kInset = 8, kDrawn = kSide - 2 * kInset, kAcross = 2 * kSide - 2 * kInset;
+    for (const auto& [name, top] : {std::pair{"top", 0}, {"bottom", kSide}}) {
+      atlas.sprites.push_back({name,
+                               {.x = kInset,
+                                .y = top + kInset,
+                                .width = kAcross,
+                                .height = kDrawn,
+                                .fullWidth = kAcross,
+                                .fullHeight = kDrawn,
+                                .pixelsPerUnit = kDrawn}});
+    }
+    Write("skins.atlas", EncodeAtlas(atlas));
   }
-  Write("skins.page", EncodePage(page, std::array{kSide, kSide}));
-  AtlasFile atlas;
-  atlas.pages = {{"skins.page", page.width, page.height}};
-  // Two units wide and one high, inset so that no triangle's corner lies on the line between the strips and asks for
-  // both.
-  constexpr int kInset = 8, kDrawn = kSide - 2 * kInset, kAcross = 2 * kSide - 2 * kInset;
-  for (const auto& [name, top] : {std::pair{"top", 0}, {"bottom", kSide}}) {
-    atlas.sprites.push_back({name,
-                             {.x = kInset,
-                              .y = top + kInset,
-                              .width = kAcross,
-                              .height = kDrawn,
-                              .fullWidth = kAcross,
-                              .fullHeight = kDrawn,
-                              .pixelsPerUnit = kDrawn}});
-  }
-  Write("skins.atlas", EncodeAtlas(atlas));
-  const auto show = [](const char* name, float x) {
+
+  static void Show(const char* name, float x) {
     SpriteRenderer& renderer = Node::Create(name).Add<SpriteRenderer>();
     renderer.sprite = Sprite::Load(std::string("skins#") + name);
     renderer.node().SetPosition({x, 1, 0});
-  };
-  show("top", 0);
+  }
+};
+
+TEST_F(LargeHalvedPage, ThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
+  Show("top", 0);
   EXPECT_EQ(Row(), "RR......");
   const size_t before = SettledKb();
-  show("bottom", 2);
+  Show("bottom", 2);
   EXPECT_EQ(Row(), "RRBB....");
-  EXPECT_EQ(Graphics::LastStats().pageBytes, page.data.size() * sizeof(Rgba) / 4) << "both strips, at half size";
+  EXPECT_EQ(Graphics::LastStats().pageBytes, 2 * kStripBytes / 4) << "both strips, at half size";
   // The copy of one strip, with its mipmaps, is 10 MB and that of both 20 MB: held together, the peak would rise by 30.
   if (kSystemMalloc) {
     EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
   }
 }
 
-TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
-  // Sixteen strips of a megabyte each, 128 rows across 2048 texels, with a picture from each a unit apart, spread
-  // across the page's width as the stretches of a backdrop are.
-  constexpr int kStrips = 16, kRows = 128, kWidth = 2048;
-  constexpr size_t kStripBytes = sizeof(Rgba) * kWidth * kRows;
+TEST_F(LargeHalvedPage, ThatGrowsWhileTheViewPansIsCopiedAndDecodesOnlyWhatItLacks) {
+  // A step a frame, as a pan takes: the view moves, and the copy must grow for the strip that comes into it.
+  const auto step = [&] {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.01f, 0, 0));
+    return Row();
+  };
+  Show("top", 0);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(step(), "RR......");
+  Show("bottom", 2);
+  EXPECT_EQ(step(), "RRBB....");
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, kStripBytes) << "the red strip was copied inside GL";
+  // The view stands still again, and the copy is as it was: neither let go nor made again.
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), "RRBB....");
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
+}
+
+/// Pans half a unit a frame across a page of sixteen strips of `rows` rows across 2048 texels, with a picture from
+/// each a unit apart, spread across the page's width as the stretches of a backdrop are: after the first step, no
+/// frame decodes a strip for itself, nor more than the budget or, of strips larger than it, one.
+void StripedPage::PanAcrossSixteenStrips(int rows) {
+  constexpr int kStrips = 16, kWidth = 2048;
+  const size_t stripBytes = sizeof(Rgba) * kWidth * rows;
   constexpr std::array kColors{kRed, kGreen, kBlue};
   constexpr std::string_view kLetters = "RGB";
-  Pixels page(kWidth, kStrips * kRows);
+  Pixels page(kWidth, kStrips * rows);
   AtlasFile atlas;
   atlas.pages = {{"pan.page", page.width, page.height}};
   for (int strip = 0; strip < kStrips; ++strip) {
-    const int left = 120 * strip + 8, top = strip * kRows + 8;
+    const int left = 120 * strip + 8, top = strip * rows + 8;
     for (int y = top - 1; y < top + 3; ++y) std::fill_n(&page.At(left - 1, y), 4, Premultiplied(kColors[strip % 3]));
     atlas.sprites.push_back(TwoByTwo(fmt::format("s{}", strip), left, top));
   }
-  Write("pan.page", EncodePage(page, std::vector<int>(kStrips, kRows)));
+  Write("pan.page", EncodePage(page, std::vector<int>(kStrips, rows)));
   Write("pan.atlas", EncodeAtlas(atlas));
-  for (int strip = 0; strip < kStrips; ++strip) ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
+  for (int strip = 0; strip < kStrips; ++strip) {
+    ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
+  }
   // What the right half of the screen shows with the view's middle on a whole unit.
   const auto expectedRow = [&](int x) {
     std::string row;
@@ -442,12 +472,13 @@ TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
   };
 
   // Half a unit a frame, from where eight strips are in view to where all sixteen are.
+  const size_t mostAFrame = std::max(Gpu::kLookAheadBytes, stripBytes);
   for (float x = 0; x <= 8; x += 0.5f) {
     camera->node().SetPosition({x, 0, -10});
     const std::string row = Row();
     if (x == std::floor(x)) EXPECT_EQ(row, expectedRow(static_cast<int>(x))) << "at " << x;
     const Graphics::Stats& stats = Graphics::LastStats();
-    EXPECT_LE(stats.stripBytesSent, std::max(Gpu::kLookAheadBytes, x == 0 ? 8 * kStripBytes : 0)) << "at " << x;
+    EXPECT_LE(stats.stripBytesSent, std::max(mostAFrame, x == 0 ? 8 * stripBytes : 0)) << "at " << x;
     // The first step is the first that shows which way the view moves.
     if (x > 0.5f) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
   }
@@ -455,6 +486,16 @@ TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
   camera->node().SetPosition({-8, 0, -10});
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), expectedRow(-8));
   EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
+}
+
+TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
+  // Strips of a megabyte: two a frame.
+  PanAcrossSixteenStrips(128);
+}
+
+TEST_F(StripedPage, AStripLargerThanTheWholeBudgetComesAheadAloneInAFrame) {
+  // Strips of 2.5 MB, as tall as the tallest furniture's and skins' are: each alone.
+  PanAcrossSixteenStrips(320);
 }
 
 TEST_F(StripedPage, APictureIsReadFromTheStripsUnderItAlone) {
