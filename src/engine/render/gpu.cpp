@@ -265,13 +265,23 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
   } else if (copy.halved) {
     mipmapsByGl = true;
   }
+  // A halved copy narrower than its page halves only the columns that it holds: the halving costs as much as the
+  // decoding, and the furniture's and the effects' copies hold a tenth of their pages' width. Only the copy's outermost
+  // columns, which are never drawn (kColumnMargin), are sharpened otherwise than across the whole page.
+  const bool narrow = scale == 2 && copy.width < page.Width();
+  const int skip = narrow ? 0 : left / scale;
+  Pixels columns(narrow ? copy.width : 0, 0);
   Halver halver([&](int halvedRow, const Pixels& rows) {
-    SendRows(row / scale + halvedRow, rows, rows.height, left / scale, width);
-    if (mipmap) mipmap->Add(row / scale + halvedRow, rows, left / scale);
+    SendRows(row / scale + halvedRow, rows, rows.height, skip, width);
+    if (mipmap) mipmap->Add(row / scale + halvedRow, rows, skip);
   });
   const auto send = [&](int bandTop, const Pixels& band) {
     if (scale == 1) return SendRows(row + bandTop - top, band, band.height, left, width);
-    halver.Add(band);
+    if (!narrow) return halver.Add(band);
+    columns.height = band.height;
+    columns.data.resize(static_cast<size_t>(columns.width) * band.height);
+    for (int y = 0; y < band.height; ++y) std::copy_n(&band.At(left, y), columns.width, &columns.At(0, y));
+    halver.Add(columns);
   };
   if (DecodeStripInBands(*bytes, page.Width(), page.Height(), static_cast<int>(strip), kUploadBandRows, send)) {
     halver.Finish();
