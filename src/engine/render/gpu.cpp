@@ -27,6 +27,9 @@ constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
 constexpr int64_t kNeverDrawn = std::numeric_limits<int64_t>::min() / 2;
 /// A halved copy this large is decoded afresh, rather than copied inside GL, when it must grow.
 constexpr size_t kRedecodeBytes = size_t{4} << 20;
+/// How long a strip must have gone undrawn, and not about to be reached, for another to take its rows while a view
+/// moves.
+constexpr int64_t kIdleStripReused = Time::kStepsPerSecond;
 /// How long a large halved copy that is no longer drawn is kept, over the pages' budget (LeastIdleDropped).
 constexpr int64_t kLargeCopyKept = 3 * Time::kStepsPerSecond;
 /// A strip found just beyond the view counts as about to be reached for this long: room is kept for it when its copy is
@@ -732,19 +735,29 @@ int Gpu::LeftInRoom(const Texture& page, const Texture::Resident& copy, size_t s
 
 /// Decodes strips that the copy lacks into the room below what it holds, and strips that it holds too few columns of
 /// where they are, if they all fit, rather than making the copy again: only their own texels are decoded, and GL
-/// neither clears a new texture nor copies the old one.
+/// neither clears a new texture nor copies the old one. While a view moves, a strip for which there is no room left
+/// takes the rows of one that the view left behind a while ago (IdleStripFor), so that a pan across a place does not
+/// make each copy again, 10 to 40 ms each, as its strips come into view.
 bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips) {
   if (!copy.name) return false;
 
+  const auto rowsOf = [&](size_t strip) { return page.stripTops[strip + 1] - page.stripTops[strip]; };
   int rows = copy.height;
+  replaced.clear();
   for (const size_t strip : strips) {
     if (copy.stripRows[strip] >= 0) {
       // A strip that comes to draw beyond its columns is decoded again in its own rows, moved along them if need be.
       if (!HasRoomFor(copy, strip, page.Width()) && LeftInRoom(page, copy, strip) < 0) return false;
       continue;
     }
-    rows += page.stripTops[strip + 1] - page.stripTops[strip];
-    if (rows > copy.rows || LeftInRoom(page, copy, strip) < 0) return false;
+    if (LeftInRoom(page, copy, strip) < 0) return false;
+    if (rows + rowsOf(strip) <= copy.rows) {
+      rows += rowsOf(strip);
+      continue;
+    }
+    const int idle = IdleStripFor(page, copy, rowsOf(strip), strips);
+    if (idle < 0) return false;
+    replaced.push_back({strip, static_cast<size_t>(idle)});
   }
   // Drawn from the sheet by where the sheet held each strip of this copy: it is another copy now.
   DropFromSheet(page, copy);
@@ -757,8 +770,15 @@ bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<cons
   for (const size_t strip : strips) {
     if (copy.stripRows[strip] < 0) {
       copy.stripLefts[strip] = LeftInRoom(page, copy, strip);
-      copy.stripRows[strip] = copy.height;
-      copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
+      const auto idle = std::ranges::find(replaced, strip, &std::pair<size_t, size_t>::first);
+      if (idle != replaced.end()) {
+        copy.stripRows[strip] = std::exchange(copy.stripRows[idle->second], -1);
+        copy.stripHeld[idle->second] = {0, 0};
+        copy.stripColumns[idle->second] = kNoColumns;
+      } else {
+        copy.stripRows[strip] = copy.height;
+        copy.height += rowsOf(strip);
+      }
     } else if (!HasRoomFor(copy, strip, page.Width())) {
       copy.stripLefts[strip] = LeftInRoom(page, copy, strip);
     }
@@ -767,6 +787,26 @@ bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<cons
   if (damaged) Log::Error("The picture page {} is missing or damaged", page.path);
   if (copy.hasMipmaps && mipmapsByGl) glGenerateMipmap(GL_TEXTURE_2D);
   return true;
+}
+
+/// Of the strips that the copy holds, the one with the fewest rows, at least `rows` of them, that has been neither
+/// drawn nor about to be reached for kIdleStripReused, and is not among `adding` nor given to another already; -1 if
+/// there is none, or the view stands still: a character's poses come and go, and one would take the other's rows each
+/// time.
+int Gpu::IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding) {
+  if (!Moving()) return -1;
+  int found = -1, foundRows = std::numeric_limits<int>::max();
+  for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
+    const int held = page.stripTops[strip + 1] - page.stripTops[strip];
+    const bool idle =
+        frame - copy.stripDrawn[strip] > kIdleStripReused && frame - copy.stripWanted[strip] > kIdleStripReused;
+    if (copy.stripRows[strip] < 0 || !idle || held < rows || held >= foundRows) continue;
+    if (std::ranges::find(adding, strip) != adding.end()) continue;
+    if (std::ranges::find(replaced, strip, &std::pair<size_t, size_t>::second) != replaced.end()) continue;
+    found = static_cast<int>(strip);
+    foundRows = held;
+  }
+  return found;
 }
 
 /// Moves the batch's places on pages to where GL's copies, and the batch's sheet if it has one, hold them.

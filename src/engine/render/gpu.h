@@ -113,6 +113,7 @@ class Gpu {
                            std::span<const uint32_t> triangle);
   static int LeftInRoom(const Texture& page, const Texture::Resident& copy, size_t strip);
   bool AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips);
+  int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding);
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, std::optional<std::string>& bytes);
@@ -154,6 +155,8 @@ class Gpu {
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
   std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.
   std::vector<size_t> stripsToAdd;          ///< Room to work in, for PreparePages and SendAhead.
+  /// Room to work in, for AddInRoom: each strip added in the rows of an idle one, and that one.
+  std::vector<std::pair<size_t, size_t>> replaced;
   /// Of the pages' strips decoded in this frame, and in the frame before, and of those what was decoded ahead.
   size_t sentBytes = 0, sentBytesBefore = 0;
   size_t sentAheadBytes = 0, sentAheadBytesBefore = 0;

@@ -311,6 +311,24 @@ TEST_F(StripedPage, GlHoldsOnlyTheStripsThatAreDrawn) {
   EXPECT_EQ(Row(), "....G...");
 }
 
+TEST_F(StripedPage, WhileTheViewMovesAStripWithNoRoomTakesTheRowsOfOneLeftBehind) {
+  // A step a frame, as a pan takes; the copy is made for the red strip alone, with no room to spare.
+  const auto step = [&] {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
+    return Row();
+  };
+  SpriteRenderer& red = ShowSprite("red", 0.5f);
+  EXPECT_EQ(step(), "R.......");
+  red.SetEnabled(false);
+  for (int frame = 0; frame < Time::kStepsPerSecond + 2; ++frame) step();
+  ShowSprite("green", 2.5f);
+  EXPECT_EQ(step(), "..G.....");
+  EXPECT_EQ(Graphics::LastStats().pageBytes, kStripBytes) << "the green strip in the red one's rows";
+  red.SetEnabled(true);
+  EXPECT_EQ(step(), "R.G.....") << "and the red one, back, in rows of its own";
+  EXPECT_EQ(step(), "R.G.....");
+}
+
 TEST_F(StripedPage, GlHoldsOfAStripOnlyTheColumnsThatAreDrawnAndAllOfItOnceItDrawsMore) {
   // Two strips of four rows across a wide page, and sprites far apart in them.
   Pixels page(256, 8);
