@@ -44,6 +44,9 @@ constexpr size_t kMostSpareBytes = size_t{8} << 20;
 /// reach: a page of 2048 by 2048 texels, which GL copies into its successor in a few milliseconds, much as decoding
 /// the look-ahead's strips takes.
 constexpr size_t kMostBytesMadeAhead = size_t{16} << 20;
+/// The most of a strip's decoded texels held before they are given to GL: most strips whole, the tallest that the bake
+/// makes, 544 rows across 2048 texels, in three parts.
+constexpr size_t kMostBufferedBytes = size_t{2} << 20;
 /// The rows of a page decoded at a time on its way to GL.
 constexpr int kUploadBandRows = 64;
 /// GL's copy of a page holds, of each strip, only the columns that are drawn and this many on either side, so that
@@ -272,14 +275,36 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
   // decoding, and the furniture's and the effects' copies hold a tenth of their pages' width. Only the copy's outermost
   // columns, which are never drawn (kColumnMargin), are sharpened otherwise than across the whole page.
   const bool narrow = scale == 2 && copy.width < page.Width();
-  const int skip = narrow ? 0 : left / scale;
   Pixels columns(narrow ? copy.width : 0, 0);
-  Halver halver([&](int halvedRow, const Pixels& rows) {
-    SendRows(row / scale + halvedRow, rows, rows.height, skip, width);
-    if (mipmap) mipmap->Add(row / scale + halvedRow, rows, skip);
-  });
+  // The strip is decoded whole before GL is given any of it, up to kMostBufferedBytes: GL waits for the frame under way
+  // to finish with a copy before it takes new texels into it, and the look-ahead's strips, decoded first, are then
+  // decoded while it draws.
+  const int bufferedRows =
+      std::clamp(static_cast<int>(kMostBufferedBytes / (sizeof(Rgba) * std::max(width, 1))) / 2 * 2, 2,
+                 std::max(height / scale, 2));
+  Pixels decoded(width, bufferedRows);
+  int firstBuffered = 0, buffered = 0;
+  const auto flush = [&] {
+    if (buffered == 0) return;
+    SendRows(row / scale + firstBuffered, decoded, buffered, 0, width);
+    if (mipmap) {
+      decoded.height = buffered;
+      mipmap->Add(row / scale + firstBuffered, decoded, 0);
+      decoded.height = bufferedRows;
+    }
+    firstBuffered += buffered;
+    buffered = 0;
+  };
+  const auto keep = [&](int decodedRow, const Pixels& rows, int skip) {
+    for (int y = 0; y < rows.height; ++y) {
+      if (buffered == bufferedRows) flush();
+      std::copy_n(&rows.At(skip, y), width, &decoded.At(0, buffered++));
+    }
+    (void)decodedRow;
+  };
+  Halver halver([&](int halvedRow, const Pixels& rows) { keep(halvedRow, rows, narrow ? 0 : left / scale); });
   const auto send = [&](int bandTop, const Pixels& band) {
-    if (scale == 1) return SendRows(row + bandTop - top, band, band.height, left, width);
+    if (scale == 1) return keep(bandTop - top, band, left);
     if (!narrow) return halver.Add(band);
     columns.height = band.height;
     columns.data.resize(static_cast<size_t>(columns.width) * band.height);
@@ -288,6 +313,7 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
   };
   if (DecodeStripInBands(*bytes, page.Width(), page.Height(), static_cast<int>(strip), kUploadBandRows, send)) {
     halver.Finish();
+    flush();
     return true;
   }
   SendTransparentRows(width, row / scale, (row + height) / scale);
@@ -1098,8 +1124,8 @@ void Gpu::ClearWindow() {
 }
 
 void Gpu::LookAhead(const DrawList& list) {
+  if (lastLookAhead != frame) pagesAhead.clear();
   lastLookAhead = frame;
-  pagesAhead.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     TakePagesOf(batch, pagesAhead);
     ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
@@ -1113,7 +1139,13 @@ void Gpu::LookAhead(const DrawList& list) {
   }
   // The list is never drawn: what its batches would have shared counts for no sheet.
   for (const Texture* page : pagesAhead) page->sheetWants = {};
-  // What the frame has decoded already, for what it drew or ahead for another camera, counts against the budget.
+}
+
+void Gpu::DecodeAhead() {
+  if (lastLookAhead != frame) return;
+  // GL's threads draw the frame while the strips are decoded.
+  glFlush();
+  // What the frame has decoded already, for what it drew, counts against the budget.
   size_t budget = kLookAheadBytes - std::min(sentBytes, kLookAheadBytes);
   for (const Texture* page : pagesAhead) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {

@@ -30,10 +30,12 @@ class Gpu {
   /// Lets GL's threads start on what has been drawn so far, while more is drawn.
   void HandOver();
   /// Of a camera whose view is moving: the list of what lies in its view and just beyond it, in the direction that it
-  /// moves. Marks the strips that the view is about to reach and, in a frame that sent GL nothing for what it drew,
-  /// decodes some of them into GL's copies beforehand, at most kLookAheadBytes of them, so that they need not all come
-  /// in the frame that first draws them. Call it after the frame's lists have been drawn.
+  /// moves. Marks the strips that the view is about to reach. Call it after the camera's lists have been drawn.
   void LookAhead(const DrawList& list);
+  /// Once every camera has drawn, decodes some of the strips that the views are about to reach into GL's copies, at
+  /// most kLookAheadBytes of them less what the frame decoded for what it drew, so that they need not all come in the
+  /// frame that first draws them; GL's threads draw the frame meanwhile.
+  void DecodeAhead();
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
   void Finish();

@@ -190,6 +190,7 @@ void DrawCameras(Texture* screen, Vec2 origin, ClearScreen clearScreen) {
     }
   }
   if (!cleared) clearScreen();
+  Gpu::Get().DecodeAhead();
   Gpu::Get().EndFrame();
   ++framesDrawn;
   stats.pageBytes = Gpu::Get().PageBytes();
