@@ -66,15 +66,7 @@ void RC_CCY::OnMyTouchUp() {
 }
 
 void RC_CCY::ClipTo(Humanoid& character) {
-  if (ccyToy) {
-    Node& machine = ccyToy->node();
-    ccyToyInitParent = machine.Parent();
-    ccyToyInitVessel = ccyToy->parentVessel;
-    leftAVessel = bool(ccyToyInitVessel);
-    if (ccyToy->parentVessel) ccyToy->OutVessel(true);
-    const Ref<Node> beside = character.node().Parent();
-    if (beside && (!machine.Parent() || machine.Parent()->Name() != beside->Name())) machine.SetParent(beside);
-  }
+  if (ccyToy) ccyToy->MoveBeside(character.node().Parent());
   curTween.Kill();
   if (needShake) {
     curTween = Tweens::ShakePosition(character.node(), {kShakeStrength, 0, 0}, kShakeSeconds, kShakeVibrato)
@@ -107,7 +99,8 @@ void RC_CCY::ResumeInitPos(const Args& args) {
       if (!other_CCY || other_CCY->curCharaName.empty()) CloseSwitchObj();
     });
   }
-  PutMachineBack();
+  // The machine stays beside a character while the other paddle is still on her.
+  if (ccyToy && (!other_CCY || other_CCY->curCharaName.empty())) ccyToy->GoHome();
   if (HandCcy && GrandFrather) {
     if (const Ref<SortingGroup> raised = GrandFrather->Get<SortingGroup>()) raised->sortingOrder = OldSortOrder;
   }
@@ -115,15 +108,6 @@ void RC_CCY::ResumeInitPos(const Args& args) {
   // She stops shaking where she is.
   curTween.Kill();
   curTween = {};
-}
-
-void RC_CCY::PutMachineBack() {
-  if (!ccyToy) return;
-  if (ccyToyInitVessel) ccyToy->parentVessel = ccyToyInitVessel;
-  if (ccyToyInitParent) ccyToy->node().SetParent(ccyToyInitParent);
-  ccyToyInitParent = nullptr;
-  ccyToyInitVessel = nullptr;
-  leftAVessel = false;
 }
 
 void RC_CCY::CloseSwitchObj() { ClipLine::CloseSwitchObjs(SwitchObjs); }
@@ -142,6 +126,30 @@ void RC_CCYToys::OnMyTouchDown() {
   for (const Ref<RC_CCY>& paddle : chuChanYi) {
     if (paddle) paddle->ResumeInitPos({});
   }
+}
+
+void RC_CCYToys::MoveBeside(Ref<Node> parentOfCharacter) {
+  if (!isAway) {
+    isAway = true;
+    ccyToyInitParent = node().Parent();
+    ccyToyInitVessel = parentVessel;
+    hadVessel = bool(parentVessel);
+  }
+  if (parentVessel) OutVessel(true);
+  if (parentOfCharacter && (!node().Parent() || node().Parent()->Name() != parentOfCharacter->Name())) {
+    node().SetParent(parentOfCharacter);
+  }
+}
+
+void RC_CCYToys::GoHome() {
+  if (!isAway) return;
+  isAway = false;
+  const Ref<Node> parent = std::exchange(ccyToyInitParent, nullptr);
+  const Ref<Vessel> vessel = std::exchange(ccyToyInitVessel, nullptr);
+  // Listed among the vessel's things again, not only pointing at it, so that the vessel keeps it and saves it.
+  if (vessel && vessel->CanInVessel(*this)) return vessel->InVessel_Rebuild(*this);
+  if (std::exchange(hadVessel, false)) return HitVessel();
+  if (parent) node().SetParent(parent);
 }
 
 }  // namespace tt

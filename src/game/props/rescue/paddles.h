@@ -61,15 +61,10 @@ class RC_CCY : public TouchItem {
  private:
   void OnMyTouchUp();
   void ClipTo(Humanoid& character);
-  void PutMachineBack();
 
   Vec3 initPos{0};
   Tween curTween;
   int OldSortOrder = 0;
-  Ref<Node> ccyToyInitParent;
-  Ref<Vessel> ccyToyInitVessel;
-  /// Whether the machine left a vessel for the character, which may be gone by the time it comes back.
-  bool leftAVessel = false;
   Ref<RC_CCYToys> ccyToy;
 };
 
@@ -81,7 +76,21 @@ class RC_CCYToys : public Toys {
   void Start() override;
   void OnMyTouchDown();
 
+  /// Out of its vessel and in beside a character's parent, keeping its place on screen. Where it came from is
+  /// remembered only the first time, so a second paddle on the same character does not take her spot for its home.
+  void MoveBeside(Ref<Node> parentOfCharacter);
+  /// Back where it came from once no paddle is clipped any more: into its vessel's things again, or, if that vessel
+  /// is gone, dropped.
+  void GoHome();
+
   std::vector<Ref<RC_CCY>> chuChanYi;
+
+ private:
+  bool isAway = false;
+  /// Whether it left a vessel, which may be gone by the time it comes back.
+  bool hadVessel = false;
+  Ref<Node> ccyToyInitParent;
+  Ref<Vessel> ccyToyInitVessel;
 };
 
 }  // namespace tt
