@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/args.h"
 #include "engine/tween/tween.h"
 #include "game/goods/toys.h"
 #include "game/props/rescue/clip_line.h"
