@@ -26,7 +26,8 @@ inline constexpr float kSideOffset = 0.2f, kDropOffset = 0.4f;
 /// A tool that is held rides at this depth, in front of the place.
 inline constexpr float kHeldZ = -6;
 
-/// The front-most character whose body contains the point, as a finger would find her.
+/// The front-most character whose body contains the point, as a finger would find her. Our characters have one
+/// collider for the whole body, and those of their slots, rather than a collider for each part that could be clipped.
 Ref<Humanoid> CharacterAt(Vec2 worldPoint);
 /// The part at that path below her, or her own node when her rig has none such.
 Node& PartOf(Node& character, std::string_view path);
