@@ -139,6 +139,7 @@ void RC_CCYToys::MoveBeside(Ref<Node> parentOfCharacter) {
   if (parentOfCharacter && (!node().Parent() || node().Parent()->Name() != parentOfCharacter->Name())) {
     node().SetParent(parentOfCharacter);
   }
+  KeepPlaceForSave();
 }
 
 void RC_CCYToys::GoHome() {
@@ -147,9 +148,19 @@ void RC_CCYToys::GoHome() {
   const Ref<Node> parent = std::exchange(ccyToyInitParent, nullptr);
   const Ref<Vessel> vessel = std::exchange(ccyToyInitVessel, nullptr);
   // Listed among the vessel's things again, not only pointing at it, so that the vessel keeps it and saves it.
-  if (vessel && vessel->CanInVessel(*this)) return vessel->InVessel_Rebuild(*this);
-  if (std::exchange(hadVessel, false)) return HitVessel();
-  if (parent) node().SetParent(parent);
+  if (vessel && vessel->CanInVessel(*this)) {
+    vessel->InVessel_Rebuild(*this);
+  } else if (std::exchange(hadVessel, false)) {
+    return HitVessel();
+  } else if (parent) {
+    node().SetParent(parent);
+  }
+  KeepPlaceForSave();
+}
+
+void RC_CCYToys::KeepPlaceForSave() {
+  // A change of parent keeps the machine where it is on screen; a save must find it there too, under the new parent.
+  SetLocalPos(localPos());
 }
 
 }  // namespace tt

@@ -87,6 +87,8 @@ class RC_CCYToys : public Toys {
   std::vector<Ref<RC_CCY>> chuChanYi;
 
  private:
+  void KeepPlaceForSave();
+
   bool isAway = false;
   /// Whether it left a vessel, which may be gone by the time it comes back.
   bool hadVessel = false;
