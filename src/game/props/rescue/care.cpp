@@ -9,7 +9,9 @@
 #include "game/characters/actor.h"
 #include "game/core/util/delay.h"
 #include "game/props/bubbles.h"
+#include "game/touch/my_global.h"
 #include "game/vessels/hand_slot.h"
+#include "game/vessels/head_slot.h"
 
 namespace tt {
 
@@ -23,8 +25,6 @@ DEFINE_TYPE(RC_BingLiKaVes);
 
 namespace {
 
-/// Glasses are widened so that a finger finds their thin frame.
-constexpr float kNarrowestGlasses = 1.7f;
 constexpr Vec3 kGlassesPoint{0, 1.5f, 0};
 
 }  // namespace
@@ -89,15 +89,27 @@ void RC_YanYaoShui::OnTouchDragMoving() {
 bool RC_YanYaoShui::TryDrip() {
   if (!canPlay) return false;
   const Vec2 tip(CheckObj ? CheckObj->Position() : node().Position());
-  for (const RayHit& hit : Physics::RaycastAll(tip, Physics::kDown, kReachDown)) {
-    Log::Info("出眼药水->{}", hit.node().Name());
-    if (hit.node().Name() != kHeadName) continue;
-    canPlay = false;
-    if (effectObj) effectObj->Play();
-    DelayCall(this, kRestSeconds, [this] { canPlay = true; });
-    return true;
+  const Ref<CharaTouVessel> head = HeadBelow(tip);
+  if (!head) return false;
+  Log::Info("出眼药水->{}", head->node().Name());
+  canPlay = false;
+  if (effectObj) effectObj->Play();
+  DelayCall(this, kRestSeconds, [this] { canPlay = true; });
+  return true;
+}
+
+Ref<CharaTouVessel> RC_YanYaoShui::HeadBelow(Vec2 tip) {
+  // Heads take no touches, so they have no collider to cast at: a head is below the tip when it is within reach
+  // straight down, and no further to the side than half a head.
+  for (const Ref<Goods>& chara : MyGlobal::Instance().allChara) {
+    if (!chara || !chara->node().ActiveInHierarchy()) continue;
+    const Ref<CharaTouVessel> head = chara->node().GetBelow<CharaTouVessel>();
+    if (!head) continue;
+    const Vec2 top = Vec2(head->node().Position()) + Vec2(0, kHeadHalfSize);
+    const float below = tip.y - top.y;
+    if (std::abs(tip.x - top.x) <= kHeadHalfSize && below >= -2 * kHeadHalfSize && below <= kReachDown) return head;
   }
-  return false;
+  return {};
 }
 
 // The towel
@@ -164,12 +176,10 @@ bool RC_MaoJinVessel::CanInVessel(Goods& goods) { return bool(goods.node().Get<R
 // The mouth mask
 
 void RC_MouthMask::ChangeClothes(std::string_view pictureName) {
-  // The whole picture takes touches, unlike other head wear, whose collider is a share of it.
-  if (!FitTo(pictureName, 1)) return Log::Error("图集里没这个头饰：图片名：{}", pictureName);
-  toushiName = std::string(pictureName);
-  if (!IsKind(TouShiEnum::glasses)) return;
+  // Fitted to the whole picture, as any mask is; glasses also get the spot that sits on the nose.
+  Base::ChangeClothes(pictureName);
+  if (toushiName != pictureName || !IsKind(TouShiEnum::glasses)) return;
   if (const Ref<Node> point = node().Find("Point")) point->SetLocalPosition(kGlassesPoint);
-  if (own_Coll) own_Coll->size.x = std::max(own_Coll->size.x, kNarrowestGlasses);
 }
 
 // The record card

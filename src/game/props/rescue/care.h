@@ -11,6 +11,7 @@
 namespace tt {
 
 class BoxCollider;
+class CharaTouVessel;
 class ParticleSystem;
 class SpriteRenderer;
 class TextRenderer;
@@ -37,13 +38,13 @@ class RC_WenDuJi : public Toys {
   Routine cooling;
 };
 
-/// The eye drops: carried with their tip over a head, they drip, once every two seconds at most.
+/// The eye drops: carried with their tip over a head, a grown-up's or a baby's, they drip, once every two seconds at
+/// most, and stop when they are let go.
 class RC_YanYaoShui : public InterToy {
  public:
   COMPONENT(RC_YanYaoShui, InterToy, canPlay, effectObj, CheckObj)
 
-  static constexpr float kReachDown = 1, kRestSeconds = 2;
-  static constexpr std::string_view kHeadName = "follow_head";
+  static constexpr float kReachDown = 1, kRestSeconds = 2, kHeadHalfSize = 0.6f;
 
   void Start() override;
   void OnTouchDragMoving() override;
@@ -56,6 +57,8 @@ class RC_YanYaoShui : public InterToy {
 
  private:
   void StopDrip();
+  /// The head whose top lies within reach under the tip, if any.
+  static Ref<CharaTouVessel> HeadBelow(Vec2 tip);
 };
 
 /// The towel: it hangs open while a finger or a hand holds it, and lets fall what was laid on it when it is lifted.
@@ -91,9 +94,9 @@ class RC_MaoJinVessel : public Vessel {
 };
 
 /// A mouth mask, worn on the head like any mask, its collider fitted to its whole picture.
-class RC_MouthMask : public TouShi {
+class RC_MouthMask : public FloorMask {
  public:
-  COMPONENT(RC_MouthMask, TouShi)
+  COMPONENT(RC_MouthMask, FloorMask)
 
   void ChangeClothes(std::string_view pictureName) override;
 };
