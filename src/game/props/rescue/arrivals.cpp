@@ -27,6 +27,7 @@ namespace {
 constexpr std::string_view kAnalyticsArrival = "救助站接待小动物的次数";
 constexpr std::string_view kToolWorking = "jian", kToolResting = "moren";
 constexpr std::string_view kTreatedLog = "成功救治";
+constexpr std::string_view kBubbleNod = "dian", kBubbleRest = "moren";
 
 /// Loops `name` on track 0, or leaves track 0 empty when there is no name.
 void LoopOrClear(Skeleton& skeleton, const std::string& name) {
@@ -127,11 +128,14 @@ void RC_ClickSpawnAnimal::BringFromDrawer(Goods& patient) {
   patient.node().SetPosition(vessel->node().Position());
   patient.node().SetLocalScale(Vec3(0));
   const Ref<Goods> arriving = &patient;
-  // It grows in a moment later, where the box's slot takes it.
-  DelayCall(this, kSpawnDelay, [arriving] {
+  const Ref<Vessel> box = vessel;
+  // It grows in a moment later, where the box's slot takes it. A character is no goods that a shelf asks for, so the
+  // slot takes her without asking: left on the floor in front of it, she would keep the box shut for good.
+  DelayCall(this, kSpawnDelay, [arriving, box] {
     if (!arriving) return;
     arriving->node().SetLocalScale(Vec3(1));
     arriving->HitVessel();
+    if (box && arriving->parentVessel != box) box->InVessel(*arriving);
   });
   if (const Ref<Character> character = patient.node().Get<Character>()) {
     character->PlayAnim(Random::Pick(biaoqingName), true);
@@ -208,6 +212,16 @@ void RC_XClickPlaySpine::OnCollect() {
   onTouchClick.Remove(this, &RC_XClickPlaySpine::OnMyClick);
   isClickSubscribed = false;
   Base::OnCollect();
+}
+
+void RC_XClickPlaySpine::TouchDown() {
+  if (isTreated) return;
+  if (untreatTouchSound != SoundType::none) PlaySound(untreatTouchSound);
+  if (!untreatBubble) return;
+  if (const Ref<Skeleton> bubble = untreatBubble->Get<Skeleton>(); bubble && bubble->HasAnimation(kBubbleNod)) {
+    bubble->Play(kBubbleNod, false, 0);
+    bubble->Queue(kBubbleRest, true, 0);
+  }
 }
 
 void RC_XClickPlaySpine::OnMyClick() {

@@ -82,13 +82,15 @@ class RC_TreatVessel : public Vessel {
 class RC_XClickPlaySpine : public MyCollButton {
  public:
   COMPONENT(RC_XClickPlaySpine, MyCollButton, sound, sound2, SA, SA2, animName, OtherAnimName, isTreated, untreatBubble,
-            untreatDefaultName, unTreatClickName, kaiXinName, mouthCol, isPet)
+            untreatDefaultName, unTreatClickName, kaiXinName, mouthCol, isPet, untreatTouchSound)
   SAVED_AS(RC_XClickPlaySpine, RC_XClickPlaySpineSaveData)
   void SaveTo(RC_XClickPlaySpineSaveData& data) const { data.isTreated = isTreated; }
   void LoadFrom(const RC_XClickPlaySpineSaveData& data) { isTreated = data.isTreated; }
 
   void Init_DoneData() override;
   void OnCollect() override;
+  /// An untreated patient takes no tap, but whimpers at a touch and nods its bubble at what it needs.
+  void TouchDown() override;
   void CloseAtt() {}
 
   void OnMyClick();
@@ -103,6 +105,7 @@ class RC_XClickPlaySpine : public MyCollButton {
   std::string untreatDefaultName = "ku", unTreatClickName = "dian", kaiXinName = "kaixin";
   Ref<BoxCollider> mouthCol;
   bool isPet = false;
+  SoundType untreatTouchSound = SoundType::none;
 
  private:
   void PlayOnComplete(TrackEntry& entry);
