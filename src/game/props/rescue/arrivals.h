@@ -12,8 +12,9 @@
 
 namespace tt {
 
-class Skeleton;
 class BoxCollider;
+class Skeleton;
+class TrackEntry;
 
 /// The rescue centre's box, through which patients arrive. A tap opens it, and in it appears somebody from the drawer
 /// with an unwell face (most of the time), or else the next of the centre's twelve animals. Taking the patient out

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "engine/tasks/task.h"
 #include "game/goods/head_wear.h"
 #include "game/goods/toys.h"
