@@ -42,7 +42,8 @@ class BabyRoom_Vessel_Create : public Vessel, public IInteractionTrigger {
 /// comes out beside it.
 class BabyRoom_CreateTool : public Component {
  public:
-  COMPONENT(BabyRoom_CreateTool, Component, comp_left, comp_right, tran_build, tran_createRoot, effect1, effect2)
+  COMPONENT(BabyRoom_CreateTool, Component, comp_left, comp_right, tran_build, tran_createRoot, effect1, effect2,
+            making)
 
   static constexpr int kBabyId = 1052;
   /// From the second parent's landing to the baby's showing.
