@@ -37,13 +37,8 @@ std::vector<BusDestination> StopsWithABusTo(RoomNameType place) {
     if (!fields || ParseEnum<RoomNameType>(TextOr(*fields, "goRoomType")) != place) continue;
     const std::optional<RoomNameType> home = ParseEnum<RoomNameType>(TextOr(*fields, "fromRoomType"));
     if (!home) continue;
-    // A place with two stops whose buses both come here is offered once.
-    const std::string para = TextOr(*fields, "homePara");
-    if (std::ranges::any_of(stops,
-                            [&](const BusDestination& stop) { return stop.place == *home && stop.para == para; }))
-      continue;
     const std::string sign = TextOr(*fields, "homeSign");
-    stops.push_back({*home, para, sign.empty() ? nullptr : Sprite::Load(sign)});
+    stops.push_back({*home, TextOr(*fields, "homePara"), sign.empty() ? nullptr : Sprite::Load(sign)});
   }
   return stops;
 }

@@ -234,8 +234,8 @@ void BabyRoom_YaoYi::OnCollect() {
 void BabyRoom_YaoYi::CheckAnim() {
   if (!m_vessel || !tran_Rotate) return;
   const auto& sitters = m_vessel->childGoodss;
-  const bool hasGrownUp = std::ranges::any_of(sitters, [](const Ref<Goods>& goods) { return goods.Is<Character>(); });
-  if (hasGrownUp) return Rock();
+  isRocking = std::ranges::any_of(sitters, [](const Ref<Goods>& goods) { return goods.Is<Character>(); });
+  if (isRocking) return Rock();
   startAnim.Pause();
   if (rotateAnim.IsPlaying()) rotateAnim.Pause();
 }

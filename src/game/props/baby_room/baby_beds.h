@@ -99,18 +99,18 @@ class BabyRoom_MoveBabyBed : public BasicEntity {
 /// Rocks the chair while a grown-up townsperson sits in it; a baby or one of her own characters sits still.
 class BabyRoom_YaoYi : public BasicEntity {
  public:
-  COMPONENT(BabyRoom_YaoYi, BasicEntity, m_vessel, tran_Rotate, rotateTime)
+  COMPONENT(BabyRoom_YaoYi, BasicEntity, m_vessel, tran_Rotate, rotateTime, isRocking)
 
   static constexpr float kSwingDegrees = 3.8f;
 
   void InitAll() override;
   void OnCollect() override;
   void CheckAnim();
-  bool IsRocking() const { return rotateAnim.IsPlaying(); }
-
   Ref<Vessel> m_vessel;
   Ref<Node> tran_Rotate;
   float rotateTime = 1.6f;
+  /// Whether a grown-up sits in it, and so it swings.
+  bool isRocking = false;
 
  private:
   void OnChange(Goods&) { CheckAnim(); }
