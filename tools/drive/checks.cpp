@@ -183,7 +183,11 @@ Verdict Wears(Driver&, Node& node, Words& words) {
     const std::string_view name = slot.Shown()->name;
     shown.insert(name.substr(0, name.rfind('/')));
   }
-  return {shown.contains(wanted), fmt::format("it shows [{}]", fmt::join(shown, ", "))};
+  // "yuwei/*" matches by the start, as an animation's name does.
+  const auto fits = [&](std::string_view name) {
+    return wanted.ends_with('*') ? name.starts_with(wanted.substr(0, wanted.size() - 1)) : name == wanted;
+  };
+  return {std::ranges::any_of(shown, fits), fmt::format("it shows [{}]", fmt::join(shown, ", "))};
 }
 DRIVE_CHECK("wears", Wears);
 

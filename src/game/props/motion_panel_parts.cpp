@@ -5,8 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
+#include "game/characters/baby.h"
 #include "game/core/audio/sound.h"
 #include "game/core/config/inter_anim_config.h"
+#include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/menus/ui_handler.h"
 #include "game/props/motion_panel.h"
@@ -112,6 +114,10 @@ void IA_MotionItem::OnClick() {
   if (!motionData->sprName.empty()) {
     Platform::LogEvent(fmt::format("点击{}的{}的次数", EnumName(page.interType), motionData->sprName));
     Platform::LogEvent(kUsedMotions);
+  }
+  const std::optional<InterEventArgs>& chosenFor = PanelOf(*this).interEventArgs;
+  if (chosenFor && chosenFor->interTar.Is<Ho_Baby>()) {
+    DontDestory::CollectFurniturePiece("BabyRoomPiece8", img->node().Position());
   }
   PlaySound(SoundType::switchMotionItem);
   if (motionData->soundType != SoundType::none) PlaySound(motionData->soundType);

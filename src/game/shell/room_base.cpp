@@ -30,17 +30,6 @@ float SizeWithinPlace(float size) {
   return std::min(size, std::abs(ends->right - ends->left) / 2 / SceneProperty::MainCam()->Aspect() - kMargin);
 }
 
-/// The bus that the player came on; or else one that was still on its way here when the game was closed.
-Ref<ISmallFishBus> FindArrivedBus(const DontDestory& global) {
-  Ref<ISmallFishBus> overdue;
-  for (const Ref<ISmallFishBus>& bus : SpawnManager::GetAllUsingEntity<ISmallFishBus>()) {
-    if (SpawnManager::GetSavePathType(bus.As<Component>()->node()) != SavePathType::common) continue;
-    if (bus->IsOnTrip(global.busFromRoomName, global.busComeRoomName, global.busPara)) return bus;
-    if (bus->HasPassengersFor(MyGlobal::activeRoomType())) overdue = bus;
-  }
-  return overdue;
-}
-
 }  // namespace
 
 Ref<RoomBase> RoomBase::Instance() {
@@ -174,12 +163,23 @@ void RoomBase::UpdateRoomOnRoundItemFun() {
 
 // Arrivals
 
+Ref<ISmallFishBus> RoomBase::FindArrivedBus() {
+  const DontDestory& global = DontDestory::Instance();
+  Ref<ISmallFishBus> overdue;
+  for (const Ref<ISmallFishBus>& bus : SpawnManager::GetAllUsingEntity<ISmallFishBus>()) {
+    if (SpawnManager::GetSavePathType(bus.As<Component>()->node()) != SavePathType::common) continue;
+    if (bus->IsOnTrip(global.busFromRoomName, global.busComeRoomName, global.busPara)) return bus;
+    if (bus->HasPassengersFor(MyGlobal::activeRoomType())) overdue = bus;
+  }
+  return overdue;
+}
+
 void RoomBase::CheckSmallFishBusFun() {
   DontDestory& global = DontDestory::Instance();
   comeBus = nullptr;
   if (thePos) {
     thePos->InitFishBusFun();
-    comeBus = FindArrivedBus(global);
+    comeBus = FindArrivedBus();
   }
   if (comeBus) {
     thePos->MoveFishBusGoodsFun(*comeBus);

@@ -83,6 +83,10 @@ class RoomBase : public MulEntity {
   /// The bus that arrived with the player.
   Ref<ISmallFishBus> comeBus;
 
+ protected:
+  /// The bus that brought the player, or else one still bound here with passengers from a game closed on the way.
+  static Ref<ISmallFishBus> FindArrivedBus();
+
  private:
   const RoomPropertyConfigModel& Properties() const;
   bool HasOldLayout() const;

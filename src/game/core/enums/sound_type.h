@@ -66,7 +66,7 @@ OUTLINED_ENUM(SoundType,
   // Cat and dog cafe
   CatDogCoffee_bg = 220001, CDC_1, CDC_2, CDC_3, CDC_4, CDC_5, CDC_6, CDC_7, CDC_8, CDC_9, CDC_10, CDC_11, CDC_12,
   // Music of places that came later
-  worldMap_bg = 300001, fishBus_bg, Mansion_bg, SeabedPalace_bg, Theater_bg,
+  worldMap_bg = 300001, fishBus_bg, Mansion_bg, SeabedPalace_bg, Theater_bg, BabyRoom_bg,
   // The palette: everyday sounds for any prop
   pop = 310001, bubblePop, bubbles, boing, squeak, whoosh, slideUp, slideDown, puff, rattle, bounce, ding, chime,
   sparkle, magic, tada, uhOh, doorbell, coin, bikeBell, applause, knock, thud, clink, rustle, paper, zipper, latch,

@@ -13,16 +13,18 @@ namespace {
 using namespace SaveStore;
 using namespace SaveFiles;
 
+/// The keys of one book's pieces: its group name followed by 1 to `count`.
 struct PieceSet {
-  std::string_view place;
+  std::string_view group;
   int count;
 };
 
 constexpr PieceSet kFurniturePieces[] = {
-    {"BeautyShop", 12},  {"ClothingShop", 8}, {"FishBus", 12},     {"Home", 14},         {"MonsterRestaurant", 16},
-    {"BabyRoom", 8},     {"Theater", 16},     {"CoffeeShop", 12},  {"SeabedMarket", 10}, {"HaiDi", 10},
-    {"IceField", 8},     {"SeaHorse", 6},     {"TreasureCave", 4}, {"SeabedPalace", 6},  {"SeabedRestaurant", 4},
-    {"MermaidHouse", 6}, {"WitchHouse", 6},   {"RescueCenter", 6}, {"BeautyShop2", 6},   {"ClothingShop2", 6}};
+    {"BeautyShopPiece", 12},        {"ClothingShopPiece", 8}, {"FishBusPiece", 12},         {"HomePiece", 14},
+    {"MonsterRestaurantPiece", 16}, {"BabyRoomPiece", 8},     {"TheaterPiece", 16},         {"CoffeeShopPiece", 12},
+    {"SeabedMarketPiece", 10},      {"HaiDiPiece", 10},       {"IceFieldPiece", 8},         {"SeaHorsePiece", 6},
+    {"TreasureCavePiece", 4},       {"SeabedPalacePiece", 6}, {"SeabedRestaurantPiece", 4}, {"MermaidHousePiece", 6},
+    {"WitchHousePiece", 6},         {"RescueCenterPiece", 6}, {"BeautyShop2Piece", 6},      {"ClothingShop2Piece", 6}};
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void SaveManager::InitFurniturePieceInfoDic() {
   for (const PieceSet& set : kFurniturePieces) {
     // Looking a key up adds it, as false, when it is missing.
     for (int number = 1; number <= set.count; ++number) {
-      DataInfo().FurniturePieceInfoDic[fmt::format("{}Piece{}", set.place, number)];
+      DataInfo().FurniturePieceInfoDic[fmt::format("{}{}", set.group, number)];
     }
   }
 }

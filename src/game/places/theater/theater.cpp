@@ -1,5 +1,7 @@
 #include "game/places/theater/theater.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "game/core/active_place.h"
@@ -12,6 +14,7 @@
 #include "game/goods/goods.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
+#include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 #include "game/travel/fish_bus.h"
 #include "game/vessels/vessel.h"
@@ -107,6 +110,14 @@ void RoomBase_Theater::CheckSmallFishBusFun() {
   global.busPara.clear();
 }
 
+// A rider who would get off beyond the edge of the view gets off just inside it, so that none arrives unseen.
+void RoomBase_Theater::KeepInView(Goods& rider) {
+  constexpr float kInside = 1.2f;
+  const float middle = SceneProperty::camPos().x, reach = SceneProperty::HalfScreenWidth_World() - kInside;
+  const Vec3 at = rider.node().Position();
+  rider.node().SetPosition(WithX(at, std::clamp(at.x, middle - reach, middle + reach)));
+}
+
 // They get off about the half's mark "BusSpot", on the floor, or else about its origin.
 void RoomBase_Theater::MoveFishBusGoodsFun(Qob_SmallFishBus& bus, Node& half) {
   const Ref<Node> spot = half.Find("BusSpot");
@@ -121,6 +132,7 @@ void RoomBase_Theater::MoveFishBusGoodsFun(Qob_SmallFishBus& bus, Node& half) {
       goods->node().SetLocalScale(scale);
       goods->node().SetLocalPosition(middle + Vec3(static_cast<float>(Random::Range(-kRiderSpreadX, kRiderSpreadX + 1)),
                                                    Random::Range(-kRiderSpreadY, kRiderSpreadY), 0));
+      KeepInView(*goods);
       goods->HitVessel();
     }
   }

@@ -42,6 +42,7 @@ class RoomBase_Theater : public RoomBase {
 
   /// Whoever rides the bus gets off into `half`, about its middle.
   void MoveFishBusGoodsFun(Qob_SmallFishBus& bus, Node& half);
+  static void KeepInView(Goods& rider);
   /// Opens both halves, as a trip in the lift does.
   void OpenBothHalves();
   Node& Half(int number) const;
