@@ -108,6 +108,13 @@ void Bb_VesselQiQiu::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   goods.rotateTween = Tweens::LocalRotate(goods.node(), {0, 0, spot->rotation}, kBalloonTurnSeconds);
 }
 
+void Bb_VesselQiQiu::SettleAsAuthored(Goods& goods) {
+  const Spot* spot = SpotFor(goods.node().Name());
+  if (!spot) return Base::SettleAsAuthored(goods);
+  goods.SetLocalPos(HitSth::SortingGoods(this, spot->position, goods));
+  goods.SetLocalAngle({0, 0, spot->rotation});
+}
+
 // The lit instrument
 
 void BabyRoom_Vessel_Qin::InitAll() {

@@ -71,6 +71,8 @@ class Bb_VesselQiQiu : public Vessel {
   Bb_VesselQiQiu();
   bool CanInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+  /// A balloon that the place ties here stands at its spot at once.
+  void SettleAsAuthored(Goods& goods) override;
 
   /// The spot of the first balloon, in the holder's order, whose name holds the goods' name.
   const Spot* SpotFor(std::string_view goodsName) const;
