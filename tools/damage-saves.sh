@@ -68,7 +68,8 @@ finish() {
 }
 trap finish EXIT
 
-# Her home's furniture, a toy on a table, a character's hunger, painted make-up and her own look: a file of each kind.
+# Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look and a folded baby's seat:
+# a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -86,6 +87,9 @@ expect eventually UI_PlayerProfilePanel/face active
 wait 1
 tap UI_PlayerProfilePanel/closeBtn
 expect eventually not UI_PlayerProfilePanel active
+goto BabyRoom
+tap foldingBabySeat
+expect eventually foldingBabySeat/closed active
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -110,6 +114,9 @@ dump UI_PlayerProfilePanel
 tap UI_PlayerProfilePanel/closeBtn
 expect eventually not UI_PlayerProfilePanel active
 goto CatHouse
+dump
+goto BabyRoom
+expect foldingBabySeat/closed active
 dump
 goto Furn_Home
 dump

@@ -86,14 +86,24 @@ bool Camera::Sees(const Node& other) const { return layerMask >> other.Layer() &
 
 const TexturePtr& Camera::Shown() {
   if (target && (!shown || shown->Size() != target->Size())) {
-    shown = Texture::Create(Pixels(target->Width(), target->Height()));
+    shown = Texture::CreateTarget(target->Width(), target->Height());
+    shownIsLatest = false;
   }
   if (!target) shown.reset();
   return shown;
 }
 
 void Camera::CopyShown() {
-  if (shown && target && shown->Size() == target->Size()) Gpu::Get().CopyPixels(*target, *shown);
+  if (!shown || !target || shown->Size() != target->Size() || shownIsLatest) return;
+  Gpu::Get().SwapPictures(*target, *shown);
+  shownIsLatest = true;
+}
+
+void Camera::ReadyTarget() {
+  if (!shown || !target || shown->Size() != target->Size() || !shownIsLatest) return;
+  // What was drawn before is drawn over, not cleared: the target must hold it again.
+  if (!clears) Graphics::Blit(*shown, *target);
+  shownIsLatest = false;
 }
 
 void Camera::Render() {

@@ -59,17 +59,23 @@ class Camera : public Component {
   /// Drawn into, every frame, in place of the screen.
   TexturePtr target;
 
-  /// What it drew into `target`, in plain pixels, for the scene to draw from (empty without a target). Software GL,
-  /// asked to draw from a picture that it has drawn into itself, first finishes all that it has been given of the frame
-  /// under way, however long ago the picture was drawn; from the copy it draws without waiting. Made on the first call,
-  /// and copied at each frame from then on: as the frame begins, of what the frame before drew, which GL has finished
-  /// by then; of the frame's own, only when the frame before did not draw it.
+  /// What it drew into `target`, for the scene to draw from (empty without a target). Software GL, asked to draw from
+  /// a picture that it is drawing into in the frame under way, first finishes all that it has been given of that
+  /// frame; so the scene draws from a second picture of the target's size, which the camera does not draw into. Made
+  /// on the first call, and handed at each frame from then on: as the frame begins, the picture of the frame before,
+  /// which GL has finished by then, and the target is the other one; of the frame's own, only when the frame before
+  /// did not draw it. The two change places in GL, and no pixel is read back or sent again, which for a picture of a
+  /// third of the screen took 1.5 to 6 ms of the game's thread a frame.
   const TexturePtr& Shown();
-  /// Copies what was drawn into `target` to `Shown`'s picture, if it has been asked for.
+  /// Hands what was drawn into `target` to `Shown`'s picture, if it has been asked for and not handed over yet.
   void CopyShown();
+  /// Readies `target` to be drawn into again once its picture has been handed over: the target is then the other
+  /// picture, and of a camera that does not clear it is given what was drawn latest.
+  void ReadyTarget();
 
  private:
   TexturePtr shown;
+  bool shownIsLatest = false;  ///< Whether `shown` holds what was drawn latest, rather than `target`.
 };
 
 }  // namespace tt

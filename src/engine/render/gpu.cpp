@@ -1167,16 +1167,11 @@ Pixels Gpu::Read(const Texture& target) {
   return pixels;
 }
 
-void Gpu::CopyPixels(const Texture& target, Texture& copy) {
-  if (copy.source != Texture::Source::Memory || copy.Size() != target.Size()) {
-    throw Error("a copy of a drawn picture is of plain pixels, and of its size");
+void Gpu::SwapPictures(Texture& a, Texture& b) {
+  if (a.source != Texture::Source::Target || b.source != Texture::Source::Target || a.Size() != b.Size()) {
+    throw Error("only two drawn pictures of one size can be exchanged");
   }
-  BindTarget(const_cast<Texture*>(&target), false);
-  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixels.data.data());
-  // Given to GL now, while nothing of the next frame has been: GL would otherwise wait for what it had been given.
-  copy.resident.staleTop = 0;
-  copy.resident.staleBottom = copy.height;
-  Bind(copy, 0, 0);
+  std::swap(a.resident, b.resident);
 }
 
 void Gpu::Write(Texture& target, int x, int y, const Pixels& patch) {

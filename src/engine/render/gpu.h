@@ -39,9 +39,9 @@ class Gpu {
   void Finish();
   Pixels Read(const Texture& target);
   void Write(Texture& target, int x, int y, const Pixels& patch);
-  /// Reads what has been drawn into `target` into the pixels of `copy`, a texture of plain pixels of its size, and
-  /// gives them to GL. Waits for what has been handed to GL so far.
-  void CopyPixels(const Texture& target, Texture& copy);
+  /// Exchanges GL's pictures of two textures drawn into, of one size, so that each holds what the other held: no pixel
+  /// is read or sent.
+  void SwapPictures(Texture& a, Texture& b);
   /// What GL holds of pages, in bytes, mipmaps aside, with the room kept in its copies for strips to come.
   size_t PageBytes() const;
   /// Of the pages' strips decoded for GL in the latest frame, in bytes of the pages' own texels; and of those, what was

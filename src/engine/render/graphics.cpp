@@ -169,11 +169,12 @@ void DrawCameras(Texture* screen, Vec2 origin) {
   for (size_t i = 0; i < Camera::All().size(); ++i) {
     const Ref<Camera> camera = Camera::All()[i];
     if (camera->target) {
-      // What GL drew of the frame before it has finished, and copies without waiting.
+      // What GL drew of the frame before it has finished, and the scene draws from it without waiting.
       FrameBefore& before = FrameBeforeOf(*camera);
       const bool drewJustBefore =
           before.drewTarget == framesDrawn - 1 && Time::Frame() - before.drewAtStep <= kMostStepsShownLate;
       if (drewJustBefore) camera->CopyShown();
+      camera->ReadyTarget();
       DrawCamera(*camera, *camera->target);
       if (!drewJustBefore) camera->CopyShown();
       before.drewTarget = framesDrawn;

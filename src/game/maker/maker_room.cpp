@@ -109,8 +109,8 @@ void MakeCharaRoomCtrl::Start() {
     cam->target =
         Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height() * kBandHeight));
     if (rawImg) {
-      // Drawn from a copy of the frame before's picture: drawing from the picture itself, the frame would first wait
-      // for GL to finish all it had been given.
+      // Drawn from the frame before's picture: drawing from the one that the camera draws into, the frame would first
+      // wait for GL to finish all it had been given.
       rawImg->texture = cam->Shown();
       rawImg->node().Require<UiRect>().SetAnchors({0, kBandBottom}, {1, kBandTop});
     }

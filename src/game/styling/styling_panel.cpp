@@ -117,8 +117,8 @@ void StylingPanel::MakeTarget() {
   rt = Texture::CreateTarget(static_cast<int>(size.x), static_cast<int>(size.y));
   cam->target = rt;
   cam->SetEnabled(true);
-  // Drawn from a copy of the frame before's picture: drawing from the picture itself, the frame would first wait for
-  // GL to finish all it had been given.
+  // Drawn from the frame before's picture: drawing from the one that the camera draws into, the frame would first
+  // wait for GL to finish all it had been given.
   raw->texture = cam->Shown();
 }
 

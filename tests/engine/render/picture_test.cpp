@@ -520,6 +520,26 @@ TEST_F(Cameras, ATargetIsShownUprightInTheSameFrame) {
   EXPECT_TRUE(mirror.Capture(2, 2).data == Drawing({"RG", "BW"}).data);
 }
 
+// The scene draws from the picture of the frame before while the camera draws the next into the other one; a camera
+// that does not clear draws over its own latest picture all the same.
+TEST_F(Cameras, WhatATargetShowsIsTheFrameBeforeAndACameraThatKeepsItsPictureDrawsOverIt) {
+  Node& thing = Box(kRed, {{100, 0}, {101, 1}}).node();
+  Camera& mirror = Node::Create("mirror").Add<Camera>();
+  mirror.node().SetPosition({101, 1, 0});
+  mirror.size = 1;
+  mirror.clears = false;
+  mirror.target = Texture::CreateTarget(20, 20);
+  MeshRenderer& glass = Node::Create("glass").Add<MeshRenderer>();
+  glass.SetQuad({{0, 0}, {2, 2}});
+  glass.texture = mirror.Shown();
+  EXPECT_EQ(Row(0.5f), "R.......") << "a first picture is shown at once";
+
+  thing.SetPosition({1, 0, 0});
+  EXPECT_EQ(Row(0.5f), "R.......") << "the frame before";
+  EXPECT_EQ(Row(0.5f), "RR......") << "drawn over what it drew before";
+  EXPECT_NE(glass.texture, mirror.target);
+}
+
 TEST_F(Textures, ShowWhatIsWrittenAfterTheyWereFirstDrawn) {
   const TexturePtr texture = Show(Drawing({"RR", "RR"})).sprite->tiles[0].texture;
   EXPECT_EQ(Row(), "RR......");

@@ -40,12 +40,12 @@ TEST_F(MirrorTest, ShowsWhatItsCameraSeesOnAPictureOfItsGlassAlone) {
       << "the glass at the pictures' own 100 pixels to the unit, not the view";
 }
 
-TEST_F(MirrorTest, ShowsTheFrameBeforeFromPlainPixelsAndNeverAPictureDrawnLongAgo) {
+TEST_F(MirrorTest, ShowsTheFrameBeforeFromAPictureOfItsOwnAndNeverOneDrawnLongAgo) {
   auto [cam, reflection] = MakeMirror();
   Node& thing = Box(kRed, {{102, 0}, {104, 2}}).node();
   StepFrames(1);
   ASSERT_EQ(Row(1), "..RR....");
-  // Software GL would finish the whole frame under way before drawing from a picture that it drew into.
+  // Software GL would finish the whole frame under way before drawing from a picture that it is drawing into.
   EXPECT_NE(reflection.Get<SpriteRenderer>()->sprite->tiles[0].texture, cam.target);
 
   thing.SetPosition({1, 0, 0});

@@ -23,7 +23,7 @@ TEST_F(StylingFrame, EditsACopyOnItsOwnPreviewAndSavesItOnlyOnTheWayOut) {
   const Ref<UIDressup> panel = Open();
   EXPECT_FALSE(MyGlobal::activeRoom_Tf()->ActiveSelf());
   ASSERT_TRUE(panel->Target());
-  // Shown from a copy of what her camera drew, which the frame draws from without waiting for GL to finish it.
+  // Shown from the picture that her camera drew in the frame before, which the frame draws from without waiting for GL.
   const TexturePtr& shown = panel->node().Child("raw").Require<RawImage>().texture;
   ASSERT_TRUE(shown);
   EXPECT_NE(shown, panel->Target());
