@@ -68,8 +68,8 @@ finish() {
 }
 trap finish EXIT
 
-# Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look and a folded baby's seat:
-# a file of each kind.
+# Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat and
+# the hospital's air conditioner switched on: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -90,6 +90,10 @@ expect eventually not UI_PlayerProfilePanel active
 goto BabyRoom
 tap foldingBabySeat
 expect eventually foldingBabySeat/closed active
+goto Hospital
+look airCon
+tap airCon
+expect coldAir active
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -117,6 +121,9 @@ goto CatHouse
 dump
 goto BabyRoom
 expect foldingBabySeat/closed active
+dump
+goto Hospital
+expect airCon KongTiaoTool.isOpen true
 dump
 goto Furn_Home
 dump
