@@ -55,7 +55,7 @@ Task WaterFaucet::RestoreOpen() {
     OpenFaucetFun();
     SetChildWaterColor(curColor);
   }
-  Log::Info("restoring the faucet's water: {}", isFaucetOpen);
+  Log::Info("初始化水池 {}", isFaucetOpen);
 }
 
 // The tap

@@ -93,7 +93,7 @@ void WaterPool_Vessel::ReplayDrop(Goods& goods, float posY) { HowDoInVessel(good
 bool WaterPool_Vessel::InitInVessel(Goods& goods) {
   if (!Vessel::InitInVessel(goods)) return false;
   Tweens::After(*this, kRebuildSeconds, [this, held = Ref(goods)] {
-    Log::Debug("a rebuilt pool drops a thing back in, water {}", isActivate);
+    Log::Debug("--- 进器 + {}", isActivate);
     if (held && held->parentVessel.get() == this) ReplayDrop(*held, held->pos().y);
   });
   return true;

@@ -104,11 +104,12 @@ void Qob_vessel_babyBedSide::OnPlayAnim(const std::string& animName, const std::
   const Ref<Ho_Baby> baby = BabyIn(*babyBedVessel);
   if (!baby) return;
   if (animName == kGreeting) {
-    Log::Info("a grown-up greets the baby in the crib");
+    // Told as information: the greeting is no fault, and an error would stop every check that plays it.
+    Log::Info("宝宝床前打招呼");
     baby->stateDefAnim = kSleep;
     baby->PlayAnim(kWaveBack, true);
   } else if (animName == kFaces) {
-    Log::Info("a grown-up makes faces at the baby in the crib");
+    Log::Info("宝宝床前做鬼脸");
     baby->stateDefAnim = kSleepSmiling;
     baby->PlayAnim(kGiggle, true);
   }
