@@ -1,6 +1,8 @@
 #include "game/props/baby_room/gifts.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "support/play_stage.h"
 #include "support/support.h"
@@ -24,6 +26,7 @@ class BabyRoomGifts : public PlayStage {
     StepFrames(1);
     return dispenser;
   }
+  static bool PieceFound() { return SaveManager::DataInfo().FurniturePieceInfoDic.GetOr("BabyRoomPiece4"); }
   static bool Unlocked(Goods& box) { return box.node().Require<BoxCollider>().Enabled(); }
 
   BabyRoom_Toy_OpenBox& SurpriseBox(int toyId) {
@@ -81,11 +84,13 @@ TEST_F(BabyRoomGifts, ASurpriseBoxTurnsIntoItsToyOnce) {
     if (toy->node().Name() == "bbRattle") EXPECT_FALSE(toy->canRebuild) << "the toy does not come back once binned";
   }
   EXPECT_FALSE(box.node().ActiveInHierarchy()) << "the box is thrown away";
+  EXPECT_TRUE(PieceFound());
 }
 
 // A toy that cannot be made leaves the box as it was, to be opened again, rather than binning it for nothing.
 TEST_F(BabyRoomGifts, ABoxWhoseToyCannotBeMadeStaysShut) {
   BabyRoom_Toy_OpenBox& box = SurpriseBox(kNoSuchToy);
+  const bool foundBefore = PieceFound();
   {
     ExpectedError error(std::to_string(kNoSuchToy));
     box.TouchClickFunc();
@@ -93,6 +98,7 @@ TEST_F(BabyRoomGifts, ABoxWhoseToyCannotBeMadeStaysShut) {
   StepSeconds(1);
   EXPECT_TRUE(box.node().ActiveInHierarchy());
   EXPECT_EQ(box.node().Parent(), place);
+  EXPECT_EQ(PieceFound(), foundBefore) << "nothing was opened";
 }
 
 }  // namespace
