@@ -30,6 +30,7 @@ class BabyRoomGifts : public PlayStage {
   static bool Unlocked(Goods& box) { return box.node().Require<BoxCollider>().Enabled(); }
 
   BabyRoom_Toy_OpenBox& SurpriseBox(int toyId) {
+    SaveManager::DataInfo().FurniturePieceInfoDic["BabyRoomPiece4"] = false;
     auto& box = *SpawnManager::CreateObject(kPinkBox, place, Vec3(0, kGroundY, 0)).Get<BabyRoom_Toy_OpenBox>();
     box.createObjId = {toyId, toyId + 1};
     StepFrames(1);
@@ -90,7 +91,6 @@ TEST_F(BabyRoomGifts, ASurpriseBoxTurnsIntoItsToyOnce) {
 // A toy that cannot be made leaves the box as it was, to be opened again, rather than binning it for nothing.
 TEST_F(BabyRoomGifts, ABoxWhoseToyCannotBeMadeStaysShut) {
   BabyRoom_Toy_OpenBox& box = SurpriseBox(kNoSuchToy);
-  const bool foundBefore = PieceFound();
   {
     ExpectedError error(std::to_string(kNoSuchToy));
     box.TouchClickFunc();
@@ -98,7 +98,7 @@ TEST_F(BabyRoomGifts, ABoxWhoseToyCannotBeMadeStaysShut) {
   StepSeconds(1);
   EXPECT_TRUE(box.node().ActiveInHierarchy());
   EXPECT_EQ(box.node().Parent(), place);
-  EXPECT_EQ(PieceFound(), foundBefore) << "nothing was opened";
+  EXPECT_FALSE(PieceFound()) << "nothing was opened";
 }
 
 }  // namespace
