@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/baby.h"
+#include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/touch/my_global.h"
 
@@ -97,6 +98,7 @@ void BabyClothVessel::InVessel(Goods& goods, Vec3 dropPos) {
 void BabyClothVessel::PutOn(Goods& goods) {
   BabyCloth& garment = goods.node().Require<BabyCloth>();
   garment.ShowOrHide(false);
+  DontDestory::CollectFurniturePiece("BabyRoomPiece5", pos());
   babyComp->NewChangeCloth(garment.isHuman() ? ClothesPartType::bbznk : ClothesPartType::bbwb, garment.clothName);
 }
 
