@@ -169,7 +169,8 @@ void CocoBag::OnCollect() {
 }
 
 void CocoBag::TouchDown() {
-  Base::TouchDown();
+  // Not the loose toy's tilt of the whole bag: only its picture tips, after a moment, to pour.
+  Goods_F::TouchDown();
   canAdd = true;
   rotate_Tween.Kill();
   rotate_Tween = Tweens::LocalRotate(*dragRotateTf, {0, 0, dragRotateZ}, kTiltSeconds)
