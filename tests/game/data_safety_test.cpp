@@ -16,11 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// One change to the place's file and one to the characters' file, and five more places that the checks do not visit:
+// One change to the place's file and one to the characters' file, and six more places that the checks do not visit:
 // the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
 // palette moved, the fish bus on the road with two riders, and the post office with a toy wrapped in a parcel and the
-// robot's gift box on the counter; her hair cut freely, her lips saved as a picture, and her own page opened and
-// closed, which stores her own look, its portrait and her play record.
+// robot's gift box on the counter, and the café with a plate's lid moved and its cupboard open; her hair cut freely,
+// her lips saved as a picture, and her own page opened and closed, which stores her own look, its portrait and her play
+// record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -44,6 +45,12 @@ drag teddy to hall/tableTop
 expect eventually teddy inside class:OfficePackageBoxToy
 tap hall/mailMachine
 expect eventually id:20012 inside hall/deliverySpot
+goto CatDogCoffee
+look counter/plateBig
+drag smallLid to counter/plateBig/lid
+expect eventually smallLid inside counter/plateBig/lid
+tap counter/cupboard
+expect eventually counter/cupboard isOpened true
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
