@@ -263,7 +263,13 @@ void BanShi::SetCanCDCloseBanShi(bool enabled) {
 void BanShi::ShowOpenButtonIfAllowed() {
   // Whoever was pulled out in a place without a floor would hang in the air.
   const bool isAllowed = IsAllowedOpenBanShi(MyGlobal::activeRoomType()) && MyGlobal::Instance().HasGround();
-  open_Btn->node().SetActive(isAllowed && !isBanShiOpen);
+  open_Btn->node().SetActive(isAllowed && !isBanShiOpen && !isHeldAway);
+}
+
+void BanShi::HoldAway(bool away) {
+  isHeldAway = away;
+  if (away) CloseBanShi(0, 0);
+  ShowOpenButtonIfAllowed();
 }
 
 void BanShi::OnDoneLoading() {

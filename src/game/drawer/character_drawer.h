@@ -74,6 +74,9 @@ class BanShi : public MulEntity, public IDrawer {
 
   void SetCanCDCloseBanShi(bool enabled);
   void SetOpenBtnCanUse(bool canUse);
+  /// Shuts it and hides its open button while something covers the whole place, whoever would be pulled out landing
+  /// unseen behind it; false shows the button again where the place allows it.
+  void HoldAway(bool away);
   void SetTitleCanUse(bool canUse);
   void SetScrollRectCanUse(bool canUse);
 
@@ -123,6 +126,8 @@ class BanShi : public MulEntity, public IDrawer {
   float camMoveY = 0;
   bool isBanShiOpen = false;
   bool isCDCloseBanShi = true;
+  /// Set by HoldAway; not saved, since what covers the place goes with it.
+  bool isHeldAway = false;
   Tween banMoveTween, openBtnRotateSeq, openBtnSlide, pendingClose;
 };
 

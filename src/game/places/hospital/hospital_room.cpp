@@ -13,6 +13,7 @@
 #include "game/core/enums/sound_type.h"
 #include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
+#include "game/drawer/character_drawer.h"
 #include "game/places/hospital/hospital_beds.h"
 #include "game/places/hospital/treatment/hospital_mini_game.h"
 #include "game/services/analytics.h"
@@ -80,7 +81,7 @@ void HospitalRoomBase::ShowHospitalGameFun(Orc& theRen, Qob_RoomTreatTool& tool)
   if (DontDestory::Instance().isOpenNimiGame) return;
   // Another overlay under way would refuse this one and leave the treatment half open, with touch off.
   if (Loading::Refuses()) return tool.ComeBackFun();
-  ShowRolesSwitcher(false);
+  ShowCallingButtons(false);
   DontDestory::Instance().isOpenNimiGame = true;
   isTreatmentOwner = true;
   MoveCam::Instance().SetCanUse(false);
@@ -194,7 +195,7 @@ void HospitalRoomBase::TakeScreenAway(Overlay& run) {
   screen.Destroy();
   theGameTool = nullptr;
   if (theTool) theTool->node().SetActive(true);
-  ShowRolesSwitcher(true);
+  ShowCallingButtons(true);
 }
 
 void HospitalRoomBase::EndTreatment(const Overlay& run) {
@@ -208,10 +209,11 @@ void HospitalRoomBase::EndTreatment(const Overlay& run) {
   TouchFrame::SetAllTouchCanUse(true);
 }
 
-void HospitalRoomBase::ShowRolesSwitcher(bool show) {
+void HospitalRoomBase::ShowCallingButtons(bool show) {
   const Ref<RolesSwitcher> switcher =
       GameUI::Instance().node().GetBelow<RolesSwitcher>(show ? Search::All : Search::ActiveOnly);
   if (switcher) switcher->node().SetActive(show);
+  if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(!show);
 }
 
 void HospitalRoomBase::JudgeToolFun() {
@@ -243,7 +245,7 @@ void HospitalRoomBase::GiveBack() {
   MiNiEvent::MiNiGameCallback()(false);
   MoveCam::Instance().SetCanUse(true);
   if (theTool) theTool->node().SetActive(true);
-  ShowRolesSwitcher(true);
+  ShowCallingButtons(true);
 }
 
 // The board

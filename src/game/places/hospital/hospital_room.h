@@ -59,7 +59,8 @@ class HospitalRoomBase : public RoomBase, public IHospitalGameHost {
   void MakeScreen(Orc& patient, Qob_RoomTreatTool& tool);
   void TakeScreenAway(Overlay& run);
   void EndTreatment(const Overlay& run);
-  void ShowRolesSwitcher(bool show);
+  /// The portrait and the drawer, which would bring somebody into the ward hidden behind the screen.
+  void ShowCallingButtons(bool show);
   /// The camera, panning, the board and the treatment flag, as they were before the treatment.
   void GiveBack();
 
