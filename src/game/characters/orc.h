@@ -68,7 +68,10 @@ class Orc : public Humanoid, public IOwnFace {
 
   /// A prop has fed, washed or rested it: it sparkles, stops showing the need, and the need is refilled and saved.
   void MeetRequest(CharacterRequestType type);
-  void OnFed() override { MeetRequest(CharacterRequestType::Eat); }
+  /// Meets hunger, and a patient's wish for food as well.
+  void OnFed() override;
+  /// A patient's wish for a toy is met by that toy in her hand.
+  void OnHandTook(Goods& goods) override;
   /// The sparkle alone, and the end of the needy pose.
   void CreateReqCompleteEffect();
   /// Starts the coughing or wincing afresh.

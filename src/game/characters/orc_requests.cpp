@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/characters/character_prop_data.h"
 #include "game/characters/orc.h"
 #include "game/characters/request_routes.h"
 #include "game/core/dont_destory.h"
@@ -109,6 +110,17 @@ void Orc::MeetRequest(CharacterRequestType type) {
   if (request->requestType == type) request->SetLocked(request->locked);
   CreateReqCompleteEffect();
   dataSource().propData.SetRequestComplete(type);
+}
+
+void Orc::OnFed() {
+  if (dataSource().propData.sick == CharacterRequestType::Hospital_Eat) MeetRequest(CharacterRequestType::Hospital_Eat);
+  MeetRequest(CharacterRequestType::Eat);
+}
+
+void Orc::OnHandTook(Goods& goods) {
+  const CharacterRequestType wish = dataSource().propData.sick;
+  const int wishedToy = IsPatientsWish(wish) ? WishedToyId(wish) : 0;
+  if (wishedToy != 0 && goods.saveEntity().id().baseId == wishedToy) MeetRequest(wish);
 }
 
 void Orc::CreateReqCompleteEffect() {

@@ -219,6 +219,7 @@ void CharaHandVessel::OnTaken(Goods& goods) {
     actor->SendSelected(1, trigger);
   }
   if (AsClothes(goods)) RestWith(CharaAnimType::holdClothes);
+  if (const Ref<IBothHand> owner = OwnerAs<IBothHand>()) owner->OnHandTook(goods);
 }
 
 void CharaHandVessel::OnLeaving(Goods& goods) {

@@ -12,6 +12,7 @@
 namespace tt {
 
 class CharaHandVessel;
+class Goods;
 class TrackEntry;
 
 /// Somebody with two hands, and what those hands have to hear of.
@@ -23,6 +24,8 @@ class IBothHand {
   Ref<CharaHandVessel> lHandVessel, rHandVessel;
   /// Raised after the trigger's own.
   MotionEvent onPlayAnim;
+  /// One of the hands has just taken it.
+  virtual void OnHandTook(Goods& /*goods*/) {}
   /// It has gone into the drawer; or is about to, for a save.
   Event<> onInBanShi, onReturnBan;
 };
