@@ -153,7 +153,8 @@ void RC_AnimalInterToy::Start() {
   });
 }
 
-void RC_AnimalInterToy::OnInterBanPreviewTar(Node& target) {
+void RC_AnimalInterToy::OnInterBanPreviewTar(Goods& copy) {
+  Node& target = copy.node();
   if (const Ref<Node> bubble = target.FindDeep("qipao")) bubble->SetActive(false);
   if (target.ChildCount() == 0) return;
   if (const Ref<Skeleton> pose = target.Child(0).Get<Skeleton>()) {

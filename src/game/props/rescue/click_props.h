@@ -8,6 +8,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
+#include "game/goods/interaction.h"
 #include "game/props/inter_toy.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/trash.h"
@@ -81,15 +82,14 @@ class RC_ClickCreateGoods : public InterToy {
 };
 
 /// An animal toy that greets happily, then rests; its copy in the motion panel stands still in its rest pose.
-class RC_AnimalInterToy : public InterToy {
+class RC_AnimalInterToy : public InterToy, public IInterBanPreview {
  public:
   COMPONENT(RC_AnimalInterToy, InterToy)
 
   static constexpr float kHappySeconds = 2.3f;
 
   void Start() override;
-  void OnInterBanPreviewTar(Node& target);
-  void OnInterBanPreview() {}
+  void OnInterBanPreviewTar(Goods& copy) override;
 
   Ref<Skeleton> sk;
 };
