@@ -138,6 +138,15 @@ DRIVE_CHECK("angle", Angle);
 Verdict Scale(Driver&, Node& node, Words& words) { return Compare(node.LocalScale().x, words); }
 DRIVE_CHECK("scale", Scale);
 
+// The render layer, which cameras choose by: of it, or the highest of any below it, so that one part of a prop left on
+// another camera's layer is caught.
+Verdict Layer(Driver&, Node& node, Words& words) {
+  int highest = 0;
+  node.Visit([&](Node& each) { highest = std::max(highest, each.Layer()); });
+  return Compare(highest, words);
+}
+DRIVE_CHECK("layer", Layer);
+
 Verdict Children(Driver&, Node& node, Words& words) { return Compare(node.ChildCount(), words); }
 DRIVE_CHECK("children", Children);
 

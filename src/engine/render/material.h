@@ -18,6 +18,7 @@ inline constexpr std::string_view kPanelGradientShader = "Lumo/UIBlend";
 inline constexpr std::string_view kUnlitShader = "Sprites/Default";
 inline constexpr std::string_view kAdditiveShader = "Additive";
 inline constexpr std::string_view kMirrorShader = "LumoURP/MirrorLit";
+inline constexpr std::string_view kColorReverseShader = "Lumo/ColorReverse";
 
 /// Named values for a shader. One that the shader does not read is kept and does nothing.
 class MaterialProperties {

@@ -87,6 +87,15 @@ const Program& MirrorGlass() {
   return program;
 }
 
+/// The picture in inverted colours, as an X-ray film shows what is in front of it: dark turns light and light dark.
+/// The colour still tints what comes out, so a blue tint gives the film's blue.
+const Program& ColorReverse() {
+  static const Program program{
+      R"(vec4 own = texture(_MainTex, uv);
+         pixel = vec4(own.a - own.rgb, own.a) * color;)"};
+  return program;
+}
+
 const std::vector<Shader>& AllShaders() {
   static const std::vector<Shader> shaders{
       {.name = kSpriteShader,
@@ -99,6 +108,7 @@ const std::vector<Shader>& AllShaders() {
       {.name = kPanelGradientShader, .gradient = Shader::Gradient::Panel},
       {.name = kUnlitShader},
       {.name = kMirrorShader, .lit = true, .effects = {{nullptr, &MirrorGlass()}}},
+      {.name = kColorReverseShader, .effects = {{nullptr, &ColorReverse()}}},
       {.name = kAdditiveShader, .blend = Blend::Add},
       {.name = kCopyShader, .blend = Blend::Replace},
       {.name = kLightShader, .blend = Blend::Brighten},

@@ -19,13 +19,15 @@ class WaterPool : public Component {
   Ref<Node> water, pool;
   bool isOpenWater = false;
 
- private:
-  void Toggle();
-  void Fill();
+ protected:
+  virtual void Toggle();
 
   Vec3 startPoolScale{0};
   float showWaterScaleY = 1;
   Tween pool_Tween, water_Tween;
+
+ private:
+  void Fill();
 };
 
 /// A bath that runs and foams when somebody gets in. A tap on its shower head turns the water on and off.

@@ -33,11 +33,13 @@ void RopeBridge::FixedUpdate() {
     RopeSegment& point = ropeSegments[i];
     const Vec2 velocity = point.posNow - point.posOld;
     point.posOld = point.posNow;
-    point.posNow += velocity - Vec2(0, Time::Delta());
+    point.posNow += velocity - Vec2(0, gravity * Time::Delta());
   }
-  const Vec2 start = StartPoint->LocalPosition(), end = node().ToLocal(EndPoint->Position());
+  const Vec2 start = StartPoint->LocalPosition(), end = EndInLocal();
   for (int pass = 0; pass < kConstraintPasses; ++pass) ApplyConstraint(start, end);
 }
+
+Vec2 RopeBridge::EndInLocal() const { return node().ToLocal(EndPoint->Position()); }
 
 void RopeBridge::ApplyConstraint(Vec2 start, Vec2 end) {
   ropeSegments.front().posNow = start;

@@ -28,11 +28,18 @@ class RopeBridge : public Component {
   int segmentLength = 15;
   float lineWidth = 0.15f;
 
- private:
   struct RopeSegment {
     Vec2 posNow, posOld;
   };
+  const std::vector<RopeSegment>& Segments() const { return ropeSegments; }
 
+ protected:
+  /// Where the free end is pinned, in the node's own space.
+  virtual Vec2 EndInLocal() const;
+  /// How hard the points fall, in units a second each second: the hose's is gentle.
+  float gravity = 1;
+
+ private:
   void ApplyConstraint(Vec2 start, Vec2 end);
 
   std::vector<RopeSegment> ropeSegments;
