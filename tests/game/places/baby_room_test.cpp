@@ -42,11 +42,12 @@ class BabyRoomBus : public WholeGame {
 };
 
 TEST_F(BabyRoomBus, ABusParksAtTheStopWhoseOwnBusServesWhereItCameFromAndElseAtTheFirst) {
-  ASSERT_EQ(Right().theBus->goRoomType, RoomNameType::SelectRoom);
+  ASSERT_EQ(Right().theBus->goRoomType, RoomNameType::RescueCenter);
   const struct {
     RoomNameType from;
     bool atTheRight;
-  } cases[] = {{RoomNameType::SelectRoom, true}, {ByName<RoomNameType>("CatHouse"), false}};
+  } cases[] = {
+      {RoomNameType::RescueCenter, true}, {RoomNameType::SelectRoom, false}, {ByName<RoomNameType>("CatHouse"), false}};
   for (const auto& [from, atTheRight] : cases) {
     Arriving(from);
     Root().CheckSmallFishBusFun();
