@@ -46,6 +46,33 @@ TEST_F(BabyRoomVessels, EachTakesWhatItsRuleSays) {
   EXPECT_FALSE(grownUps.CanInVessel(baby));
 }
 
+TEST_F(BabyRoomVessels, ANameRackTakesOnlyItsNamesAndAtAMouthSoothesTheBabyWhenAsked) {
+  auto& rack = AddVessel<BabyRoom_Vessel_NameType>({0, -2}, {2, 2});
+  rack.nameType = " dummy  ";
+  rack.maxCount = 1;
+  EXPECT_TRUE(rack.CanInVessel(Named("pinkdummy2"))) << "the blanks around the name are not part of it";
+  EXPECT_FALSE(rack.CanInVessel(Named("rattle")));
+  rack.maxCount = 0;
+  EXPECT_FALSE(rack.CanInVessel(Named("mintdummy"))) << "a full rack refuses even a dummy";
+
+  auto& baby = Spawn<Ho_Baby>(kBaby);
+  auto& mouth = AddVessel<BabyRoom_Vessel_NameType>({0, -2}, {2, 2});
+  mouth.node().SetParent(baby.node());
+  mouth.nameType = "dummy";
+  mouth.isForBabyMouth = true;
+  baby.CryFunc();
+  ASSERT_TRUE(baby.crying);
+  EXPECT_FALSE(mouth.CanInVessel(Named("rattle")));
+  EXPECT_TRUE(baby.crying) << "only what the mouth takes soothes it";
+  EXPECT_TRUE(mouth.CanInVessel(Named("pinkdummy")));
+  EXPECT_FALSE(baby.crying) << "being asked is enough: the dummy need not go in";
+
+  mouth.isForBabyMouth = false;
+  baby.CryFunc();
+  mouth.CanInVessel(Named("pinkdummy"));
+  EXPECT_TRUE(baby.crying) << "a plain name rack soothes nobody";
+}
+
 TEST_F(BabyRoomVessels, ABalloonGoesToTheFirstSpotWhoseNameHoldsItsOwn) {
   auto& holder = AddVessel<Bb_VesselQiQiu>({0, 0}, {3, 3});
   const Bb_VesselQiQiu::Spot* common = holder.SpotFor("bb_new_qiqiu");
