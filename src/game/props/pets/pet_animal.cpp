@@ -170,7 +170,10 @@ void Animal_Ctrl::EatFood(Goods& item) {
   const Ref<Goods> food = item;
   ThisDelayCall(this, kSwallowDelay, [food] {
     if (!food) return;
-    food->scaleTween = Tweens::Scale(food->node(), 0, kSwallowSeconds).OnComplete(food.get(), [food] {
+    // The node alone is shrunk, not the food's own scale slot, so that a save while it goes keeps it whole: it falls
+    // out of the mouth at the next visit rather than lying there, touchable, at no size.
+    food->scaleTween.Kill();
+    Tweens::Scale(food->node(), 0, kSwallowSeconds).OnComplete(food.get(), [food] {
       if (!food) return;
       food->KillMoveTweens();
       food->InTrash();
