@@ -105,6 +105,16 @@ void MaoChan::Empty(Vessel& bin) {
 
 bool MaoChanVes::CanInVessel(Goods& goods) { return goods.node().Get<MaoShi>() && Base::CanInVessel(goods); }
 
+bool MaoChanVes::InitInVessel(Goods& goods) {
+  const bool placed = Base::InitInVessel(goods);
+  // A dropping saved in the blade is still being carried; a scoop that forgot it would neither empty it nor let it go.
+  if (const Ref<MaoChan> scoop = node().GetAbove<MaoChan>(); placed && scoop) {
+    scoop->isFull = true;
+    scoop->isMaoShi = true;
+  }
+  return placed;
+}
+
 // Pouring
 
 void TiltAndPour::SetUp(Node& item) {

@@ -58,6 +58,9 @@ class MaoChanVes : public Vessel {
   COMPONENT(MaoChanVes, Vessel)
 
   bool CanInVessel(Goods& goods) override;
+  /// A dropping rebuilt in the blade leaves its scoop carrying it.
+  bool InitInVessel(Goods& goods) override;
+  using Base::InitInVessel;
 };
 
 /// The tilt and the stream of something poured while a finger holds it: the part that tilts turns, and the first
