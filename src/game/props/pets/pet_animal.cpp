@@ -13,6 +13,8 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/services/analytics.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/scene_property.h"
 
 namespace tt {
 
@@ -38,6 +40,11 @@ constexpr float kSwallowDelay = 0.3f, kSwallowSeconds = 0.5f;
 
 /// Where the unwell bubble floats, over the head, and how it pulses: smaller than a character's, to suit a pet.
 constexpr Vec3 kBubbleAbove{0.5f, 1.45f, 0};
+/// A pet high up, as on the top of the cat tree, has its bubble beside its head instead, so that the buttons across the
+/// top of the screen, which cover this much of the view, do not hide it. The bubble reaches so far above where it
+/// floats at the top of its pulse.
+constexpr Vec3 kBubbleBeside{1.05f, 0.45f, 0};
+constexpr float kTopButtonsBand = 1.2f, kBubbleReach = 1.6f;
 constexpr Vec2 kBubblePulse{0.55f, 0.65f};
 
 /// A chance of one in two, drawn as a number from 0 to 9 as the voices and the taps were tuned with.
@@ -209,11 +216,20 @@ Task Animal_Ctrl::SickTimer() {
   sickTime = kSickSecondWait;
   co_await Seconds(kSickSecondWait);
   isSick = true;
-  ShowHint(node(), kBubbleAbove, 0);
+  const Vec3 spot = BubbleSpot();
+  ShowHint(node(), spot, 0);
+  // The bubble is made once, where the pet was then; she may have carried it somewhere else since.
+  if (hintBubble) hintBubble->node().SetLocalPosition(spot);
   if (hintBubble && hintBubble->minMaxScale != kBubblePulse) {
     hintBubble->minMaxScale = kBubblePulse;
     hintBubble->ShowHint(0);
   }
+}
+
+Vec3 Animal_Ctrl::BubbleSpot() const {
+  const MoveCam& camera = MoveCam::Instance();
+  const float roof = camera.upMax() + SceneProperty::HalfScreenHeight_World() - kTopButtonsBand;
+  return pos().y + kBubbleAbove.y + kBubbleReach > roof ? kBubbleBeside : kBubbleAbove;
 }
 
 void Animal_Ctrl::SickComplete() {

@@ -72,6 +72,8 @@ class Animal_Ctrl : public Goods, public IHintBubble_id {
   void Idle();
   void StartSickTimer();
   Task SickTimer();
+  /// Over the head, or beside it where the buttons at the top of the screen would hide it.
+  Vec3 BubbleSpot() const;
 
   Routine curCor;
 };
