@@ -45,6 +45,8 @@ constexpr Vec3 kBubbleAbove{0.5f, 1.45f, 0};
 /// floats at the top of its pulse.
 constexpr Vec3 kBubbleBeside{1.05f, 0.45f, 0};
 constexpr float kTopButtonsBand = 1.2f, kBubbleReach = 1.6f;
+/// A pet let go over a bed or a step has settled into it by then.
+constexpr float kLandingSeconds = 0.5f;
 constexpr Vec2 kBubblePulse{0.55f, 0.65f};
 
 /// A chance of one in two, drawn as a number from 0 to 9 as the voices and the taps were tuned with.
@@ -77,6 +79,12 @@ void Animal_Ctrl::InitAll() {
   onTouchClick.Add(this, &Animal_Ctrl::ClickFunc);
   onTouchDown.Add(this, &Animal_Ctrl::SpeakOnPickUp);
   if (mouthVes) mouthVes->onChildAdded.Add(this, &Animal_Ctrl::EatFood);
+  // Carried up high while unwell, or down again, it takes its bubble where it can be seen, once it has landed.
+  onInVessel.Add(this, [this](Vessel&) {
+    DelayCall(this, kLandingSeconds, [this] {
+      if (hintBubble) hintBubble->node().SetLocalPosition(BubbleSpot());
+    });
+  });
 }
 
 void Animal_Ctrl::Start() {
