@@ -247,9 +247,64 @@ void OpaqueArea::OnEnable() { ActiveOpaqueAreas().emplace_back(this); }
 void OpaqueArea::OnDisable() { std::erase(ActiveOpaqueAreas(), Ref(this)); }
 
 void Inlay::Paint(DrawList& list, const Look&) {
+  if (asInTheWorld) {
+    SortAsTheWorld();
+    for (const int index : drawOrder) {
+      if (adopted[index] && adopted[index]->IsActive()) list.Draw(*adopted[index]);
+    }
+    return;
+  }
   for (const Ref<Renderer>& renderer : adopted) {
     if (renderer && renderer->IsActive()) list.Draw(*renderer);
   }
+}
+
+namespace {
+
+const SortingGroup* ActiveGroupOn(const Node& node) {
+  for (const auto& component : node.Components()) {
+    const auto* group = Cast<SortingGroup>(component.get());
+    if (group && group->IsActive()) return group;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// As the scene's painter does: a sorting group takes its turn among its siblings where the walk over the tree first
+// meets it, before its members, which then take theirs among themselves. Groups deeper than kMaxLevels sort as their
+// outer ones.
+void Inlay::SortAsTheWorld() {
+  places.resize(adopted.size());
+  groupFirsts.clear();
+  std::array<std::pair<const Node*, const SortingGroup*>, kMaxLevels> holders;
+  for (size_t index = 0; index < adopted.size(); ++index) {
+    Place& place = places[index];
+    place.depth = 0;
+    const Renderer* renderer = adopted[index].get();
+    if (!renderer) continue;
+    int held = 0;
+    for (const Node* each = &renderer->node(); each && each != &node(); each = each->Parent().get()) {
+      if (const SortingGroup* group = ActiveGroupOn(*each); group && held < kMaxLevels - 1)
+        holders[held++] = {each, group};
+    }
+    const int place2 = 2 * static_cast<int>(index);
+    for (int level = held - 1; level >= 0; --level) {
+      const Node* holder = holders[level].first;
+      auto first = std::ranges::find(groupFirsts, holder, &std::pair<const Node*, int>::first);
+      if (first == groupFirsts.end()) first = groupFirsts.insert(groupFirsts.end(), {holder, place2 - 1});
+      place.levels[place.depth++] = {SortKey(holders[level].second, *holder), first->second};
+    }
+    place.levels[place.depth++] = {SortKey(renderer, renderer->node()), place2};
+  }
+  drawOrder.resize(adopted.size());
+  for (size_t index = 0; index < drawOrder.size(); ++index) drawOrder[index] = static_cast<int>(index);
+  std::ranges::sort(drawOrder, [this](int a, int b) {
+    const Place& x = places[a];
+    const Place& y = places[b];
+    return std::lexicographical_compare_three_way(x.levels.begin(), x.levels.begin() + x.depth, y.levels.begin(),
+                                                  y.levels.begin() + y.depth) < 0;
+  });
 }
 
 void Inlay::LateUpdate() {

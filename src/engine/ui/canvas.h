@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
+#include "engine/render/draw_order.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widget.h"
 
@@ -81,9 +83,13 @@ class OpaqueArea : public Widget {
 
 /// Has the canvas draw the skeletons, sprites and particles of this node and below as if they were an image: in tree
 /// order, and inside the masks. Without it they are sorted with the world. A scale of 100 gives them their usual size.
+/// With `asInTheWorld`, they keep among themselves the turns that a camera would give them: by sorting group, layer,
+/// order and nearness, read afresh each frame, for a scene built to be drawn in the world.
 class Inlay : public Widget {
  public:
-  COMPONENT(Inlay, Widget)
+  COMPONENT(Inlay, Widget, asInTheWorld)
+
+  bool asInTheWorld = false;
 
   void Paint(DrawList& list, const Look& look) override;
   void OnEnable() override { Adopt(); }
@@ -91,11 +97,35 @@ class Inlay : public Widget {
   void OnDisable() override { Release(); }
 
  private:
+  /// A turn among the members of one sorting group, as a camera's painter orders them.
+  struct Level {
+    auto operator<=>(const Level&) const = default;
+    Level() = default;
+    Level(const SortKey& key, int treePlace)
+        : layer(key.layer), order(key.order), nearness(key.nearness), treePlace(treePlace) {}
+
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+    float nearness = 0;
+    int treePlace = 0;
+  };
+  static constexpr int kMaxLevels = 6;
+  /// Of one renderer: the turns of the groups that hold it, outermost first, then its own.
+  struct Place {
+    std::array<Level, kMaxLevels> levels;
+    int depth = 0;
+  };
+
   void Adopt();
   void Release();
+  void SortAsTheWorld();
 
   std::vector<Ref<Renderer>> adopted;
   uint64_t treeVersion = 0;
+  // Room to sort in, kept from frame to frame.
+  std::vector<Place> places;
+  std::vector<int> drawOrder;
+  std::vector<std::pair<const Node*, int>> groupFirsts;
 };
 
 }  // namespace tt

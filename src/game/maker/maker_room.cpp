@@ -33,9 +33,6 @@ constexpr float kFigureBelowSlot = 248;
 constexpr float kClearAddY = 400;
 constexpr float kClearSeconds = 0.7f;
 constexpr float kSnapSeconds = 0.13f;
-/// The band of the screen, bottom to top, in which the figures stand: the camera's picture covers no more.
-constexpr float kBandBottom = 0.08f, kBandTop = 0.86f;
-constexpr float kBandHeight = kBandTop - kBandBottom;
 
 Ref<MakeCharaCtrl> Ctrl() { return MakeCharaCtrl::Existing(); }
 
@@ -102,19 +99,6 @@ void MakeCharaRoomCtrl::Start() {
   (void)Instance();
   (void)MakeCharaCtrl::Instance();
   if (ClearChara) ClearCharaInitY = ClearChara->AnchoredPosition().y;
-  if (cam) {
-    // Only the band of the screen in which figures stand is drawn, and shown over the row.
-    if (const Ref<Camera> ui = SceneProperty::uiCam()) cam->size = ui->size * kBandHeight;
-    const Rect screen = Camera::Main() ? Camera::Main()->PixelRect() : Rect({0, 0}, {1920, 1080});
-    cam->target =
-        Texture::CreateTarget(static_cast<int>(screen.Width()), static_cast<int>(screen.Height() * kBandHeight));
-    if (rawImg) {
-      // Drawn from the frame before's picture: drawing from the one that the camera draws into, the frame would first
-      // wait for GL to finish all it had been given.
-      rawImg->texture = cam->Shown();
-      rawImg->node().Require<UiRect>().SetAnchors({0, kBandBottom}, {1, kBandTop});
-    }
-  }
   BindSlots();
   for (const auto& [slot, view] : uiCharas) slot->SetDefaultView(*view);
   if (const Ref<MakeCharaPlayer> player = Player ? Player->Get<MakeCharaPlayer>() : Ref<MakeCharaPlayer>()) {
@@ -137,19 +121,18 @@ void MakeCharaRoomCtrl::BindSlots() {
 
 void MakeCharaRoomCtrl::LateUpdate() { PlaceDefaultViews(); }
 
+// The figures stand in the canvas, under the band, each where its slot is: the canvas draws them in the band's turn,
+// with no picture of their own for GL to make in every frame.
 void MakeCharaRoomCtrl::PlaceDefaultViews() {
-  if (!cam || !charas) return;
-  const Ref<Camera> ui = GameUI::uiCanvas().camera ? GameUI::uiCanvas().camera : Camera::Main();
-  if (!ui) return;
-  const Rect seen = cam->View();
+  if (!band || !charas) return;
+  const Rect seen = band->WorldArea();
   for (const auto& [slot, view] : uiCharas) {
     if (!slot || !view) continue;
     if (!slot->node().ActiveInHierarchy()) {
       view->SetActive(false);
       continue;
     }
-    const Vec2 onScreen = ui->WorldToViewport(slot->node().Position());
-    const Vec3 world = cam->ViewportToWorld({onScreen.x, (onScreen.y - kBandBottom) / kBandHeight});
+    const Vec3 world = slot->node().Position();
     const Vec3 local = charas->ToLocal(world);
     // The drop grows with the slot, so that a slot grown for editing keeps its figure on its pedestal.
     const float drop = kFigureBelowSlot * slot->node().LocalScale().y;

@@ -10,10 +10,8 @@
 namespace tt {
 
 class Button;
-class Camera;
 class MakeCharacter;
 class MakeCharaPlayer;
-class RawImage;
 class UiRect;
 
 /// The maker's row of slots. A fling that has ended snaps the row, once it has slowed, to the nearest slot.
@@ -43,7 +41,7 @@ class RewriteScrollRect : public ScrollView {
 class MakeCharaRoomCtrl : public MonoSingleton<MakeCharaRoomCtrl> {
  public:
   COMPONENT(MakeCharaRoomCtrl, MonoSingleton, Player, Back_Btn, CharasView, MakeCharaCtrlTrans, MakeTargetPos,
-            ClearChara, MakeSpineEffect, cam, rawImg, charas)
+            ClearChara, MakeSpineEffect, band, charas)
 
   static constexpr int kSlots = 30;
   /// An x that leaves the delete control and the effect where they are.
@@ -90,8 +88,8 @@ class MakeCharaRoomCtrl : public MonoSingleton<MakeCharaRoomCtrl> {
   Ref<Button> Back_Btn;
   Ref<RewriteScrollRect> CharasView;
   Ref<UiRect> MakeTargetPos, ClearChara;
-  Ref<Camera> cam;
-  Ref<RawImage> rawImg;
+  /// The band of the screen in which the figures stand, cut at its edges; `charas`, below it, holds them.
+  Ref<UiRect> band;
 
  private:
   /// The back button's own picture, which it shows again when the maker opens on the made characters.

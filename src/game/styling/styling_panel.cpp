@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/character_data.h"
@@ -30,16 +31,9 @@ DEFINE_TYPE(StylingPanel);
 
 namespace {
 
-/// Where the previews stand, far below every place, so that no other camera sees them. Each panel's preview keeps
-/// its own stretch of the line, so that two open at once never share a picture.
-constexpr Vec3 kRigSpot{0, -1000, 0};
-constexpr float kRigSpacing = 100;
+/// How far from raw, in the canvas's units, the rig waits for its first picture: well beyond any screen.
+constexpr float kAside = 100000;
 constexpr std::string_view kRest = "daiji/moren1";
-
-int& RigsMade() {
-  static int made = 0;
-  return made;
-}
 
 }  // namespace
 
@@ -48,16 +42,23 @@ StylingPanel::~StylingPanel() = default;
 void StylingPanel::InitAll() {
   Base::InitAll();
   anim = node().FindDeep("character") ? node().FindDeep("character")->Get<UiRect>() : nullptr;
-  raw = node().Child("raw").Require<RawImage>();
-  // The preview stands in the world, outside the panel's canvas, under a camera of its own.
-  Node& built = Instantiate(rigTemplate);
+  raw = node().Child("raw").Require<UiRect>();
+  // The preview stands in the panel, its camera's view over "raw", and the canvas draws her in raw's turn, inside its
+  // mask: a picture of her own would cost GL a scene of its own in every frame, even with nothing in it.
+  Node& built = Instantiate(rigTemplate, Ref<Node>(&raw->node()));
   built.SetName("chara");
-  built.SetLocalPosition(kRigSpot + Vec3(kRigSpacing * static_cast<float>(RigsMade()++ % 16), 0, 0));
   rig = built;
-  defAnim = built.Child("character").Require<Skeleton>();
   cam = built.Child("Camera").Require<Camera>();
-  // Without its picture it would draw over the screen.
+  // Her camera only says what of the rig the panel shows; the canvas's camera draws her.
   cam->SetEnabled(false);
+  // What her camera sees across its height fills raw's: with the frame's 10.8 units over 1080, a hundred of the
+  // canvas's units make one of hers, as for every skeleton that a canvas draws.
+  const float scale = raw->Size().y / (2 * cam->size);
+  built.SetLocalScale(Vec3(scale));
+  rigHome = -cam->node().LocalPosition() * scale;
+  built.Add<Inlay>().asInTheWorld = true;
+  ShowRig(false);
+  defAnim = built.Child("character").Require<Skeleton>();
   hairStrands = defAnim->node().Child("headfollow/hair").Require<HairStrands>();
   node().Child("btnBack").Require<Button>().onClick.Add(this, &StylingPanel::Back);
 }
@@ -96,13 +97,13 @@ void StylingPanel::Bind() {
 }
 
 Task StylingPanel::ShowPreview() {
-  if (!rt) {
+  if (!pictured) {
     if (FirstPictureDelay() > 0) {
       co_await Seconds(FirstPictureDelay());
     } else {
       co_await EndOfFrame();
     }
-    MakeTarget();
+    ShowRig(true);
   }
   PlacePreview();
   co_await EndOfFrame();
@@ -110,22 +111,11 @@ Task StylingPanel::ShowPreview() {
   OnPreviewReady();
 }
 
-// The picture covers the panel's "raw" rectangle alone, where she stands, at the screen's own pixels: what lies beyond
-// it would only be cleared and never drawn on.
-void StylingPanel::MakeTarget() {
-  const Vec2 size = glm::max(glm::round(RawScreenRect().Size()), Vec2(1));
-  rt = Texture::CreateTarget(static_cast<int>(size.x), static_cast<int>(size.y));
-  cam->target = rt;
-  cam->SetEnabled(true);
-  // Drawn from the frame before's picture: drawing from the one that the camera draws into, the frame would first
-  // wait for GL to finish all it had been given.
-  raw->texture = cam->Shown();
-}
-
-Rect StylingPanel::RawScreenRect() const {
-  const Ref<Camera> ui = UiCamera();
-  const Rect area = raw->rect().WorldArea();
-  return ui ? Rect{ui->WorldToScreen(area.min), ui->WorldToScreen(area.max)} : Rect{Vec2(0), Vec2(1)};
+// Until her first picture she stands aside, outside raw's mask, so that the panel opens on her dressed and standing
+// where she belongs; she is not switched off, so that she moves on as she would in sight.
+void StylingPanel::ShowRig(bool shown) {
+  pictured = shown;
+  rig->SetLocalPosition(rigHome + (shown ? Vec3(0) : Vec3(kAside, 0, 0)));
 }
 
 Ref<Camera> StylingPanel::UiCamera() { return SceneProperty::uiCam() ? SceneProperty::uiCam() : Camera::Main(); }
@@ -175,23 +165,6 @@ void StylingPanel::Hide() {
 void StylingPanel::OnDele() {
   Base::OnDele();
   binder.reset();
-  rt.reset();
-}
-
-// The preview draws only while its panel is on show.
-void StylingPanel::OnEnable() {
-  Base::OnEnable();
-  if (rig) rig->SetActive(true);
-}
-
-void StylingPanel::OnDisable() {
-  if (rig) rig->SetActive(false);
-  Base::OnDisable();
-}
-
-void StylingPanel::OnDestroy() {
-  if (rig) rig->Destroy();
-  Base::OnDestroy();
 }
 
 Skeleton& StylingPanel::Preview() const { return *defAnim; }
@@ -200,14 +173,16 @@ Camera& StylingPanel::PreviewCamera() const { return *cam; }
 
 HairStrands& StylingPanel::PreviewHair() const { return *hairStrands; }
 
+// She stands in the canvas, so that the canvas's camera carries a point to her and back.
 Vec3 StylingPanel::ScreenToPreview(Vec2 screenPoint) const {
-  const Rect shown = RawScreenRect();
-  return cam->ViewportToWorld((screenPoint - shown.min) / shown.Size());
+  const Ref<Camera> ui = UiCamera();
+  const Vec3 at = ui ? ui->ScreenToWorld(screenPoint) : Vec3(screenPoint, 0);
+  return {at.x, at.y, rig->Position().z};
 }
 
 Vec2 StylingPanel::PreviewToScreen(Vec3 worldPoint) const {
-  const Rect shown = RawScreenRect();
-  return shown.min + cam->WorldToViewport(Vec2(worldPoint)) * shown.Size();
+  const Ref<Camera> ui = UiCamera();
+  return ui ? ui->WorldToScreen(Vec2(worldPoint)) : Vec2(worldPoint);
 }
 
 void StylingPanel::PlayReaction(std::string_view animation, float restMix) {

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "engine/render/texture.h"
 #include "engine/tasks/task.h"
 #include "game/characters/character_make_data.h"
 #include "game/shell/ui_base.h"
@@ -16,7 +15,6 @@ namespace tt {
 class Camera;
 class CharacterMakeDataBinder;
 class HairStrands;
-class RawImage;
 class Skeleton;
 class UiRect;
 
@@ -39,13 +37,15 @@ struct StylingPanelData {
   Event<Cate> OnCateChanged;
 };
 
-/// A panel that changes the look of the current character. It hides the place, shows her alone on a preview that a
-/// camera of its own draws into the panel, and edits a copy of her look through a binder on that preview. Its back
-/// button, the only way out, always saves: the panel copies what it edits into her saved look, writes the character
-/// list, and goes behind the cover; once the cover has opened again, DressupComplete tells her to change in the place.
+/// A panel that changes the look of the current character. It hides the place, shows her alone on a preview that the
+/// panel's canvas draws over "raw" as her own camera frames her, and edits a copy of her look through a binder on that
+/// preview. Its back button, the only way out, always saves: the panel copies what it edits into her saved look, writes
+/// the character list, and goes behind the cover; once the cover has opened again, DressupComplete tells her to change
+/// in the place.
 ///
 /// The template has the marker "character", the picture "raw", the button "btnBack" and, built from the template
-/// named by `rig`, the preview "chara" with its skeleton "chara/character" and camera "chara/Camera".
+/// named by `rig`, the preview "raw/chara" with its skeleton "chara/character" and camera "chara/Camera", which is
+/// never switched on.
 class StylingPanel : public UIBase {
  public:
   COMPONENT(StylingPanel, UIBase, rigTemplate)
@@ -58,9 +58,6 @@ class StylingPanel : public UIBase {
   void OnHide() override;
   void Hide() override;
   void OnDele() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
   /// Saves and leaves, behind the cover, once any cover on show has gone. Later presses do nothing.
   void Back();
@@ -68,7 +65,7 @@ class StylingPanel : public UIBase {
   CharacterMakeData& EditCopy() { return editCopy; }
   /// Null before the first showing.
   CharacterMakeDataBinder* Binder() const { return binder.get(); }
-  /// The root of the preview, "chara", which stands in the world.
+  /// The root of the preview, "chara", which stands in the canvas under "raw".
   Node& Rig() const { return *rig; }
   Skeleton& Preview() const;
   Camera& PreviewCamera() const;
@@ -78,8 +75,8 @@ class StylingPanel : public UIBase {
   /// A point of the screen, in pixels, in the preview's world; and back.
   Vec3 ScreenToPreview(Vec2 screenPoint) const;
   Vec2 PreviewToScreen(Vec3 worldPoint) const;
-  /// The preview's own picture; null until the panel has first been on show.
-  const TexturePtr& Target() const { return rt; }
+  /// Whether she is drawn yet: from her first picture on, after FirstPictureDelay().
+  bool Pictured() const { return pictured; }
 
   /// Of the template that holds the preview.
   std::string rigTemplate = "general/styling/StylingRig";
@@ -119,19 +116,18 @@ class StylingPanel : public UIBase {
   void Bind();
   Task ShowPreview();
   Task Leave();
-  void MakeTarget();
-  /// Where the picture of the preview is shown, in pixels of the screen.
-  Rect RawScreenRect() const;
+  void ShowRig(bool shown);
   static Ref<Camera> UiCamera();
 
   Ref<Node> rig;
   Ref<Skeleton> defAnim;
   Ref<Camera> cam;
-  Ref<RawImage> raw;
+  Ref<UiRect> raw;
   Ref<HairStrands> hairStrands;
   std::unique_ptr<CharacterMakeDataBinder> binder;
   int boundId = 0;
-  TexturePtr rt;
+  Vec3 rigHome{0};
+  bool pictured = false;
   CharacterMakeData editCopy;
   bool isLeaving = false;
   /// Whether this showing started the panel's timer, which its hiding then ends, and no other.

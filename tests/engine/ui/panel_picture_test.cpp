@@ -123,6 +123,24 @@ TEST_F(PanelPicture, SpritesSortAgainstTheCanvasUnlessInlaidInIt) {
   EXPECT_THAT(column(), testing::ElementsAre(kRed, kBlue, kBlack));
 }
 
+// A scene built for the world keeps its sorting groups' turns when a canvas draws it: the group put behind stays behind
+// what comes before it in the tree, and a change of order tells at the next picture.
+TEST_F(PanelPicture, AnInlayAsInTheWorldKeepsTheTurnsOfSortingGroups) {
+  Show(R"({"name": "p", "components": [{"type": "UiRect", "size": 400}],
+    "children": [{"name": "stage", "scale": 100, "children": [{"name": "front"},
+      {"name": "back", "components": [{"type": "SortingGroup", "sortingOrder": -1}], "children": [{"name": "toy"}]}]}]})");
+  SpriteRenderer& front = AddBlueSquare(canvas->Child("p/stage/front"));
+  front.sprite = Sprite::Create(Texture::Create(Pixels(200, 200, kRed)));
+  AddBlueSquare(canvas->Child("p/stage/back/toy"));
+  Inlay& inlay = canvas->Child("p/stage").Add<Inlay>();
+  const auto middle = [] { return PixelAt(Graphics::Screenshot(), {0, 0}); };
+  EXPECT_EQ(middle(), kBlue);  // by order alone, the tree's last comes out on top
+  inlay.asInTheWorld = true;
+  EXPECT_EQ(middle(), kRed);
+  front.sortingOrder = -2;
+  EXPECT_EQ(middle(), kBlue);
+}
+
 TEST_F(PanelPicture, FilledImagesKeepTheirShare) {
   Image& image = Show(R"({"components": [{"type": "UiRect", "size": 200}, {"type": "Image", "fillAmount": 0.3}]})")
                      .Require<Image>();

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -22,14 +23,11 @@ class StylingFrame : public StylingStage {
 TEST_F(StylingFrame, EditsACopyOnItsOwnPreviewAndSavesItOnlyOnTheWayOut) {
   const Ref<UIDressup> panel = Open();
   EXPECT_FALSE(MyGlobal::activeRoom_Tf()->ActiveSelf());
-  ASSERT_TRUE(panel->Target());
-  // Shown from the picture that her camera drew in the frame before, which the frame draws from without waiting for GL.
-  const TexturePtr& shown = panel->node().Child("raw").Require<RawImage>().texture;
-  ASSERT_TRUE(shown);
-  EXPECT_NE(shown, panel->Target());
-  EXPECT_EQ(shown->Size(), panel->Target()->Size());
-  // She stands far from every place, where only her own camera looks.
-  EXPECT_LT(panel->Preview().node().Position().y, -500);
+  ASSERT_TRUE(panel->Pictured());
+  // Drawn by the panel's canvas in raw's turn, with no picture and no camera of her own at work.
+  EXPECT_EQ(panel->Rig().Parent(), Ref(&panel->node().Child("raw")));
+  EXPECT_TRUE(panel->Preview().drawnByOwner);
+  EXPECT_FALSE(panel->PreviewCamera().IsActive());
 
   const DressupPanelConfigModel& dress = *UIDressupData::RowsOf(Dress).front();
   panel->SelectItem(dress);
@@ -66,7 +64,7 @@ TEST_F(StylingFrame, OpenedForNobodyItTakesOneOfHers) {
   CharacterData::ChangeRole(0);
   const Ref<UIDressup> panel = Open();
   EXPECT_EQ(panel->BoundId(), 1);
-  EXPECT_TRUE(panel->Target());
+  EXPECT_TRUE(panel->Pictured());
 }
 
 TEST_F(StylingFrame, TheColumnNeverEndsAndIgnoresTapsWhileItGlides) {
