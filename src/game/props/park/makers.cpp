@@ -104,7 +104,9 @@ void RabbitStatue::CreateOrders() {
 
 void RabbitStatue::CreateObj() {
   if (ids.empty() || !container) return;
-  if (indexes.empty()) CreateOrders();
+  // An order drawn before the list was changed no longer fits it: the next round begins at once.
+  const auto outOfList = [&](int index) { return index >= std::ssize(ids); };
+  if (indexes.empty() || std::ranges::any_of(indexes, outOfList)) CreateOrders();
   const int index = indexes.front();
   indexes.erase(indexes.begin());
   current = SpawnManager::CreateObject(ids.at(index), container).Get<Goods>();
