@@ -109,5 +109,13 @@ TEST_F(CareSlotsTest, LiftingATowelDropsWhatLiesOnItIntoTheVesselBelow) {
   EXPECT_EQ(second.parentVessel.get(), &shelf);
 }
 
+TEST(CareTowel, HangsOpenFromWhereItIsHeld) {
+  // Held by a finger or a hand, the open towel hangs from its grip; standing up from it, it covered her face.
+  const SpritePtr open = Sprite::Load("room/RescueCenter/care#towelOpen");
+  ASSERT_TRUE(open);
+  EXPECT_GT(open->Pivot().y, 0.75f) << "the grip is near its top hem";
+  EXPECT_LT(open->Pivot().y, 1.0f) << "and on the towel, not above it";
+}
+
 }  // namespace
 }  // namespace tt
