@@ -50,9 +50,19 @@ void RC_ClickSpawnAnimal::Start() {
   }
 }
 
+bool RC_ClickSpawnAnimal::ShowOpenIfOccupied() {
+  // A patient left in the box is saved with the place and put back into it as the place's things are restored, which
+  // the box does not hear of: it stands open for her, as it was left, rather than knocking with its lid shut on her.
+  if (!vessel || vessel->childGoodss.empty()) return false;
+  if (Current() != kOpening) PlayOnce(kOpening);
+  if (btn) btn->canClick = false;
+  return true;
+}
+
 void RC_ClickSpawnAnimal::OnEnable() {
   // Tied to this component, so that it never calls into a box that has gone.
   ThisDelayCall(this, kFirstKnockDelay, [this] {
+    if (ShowOpenIfOccupied()) return;
     if (!isFinish && Current() != kOpening) StartKnocking();
   });
 }

@@ -53,6 +53,8 @@ class RC_ClickSpawnAnimal : public Component {
   SoundType knockSound = SoundType::knock;
 
  private:
+  /// Opens the box on a patient already in it; true if there is one.
+  bool ShowOpenIfOccupied();
   void OnChildAdded(Goods& goods);
   void OnChildRemove(Goods& goods);
   /// The first character or baby waiting in a drawer row, if any.
