@@ -319,6 +319,25 @@ Verdict ViewFilled(Driver&, Words&) {
 }
 DRIVE_CHECK("view-filled", ViewFilled);
 
+/// `colour-at SPOT RRGGBB`: the screen, as the player sees it, shows that colour there, as a tub's side in front of
+/// what sinks in it.
+Verdict ColourAt(Driver& driver, Words& words) {
+  constexpr int kMostChannel = 24;
+  const Vec2 point = Spot(driver, words.Next("a spot")).OnScreen();
+  const std::string colorText = words.Next("a colour");
+  const std::optional<Color> wanted = Color::FromHex(colorText);
+  if (!wanted) throw Error("'{}' is not a colour", colorText);
+  const Pixels screen = Graphics::Screenshot();
+  const int x = std::clamp(static_cast<int>(point.x), 0, screen.width - 1);
+  const int y = std::clamp(screen.height - 1 - static_cast<int>(point.y), 0, screen.height - 1);
+  const Rgba& shown = screen.At(x, y);
+  const Rgba want = Premultiplied(*wanted);
+  const bool isNear =
+      std::max({std::abs(shown.r - want.r), std::abs(shown.g - want.g), std::abs(shown.b - want.b)}) <= kMostChannel;
+  return {isNear, fmt::format("it shows {:02X}{:02X}{:02X} at screen pixel {},{}", shown.r, shown.g, shown.b, x, y)};
+}
+DRIVE_CHECK("colour-at", ColourAt);
+
 /// The screens' worth of pixels that a frame of the screen's size fills, each as often as it is drawn over, as `stats`
 /// and `fill` count it: what software GL's frame costs. The second frame, as for the draw calls.
 Verdict Fill(Driver&, Words& words) {
