@@ -69,7 +69,8 @@ finish() {
 trap finish EXIT
 
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
-# the hospital's air conditioner switched on and a café cat in a jumper: a file of each kind.
+# the hospital's air conditioner switched on, a café cat in a jumper and the rescue centre's cabinet left open: a file
+# of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -98,6 +99,10 @@ goto CatDogCoffee
 look lounge/dresserTop
 drag petJumper to cafeCatWhite/bodySlot
 expect eventually petJumper inside cafeCatWhite/bodySlot
+goto RescueCenter
+look cabinet
+tap cabinet/Closed
+expect eventually 1.5 cabinet RC_OpenCloseShelf_Coll.isOpened
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -132,6 +137,9 @@ dump
 goto CatDogCoffee
 expect petJumper inside cafeCatWhite/bodySlot
 expect cafeCatWhite wears default/jumper
+dump
+goto RescueCenter
+expect cabinet RC_OpenCloseShelf_Coll.isOpened
 dump
 goto Furn_Home
 dump
