@@ -43,6 +43,16 @@ constexpr float kGrabReach = 0.8f;
 constexpr float kAwaySeconds = 0.5f;
 constexpr float kFlinchSeconds = 0.15f, kFlinchBackSeconds = 0.5f;
 constexpr float kStickerBackSecondsPerUnit = 0.05f;
+
+/// The gauze and the swab each work on the first spot of their kind under them that is not done yet.
+template <class Spot>
+void PaintFirstUnfinished(Collider& tool, Vec3 at) {
+  for (const Ref<Spot>& spot : HitSth::HitSthOnDrag<Spot>(tool)) {
+    if (spot->isOver) continue;
+    spot->MovePaintFun(at);
+    return;
+  }
+}
 constexpr float kNextPlasterDelay = 0.5f;
 constexpr float kSpotFadeSeconds = 1;
 constexpr int kForever = -1;
@@ -349,11 +359,7 @@ ShangMaBu::ShangMaBu() { touchDownSoundType = SoundType::none; }
 SoundType ShangMaBu::Sound() const { return SoundType::cangzangwu; }
 
 bool ShangMaBu::WorkOn(Vec3 at) {
-  for (const Ref<ShangZangHitTar>& spot : HitSth::HitSthOnDrag<ShangZangHitTar>(*col)) {
-    if (spot->isOver) continue;
-    spot->MovePaintFun(at);
-    break;
-  }
+  PaintFirstUnfinished<ShangZangHitTar>(*col, at);
   return AllDone();
 }
 
@@ -381,11 +387,7 @@ void ShangMaBu::Drop() {
 SoundType ShangMianBang::Sound() const { return SoundType::mianbangca; }
 
 bool ShangMianBang::WorkOn(Vec3 at) {
-  for (const Ref<ShangZhongHitTar>& spot : HitSth::HitSthOnDrag<ShangZhongHitTar>(*col)) {
-    if (spot->isOver) continue;
-    spot->MovePaintFun(at);
-    break;
-  }
+  PaintFirstUnfinished<ShangZhongHitTar>(*col, at);
   return AllDone();
 }
 
