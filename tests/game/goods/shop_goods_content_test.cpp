@@ -11,16 +11,8 @@
 namespace tt {
 namespace {
 
-// The ranges whose goods are still being stocked on another branch: each is struck off here once its goods land, so
-// that from then on every good of the supermarket is held to the checks below.
-constexpr std::string_view kStillBeingStocked[] = {"compose_Tiandian_", "compose_Guojiang_", "compose_Yinliao_",
-                                                   "compose_Lingshi_"};
 // A price a child counts out in coins.
 constexpr float kDearest = 10;
-
-bool StillBeingStocked(std::string_view name) {
-  return std::ranges::any_of(kStillBeingStocked, [&](std::string_view range) { return name.starts_with(range); });
-}
 
 /// Where the homes' dinner tables load a good from.
 std::shared_ptr<Template> TemplateOf(const std::string& name) {
@@ -47,7 +39,6 @@ TEST(ShopGoodsContent, EveryGoodIsAFoodWithAPriceACountableSumAndAName) {
   const auto rows = ConfigManager::GetConfigModels<SupermarketPanelConfigModel>();
   for (const GoodsPrefabName good : EnumValues<GoodsPrefabName>()) {
     const std::string name = EnumName(good);
-    if (StillBeingStocked(name)) continue;
     const std::shared_ptr<Template> source = TemplateOf(name);
     ASSERT_TRUE(source) << name << " has no food template";
     EXPECT_TRUE(ComponentOf(*source, "Food")) << name << " is no food";
@@ -73,6 +64,13 @@ TEST(ShopGoodsContent, NoTwoGoodsShowTheSamePicture) {
     if (!source) continue;  // The test above finds those.
     const auto [first, isNew] = shownBy.emplace(PictureOf(*source), name);
     EXPECT_TRUE(isNew) << name << " shows the picture of " << first->second << ": " << first->first;
+  }
+}
+
+// A row whose name is misspelt prices nothing, and the good it meant falls back to the till's made-up price.
+TEST(ShopGoodsContent, EveryPriceRowNamesAGood) {
+  for (const SupermarketPanelConfigModel& row : ConfigManager::GetConfigModels<SupermarketPanelConfigModel>()) {
+    EXPECT_TRUE(ParseEnum<GoodsPrefabName>(row.Name)) << row.Name << " is no good of the supermarket";
   }
 }
 
