@@ -17,6 +17,7 @@
 #include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
 #include "game/maker/make_chara_data_read.h"
+#include "game/props/supermarket/market_cart.h"
 #include "game/styling/hair_strands.h"
 #include "game/styling/makeup_paint.h"
 #include "game/touch/my_global.h"
@@ -284,7 +285,17 @@ void Orc::OnDressComplete(const Args& args) {
 
 void Orc::SwitchToward(int toward) {
   Base::SwitchToward(toward);
-  supermarketPos->SetLocalScale({nowToward, 1, 1});
+  SetCarToward(nowToward);
+}
+
+void Orc::SetCarToward(int toward) {
+  supermarketPos->SetLocalScale({static_cast<float>(toward), 1, 1});
+  if (const Ref<SupermarketCarVessel> cart = TheSupermarketCarVessel()) cart->SwitchToward();
+}
+
+Ref<SupermarketCarVessel> Orc::TheSupermarketCarVessel() {
+  if (!std::exchange(isCartLookedFor, true)) supermarketCart = node().GetBelow<SupermarketCarVessel>(Search::All);
+  return supermarketCart;
 }
 
 // Coming and going

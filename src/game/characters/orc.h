@@ -12,6 +12,7 @@ namespace tt {
 class CharacterMakeDataBinder;
 class HairStrands;
 class MyCollButton;
+class SupermarketCarVessel;
 
 /// Where a character was left, and what it was doing there.
 struct OrcSpot {
@@ -88,6 +89,10 @@ class Orc : public Humanoid, public IOwnFace {
   void ChangeAtt(CharacterPartType partType, const std::string& attName);
   /// The cart turns with it.
   void SwitchToward(int toward) override;
+  /// Mirrors the cart's anchor that way, and keeps its count readable.
+  void SetCarToward(int toward);
+  /// The cart that it pushes in the supermarket, shown or not; none on a character without one.
+  Ref<SupermarketCarVessel> TheSupermarketCarVessel();
 
   // Coming and going
 
@@ -114,6 +119,8 @@ class Orc : public Humanoid, public IOwnFace {
   int id = 0;
   /// What the supermarket's cart hangs on.
   Ref<Node> supermarketPos;
+  Ref<SupermarketCarVessel> supermarketCart;
+  bool isCartLookedFor = false;
 
  private:
   friend class OrcRoster;
