@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/text_renderer.h"
 #include "game/characters/orc.h"
 #include "game/core/enums/sound_type.h"
@@ -44,6 +47,7 @@ void SupermarketCarVessel::InitAll() {
       bubble->onClick.Add(this, &SupermarketCarVessel::GoToCheckout);
     }
   }
+  if (theText) theText->color = rootColor;
   UpdateNumTextFun();
   EventManager::Register(EventID::CloseLoading, this, &SupermarketCarVessel::CloseLoading);
 }
@@ -72,6 +76,18 @@ bool SupermarketCarVessel::CanInVessel(Goods& goods) {
   const int inside = static_cast<int>(childGoodss.size());
   if (inside >= maxNum) PlayHintFun();
   return goods.node().Get<BuyGoodsItem>() && inside < maxNum && Base::CanInVessel(goods);
+}
+
+Vec3 SupermarketCarVessel::GetEndPosInVessel(Goods& goods, Vec3 dropPos) {
+  Vec3 spot = Base::GetEndPosInVessel(goods, dropPos);
+  const Ref<Node> back = node().Find("Point0");
+  const Ref<Node> front = node().Find("Point1");
+  if (!back || !front) return spot;
+  const auto listed = std::ranges::find(childGoodss, Ref(goods));
+  const auto turn = static_cast<int>(listed - childGoodss.begin());
+  const float share = (static_cast<float>(turn % kSpotsAcross) + 0.5f) / kSpotsAcross;
+  spot.x = std::lerp(back->LocalPosition().x, front->LocalPosition().x, share);
+  return spot;
 }
 
 void SupermarketCarVessel::UpdateNumTextFun() {

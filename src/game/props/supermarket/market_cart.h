@@ -20,6 +20,8 @@ class SupermarketCarVessel : public Vessel {
   /// Where the bubble takes her, and where the view goes with her.
   static constexpr Vec3 kCheckoutSpot{58.63f, -2.55f, -2.55f};
   static constexpr float kCheckoutCameraX = 55;
+  /// How many goods stand side by side in the basket before the next row starts again at its back.
+  static constexpr int kSpotsAcross = 5;
 
   /// "03/20": the count in at least two digits, then the most it holds.
   static std::string CountText(int count, int most);
@@ -31,6 +33,8 @@ class SupermarketCarVessel : public Vessel {
   /// Room for one more copy from the shelves.
   bool IsCanIn() const;
   bool CanInVessel(Goods& goods) override;
+  /// Side by side along the basket's floor, in turn, so that what she has bought can be seen.
+  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
   /// Throws away all it holds.
   void ClearCarFun();
   void UpdateNumTextFun();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "game/core/enums/goods_prefab_name.h"
 #include "game/goods/toys.h"
 #include "game/touch/touch_item.h"
