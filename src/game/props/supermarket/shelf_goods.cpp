@@ -119,11 +119,15 @@ void BuyGoodsItem::Start() {
 }
 
 void BuyGoodsItem::TakeLookOf(GoodsPrefabName name, const SpriteRenderer& shelfPicture) {
+  TakeLookOf(name, shelfPicture.sprite);
+}
+
+void BuyGoodsItem::TakeLookOf(GoodsPrefabName name, SpritePtr picture) {
   goodsName = name;
   if (!selfSR) selfSR = node().Get<SpriteRenderer>();
   if (!theBox) theBox = node().Get<BoxCollider>();
-  const Vec2 size = shelfPicture.LocalBounds().Size();
-  if (selfSR) selfSR->sprite = shelfPicture.sprite;
+  if (selfSR) selfSR->sprite = std::move(picture);
+  const Vec2 size = selfSR ? selfSR->LocalBounds().Size() : Vec2(1);
   if (theBox) {
     theBox->size = size;
     // The picture's pivot is at its foot.

@@ -57,6 +57,8 @@ class BuyGoodsItem : public Toys {
   void Start() override;
   /// The copy of that shelf picture, sized to it.
   void TakeLookOf(GoodsPrefabName name, const SpriteRenderer& shelfPicture);
+  /// The same for a good chosen without a shelf, on the basket board.
+  void TakeLookOf(GoodsPrefabName name, SpritePtr picture);
 
   GoodsPrefabName goodsName{};
   Ref<SpriteRenderer> selfSR;

@@ -32,7 +32,7 @@ float FitScale(Vec2 size, float side);
 /// A line of a shopping list: a good's picture, and a mark once a cart holds it.
 class UITaskItem : public Component {
  public:
-  COMPONENT(UITaskItem, Component, over, foodPic)
+  COMPONENT(UITaskItem, Component, over, foodPic, curTask)
   METHODS(InitFun)
 
   static constexpr float kPictureSide = 130;
