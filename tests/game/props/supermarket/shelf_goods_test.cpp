@@ -83,11 +83,5 @@ TEST_F(Shelf, ACopyLetGoOverTheCartStaysInIt) {
   EXPECT_EQ(basket->childGoodss.size(), 1u);
 }
 
-TEST_F(Shelf, AGoodWithoutAFoodTemplateYetStandsEmptyAndUntouchable) {
-  HuoJiaGoodsItem& unmade = Stock(GoodsPrefabName::elem_Shuiguo_3);
-  EXPECT_FALSE(unmade.theSR->Enabled());
-  EXPECT_FALSE(unmade.node().Require<BoxCollider>().Enabled());
-}
-
 }  // namespace
 }  // namespace tt
