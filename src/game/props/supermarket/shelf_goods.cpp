@@ -93,8 +93,9 @@ void HuoJiaGoodsItem::OnTouchDragMoving() {
 }
 
 void HuoJiaGoodsItem::ToCreateSth() {
+  if (!theSR || !theSR->sprite) return;
   const GoData made = SpawnManager::CreateObject(kBuyGoodsTemplateId, MyGlobal::activeRoom_Tf(), startTouchPos_W);
-  if (!made || !theSR) return;
+  if (!made) return;
   BuyGoodsItem& copy = made.obj->Require<BuyGoodsItem>();
   copy.TakeLookOf(goodsName, *theSR);
   copy.canRebuild = false;
