@@ -98,7 +98,7 @@ std::set<std::string> UnnamedPlaces(const std::filesystem::path& content) {
 TEST(Layering, CodeNamesOnlyThePlacesDeclaredToIt) {
   const std::filesystem::path root(TIDETOWN_SOURCE_DIR);
   const std::set<std::string> unnamed = UnnamedPlaces(root / "content");
-  ASSERT_TRUE(unnamed.contains("CatHouse"));
+  ASSERT_TRUE(unnamed.contains("PostOffice"));
   std::string alternatives;
   for (const std::string& place : unnamed) alternatives += (alternatives.empty() ? "" : "|") + place;
   const std::regex aPlace("\\b(" + alternatives + ")\\b");
