@@ -161,23 +161,7 @@ void MarketBtn::InitAll() {
   onTouchClick.Add(this, &MarketBtn::Enter);
 }
 
-bool MarketBtn::SupermarketIsBuilt() {
-  return ConfigManager::GetConfigModels<RoomPropertyConfigModel>().Find(&RoomPropertyConfigModel::roomType,
-                                                                        RoomNameType::Supermarket) != nullptr;
-}
-
-void MarketBtn::Enter() {
-  if (SupermarketIsBuilt()) {
-    DontDestory::LoadScene(RoomNameType::Supermarket, true);
-    return;
-  }
-  // Until the supermarket has a place to go in to, the door stays shut, and rattles: no door leads nowhere.
-  constexpr Vec3 kRattle{0.06f, 0, 0};
-  constexpr float kRattleSeconds = 0.4f;
-  PlaySound(SoundType::knock);
-  Tweens::Complete(node());
-  Tweens::PunchPosition(node(), kRattle, kRattleSeconds);
-}
+void MarketBtn::Enter() { DontDestory::LoadScene(RoomNameType::Supermarket, true); }
 
 // The thing that flies home
 

@@ -101,14 +101,11 @@ class Qob_ClickMoveCam : public MyCollButton {
   Tween theT;
 };
 
-/// The door to the supermarket. Until the supermarket is built it stays shut, and only rattles at a tap.
+/// The door to the supermarket.
 class MarketBtn : public MyCollButton {
  public:
   COMPONENT(MarketBtn, MyCollButton)
   void InitAll() override;
-
-  /// Whether the supermarket can be gone into: it has its place row.
-  static bool SupermarketIsBuilt();
 
  private:
   void Enter();
