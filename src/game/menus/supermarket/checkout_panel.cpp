@@ -48,6 +48,7 @@ constexpr float kReceiptPicture = 77;
 constexpr float kTerminalHiddenY = 1036, kTerminalShownY = 93, kTerminalSeconds = 1;
 constexpr float kReceiptHiddenY = 70, kReceiptShownY = 192.6f, kReceiptSeconds = 1;
 constexpr float kCardSeconds = 1;
+constexpr float kHintSwipe = 160, kHintSwipeSeconds = 0.9f;
 constexpr float kThanksPop = 0.3f, kThanksSeconds = 0.5f;
 
 /// "2.5", not "2.50"; "0", not "0.0".
@@ -227,6 +228,12 @@ void UIPayGroup::InitFun() {
   toolSlide.Kill();
   toolSlide = Tweens::AnchorMoveY(*posTool, kTerminalShownY, kTerminalSeconds).OnComplete(this, [this] {
     hintGroup->SetActive(true);
+    // The hand shows the swipe, over and over, until the card is swiped.
+    UiRect& hand = hintGroup->Require<UiRect>();
+    if (!hintRest) hintRest = hand.AnchoredPosition();
+    hand.SetAnchoredPosition(*hintRest);
+    hintSwipe.Kill();
+    hintSwipe = Tweens::AnchorMoveY(hand, hintRest->y + kHintSwipe, kHintSwipeSeconds).SetLoops(-1);
   });
 }
 
@@ -238,6 +245,7 @@ void UIPayGroup::PlayPayFun() {
   thanksText->SetLocalScale(Vec3(1));
   Tweens::PunchScale(*thanksText, Vec3(kThanksPop), kThanksSeconds);
   hintGroup->SetActive(false);
+  hintSwipe.Kill();
   receiptSlide.Kill();
   receiptSlide = Tweens::AnchorMoveY(*xiaoPiao, kReceiptShownY, kReceiptSeconds).OnComplete(this, [this] {
     if (const Ref<UISupermarket> market = node().GetAbove<UISupermarket>()) market->OverBuyFun();

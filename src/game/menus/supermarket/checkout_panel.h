@@ -3,6 +3,7 @@
 // The checkout screen: the payer's goods are scanned one by one into a bag while the receipt grows, and then a card is
 // swiped up through the terminal. Paying files the goods in the payer's home and sends her home to unpack them.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -119,7 +120,8 @@ class UIPayGroup : public Component {
   Ref<Node> hintGroup;
 
  private:
-  Tween toolSlide, receiptSlide;
+  Tween toolSlide, receiptSlide, hintSwipe;
+  std::optional<Vec2> hintRest;
 };
 
 /// The checkout panel itself.

@@ -14,6 +14,7 @@
 #include "game/goods/shopping.h"
 #include "game/menus/supermarket/checkout_panel.h"
 #include "game/places/supermarket/checkout_spot.h"
+#include "game/props/doors.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
 #include "support/whole_game.h"
@@ -157,6 +158,10 @@ TEST_F(CheckoutTest, PayingFilesTheGoodsInTheCatsFridgeAndSendsTheKittenHome) {
   SwipeCard(*panel);
   Settle();
   EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::CatHouse);
+  // The garden gate to the supermarket opens the fridge with the shopping in it.
+  StepSeconds(3);
+  EXPECT_FALSE(DontDestory::Instance().needShowIceBox);
+  EXPECT_TRUE(MyGlobal::activeRoom_Tf()->Find("kitchen/fridge")->Require<DoorSpineAnim>().isOpened);
   const std::vector<MarketGoodsInfo>& stock =
       SaveManager::DataInfo().iceBoxGoodsDic[static_cast<int>(RoomNameType::CatHouse)];
   ASSERT_EQ(stock.size(), 2u);
