@@ -22,7 +22,7 @@ constexpr float kSlideSeconds = 0.5f;
 bool SomeCartHoldsGoods() {
   const Ref<Node> place = MyGlobal::activeRoom_Tf();
   if (!place) return false;
-  const std::vector<Ref<IShoppingCart>> carts = place->GetAllBelow<IShoppingCart>();
+  const std::vector<Ref<IShoppingCart>> carts = place->GetAllBelow<IShoppingCart>(Search::All);
   return std::ranges::any_of(carts, [](const Ref<IShoppingCart>& cart) { return !cart->CartGoods().empty(); });
 }
 

@@ -16,6 +16,7 @@
 #include "game/places/supermarket/checkout_spot.h"
 #include "game/props/doors.h"
 #include "game/shell/game_ui.h"
+#include "game/touch/my_coll_button.h"
 #include "game/touch/my_global.h"
 #include "support/whole_game.h"
 
@@ -189,6 +190,47 @@ TEST_F(CheckoutTest, APayerWhoIsNotSentHomeCanPayAgain) {
   DropOnSpot(3);
   StepSeconds(0.6);
   EXPECT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
+}
+
+TEST_F(CheckoutTest, TheDoorwayAsksBeforeSheLeavesWithGoodsNotPaidFor) {
+  const Ref<Node> doors = MyGlobal::activeRoom_Tf()->Find("doors");
+  const auto tap = [&](std::string_view button) { doors->FindDeep(button)->Require<MyCollButton>().onTouchClick(); };
+  tap("openBtn");
+  StepSeconds(0.6);
+  CartOf(1).goods = {{kApple, {}}};
+  tap("sceneBtn");
+  StepSeconds(0.6);
+  ASSERT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_MarketPayHintPanel));
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::Supermarket);
+
+  // "Yes": she stays to pay.
+  const auto press = [](std::string_view button) {
+    for (const Ref<UIBase>& shown : GameUI::uiIns_List()) {
+      if (const Ref<UIMarketPayHintPanel> hint = shown.As<UIMarketPayHintPanel>()) {
+        hint->node().FindDeep(button)->Require<Button>().onClick();
+      }
+    }
+  };
+  press("confirmBtn");
+  StepSeconds(1);
+  EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_MarketPayHintPanel));
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::Supermarket);
+
+  // "No": she leaves for the town all the same.
+  tap("sceneBtn");
+  StepSeconds(0.6);
+  press("closeBtn");
+  Settle();
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::SelectRoom);
+}
+
+TEST_F(CheckoutTest, TheDoorwayLeadsStraightOutWhenNoCartHoldsAnything) {
+  const Ref<Node> doors = MyGlobal::activeRoom_Tf()->Find("doors");
+  doors->FindDeep("openBtn")->Require<MyCollButton>().onTouchClick();
+  StepSeconds(0.6);
+  doors->FindDeep("sceneBtn")->Require<MyCollButton>().onTouchClick();
+  Settle();
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::SelectRoom);
 }
 
 }  // namespace
