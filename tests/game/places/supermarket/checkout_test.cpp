@@ -192,6 +192,46 @@ TEST_F(CheckoutTest, APayerWhoIsNotSentHomeCanPayAgain) {
   EXPECT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
 }
 
+TEST_F(CheckoutTest, APictureIsPricedOnceAndOnlyInTheScannerAndTheCardMovesOnlyUpThroughTheSlot) {
+  list->complete = true;
+  CartOf(1).goods = {{kApple, {}}, {kDinner, {}}};
+  DropOnSpot(1);
+  StepSeconds(0.6);
+  const Ref<UISupermarket> panel = Panel();
+  ASSERT_TRUE(panel);
+  const float scale = panel->node().GetAbove<Canvas>()->ScaleFactor();
+  UIScannerItem& apple = *panel->computeGroup->itemArr[0];
+  UiRect& rect = apple.node().Require<UiRect>();
+  const Vec2 home = rect.AnchoredPosition();
+
+  // Short of the scanner it snaps back, unpriced.
+  apple.OnDrag({.delta = Vec2(0, -200) * scale});
+  apple.OnEndDrag({});
+  EXPECT_EQ(rect.AnchoredPosition(), home);
+  EXPECT_EQ(panel->computeGroup->totalPrice, 0);
+
+  // In the scanner it is priced, and a second drag of it changes nothing.
+  const Vec2 zone{(apple.minX + apple.maxX) / 2, (apple.minY + apple.maxY) / 2};
+  apple.OnDrag({.delta = (zone - home) * scale});
+  apple.OnDrag({.delta = Vec2(10, 10) * scale});
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(panel->computeGroup->totalPrice, 1.25f);
+  EXPECT_FALSE(panel->payGroup->node().ActiveSelf());
+  ScanAll(*panel);
+  ASSERT_TRUE(panel->payGroup->node().ActiveSelf());
+
+  UIPayCard& card = *panel->payGroup->payCard;
+  UiRect& cardRect = card.node().Require<UiRect>();
+  card.OnDrag({.delta = Vec2(0, 900) * scale});  // Still sliding in.
+  EXPECT_FALSE(card.canDrag);
+  StepSeconds(1.1);
+  card.OnDrag({.delta = Vec2(300, -500) * scale});
+  EXPECT_EQ(cardRect.AnchoredPosition(), Vec2(card.originalPosition.x, card.minY));
+  card.OnDrag({.delta = Vec2(0, 200) * scale});
+  EXPECT_TRUE(card.canDrag);  // Not yet through the slot.
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::Supermarket);
+}
+
 TEST_F(CheckoutTest, TheDoorwayAsksBeforeSheLeavesWithGoodsNotPaidFor) {
   const Ref<Node> doors = MyGlobal::activeRoom_Tf()->Find("doors");
   const auto tap = [&](std::string_view button) { doors->FindDeep(button)->Require<MyCollButton>().onTouchClick(); };
