@@ -20,8 +20,8 @@
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/save/save_manager.h"
-#include "game/goods/shopping.h"
 #include "game/menus/supermarket/purchase.h"
+#include "game/props/supermarket/market_cart.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
 
@@ -67,9 +67,9 @@ float CanvasScale(const Node& node) {
   return canvas ? canvas->ScaleFactor() : 1;
 }
 
-Ref<IShoppingCart> CartOfPayer() {
+Ref<SupermarketCarVessel> CartOfPayer() {
   const Ref<Orc> payer = DontDestory::Instance().curPayOrc;
-  return payer ? IShoppingCart::Of(payer->node()) : Ref<IShoppingCart>{};
+  return payer ? payer->TheSupermarketCarVessel() : Ref<SupermarketCarVessel>{};
 }
 
 }  // namespace
@@ -128,8 +128,8 @@ void UIComputeGroup::InitFun(Orc& thePayOrc) {
   totalPrice = 0;
   SetPriceFun();
   curScannerList.clear();
-  const Ref<IShoppingCart> cart = IShoppingCart::Of(thePayOrc.node());
-  const std::vector<CartGood> goods = cart ? cart->CartGoods() : std::vector<CartGood>{};
+  const Ref<SupermarketCarVessel> cart = thePayOrc.TheSupermarketCarVessel();
+  const std::vector<purchase::CartGood> goods = cart ? purchase::CartGoods(*cart) : std::vector<purchase::CartGood>{};
   // Goods beyond the slots are not shown, but they are paid for and taken home all the same.
   for (size_t i = 0; i < itemArr.size(); ++i) {
     if (i < goods.size()) {
@@ -276,8 +276,8 @@ void UISupermarket::OnShow(const Args& args) {
   onCloseCallback = {};
   const Ref<Orc> payer = DontDestory::Instance().curPayOrc;
   if (!payer) return RefuseToOpen("购物人物为空");
-  const Ref<IShoppingCart> cart = IShoppingCart::Of(payer->node());
-  if (!cart || cart->CartGoods().empty()) return RefuseToOpen("购物人物购物车没东西");
+  const Ref<SupermarketCarVessel> cart = payer->TheSupermarketCarVessel();
+  if (!cart || purchase::CartGoods(*cart).empty()) return RefuseToOpen("购物人物购物车没东西");
   computeGroup->node().SetActive(true);
   computeGroup->InitFun(*payer);
   payGroup->node().SetActive(false);
@@ -293,10 +293,10 @@ void UISupermarket::GoToPayStepFun() {
 
 void UISupermarket::OverBuyFun() {
   const Ref<Orc> payer = DontDestory::Instance().curPayOrc;
-  const Ref<IShoppingCart> cart = CartOfPayer();
+  const Ref<SupermarketCarVessel> cart = CartOfPayer();
   if (!payer || !cart) return RefuseToOpen("购物人物为空");
   std::vector<GoodsPrefabName> bought;
-  for (const CartGood& good : cart->CartGoods()) bought.push_back(good.name);
+  for (const purchase::CartGood& good : purchase::CartGoods(*cart)) bought.push_back(good.name);
 
   Platform::LogEvent("超市完成订单的次数");
   const int count = static_cast<int>(bought.size());

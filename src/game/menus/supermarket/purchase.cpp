@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/sprite_renderer.h"
+#include "game/props/supermarket/market_cart.h"
+#include "game/props/supermarket/shelf_goods.h"
+
 namespace tt::purchase {
 
 namespace {
@@ -10,6 +14,16 @@ constexpr int kRabbitId = 4, kDogId = 2, kCatId = 1;
 constexpr int kCountedSizes[] = {5, 6, 7, 8, 9, 10, 15, 20};
 
 }  // namespace
+
+std::vector<CartGood> CartGoods(const SupermarketCarVessel& cart) {
+  std::vector<CartGood> goods;
+  for (const Ref<Goods>& inside : cart.GoodsInside()) {
+    const Ref<BuyGoodsItem> copy = inside->node().Get<BuyGoodsItem>();
+    if (!copy) continue;
+    goods.push_back({copy->goodsName, copy->selfSR ? copy->selfSR->sprite : SpritePtr{}});
+  }
+  return goods;
+}
 
 RoomNameType StockHomeOf(int characterId) {
   switch (characterId) {

@@ -4,8 +4,10 @@
 #include "game/characters/orc.h"
 #include "game/core/dont_destory.h"
 #include "game/core/util/delay.h"
-#include "game/goods/shopping.h"
+#include "game/menus/supermarket/purchase.h"
 #include "game/places/supermarket/supermarket_room.h"
+#include "game/props/supermarket/market_cart.h"
+#include "game/props/supermarket/shopping_list.h"
 #include "game/shell/platform.h"
 #include "game/touch/touch_frame.h"
 
@@ -23,8 +25,8 @@ constexpr int kTowardTill = -1;
 constexpr float kButtonRestSeconds = 1;
 
 bool HasGoods(Orc& character) {
-  const Ref<IShoppingCart> cart = IShoppingCart::Of(character.node());
-  return cart && !cart->CartGoods().empty();
+  const Ref<SupermarketCarVessel> cart = character.TheSupermarketCarVessel();
+  return cart && !purchase::CartGoods(*cart).empty();
 }
 
 }  // namespace
@@ -40,9 +42,9 @@ void JieSuanVessel::HowDoInVessel(Goods& inGoods, Vec3 dropPos) {
   if (!payer) return;
   payer->SwitchToward(kTowardTill);
 
-  const Ref<IShoppingList> list = IShoppingList::inUse;
-  if (!list || !list->IsCompleteAllTask()) {
-    if (list) list->ShowHintFun();
+  MarketTaskPanel& list = MarketTaskPanel::Instance();
+  if (!list.IsCompleteAllTask()) {
+    list.ShowHintFun();
     return;
   }
   DontDestory& shared = DontDestory::Instance();

@@ -4,7 +4,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/dont_destory.h"
-#include "game/goods/shopping.h"
+#include "game/menus/supermarket/purchase.h"
+#include "game/props/supermarket/market_cart.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/my_global.h"
 
@@ -22,8 +23,9 @@ constexpr float kSlideSeconds = 0.5f;
 bool SomeCartHoldsGoods() {
   const Ref<Node> place = MyGlobal::activeRoom_Tf();
   if (!place) return false;
-  const std::vector<Ref<IShoppingCart>> carts = place->GetAllBelow<IShoppingCart>(Search::All);
-  return std::ranges::any_of(carts, [](const Ref<IShoppingCart>& cart) { return !cart->CartGoods().empty(); });
+  const std::vector<Ref<SupermarketCarVessel>> carts = place->GetAllBelow<SupermarketCarVessel>(Search::All);
+  return std::ranges::any_of(carts,
+                             [](const Ref<SupermarketCarVessel>& cart) { return !purchase::CartGoods(*cart).empty(); });
 }
 
 }  // namespace

@@ -11,35 +11,21 @@
 #include "game/core/dont_destory.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
-#include "game/goods/shopping.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/menus/supermarket/checkout_panel.h"
+#include "game/menus/supermarket/purchase.h"
 #include "game/places/supermarket/checkout_spot.h"
 #include "game/props/doors.h"
+#include "game/props/supermarket/market_cart.h"
+#include "game/props/supermarket/shelf_goods.h"
+#include "game/props/supermarket/shopping_list.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/room_base.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/my_global.h"
 #include "support/whole_game.h"
 
 namespace tt {
-
-class StubCart : public Component, public IShoppingCart {
- public:
-  COMPONENT(StubCart, Component)
-  std::vector<CartGood> CartGoods() const override { return goods; }
-  void ClearCarFun() override { goods.clear(); }
-  std::vector<CartGood> goods;
-};
-DEFINE_TYPE(StubCart);
-
-class StubList : public Component, public IShoppingList {
- public:
-  COMPONENT(StubList, Component)
-  bool IsCompleteAllTask() override { return complete; }
-  void ShowHintFun() override { ++hints; }
-  bool complete = false;
-  int hints = 0;
-};
-DEFINE_TYPE(StubList);
 
 namespace {
 
@@ -48,25 +34,38 @@ constexpr GoodsPrefabName kApple = GoodsPrefabName::elem_Shuiguo_1, kDinner = Go
 class CheckoutTest : public WholeGame {
  protected:
   void SetUp() override {
-    // Prices of the test's own, which need no fixed number of decimals to be shown.
+    // Prices of the test's own, ahead of the table's, which need no fixed number of decimals to be shown.
     auto& prices = const_cast<ConfigManager::Table&>(ConfigManager::GetConfig(ConfigTableType::SupermarketConfig));
-    prices.clear();
     for (const auto& [good, price] : {std::pair{kApple, 1.25f}, std::pair{kDinner, 3.0f}}) {
       const auto row = std::make_shared<SupermarketPanelConfigModel>();
       row->Name = EnumName(good);
       row->Price = price;
-      prices.push_back(row);
+      prices.insert(prices.begin(), row);
     }
     Go(RoomNameType::Supermarket);
-    list = &MyGlobal::activeRoom_Tf()->Add<StubList>();
-    IShoppingList::inUse = list;
     spot = MyGlobal::activeRoom_Tf()->FindDeep("checkoutSpot")->Require<JieSuanVessel>();
   }
 
-  StubCart& CartOf(int id) {
+  /// Her character's cart, with her in the shop beside the spot.
+  static SupermarketCarVessel& CartOf(int id) {
     Orc& shopper = *OrcRoster::GetOrSpawn(id);
-    return shopper.node().Find("SupermarketPos")->GetOrAdd<StubCart>();
+    if (!shopper.node().GetAbove<RoomBase>()) shopper.DropAt({50 + id, -3, 0});
+    shopper.supermarketPos->SetActive(true);
+    return *shopper.TheSupermarketCarVessel();
   }
+  static void PutIn(int id, GoodsPrefabName good) {
+    SupermarketCarVessel& cart = CartOf(id);
+    BuyGoodsItem& copy = *SpawnManager::CreateObject(kBuyGoodsTemplateId, MyGlobal::activeRoom_Tf(), Vec3(50, -3, 0))
+                              .Get<BuyGoodsItem>();
+    copy.goodsName = good;
+    cart.InVessel(copy);
+    StepSeconds(1);
+  }
+  /// The five goods of the list, which completes it.
+  static void PutInTheList(int id) {
+    for (const int listed : MarketTaskPanel::Instance().Listed()) PutIn(id, static_cast<GoodsPrefabName>(listed));
+  }
+  static int Held(int id) { return static_cast<int>(purchase::CartGoods(CartOf(id)).size()); }
   void DropOnSpot(int id) {
     Orc& shopper = *OrcRoster::GetOrSpawn(id);
     spot->HowDoInVessel(shopper, spot->node().Position());
@@ -95,18 +94,18 @@ class CheckoutTest : public WholeGame {
     StepSeconds(1.2);
   }
 
-  Ref<StubList> list;
   Ref<JieSuanVessel> spot;
 };
 
 TEST_F(CheckoutTest, TheSpotOpensTheCheckoutOnlyForAShopperWhoseListIsDoneAndWhoseCartHoldsGoods) {
-  CartOf(1).goods = {{kApple, {}}};
+  PutIn(1, kApple);
   DropOnSpot(1);
   StepSeconds(1);
-  EXPECT_EQ(list->hints, 1);
   EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
 
-  list->complete = true;
+  // The list is done with the goods in another character's cart.
+  PutInTheList(4);
+  ASSERT_TRUE(MarketTaskPanel::Instance().IsCompleteAllTask());
   CartOf(2);
   DropOnSpot(2);
   StepSeconds(1);
@@ -120,18 +119,18 @@ TEST_F(CheckoutTest, TheSpotOpensTheCheckoutOnlyForAShopperWhoseListIsDoneAndWho
   EXPECT_TRUE(IsTouchOn());
   ASSERT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
   EXPECT_EQ(DontDestory::Instance().curPayOrc, OrcRoster::GetOrc(1));
-  EXPECT_EQ(list->hints, 1);
 
   // Another shopper while the payment runs is only turned to the till.
-  CartOf(2).goods = {{kDinner, {}}};
+  PutIn(2, kDinner);
   DropOnSpot(2);
   StepSeconds(0.6);
   EXPECT_EQ(DontDestory::Instance().curPayOrc, OrcRoster::GetOrc(1));
 }
 
 TEST_F(CheckoutTest, ClosingWithoutPayingKeepsTheCartAndLetsHerPayLater) {
-  list->complete = true;
-  CartOf(1).goods = {{kApple, {}}, {kDinner, {}}};
+  PutInTheList(4);
+  PutIn(1, kApple);
+  PutIn(1, kDinner);
   DropOnSpot(1);
   StepSeconds(0.6);
   Ref<UISupermarket> panel = Panel();
@@ -142,12 +141,12 @@ TEST_F(CheckoutTest, ClosingWithoutPayingKeepsTheCartAndLetsHerPayLater) {
   StepSeconds(1);
   EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
   EXPECT_TRUE(DontDestory::Instance().isCanPay);
-  EXPECT_EQ(CartOf(1).goods.size(), 2u);
+  EXPECT_EQ(Held(1), 2);
 }
 
 TEST_F(CheckoutTest, PayingFilesTheGoodsInTheCatsFridgeAndSendsTheKittenHome) {
-  list->complete = true;
-  CartOf(1).goods = {{kApple, {}}, {kApple, {}}, {kDinner, {}}};
+  PutInTheList(4);
+  for (const GoodsPrefabName good : {kApple, kApple, kDinner}) PutIn(1, good);
   DropOnSpot(1);
   StepSeconds(0.6);
   Ref<UISupermarket> panel = Panel();
@@ -172,8 +171,8 @@ TEST_F(CheckoutTest, PayingFilesTheGoodsInTheCatsFridgeAndSendsTheKittenHome) {
 
 // One who lives in none of the three homes is not sent anywhere, and the checkout must still take her again.
 TEST_F(CheckoutTest, APayerWhoIsNotSentHomeCanPayAgain) {
-  list->complete = true;
-  CartOf(3).goods = {{kDinner, {}}};
+  PutInTheList(4);
+  PutIn(3, kDinner);
   DropOnSpot(3);
   StepSeconds(0.6);
   Ref<UISupermarket> panel = Panel();
@@ -184,17 +183,18 @@ TEST_F(CheckoutTest, APayerWhoIsNotSentHomeCanPayAgain) {
   EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::Supermarket);
   EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
   EXPECT_EQ(SaveManager::DataInfo().iceBoxGoodsDic[static_cast<int>(RoomNameType::CatHouse)].at(0).theName, kDinner);
-  EXPECT_TRUE(CartOf(3).goods.empty());
+  EXPECT_EQ(Held(3), 0);
 
-  CartOf(3).goods = {{kApple, {}}};
+  PutIn(3, kApple);
   DropOnSpot(3);
   StepSeconds(0.6);
   EXPECT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_Supermarket));
 }
 
 TEST_F(CheckoutTest, APictureIsPricedOnceAndOnlyInTheScannerAndTheCardMovesOnlyUpThroughTheSlot) {
-  list->complete = true;
-  CartOf(1).goods = {{kApple, {}}, {kDinner, {}}};
+  PutInTheList(4);
+  PutIn(1, kApple);
+  PutIn(1, kDinner);
   DropOnSpot(1);
   StepSeconds(0.6);
   const Ref<UISupermarket> panel = Panel();
@@ -237,7 +237,7 @@ TEST_F(CheckoutTest, TheDoorwayAsksBeforeSheLeavesWithGoodsNotPaidFor) {
   const auto tap = [&](std::string_view button) { doors->FindDeep(button)->Require<MyCollButton>().onTouchClick(); };
   tap("openBtn");
   StepSeconds(0.6);
-  CartOf(1).goods = {{kApple, {}}};
+  PutIn(1, kApple);
   tap("sceneBtn");
   StepSeconds(0.6);
   ASSERT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_MarketPayHintPanel));
