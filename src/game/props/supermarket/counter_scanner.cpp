@@ -179,8 +179,9 @@ void UIScannerTool::PrintReceipt() {
 }
 
 void UIScannerTool::FlashLight() {
+  // The light's flash is what paces the scanner; one without a light waits as long.
   if (!guangSpr) {
-    CanUse = true;
+    Tweens::After(*this, 2 * kLightSeconds, [this] { CanUse = true; });
     return;
   }
   Tweens::Kill(*guangSpr);
