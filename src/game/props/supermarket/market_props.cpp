@@ -11,6 +11,7 @@
 #include "game/core/util/anim_names.h"
 #include "game/shell/platform.h"
 #include "game/touch/my_global.h"
+#include "game/touch/touch_frame.h"
 
 namespace tt {
 
@@ -109,6 +110,8 @@ void SpineChuZi::State_Complete(TrackEntry& entry) {
 void SpineChuZi::ReachContents(bool isOpened) {
   if (!stuffT) return;
   for (const Ref<TouchItem>& item : stuffT->GetAllBelow<TouchItem>(Search::All)) {
+    // Shut in with a finger on it, it stays inside: carried out, it would be out of reach for good wherever it landed.
+    if (!isOpened && item->HasFinger()) TouchFrame::RemoveTouchItem_Up(*item, true);
     item->canClick = isOpened;
     item->SetCanTouch(isOpened);
   }

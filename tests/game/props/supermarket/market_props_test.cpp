@@ -25,6 +25,26 @@ TEST_F(SupermarketProps, ACartTurnsOnlyOnceTheFingerHasGoneFarEnoughTheOtherWayA
   EXPECT_FLOAT_EQ(cart.defScale.x, -1);
 }
 
+TEST_F(SupermarketProps, AShutCabinetsContentsTakeNoTouchAndItsInnerVesselsNothingUntilItOpens) {
+  Node& node = AddBox("cabinet", {0, -3}, {3, 2});
+  Node& stuff = Node::Create("Stuff", node);
+  Toys& food = AddGoods<Toys>({0, -2.5f});
+  food.node().SetParent(stuff);
+  Vessel& inside = AddVessel({0, -2}, {2, 1}, _MyTitleEnum::shelf);
+  inside.node().SetParent(stuff);
+  SpineChuZi& cabinet = node.Add<SpineChuZi>();
+  cabinet.InitAll();
+  cabinet.Init_DoneData();
+  EXPECT_FALSE(food.canTouch);
+  EXPECT_FALSE(food.canClick);
+  EXPECT_FALSE(inside.canUseVessel);
+
+  cabinet.ChangeState(true, false);
+  EXPECT_TRUE(food.canTouch);
+  EXPECT_TRUE(food.canClick);
+  EXPECT_TRUE(inside.canUseVessel);
+}
+
 TEST_F(SupermarketProps, NoBagGoesIntoABagAndTheRackTakesOnlyBags) {
   GouWuDaiToy& bag = AddGoods<GouWuDaiToy>({0, -3});
   Toys& toy = AddGoods<Toys>({2, -3});
