@@ -34,6 +34,8 @@ void ChuanSongDaiVessel::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   if (posArr.empty() || !targetVessel || !endPos1 || !endPos2) return Base::HowDoInVessel(goods, {});
   // Out of reach only for the ride: a save does not keep the lock, so a good left riding can be picked up next time.
   goods.LockTouch();
+  // It rides standing up, however it was tilted in the hand.
+  goods.TurnUpright();
   const Vec3 landing = LandingSpot();
   if (goods.localPos().x >= posArr.back()->LocalPosition().x) return SlideOffTheEnd(goods, landing);
   RideAlong(goods, landing);
