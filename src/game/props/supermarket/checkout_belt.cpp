@@ -22,7 +22,8 @@ float PathLength(const std::vector<Vec3>& path) {
   return length;
 }
 
-/// The height of the line from `a` to `b` at `x`.
+/// The height of the line from `a` to `b` at `x`. A line straight up has no height to give: it is `a`'s, or a good
+/// dropped past the belt's end onto a landing spot right by its last waypoint would be lost in mid-air for good.
 float HeightAt(Vec3 a, Vec3 b, float x) {
   if (b.x == a.x) return a.y;
   return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);

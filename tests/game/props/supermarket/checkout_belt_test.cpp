@@ -1,5 +1,7 @@
 #include "game/props/supermarket/checkout_belt.h"
 
+#include <cmath>
+
 #include "support/play_stage.h"
 
 namespace tt {
@@ -75,6 +77,18 @@ TEST_F(CheckoutBelt, AGoodDroppedPastTheEndHopsUpOneUnitThenSlidesToItsLandingSp
   StepSeconds(1);
   EXPECT_EQ(goods.parentVessel.get(), tray);
   EXPECT_TRUE(goods.canTouch);
+}
+
+TEST_F(CheckoutBelt, ALandingSpotStraightAfterTheLastWaypointStillGivesTheHopAPlaceToLand) {
+  belt->endPos1->SetLocalPosition({4, 0.5f, 0});
+  belt->endPos2->SetLocalPosition({4, 0.5f, 0});
+  Goods& goods = DropAt({4.5f, 0.3f});
+  StepSeconds(0.36f);
+  EXPECT_NEAR(goods.localPos().x, 4, 0.02f);
+  EXPECT_NEAR(goods.localPos().y, 1, 0.02f);
+  StepSeconds(2);
+  EXPECT_EQ(goods.parentVessel.get(), tray);
+  EXPECT_TRUE(std::isfinite(goods.pos().x) && std::isfinite(goods.pos().y));
 }
 
 }  // namespace
