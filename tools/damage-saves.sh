@@ -69,8 +69,8 @@ finish() {
 trap finish EXIT
 
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
-# the hospital's air conditioner switched on, a café cat in a jumper and the rescue centre's cabinet left open: a file
-# of each kind.
+# the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open and the
+# supermarket's chilled cabinet left open with a food taken out: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -103,6 +103,12 @@ goto RescueCenter
 look cabinet
 tap cabinet/Closed
 expect eventually 1.5 cabinet RC_OpenCloseShelf_Coll.isOpened
+goto Supermarket
+look ChilledCabinet
+tap ChilledCabinet/Closed
+expect eventually 1.5 ChilledCabinet animation moren2
+drag cheese to ChilledCabinet+-3,-1.4
+expect eventually cheese not inside ChilledCabinet
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -140,6 +146,10 @@ expect cafeCatWhite wears default/jumper
 dump
 goto RescueCenter
 expect cabinet RC_OpenCloseShelf_Coll.isOpened
+dump
+goto Supermarket
+expect ChilledCabinet isOpened true
+expect cheese not inside ChilledCabinet
 dump
 goto Furn_Home
 dump
