@@ -183,6 +183,32 @@ TEST_F(BakeTest, EachPlacesStockPicturesShareNoStripWithAnothersPictures) {
   EXPECT_THAT(shared, testing::IsEmpty());
 }
 
+// A change of page among the pictures that a view draws costs a draw call.
+std::set<std::string> PagesOf(std::initializer_list<std::string> names) {
+  std::set<std::string> pages;
+  for (const std::string& name : names) {
+    const SpritePtr sprite = Assets::Load<Sprite>(name);
+    EXPECT_TRUE(sprite) << name;
+    if (sprite) pages.insert(sprite->tiles.at(0).texture->path);
+  }
+  return pages;
+}
+
+TEST_F(BakeTest, APlaceDrawsItsStockPicturesAndThoseOfTheMenusFromOnePage) {
+  // More than one square page holds, named in a place and in the menus that are drawn over every place.
+  Write("room/A/a.yaml",
+        "A1: {sprite: stock:red-apple 1000}\nA2: {sprite: stock:banana 1000}\n"
+        "A3: {sprite: stock:melon 1000}");
+  Write("general/menus/m.yaml",
+        "M1: {sprite: stock:grapes 700}\nM2: {sprite: stock:red-apple 700}\n"
+        "M3: {sprite: stock:melon 700}");
+  BakeAndUse();
+  EXPECT_EQ(PagesOf({"stock/all#red-apple@1000@center", "stock/all#banana@1000@center", "stock/all#melon@1000@center",
+                     "stock/all#grapes@700@center", "stock/all#red-apple@700@center", "stock/all#melon@700@center"})
+                .size(),
+            1u);
+}
+
 TEST_F(BakeTest, RedoesWhatChangedAndRemovesWhatHasGone) {
   Write("defs.svg", R"(<svg><rect id="spot" width="9" height="9" fill="#F00"/></svg>)");
   Write("a/spot.svg", R"(<svg viewBox="0 0 9 9"><use href="#spot"/></svg>)");

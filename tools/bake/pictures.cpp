@@ -9,6 +9,11 @@ namespace tt {
 namespace {
 
 constexpr const char* kStockAtlas = "stock/all";
+/// A place draws stock pictures of several groups (its own, the menus', those that several folders share), and every
+/// change of page among them costs a draw call: so they all lie on one long page. GL is given only the strips that are
+/// drawn, as wide as the widest of them: on a narrow page each strip holds fewer pictures, and a place holds no more
+/// of it than it held of two square pages.
+constexpr glm::ivec2 kStockPageSize(kPageSide / 2, 4 * kPageSide);
 constexpr int kDefaultStockPixels = 100;
 
 /// A place's own folder, or one of the shared ones: "room/CatHouse", "general/menus".
@@ -167,7 +172,7 @@ void Pictures::Write() {
     const auto plan = [&](size_t i) { sheets[i] = PlanOf(bake.Shared<Drawings>().Load(paths[i])); };
     if (bake.ForEachIndex(paths.size(), plan)) WriteSheets(NearestFirst(paths[0], "pictures")[0], sheets);
   });
-  WriteSheets(kStockAtlas, {StockSheet()});
+  WriteSheets(kStockAtlas, {StockSheet()}, kStockPageSize);
 }
 
 /// A place draws only a few stock pictures, and GL is given only the strips of a page that are drawn: had they been
@@ -187,9 +192,10 @@ Pictures::SheetPlan Pictures::StockSheet() const {
   return stock;
 }
 
-void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets) {
-  Fingerprint fingerprint("atlas 6, stock grouped by its users");
+void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets, glm::ivec2 pageSize) {
+  Fingerprint fingerprint("atlas 7, the stock on one page");
   fingerprint.Add(kStripRows);
+  fingerprint.Add(fmt::format("{}x{}", pageSize.x, pageSize.y));
   for (const SheetPlan& sheet : sheets) {
     fingerprint.Add(sheet.path);
     for (const Plan& plan : sheet.plans) {
@@ -213,7 +219,7 @@ void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetP
       });
       std::erase_if(cut[s].cutouts, [](const Cutout& each) { return each.raster.box.IsEmpty() && !each.frame; });
     });
-    WriteAtlases(bake, write, pageStem, cut);
+    WriteAtlases(bake, write, pageStem, cut, pageSize);
   });
 }
 

@@ -61,7 +61,8 @@ class Pictures {
   Picture FindStock(const Value& name);
   bool IsBaked(const std::string& path) const;
   SheetPlan StockSheet() const;
-  void WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets);
+  void WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets,
+                   glm::ivec2 pageSize = glm::ivec2(kPageSide));
 
   Bake& bake;
   std::mutex mutex;
