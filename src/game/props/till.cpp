@@ -46,11 +46,13 @@ void SeabedMarket_PosJi::OnClick() {
   // The lock, not the saved switch: a player who leaves while it slides finds the ticket lying loose, and usable,
   // when she comes back.
   ticket->LockTouch();
-  ticket->node().SetLocalPosition(kTicketStart);
-  ticket->node().SetLocalAngles(Vec3(0));
-  Tweens::LocalMoveY(ticket->node(), kTicketOutY, kSlideSeconds).OnComplete(ticket.get(), [ticket] {
-    if (ticket) ticket->UnlockTouch();
-  });
+  ticket->SetLocalPos(kTicketStart);
+  ticket->SetLocalAngle(Vec3(0));
+  // Through the ticket's own slot, so that a save in the middle of the slide finds it where the slide ends.
+  ticket->moveY_Tween =
+      Tweens::LocalMoveY(ticket->node(), kTicketOutY, kSlideSeconds).OnComplete(ticket.get(), [ticket] {
+        if (ticket) ticket->UnlockTouch();
+      });
 }
 
 }  // namespace tt
