@@ -69,8 +69,8 @@ finish() {
 trap finish EXIT
 
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
-# the hospital's air conditioner switched on, a café cat in a jumper and the rescue centre's cabinet left open: a file
-# of each kind.
+# the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open and a
+# sauced hot dog and a folded fan in the seabed market: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -103,6 +103,15 @@ goto RescueCenter
 look cabinet
 tap cabinet/Closed
 expect eventually 1.5 cabinet RC_OpenCloseShelf_Coll.isOpened
+goto SeabedMarket
+look -20
+carry 1 smBottleYellow to SeabedMarked_HotDog[0]+1.6,3.5
+move 1 SeabedMarked_HotDog[0]+2.2,1.7 0.5
+expect eventually SeabedMarked_HotDog[0] yellowColor 1
+up 1
+look 15
+drag smFan to 13.5,-4.8
+expect smFan SeabedMarket_ShanZi.isOpened false
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -140,6 +149,10 @@ expect cafeCatWhite wears default/jumper
 dump
 goto RescueCenter
 expect cabinet RC_OpenCloseShelf_Coll.isOpened
+dump
+goto SeabedMarket
+expect SeabedMarked_HotDog[0] yellowColor 1
+expect smFan SeabedMarket_ShanZi.isOpened false
 dump
 goto Furn_Home
 dump
