@@ -17,7 +17,7 @@ namespace tt {
 namespace {
 
 // The market's templates.
-constexpr int kHotDog = 28721, kShell = 28724, kFan = 28729, kFishBun = 28732;
+constexpr int kHotDog = 28721, kYellowBottle = 28722, kShell = 28724, kFan = 28729, kFishBun = 28732;
 
 /// Counts what the market reports: the book's pieces and the analytics' events.
 class Reports : public IAnalyticsService {
@@ -93,6 +93,38 @@ TEST_F(SeabedStall, ASavedSauceFadesBackInAndYellowWinsOverADamagedRecord) {
     EXPECT_EQ(hotDog.CanAddJiang(), !hotDog.isOpen);
   }
   EXPECT_TRUE(pieces.empty());
+}
+
+TEST_F(SeabedStall, ABottleLetGoBeforeItHasTippedStandsUpAndNeverPours) {
+  auto& bottle = Spawn<SeabedMarked_JiangZhi>(kYellowBottle, {0, kGroundY});
+  bottle.onTouchDown();
+  StepSeconds(0.3f);
+  EXPECT_GT(bottle.bottom->LocalAngles().z, 1);
+  bottle.onTouchUp();
+  EXPECT_EQ(bottle.bottom->LocalAngles().z, 0);
+  StepSeconds(1);
+  EXPECT_EQ(bottle.bottom->LocalAngles().z, 0);
+  EXPECT_FALSE(bottle.effect->node().ActiveSelf());
+
+  bottle.onTouchDown();
+  StepSeconds(0.7f);
+  EXPECT_NEAR(bottle.bottom->LocalAngles().z, 120, 0.01f);
+  EXPECT_TRUE(bottle.effect->IsEmitting());
+}
+
+TEST_F(SeabedStall, TheSeasoningMotionRunsTheStreamUnlessAFingerStillHoldsTheBottleAtItsEnd) {
+  auto& bottle = Spawn<SeabedMarked_JiangZhi>(kYellowBottle, {0, kGroundY});
+  const std::string motion = "Asecond/tiaoliao_sa";
+  bottle.onPlayAnim("Asecond/other", "start");
+  EXPECT_FALSE(bottle.effect->node().ActiveSelf());
+  bottle.onPlayAnim(motion, "start");
+  EXPECT_TRUE(bottle.effect->IsEmitting());
+  bottle.fingerId = 0;
+  bottle.onPlayAnim(motion, "end");
+  EXPECT_TRUE(bottle.effect->IsEmitting());
+  bottle.fingerId = kNoFinger;
+  bottle.onPlayAnim(motion, "end");
+  EXPECT_FALSE(bottle.effect->IsEmitting());
 }
 
 // The statue
