@@ -65,7 +65,11 @@ void SeabedMarked_Balloon::Start() {
 void SeabedMarked_Balloon::OnMyClick() {
   if (!canClick) return;
   canClick = false;
-  if (const Ref<SpriteRenderer> balloon = node().Get<SpriteRenderer>()) Tweens::Fade(*balloon, 0, kVanishSeconds);
+  if (const Ref<SpriteRenderer> balloon = node().Get<SpriteRenderer>()) {
+    // A balloon popped again while it grows back in stops growing.
+    Tweens::Kill(*balloon);
+    Tweens::Fade(*balloon, 0, kVanishSeconds);
+  }
   curSeq.Kill();
   if (!effectSp) return GrowBack();
   curSeq = Sequence(*this)
@@ -87,11 +91,21 @@ void SeabedMarked_Balloon::GrowBack() {
   });
 }
 
+// Put away in the middle of a pop, it comes back whole: tappable and seen, with its burst folded away, rather than
+// tappable and invisible.
 void SeabedMarked_Balloon::OnDisable() {
   Base::OnDisable();
   curSeq.Kill();
   curCor.Stop();
   canClick = true;
+  if (const Ref<SpriteRenderer> balloon = node().Get<SpriteRenderer>()) {
+    Tweens::Kill(*balloon);
+    SetAlpha(*balloon, 1);
+  }
+  if (effectSp) {
+    effectSp->node().SetLocalScale(Vec3(0));
+    SetAlpha(*effectSp, 1);
+  }
 }
 
 // The dancing decoration

@@ -201,6 +201,35 @@ TEST_F(SeabedStatue, ASlotTakesOnlyAShell) {
 
 // The small props
 
+TEST_F(SeabedStall, ABalloonPopsAgainOnlyOnceItHasGrownBackAndIsWholeAfterItWasPutAway) {
+  Node& node = AddBox("balloon", {0, 0}, Vec2(1));
+  SpriteRenderer& picture = node.Add<SpriteRenderer>();
+  Node::Create("effect", node).Add<SpriteRenderer>();
+  auto& balloon = node.Add<SeabedMarked_Balloon>();
+  StepFrames(1);
+  balloon.OnMyClick();
+  StepSeconds(0.5f);
+  EXPECT_EQ(picture.color.a, 0);
+  StepSeconds(2.8f);
+  EXPECT_FALSE(balloon.canClick) << "3.3 s after the tap";
+  StepSeconds(0.2f);
+  EXPECT_TRUE(balloon.canClick) << "3.5 s after the tap";
+
+  // Popped again while it is still growing back in, it stays popped.
+  balloon.OnMyClick();
+  StepSeconds(0.3f);
+  EXPECT_LT(picture.color.a, 0.05f);
+
+  // Put away while it is popped, it comes back whole.
+  node.SetActive(false);
+  StepFrames(1);
+  node.SetActive(true);
+  StepFrames(1);
+  EXPECT_TRUE(balloon.canClick);
+  EXPECT_EQ(picture.color.a, 1);
+  EXPECT_EQ(balloon.effectSp->node().LocalScale(), Vec3(0));
+}
+
 TEST_F(SeabedStall, TheFanIsOpenUntilItsFirstTouchAndIsRestoredAsItWasSaved) {
   auto& fan = Spawn<SeabedMarket_ShanZi>(kFan, {0, kGroundY});
   EXPECT_EQ(fan.bookSR->sprite, fan.openBookSpr);
