@@ -69,8 +69,9 @@ finish() {
 trap finish EXIT
 
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
-# the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open and the
-# supermarket's chilled cabinet left open with a food taken out: a file of each kind.
+# the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open, the
+# supermarket's chilled cabinet left open with a food taken out, and a sauced hot dog and a folded fan in the seabed
+# market: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -109,6 +110,15 @@ tap ChilledCabinet/Closed
 expect eventually 1.5 ChilledCabinet animation moren2
 drag cheese to ChilledCabinet+-3,-1.4
 expect eventually cheese not inside ChilledCabinet
+goto SeabedMarket
+look -20
+carry 1 smBottleYellow to SeabedMarked_HotDog[0]+1.6,3.5
+move 1 SeabedMarked_HotDog[0]+2.2,1.7 0.5
+expect eventually SeabedMarked_HotDog[0] yellowColor 1
+up 1
+look 15
+drag smFan to 13.5,-4.8
+expect smFan SeabedMarket_ShanZi.isOpened false
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -147,9 +157,15 @@ dump
 goto RescueCenter
 expect cabinet RC_OpenCloseShelf_Coll.isOpened
 dump
+<<<<<<< HEAD
 goto Supermarket
 expect ChilledCabinet isOpened true
 expect cheese not inside ChilledCabinet
+=======
+goto SeabedMarket
+expect SeabedMarked_HotDog[0] yellowColor 1
+expect smFan SeabedMarket_ShanZi.isOpened false
+>>>>>>> seabed
 dump
 goto Furn_Home
 dump

@@ -79,6 +79,14 @@ carry 0 berrySeeds to bedA+0.4,1.5
 expect eventually bedA seedID 0
 up 0
 )";
+// The seabed market with a sauced hot dog, whose own record is then among those damaged too.
+constexpr std::string_view kPlayInTheMarket = R"(goto SeabedMarket
+look -20
+carry 1 smBottleYellow to SeabedMarked_HotDog[0]+1.6,3.5
+move 1 SeabedMarked_HotDog[0]+2.2,1.7 0.5
+expect eventually SeabedMarked_HotDog[0] yellowColor 1
+up 1
+)";
 // Her page reads her own look and its portrait.
 constexpr std::string_view kFindsFirstPlay = R"(goto SCRoomTest
 expect count teddy 1
@@ -110,7 +118,8 @@ expect chara_1 need hunger 85..95
 class DataSafety : public testing::Test, public Workshop {
  protected:
   void SetUp() override {
-    const ToolResult played = Drive(std::string(kPlayInThePreschool) + std::string(kPlay), "--data-dir played");
+    const ToolResult played = Drive(
+        std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlay), "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
 

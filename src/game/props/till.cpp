@@ -1,0 +1,58 @@
+#include "game/props/till.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "game/core/spawn/spawn_manager.h"
+
+namespace tt {
+
+DEFINE_TYPE(SeabedMarket_PosJiPiao);
+DEFINE_TYPE(SeabedMarket_PosJi);
+DEFINE_TYPE(cs2_PosJi);
+
+namespace {
+
+/// A new ticket starts just inside the slot, in the till's own space, and slides down out of it.
+constexpr Vec3 kTicketStart{0, 0.179f, 0};
+constexpr float kTicketOutY = -0.886f;
+constexpr float kSlideSeconds = 1;
+
+void SetMasking(Toys& ticket, MaskInteraction masking) {
+  if (const Ref<SpriteRenderer> picture = ticket.node().Get<SpriteRenderer>()) picture->maskInteraction = masking;
+}
+
+}  // namespace
+
+// The ticket
+
+void SeabedMarket_PosJiPiao::Start() {
+  Base::Start();
+  onTouchDown.Add(this, &SeabedMarket_PosJiPiao::ShowWhole);
+}
+
+void SeabedMarket_PosJiPiao::ShowWhole() { SetMasking(*this, MaskInteraction::None); }
+
+// The till
+
+void SeabedMarket_PosJi::Start() {
+  Base::Start();
+  onTouchClick.Add(this, &SeabedMarket_PosJi::OnClick);
+}
+
+void SeabedMarket_PosJi::OnClick() {
+  const Ref<Toys> ticket = SpawnManager::CreateObject(kTicketId, node(), pos(), Vec3(0)).Get<Toys>();
+  if (!ticket) return Log::Error("goods {} is no ticket", kTicketId);
+  SetMasking(*ticket, MaskInteraction::VisibleOutsideMask);
+  // The lock, not the saved switch: a player who leaves while it slides finds the ticket lying loose, and usable,
+  // when she comes back.
+  ticket->LockTouch();
+  ticket->SetLocalPos(kTicketStart);
+  ticket->SetLocalAngle(Vec3(0));
+  // Through the ticket's own slot, so that a save in the middle of the slide finds it where the slide ends.
+  ticket->moveY_Tween =
+      Tweens::LocalMoveY(ticket->node(), kTicketOutY, kSlideSeconds).OnComplete(ticket.get(), [ticket] {
+        if (ticket) ticket->UnlockTouch();
+      });
+}
+
+}  // namespace tt
