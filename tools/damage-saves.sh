@@ -157,15 +157,13 @@ dump
 goto RescueCenter
 expect cabinet RC_OpenCloseShelf_Coll.isOpened
 dump
-<<<<<<< HEAD
 goto Supermarket
 expect ChilledCabinet isOpened true
 expect cheese not inside ChilledCabinet
-=======
+dump
 goto SeabedMarket
 expect SeabedMarked_HotDog[0] yellowColor 1
 expect smFan SeabedMarket_ShanZi.isOpened false
->>>>>>> seabed
 dump
 goto Furn_Home
 dump
