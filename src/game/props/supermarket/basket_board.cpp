@@ -40,8 +40,6 @@ constexpr float kPageScrollInSeconds = 0.5f;
 // The list's way in beside the basket.
 constexpr float kListGrowSeconds = 0.5f;
 constexpr float kListWaits = 1;
-constexpr float kListSlideSeconds = 0.5f;
-constexpr float kListRestX = -820;
 // "Next" grows in and breathes.
 constexpr float kNextGrowSeconds = 0.5f;
 constexpr float kNextPulseScale = 0.9f;
@@ -79,16 +77,20 @@ void UIMarketGoodsItem::Start() {
   });
 }
 
-Ref<Image> UIMarketGoodsItem::Picture() const { return node().Get<Image>(); }
+Ref<Image> UIMarketGoodsItem::Picture() const {
+  // On a page the good stands on a plate of its own, which takes the tap; in the basket it is the picture alone.
+  if (const Ref<Node> onPlate = node().Find(kPictureChild)) return onPlate->Get<Image>();
+  return node().Get<Image>();
+}
 
 void UIMarketGoodsItem::InitFun(int name) {
   theName = name;
   const Ref<Image> picture = Picture();
   if (!picture) return;
   picture->sprite = GoodsPicture(static_cast<GoodsPrefabName>(name));
-  // A good whose food has no picture yet is not sold: the page closes up around it.
+  // A good whose food has no picture yet is not sold: the page closes up around it. The picture keeps its aspect
+  // within the button's square, so every good reads at the same size whatever its drawing's size.
   node().SetActive(picture->sprite != nullptr);
-  if (picture->sprite) picture->SetNativeSize();
 }
 
 void UIMarketGoodsItem::PlayAdd(float x, float y) {
@@ -119,8 +121,11 @@ void UIMarketGoodsItem::PlayRemove() {
 
 void UIMarketGoodsItem::FoodDoScale() {
   if (isScaleTweening) return;
+  const Ref<Image> picture = Picture();
+  if (!picture) return;
   isScaleTweening = true;
-  Node& self = node();
+  // The good squashes on its plate, which stays still.
+  Node& self = picture->node();
   Sequence(self)
       .Append(Tweens::Scale(self, {1.1f, 0.9f, 1}, 0.3f).SetEase(Ease::InOutSine))
       .Append(Tweens::Scale(self, {0.9f, 1.15f, 1}, 0.6f).SetEase(Ease::OutQuart))
@@ -182,6 +187,7 @@ void UISelectGroup::Start() {
   }
   // Leaving the supermarket with the board open closes it.
   EventManager::Register(EventID::CloseLoading, this, [this] {
+    GiveListBack();
     if (board) board->SetActive(false);
     hint.Stop();
   });
@@ -222,28 +228,52 @@ void UISelectGroup::InitFun() {
   if (nextBtn) nextBtn->node().SetActive(false);
   ChangeShowFun();
 
-  // The visit's own list, marked by what the basket holds.
-  const std::array<int, 5> listed = MarketTaskPanel::Instance().Listed();
-  const auto lines = Lines();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i]) lines[i]->InitFun(listed[i]);
+  // The board shows the place's own list, not a second one: its lines are marked by the basket while the board is up.
+  TakePlaceList();
+  for (const Ref<UITaskItem>& line : Lines()) {
+    if (line) line->Over().SetActive(false);
   }
 
   if (taskContent) {
+    // The list grows in where it rests along the bottom of the screen, in front of the board, rather than in the
+    // middle and then off to the left as a list of the board's own would: it is the same note she shops by.
     Node& list = taskContent->node();
     Tweens::Kill(list);
-    taskContent->SetAnchoredPosition(Vec2(0));
+    list.SetActive(true);
+    taskContent->SetAnchoredX(MarketTaskPanel::Instance().showX);
     list.SetLocalScale(Vec3(0));
-    Sequence(list)
-        .Append(Tweens::Scale(list, 1, kListGrowSeconds))
-        .AppendInterval(kListWaits)
-        .Append(Tweens::AnchorMoveX(*taskContent, kListRestX, kListSlideSeconds))
-        .AppendCallback([this] { SetCatchesTouches(true); });
+    Sequence(list).Append(Tweens::Scale(list, 1, kListGrowSeconds)).AppendInterval(kListWaits).AppendCallback([this] {
+      SetCatchesTouches(true);
+    });
   } else {
     SetCatchesTouches(true);
   }
   hint.Stop();
   hint = StartRoutine(HintLines());
+}
+
+void UISelectGroup::TakePlaceList() {
+  MarketTaskPanel& list = MarketTaskPanel::Instance();
+  // Opened before the list's own way in is over, the board takes the list over, and its tab then works as after it.
+  list.isShowing = true;
+  list.overFirstEnterShow = true;
+  taskContent = list.taskContent;
+  task1 = list.task1;
+  task2 = list.task2;
+  task3 = list.task3;
+  task4 = list.task4;
+  task5 = list.task5;
+  // In front of the board while it is up, and so over its dim, however the two panels stand among the others.
+  if (board && taskContent && taskContent->node().Parent() != board) {
+    listHome = taskContent->node().Parent();
+    taskContent->node().SetParent(board, Keep::Local);
+  }
+}
+
+void UISelectGroup::GiveListBack() {
+  if (!listHome || !taskContent) return;
+  taskContent->node().SetParent(listHome, Keep::Local);
+  listHome = {};
 }
 
 Task UISelectGroup::HintLines() {
@@ -309,12 +339,14 @@ void UISelectGroup::AddOneGoods(UIMarketGoodsItem& good) {
                                                                   : SoundType::takeFoodToBuyCar);
   if (!goodsItem || !goodsGroup) return;
   Node& made = Duplicate(*goodsItem, goodsGroup->node());
-  made.SetPosition(good.node().Position());
+  made.SetPosition(good.Picture() ? good.Picture()->node().Position() : good.node().Position());
   UIMarketGoodsItem& inBasket = made.Require<UIMarketGoodsItem>();
   inBasket.isOnHuoJia = false;
   inBasket.InitFun(good.theName);
   made.SetActive(true);
-  const float width = good.node().Require<UiRect>().Size().x;
+  // The basket's goods are all of one size, smaller than the buttons of a page, so the width that keeps one inside the
+  // basket is its own rather than that of the tapped button.
+  const float width = made.Require<UiRect>().Size().x;
   const float x = Random::Range(xMin + width / 2, std::max(xMin + width / 2, xMax - width / 2));
   const float y = static_cast<float>(Random::Range(yMin, yMax));
   inBasket.PlayAdd(x, y);
@@ -411,6 +443,9 @@ void UISelectGroup::Fade() {
   }
   SetCatchesTouches(false);
   hint.Stop();
+  // The list goes back under its own panel, and to marking what the carts hold.
+  GiveListBack();
+  MarketTaskPanel::Instance().JudgeTaskFun();
   if (!selfCG) {
     if (board) board->SetActive(false);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -38,8 +39,11 @@ class UIMarketGoodsItem : public Component {
   bool isOnHuoJia = true;
   bool isScaleTweening = false;
 
- private:
+  /// The picture of the good, which squashes and, in the basket, takes the tap.
   Ref<Image> Picture() const;
+
+ private:
+  static constexpr std::string_view kPictureChild = "pic";
 };
 
 /// Makes the goods of a page in view squash and stretch now and then, while the page is shown.
@@ -56,8 +60,9 @@ class UIMarketGoodsAnimaTool : public Component {
   bool isCollected = false;
 };
 
-/// The board for shopping by tapping: five pages of goods, a basket that tapped goods jump into, and the visit's
-/// shopping list beside it. "Next", once the basket holds the list, puts its goods in her character's cart.
+/// The board for shopping by tapping: five pages of goods, a basket that tapped goods jump into, and the visit's own
+/// shopping list in front of it, marked by the basket while the board is up. "Next", once the basket holds the list,
+/// puts its goods in her character's cart.
 class UISelectGroup : public Component {
  public:
   COMPONENT(UISelectGroup, Component, board, nextBtn, leftBtn, rightBtn, closeBtn, showArr, taskContent, task1, task2,
@@ -93,6 +98,7 @@ class UISelectGroup : public Component {
   Ref<Node> board;
   Ref<Button> nextBtn, leftBtn, rightBtn, closeBtn;
   std::vector<Ref<ScrollView>> showArr;
+  /// The place's own list and its lines, taken each time the board opens.
   Ref<UiRect> taskContent;
   Ref<UITaskItem> task1, task2, task3, task4, task5;
   Ref<UiRect> goodsGroup;
@@ -114,8 +120,13 @@ class UISelectGroup : public Component {
   void Fade();
   void SetCatchesTouches(bool catches);
   Task HintLines();
+  /// Points the list fields at the lines of the place's own list.
+  void TakePlaceList();
+  void GiveListBack();
 
   Routine hint;
+  /// Where the place's list belongs while the board does not hold it.
+  Ref<Node> listHome;
 };
 
 /// The basket stand by the entrance: a tap opens the tap-shopping board.
