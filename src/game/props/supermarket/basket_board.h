@@ -73,7 +73,9 @@ class UISelectGroup : public Component {
   static constexpr int kPages = 5;
   static constexpr float kHintEvery = 5;
   static constexpr float kFadeSeconds = 0.5f;
-  /// How far a page may be pulled past either end before it slides on to its neighbour.
+  /// How far a page may be pulled past either end before it slides on to its neighbour. It is measured from the
+  /// page's own end, so that it holds whatever the number of goods on the page, rather than fixed for each page, and
+  /// kept short enough for a small hand's pull.
   static constexpr float kOverscroll = 150;
 
   void Start() override;
