@@ -168,6 +168,7 @@ Task UIMarketGoodsAnimaTool::Squash() {
 // The board
 
 void UISelectGroup::Start() {
+  if (dim) dimAlpha = dim->color.a;
   if (nextBtn) nextBtn->onClick.Add(this, &UISelectGroup::NextBtnFun);
   if (closeBtn) closeBtn->onClick.Add(this, &UISelectGroup::CloseFun);
   if (leftBtn) {
@@ -216,6 +217,10 @@ void UISelectGroup::InitFun() {
     shoppingCart->SetLocalAngles(Vec3(0));
   }
   if (selfCG) selfCG->alpha = 1;
+  if (dim) {
+    Tweens::Kill(*dim);
+    dim->color.a = dimAlpha;
+  }
   isCanMoveChange = true;
   SetCatchesTouches(false);
   CurShow = 0;
@@ -450,6 +455,7 @@ void UISelectGroup::Fade() {
     if (board) board->SetActive(false);
     return;
   }
+  if (dim) Tweens::Fade(*dim, 0, kFadeSeconds);
   Tweens::Fade(*selfCG, 0, kFadeSeconds).OnComplete(this, [this] {
     if (board) board->SetActive(false);
   });

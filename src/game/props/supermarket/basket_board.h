@@ -65,8 +65,8 @@ class UIMarketGoodsAnimaTool : public Component {
 /// puts its goods in her character's cart.
 class UISelectGroup : public Component {
  public:
-  COMPONENT(UISelectGroup, Component, board, nextBtn, leftBtn, rightBtn, closeBtn, showArr, taskContent, task1, task2,
-            task3, task4, task5, goodsGroup, goodsItem, selfCG, CurShow, xMin, xMax, yMin, yMax, shoppingCart,
+  COMPONENT(UISelectGroup, Component, board, dim, nextBtn, leftBtn, rightBtn, closeBtn, showArr, taskContent, task1,
+            task2, task3, task4, task5, goodsGroup, goodsItem, selfCG, CurShow, xMin, xMax, yMin, yMax, shoppingCart,
             isShowing)
   METHODS(InitFun, NextBtnFun, CloseFun)
 
@@ -98,6 +98,9 @@ class UISelectGroup : public Component {
   std::vector<int> BasketGoods() const;
 
   Ref<Node> board;
+  /// Behind the board's goods and outside their canvas group, so that it keeps touches from the place behind while
+  /// the goods do not take them.
+  Ref<Image> dim;
   Ref<Button> nextBtn, leftBtn, rightBtn, closeBtn;
   std::vector<Ref<ScrollView>> showArr;
   /// The place's own list and its lines, taken each time the board opens.
@@ -129,6 +132,8 @@ class UISelectGroup : public Component {
   Routine hint;
   /// Where the place's list belongs while the board does not hold it.
   Ref<Node> listHome;
+  /// How dark the dim is drawn, which each opening brings back after the last one faded it.
+  float dimAlpha = 1;
 };
 
 /// The basket stand by the entrance: a tap opens the tap-shopping board.
