@@ -49,6 +49,8 @@ struct FurnBanshiItemType {
 /// Names read as members: what props that carry sounds and motions as texts need.
 class AAA {
  public:
+  /// What a prop's sound name is left at when it keeps the sound it was authored with.
+  static constexpr std::string_view kKeepSound = "none";
   /// The empty text is none; any other must name a member.
   static SoundType ToSoundType(std::string_view name);
   static InterType ToInterType(std::string_view name);

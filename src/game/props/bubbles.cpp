@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/decoration/furniture_marks.h"
 #include "game/touch/scene_property.h"
 
 namespace tt {
@@ -59,6 +60,7 @@ void DragPlayEffect::Start() {
   playRateOverTime = std::exchange(part->rate, 0.f);
   playRateOverDistance = std::exchange(part->rateOverDistance, 0.f);
   part->Clear();
+  if (SoundName != AAA::kKeepSound) playSound = AAA::ToSoundType(SoundName);
   ITouchItem& touchItem = node().Require<ITouchItem>();
   touchItem.onTouchDown.Add(this, [this] { Play(true); });
   touchItem.onTouchUp.Add(this, &DragPlayEffect::Stop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/touch/my_coll_button.h"
 
@@ -46,7 +47,7 @@ class Ho_PinkBubble : public MyCollButton {
 /// A trail of particles, and a sound, for as long as a finger holds the thing on its node.
 class DragPlayEffect : public Component {
  public:
-  COMPONENT(DragPlayEffect, Component, part, playSound)
+  COMPONENT(DragPlayEffect, Component, part, playSound, SoundName)
 
   void Start() override;
   void OnDisable() override;
@@ -55,6 +56,8 @@ class DragPlayEffect : public Component {
 
   Ref<ParticleSystem> part;
   SoundType playSound{};
+  /// A sound by its name, which replaces `playSound` at the start unless it is "none".
+  std::string SoundName = "none";
 
  private:
   int audioId = kNoSound;

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/decoration/furniture_marks.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/touch_frame.h"
 #include "game/touch/touch_item.h"
@@ -10,6 +11,7 @@
 namespace tt {
 
 DEFINE_TYPE(OpenCloseProp);
+DEFINE_TYPE(ResetSoundType);
 DEFINE_TYPE(OpenCloseShelfSaveData);
 DEFINE_TYPE(OpenCloseShelf);
 DEFINE_TYPE(OpenCloseShelf_CollSaveData);
@@ -147,5 +149,23 @@ void OpenCloseDrawer::ChangeOpenClose(bool open, bool isInit) {
     moveTween.OnComplete(this, [this] { Show(false); });
   }
 }
+
+void ResetSoundType::Start() {
+  collButton = node().Get<MyCollButton>();
+  closeShelf = node().Get<OpenCloseShelf>();
+  CloseShelf_Coll = node().Get<OpenCloseShelf_Coll>();
+  if (shelfOpenSound == AAA::kKeepSound) return;
+  const SoundType open = AAA::ToSoundType(shelfOpenSound), close = AAA::ToSoundType(shelfCloseSound);
+  if (closeShelf) {
+    closeShelf->openShlf_Sound = open;
+    closeShelf->closeShlf_Sound = close;
+  }
+  if (CloseShelf_Coll) {
+    CloseShelf_Coll->openShifSound = open;
+    CloseShelf_Coll->closeShifSound = close;
+  }
+}
+
+void ResetSoundType::ResetMySoundType() { copySoundType = AAA::ToSoundType(copySoundName); }
 
 }  // namespace tt

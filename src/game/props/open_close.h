@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
 #include "game/core/entity/basic_entity.h"
+#include "game/touch/my_coll_button.h"
 
 namespace tt {
 
@@ -135,6 +138,29 @@ class OpenCloseDrawer : public Component, public OpenedAndClosed {
 
  private:
   Tween moveTween;
+};
+
+/// Gives the shelf on its node the opening and closing sounds named by `shelfOpenSound` and `shelfCloseSound`, so that
+/// a piece can sound like what it is without a class of its own. While `shelfOpenSound` is "none", the shelf keeps the
+/// sounds it was authored with; a closing sound left at "none" then closes it silently.
+class ResetSoundType : public Component {
+ public:
+  COMPONENT(ResetSoundType, Component, copySoundName, copySoundType, ClickSound, shelfOpenSound, shelfCloseSound)
+  METHODS(ResetMySoundType)
+
+  void Start() override;
+  /// For authors: `copySoundType` becomes the sound named `copySoundName`.
+  void ResetMySoundType();
+
+  std::string copySoundName;
+  SoundType copySoundType{};
+  /// Kept for the authors' sake; nothing reads it.
+  std::string ClickSound = "none";
+  std::string shelfOpenSound = "none", shelfCloseSound = "none";
+
+  Ref<MyCollButton> collButton;
+  Ref<OpenCloseShelf> closeShelf;
+  Ref<OpenCloseShelf_Coll> CloseShelf_Coll;
 };
 
 }  // namespace tt

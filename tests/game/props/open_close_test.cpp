@@ -78,3 +78,42 @@ TEST_F(OpenCloseTest, DeletedFurnitureGivesBackTheLightThatItsLampTook) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// What a shelf's sounds become once its ResetSoundType has started, for both kinds of shelf on one node.
+TEST_F(PlayStage, ShelfSoundsAreNamedOnlyWhenAnOpeningSoundIsGiven) {
+  struct Case {
+    std::string open, close;
+    SoundType heardOpening, heardClosing;
+  };
+  const Case cases[] = {
+      {"latch", "clink", SoundType::latch, SoundType::clink},
+      // "none" for the opening keeps the authored pair, whatever the closing says.
+      {"none", "clink", SoundType::openShelf, SoundType::closeShelf},
+      // An opening without a closing shuts silently.
+      {"latch", "none", SoundType::latch, SoundType::none},
+      {"latch", "", SoundType::latch, SoundType::none},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.open + " / " + each.close);
+    Node& shelf = AddBox("shelf", {0, 0}, {1, 1});
+    OpenCloseShelf& door = shelf.Add<OpenCloseShelf>();
+    OpenCloseShelf_Coll& cupboard = shelf.Add<OpenCloseShelf_Coll>();
+    door.openShlf_Sound = cupboard.openShifSound = SoundType::openShelf;
+    door.closeShlf_Sound = cupboard.closeShifSound = SoundType::closeShelf;
+    ResetSoundType& names = shelf.Add<ResetSoundType>();
+    names.shelfOpenSound = each.open;
+    names.shelfCloseSound = each.close;
+    StepFrames(1);
+    EXPECT_EQ(names.closeShelf.get(), &door);
+    EXPECT_EQ(door.openShlf_Sound, each.heardOpening);
+    EXPECT_EQ(door.closeShlf_Sound, each.heardClosing);
+    EXPECT_EQ(cupboard.openShifSound, each.heardOpening);
+    EXPECT_EQ(cupboard.closeShifSound, each.heardClosing);
+  }
+}
+
+}  // namespace
+}  // namespace tt
