@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
@@ -26,6 +27,7 @@
 #include "game/props/motion_panel.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/localization.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -36,6 +38,7 @@ namespace tt {
 DEFINE_TYPE(Banshi_Furniture);
 DEFINE_TYPE(BanFurnTitle);
 DEFINE_TYPE(BanFurn_TitleItem);
+DEFINE_TYPE(FrunMaxText);
 
 namespace {
 
@@ -575,6 +578,10 @@ void BoardModule::OnDoneLoading() {
   // The board makes itself at the first furnished room; from then on it follows the places by itself.
   if (IsFurnRoom(MyGlobal::activeRoomType()) && FurnRoomBase::Instance() && !Banshi_Furniture::Existing())
     Banshi_Furniture::Instance();
+}
+
+void FrunMaxText::Start() {
+  if (const Ref<Label> label = node().Get<Label>()) LocaleUtil::SetTextEx(*label, LocalizationKey::FurnMax);
 }
 
 }  // namespace tt

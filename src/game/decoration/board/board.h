@@ -183,6 +183,13 @@ class BanFurn_TitleItem : public Component {
   Tween pulse;
 };
 
+/// The words over the board's room-full picture: that no more furniture fits, in her language.
+class FrunMaxText : public Component {
+ public:
+  COMPONENT(FrunMaxText, Component)
+  void Start() override;
+};
+
 /// Makes the board in every furnished place, and restores it for the room.
 class BoardModule : public IModule {
  public:

@@ -13,6 +13,7 @@
 #include "game/core/util/my_extension.h"
 #include "game/design/check_design_icons.h"
 #include "game/goods/bag_ban_goods.h"
+#include "game/menus/valentine_panel.h"
 #include "game/shell/back_button.h"
 #include "game/shell/fish_bus_stop.h"
 #include "game/shell/game_ui.h"
@@ -216,6 +217,7 @@ Task SelectRoom::NormolFirstShow() {
 void SelectRoom::ComeToRest() {
   SetCameraSize(startSize);
   SetInputOn(true);
+  UI_Valentines::OfferOnHubEntry();
 }
 
 void SelectRoom::ShowSongJiaJuFun() { StartRoutine(DeliverFurniture()); }
