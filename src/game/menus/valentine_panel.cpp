@@ -6,6 +6,7 @@
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
 #include "game/core/util/my_extension.h"
+#include "game/menus/noob_guide.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/localization.h"
 
@@ -48,6 +49,9 @@ bool UI_Valentines::IsDue(const DateTime& now, int yearShown) {
 }
 
 void UI_Valentines::OfferOnHubEntry() {
+  // The first-run tutorial has the screen to itself: its own page opens after the tour. The card waits for the next
+  // arrival of the day, in a later run.
+  if (!NoobGuideCtrl::isFinAllNoobGuide) return;
   const DateTime now = Calendar::Now();
   if (!IsDue(now, Preferences::Get<int>(kShownYearKey, 0))) return;
   Preferences::Set(kShownYearKey, now.year);

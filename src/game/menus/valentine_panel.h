@@ -19,7 +19,7 @@ class UI_Valentines : public UIBase {
   void TryGoRoom();
 
   /// Offers the card at her first arrival in the town on 14 February, once on that day however often she comes back
-  /// or restarts. The hub calls it once the camera has come to rest.
+  /// or restarts, but not during the first-run tutorial. The hub calls it once the camera has come to rest.
   static void OfferOnHubEntry();
   /// Whether the card is due at that moment, when it was last shown in `yearShown` (0 for never): on Valentine's Day
   /// of a year in which it has not been shown.
