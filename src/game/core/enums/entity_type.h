@@ -21,6 +21,7 @@ ENUM(EEntityType, Basic, Mul, BagBanContentVessel, BagBanContentVessel_Case, Cha
      RahmenDecodeVessel, ClickChangeFloor, SP_ClickChangeSprite, RC_XClickPlaySpine, Qob_XiaoPaoTaiTool,
      ChristmasGiftCount, SeleFurnRoom, Qob_DaPingMuTool, DF_Furniture, GuoVessel = 108, Qob_MeiYouDeng,
      Qob_FlowerHitTar, ChaTouTool, HospitalCarTool, XiangZiToy, KongTiaoTool, PackageToy, PakeageFloorMask,
-     CDC_PlateGai, CDC_ClickPetFoodPack, OfficeGiftBoxToy, DaBaoVessel, GiftRobotTool, Qob_BookToy, Qob_SmallFishBus);
+     CDC_PlateGai, CDC_ClickPetFoodPack, OfficeGiftBoxToy, DaBaoVessel, GiftRobotTool, Qob_BookToy, Qob_SmallFishBus,
+     TevHzMangHe);
 
 }  // namespace tt
