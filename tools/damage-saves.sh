@@ -70,8 +70,8 @@ trap finish EXIT
 
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
 # the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open, the
-# supermarket's chilled cabinet left open with a food taken out, and a sauced hot dog and a folded fan in the seabed
-# market: a file of each kind.
+# supermarket's chilled cabinet left open with a food taken out, a sauced hot dog and a folded fan in the seabed market,
+# and the boutique's box left open: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -119,6 +119,10 @@ up 1
 look 15
 drag smFan to 13.5,-4.8
 expect smFan SeabedMarket_ShanZi.isOpened false
+goto ClothingShop2
+look racks/boxVessel0
+tap racks/boxVessel0/lidShut
+expect racks/boxVessel0 isOpen true
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -164,6 +168,10 @@ dump
 goto SeabedMarket
 expect SeabedMarked_HotDog[0] yellowColor 1
 expect smFan SeabedMarket_ShanZi.isOpened false
+dump
+goto ClothingShop2
+expect racks/boxVessel0 isOpen true
+expect floorShoes touchable
 dump
 goto Furn_Home
 dump

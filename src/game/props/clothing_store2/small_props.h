@@ -32,7 +32,7 @@ class cs2_HatBox : public InterToy {
 /// A phone: each tap shows its next screen, round and round; one with a single screen switches it off and on.
 class cs2_Iphone : public InterToy {
  public:
-  COMPONENT(cs2_Iphone, InterToy, changeObjs)
+  COMPONENT(cs2_Iphone, InterToy, changeObjs, index)
 
   void Start() override;
   void OnTouchClickFunc();
