@@ -17,6 +17,8 @@ DEFINE_TYPE(Cs2_PosJiVessel);
 namespace {
 
 constexpr std::string_view kReading = "AddWater";
+/// The looks come on whole frames, so a gap of just 2.5 s is not to be lost to the rounding of the clock.
+constexpr double kClockSlack = Time::kStep / 2;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ Task cs2_VisaCark::AddWater() {
 // The reader
 
 void cs2_VisaCarkCheck::CreateTicket() {
-  if (Time::Now() - lstTicket < kTicketGapSeconds) return;
+  if (Time::Now() - lstTicket < kTicketGapSeconds - kClockSlack) return;
   lstTicket = Time::Now();
   if (_comp) _comp->OnClick();
 }

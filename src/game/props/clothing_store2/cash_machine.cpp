@@ -31,6 +31,8 @@ constexpr float kRepairShowsAfterCrying = 1.2f;
 constexpr float kMendSeconds = 1;
 
 constexpr int kSparkleEffect = 2028;
+/// Time moves in whole frames, so a tap just 0.8 s after the last is not to be lost to the rounding of the clock.
+constexpr double kClockSlack = Time::kStep / 2;
 constexpr std::string_view kRepairIdle = "moren", kRepairWork = "weixiu";
 constexpr std::string_view kBrokenEvent = "服装店2ATM机坏掉的次数";
 constexpr std::string_view kMendedEvent = "服装店2满足atm需求的次数";
@@ -62,7 +64,7 @@ void cs2_JiQi::InitState() {
 
 void cs2_JiQi::ClickFunc() {
   if (IsBroken()) return;
-  if (Time::Now() - lstT < kTapGuardSeconds) return;
+  if (Time::Now() - lstT < kTapGuardSeconds - kClockSlack) return;
   lstT = Time::Now();
 
   if (createRoot) {
