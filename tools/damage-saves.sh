@@ -71,7 +71,7 @@ trap finish EXIT
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
 # the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open, the
 # supermarket's chilled cabinet left open with a food taken out, a sauced hot dog and a folded fan in the seabed market,
-# and the boutique's box left open: a file of each kind.
+# and the pearl boutique's box left open: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
