@@ -308,7 +308,9 @@ void DropMemoryReserve() {
   ReleaseMemoryReserve();
   reserve.trimRaised = false;
   mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
-  GiveBackFreedMemory();
+  // All of it: the reserve and what the copies made again left freed lie at the heap's top, which would otherwise keep
+  // kKeptFreeBytes of them for good. GL's bins take back the few megabytes that they need in the next frame, once.
+  malloc_trim(0);
 }
 
 void GiveBackFreedMemory() {
