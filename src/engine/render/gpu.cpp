@@ -50,6 +50,10 @@ constexpr size_t kMostBytesMadeAhead = size_t{16} << 20;
 constexpr std::chrono::microseconds kReserveTimePerFrame{3000};
 /// A copy smaller than this faults its pages in within a millisecond or two, and leaves the reserve to larger ones.
 constexpr size_t kLeastReserved = size_t{2} << 20;
+/// A copy made again ahead of the view waits for the memory made ready for it if it would be this large, which would
+/// take 8 ms or more to fault in, but for no more than this many frames.
+constexpr size_t kLeastWaitedFor = size_t{8} << 20;
+constexpr int64_t kMostFramesWaited = 12;
 /// What software GL takes beyond a texture's texels, for alignment and its own records.
 constexpr size_t kReserveSlack = size_t{1} << 20;
 /// The most of a strip's decoded texels held before they are given to GL: most strips whole, the tallest that the bake
@@ -1197,7 +1201,7 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
   }
   if (stripsToAdd.empty()) return;
   const bool added = AddInRoom(page, copy, stripsToAdd);
-  if (!added && MayBeMadeAhead(copy, bytes, allowed)) {
+  if (!added && MayBeMadeAhead(copy, bytes, allowed) && !WaitsForMemory(copy, bytes)) {
     remadeAhead = true;
     // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately.
     for (const size_t strip : stripsToAdd) copy.stripDrawn[strip] = frame;
@@ -1221,6 +1225,22 @@ bool Gpu::MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t b
   const int scale = copy.halved ? 2 : 1;
   const size_t bytes = sizeof(Rgba) * size_t(copy.width / scale) * size_t(copy.rows / scale);
   return !remadeAhead && (IsLargeHalved(copy) ? Moving() : bytes <= kMostBytesMadeAhead);
+}
+
+/// Whether a large copy that would be made again ahead of the view waits for the memory made ready for it, as it does
+/// for at most kMostFramesWaited: it is made again half a view before the view reaches what it lacks, and the copies
+/// made while the view stood are made again in the first few frames of a pan, before any memory is ready.
+bool Gpu::WaitsForMemory(Texture::Resident& copy, size_t decoded) {
+  if (!copy.name) return false;
+  const int scale = copy.halved ? 2 : 1;
+  const size_t bytes = sizeof(Rgba) * size_t(copy.width / scale) * size_t(copy.rows / scale);
+  // Its successor is about half as large again.
+  const size_t successor = bytes + bytes / 2 + decoded / (scale * scale);
+  const bool ready =
+      successor + kReserveSlack <= Window::MemoryReserved() || Window::MemoryReserved() == Window::kMostReservedBytes;
+  if (successor < kLeastWaitedFor || ready) return false;
+  if (copy.waitingSince < 0) copy.waitingSince = frame;
+  return frame - copy.waitingSince < kMostFramesWaited;
 }
 
 /// How long a page must have gone undrawn to be let go for the sake of room. A large halved copy, the characters'
