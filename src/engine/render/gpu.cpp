@@ -1239,7 +1239,8 @@ bool Gpu::WaitsForMemory(Texture::Resident& copy, size_t decoded) {
   const bool ready =
       successor + kReserveSlack <= Window::MemoryReserved() || Window::MemoryReserved() == Window::kMostReservedBytes;
   if (successor < kLeastWaitedFor || ready) return false;
-  if (copy.waitingSince < 0) copy.waitingSince = frame;
+  // A wait long past, for strips that the view then turned away from, starts afresh.
+  if (copy.waitingSince < 0 || frame - copy.waitingSince > 2 * kMostFramesWaited) copy.waitingSince = frame;
   return frame - copy.waitingSince < kMostFramesWaited;
 }
 
