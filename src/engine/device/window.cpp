@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -33,6 +34,15 @@ struct Pointer {
   bool operator==(const Pointer&) const = default;
 };
 constexpr Pointer kMouse{SDL_MOUSE_TOUCHID, 0};
+
+/// The memory made ready for GL's next large block, and how much of it has been touched.
+struct Reserve {
+  volatile std::byte* block = nullptr;
+  size_t bytes = 0;
+  size_t touched = 0;
+  bool trimRaised = false;  ///< Whether the heap keeps more at its top for it.
+};
+Reserve reserve;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -262,6 +272,46 @@ bool IsVisible() { return window && !(SDL_GetWindowFlags(window) & (SDL_WINDOW_M
 Vec2 ScreenOrigin() { return glm::max(glm::floor((surfaceSize - Screen::Size()) / 2.f), 0.f); }
 
 void Present() { SDL_GL_SwapWindow(window); }
+
+void GrowMemoryReserve(size_t bytes, std::chrono::microseconds time) {
+  if (!reserve.block) {
+    reserve.bytes = std::min(bytes, kMostReservedBytes);
+    // From the heap rather than mapped on its own, so that once freed it is a hole that GL's next large block fits
+    // into. While it is held, freeing it next to the heap's top must not give its pages back.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(reserve.bytes + kOwnMappingBytes));
+    reserve.block = static_cast<std::byte*>(std::malloc(reserve.bytes));
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptFreeBytes + kMostReservedBytes));
+    reserve.trimRaised = true;
+    reserve.touched = 0;
+    if (!reserve.block) return;
+  }
+  // A page is the system's once written to. The clock is read every few pages.
+  constexpr size_t kPage = 4096, kPagesBetweenClocks = 64;
+  const auto until = std::chrono::steady_clock::now() + time;
+  while (reserve.touched < reserve.bytes && std::chrono::steady_clock::now() < until) {
+    const size_t end = std::min(reserve.bytes, reserve.touched + kPage * kPagesBetweenClocks);
+    for (; reserve.touched < end; reserve.touched += kPage) reserve.block[reserve.touched] = std::byte{0};
+  }
+}
+
+size_t MemoryReserved() { return reserve.block ? reserve.touched : 0; }
+
+void ReleaseMemoryReserve() {
+  std::free(const_cast<std::byte*>(reserve.block));
+  reserve.block = nullptr;
+  reserve.touched = 0;
+}
+
+void DropMemoryReserve() {
+  if (!reserve.trimRaised) return;
+  ReleaseMemoryReserve();
+  reserve.trimRaised = false;
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+  // All of it: the reserve and what the copies made again left freed lie at the heap's top, which would otherwise keep
+  // kKeptFreeBytes of them for good. GL's bins take back the few megabytes that they need in the next frame, once.
+  malloc_trim(0);
+}
 
 void GiveBackFreedMemory() {
   // A large block is mapped on its own only when the heap has no hole large enough for it: a texture carved from one

@@ -44,6 +44,18 @@ constexpr size_t kMostSpareBytes = size_t{8} << 20;
 /// reach: a page of 2048 by 2048 texels, which GL copies into its successor in a few milliseconds, much as decoding
 /// the look-ahead's strips takes.
 constexpr size_t kMostBytesMadeAhead = size_t{16} << 20;
+/// How long a frame that decoded nothing spends making memory ready for the next copy that a moving view makes again. A
+/// new texture otherwise faults its pages in as GL clears it, about a millisecond for each megabyte on a busy machine:
+/// 10 to 20 ms for a page's copy, in the one frame that makes it.
+constexpr std::chrono::microseconds kReserveTimePerFrame{3000};
+/// A copy smaller than this faults its pages in within a millisecond or two, and leaves the reserve to larger ones.
+constexpr size_t kLeastReserved = size_t{2} << 20;
+/// A copy made again ahead of the view waits for the memory made ready for it if it would be this large, which would
+/// take 8 ms or more to fault in, but for no more than this many frames.
+constexpr size_t kLeastWaitedFor = size_t{8} << 20;
+constexpr int64_t kMostFramesWaited = 12;
+/// What software GL takes beyond a texture's texels, for alignment and its own records.
+constexpr size_t kReserveSlack = size_t{1} << 20;
 /// The most of a strip's decoded texels held before they are given to GL: most strips whole, the tallest that the bake
 /// makes, 544 rows across 2048 texels, in three parts.
 constexpr size_t kMostBufferedBytes = size_t{2} << 20;
@@ -416,7 +428,9 @@ void Gpu::GiveBackDeleted() {
   glFinish();
   glBindVertexArray(vertexArray);
   glUseProgram(static_cast<GLuint>(program));
-  Window::GiveBackFreedMemory();
+  // While a view moves, what the copies made again leave freed stays in the heap, its pages in place for the next
+  // copy that fits there; it goes back once the view stands (EndFrame).
+  if (!Moving()) Window::GiveBackFreedMemory();
 }
 
 int Gpu::Draw(const DrawList& list, const Pass& pass) {
@@ -1072,6 +1086,10 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const glm::ivec2 size(copy.width / scale, copy.rows / scale);
   // A copy at full size is drawn from mipmaps only if its page cannot be halved.
   const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !page.Halves() ? kMipLevels : 1);
+  // While a view moves, a large copy takes the memory made ready for it in the frames before (DecodeAhead).
+  const size_t textureBytes = sizeof(Rgba) * size_t(size.x) * size_t(size.y) * (levels > 1 ? 4 : 3) / 3;
+  const bool reserved = textureBytes >= kLeastReserved && textureBytes + kReserveSlack <= Window::MemoryReserved();
+  if (Moving() && reserved) Window::ReleaseMemoryReserve();
   glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -1152,6 +1170,12 @@ void Gpu::DecodeAhead() {
       if (!copy->stripWanted.empty()) SendAhead(*page, *copy, budget);
     }
   }
+  // For a share of the frame's time for the look-ahead that it left, and a third of it at least, since the frames
+  // that a pan across large strips spends decoding leave none.
+  if (!remadeAhead) {
+    Window::GrowMemoryReserve(Window::kMostReservedBytes,
+                              kReserveTimePerFrame * std::max(budget, kLookAheadBytes / 3) / kLookAheadBytes);
+  }
 }
 
 /// Decodes into the copy those strips that the view is about to reach which fit the budget: into the room below what
@@ -1177,7 +1201,7 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
   }
   if (stripsToAdd.empty()) return;
   const bool added = AddInRoom(page, copy, stripsToAdd);
-  if (!added && MayBeMadeAhead(copy, bytes, allowed)) {
+  if (!added && MayBeMadeAhead(copy, bytes, allowed) && !WaitsForMemory(copy, bytes)) {
     remadeAhead = true;
     // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately.
     for (const size_t strip : stripsToAdd) copy.stripDrawn[strip] = frame;
@@ -1203,6 +1227,23 @@ bool Gpu::MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t b
   return !remadeAhead && (IsLargeHalved(copy) ? Moving() : bytes <= kMostBytesMadeAhead);
 }
 
+/// Whether a large copy that would be made again ahead of the view waits for the memory made ready for it, as it does
+/// for at most kMostFramesWaited: it is made again half a view before the view reaches what it lacks, and the copies
+/// made while the view stood are made again in the first few frames of a pan, before any memory is ready.
+bool Gpu::WaitsForMemory(Texture::Resident& copy, size_t decoded) {
+  if (!copy.name) return false;
+  const int scale = copy.halved ? 2 : 1;
+  const size_t bytes = sizeof(Rgba) * size_t(copy.width / scale) * size_t(copy.rows / scale);
+  // Its successor is about half as large again.
+  const size_t successor = bytes + bytes / 2 + decoded / (scale * scale);
+  const bool ready =
+      successor + kReserveSlack <= Window::MemoryReserved() || Window::MemoryReserved() == Window::kMostReservedBytes;
+  if (successor < kLeastWaitedFor || ready) return false;
+  // A wait long past, for strips that the view then turned away from, starts afresh.
+  if (copy.waitingSince < 0 || frame - copy.waitingSince > 2 * kMostFramesWaited) copy.waitingSince = frame;
+  return frame - copy.waitingSince < kMostFramesWaited;
+}
+
 /// How long a page must have gone undrawn to be let go for the sake of room. A large halved copy, the characters'
 /// skins above all, is decoded afresh whole when it comes back, 50 to 140 ms: while a view pans, the characters that it
 /// leaves behind for a moment would otherwise be let go at once, and their return stall the frame that draws them.
@@ -1214,6 +1255,8 @@ bool Gpu::IsLargeHalved(const Texture::Resident& copy) {
 }
 
 void Gpu::EndFrame() {
+  // A view that stands still makes no copy again: what was kept for one goes back.
+  if (!Moving()) Window::DropMemoryReserve();
   remadeAhead = false;
   sentBytesBefore = std::exchange(sentBytes, 0);
   sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);

@@ -118,6 +118,7 @@ class Gpu {
   int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding);
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
+  bool WaitsForMemory(Texture::Resident& copy, size_t decoded);
   bool SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, std::optional<std::string>& bytes);
   static void PlaceColumns(const Texture& page, Texture::Resident& copy);
   static std::pair<int, int> NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth);

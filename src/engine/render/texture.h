@@ -84,6 +84,8 @@ class Texture : public Asset {
     /// about to reach, so that they go in without the copy being made again.
     int rows = 0;
     bool halved = false;  ///< Whether this copy is at half the page's size: its first mipmap.
+    /// The frame in which it first waited to be made again ahead of the view for the memory made ready, or -1.
+    int64_t waitingSince = -1;
     uint64_t serial = 0;  ///< Tells this copy of a page from every other that GL has held.
     /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
     std::vector<int> stripRows;

@@ -500,10 +500,13 @@ void StripedPage::PanAcrossSixteenStrips(int rows) {
     // The first step is the first that shows which way the view moves.
     if (x > 0.5f) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
   }
+  EXPECT_GT(Window::MemoryReserved(), 0) << "memory made ready for the copies that the pan makes again";
   // A view that stands still looks ahead of nothing, and holds no more than it draws.
   camera->node().SetPosition({-8, 0, -10});
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), expectedRow(-8));
   EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
+  DrawFor(Time::kStepsPerSecond);
+  EXPECT_EQ(Window::MemoryReserved(), 0) << "given back once the view stands";
 }
 
 TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
