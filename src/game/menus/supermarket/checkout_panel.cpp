@@ -239,6 +239,9 @@ void UIPayGroup::InitFun() {
 
 void UIPayGroup::PlayPayFun() {
   PlaySound(SoundType::swipeCar);
+  // Paid is paid: the cross, which gives the payment up, goes while the thank-you plays and she is taken home, or a
+  // tap on it would put her shopping back in the cart only for the purchase to end all the same a moment later.
+  if (const Ref<UISupermarket> market = node().GetAbove<UISupermarket>()) market->btnClose->SetActive(false);
   thanksText->SetActive(true);
   // The thank-you pops in; our panels play no skeleton of their own for it.
   Tweens::Kill(*thanksText);
@@ -274,6 +277,7 @@ void UISupermarket::RefuseToOpen(const char* why) {
 void UISupermarket::OnShow(const Args& args) {
   Base::OnShow(args);
   onCloseCallback = {};
+  btnClose->SetActive(true);
   const Ref<Orc> payer = DontDestory::Instance().curPayOrc;
   if (!payer) return RefuseToOpen("购物人物为空");
   const Ref<SupermarketCarVessel> cart = payer->TheSupermarketCarVessel();

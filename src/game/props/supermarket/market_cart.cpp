@@ -153,6 +153,9 @@ void SupermarketCarVessel::GoToCheckout() {
   const Ref<Orc> pusher = node().GetAbove<Orc>();
   if (!pusher) return;
   Platform::LogEvent("点气泡去结账的次数");
+  // The spot is a place of the shop: one seated in a ride-in cart, or held by another, gets off first, or the spot
+  // would be taken about her seat and she would land far from the till.
+  if (pusher->parentVessel) pusher->OutVessel(true);
   pusher->SetLocalPos(kCheckoutSpot);
   pusher->HitVessel();
 }
