@@ -137,6 +137,19 @@ TEST_F(DriveTest, ALargePictureWhoseTapAnotherTapAreaTakesIsNamed) {
   EXPECT_THAT(taken.output, HasSubstr("taken by FishBus/Mermaid/bubbles"));
 }
 
+TEST_F(DriveTest, AWornCapIsDrawnByItsWearer) {
+  // The bear's cap is drawn by the baby's skeleton, its own picture hidden: set down in front of the closet, the baby
+  // takes the taps on the closet that land on its cap, and that is no fault. A cap whose tap area reaches past the
+  // baby still is one.
+  const std::string inFront = "goto RabbitHouse1\ndrag babyBear to 23.9,-2.9\nwait 2\nlook closet\n";
+  const ToolResult worn = Drive(inFront + "expect pictures-answer");
+  EXPECT_TRUE(worn.succeeded) << worn.output;
+  const ToolResult wide = Drive(inFront + "set babyToushi BoxCollider.size 5,3\nexpect pictures-answer");
+  EXPECT_FALSE(wide.succeeded);
+  EXPECT_THAT(wide.output, HasSubstr("RabbitHouse1/bedroom/closet at "));
+  EXPECT_THAT(wide.output, HasSubstr("taken by RabbitHouse1/GroundLine/babyBear/base/baby/head/vessel_tou/babyToushi"));
+}
+
 TEST_F(DriveTest, DrawsAtTheSizeAsked) {
   const ToolResult result = Drive("goto SCRoomTest\nstats 3 bare\nshot screen.png", "--size 800x600");
   ASSERT_TRUE(result.succeeded) << result.output;

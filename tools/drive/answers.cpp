@@ -23,6 +23,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/characters/actor.h"
 #include "game/characters/character_data.h"
 #include "game/characters/humanoid.h"
 #include "game/characters/orc.h"
@@ -225,6 +226,14 @@ std::vector<Vec2> TapPointsOn(const Rect& bounds) {
   return points;
 }
 
+/// Whether what takes a tap shows there: by its own pictures, or, for what a baby or a character wears, as a baby's
+/// cap, by the wearer's skeleton, which draws it while the thing's own picture is hidden.
+bool TakerIsDrawnAt(Node& taker, Vec2 point) {
+  if (IsDrawnAt(taker, point)) return true;
+  const Ref<Actor> wearer = taker.GetAbove<Actor>();
+  return wearer && IsDrawnAt(wearer->node(), point);
+}
+
 /// Where a large picture with a tap of its own is drawn but a tap there goes to something else that is not drawn there,
 /// whose tap area reaches over it.
 std::vector<std::string> PicturesTakenFrom() {
@@ -243,7 +252,7 @@ std::vector<std::string> PicturesTakenFrom() {
       if (!taker || taker == owner || IsWithin(taker->TouchNode(), owner->TouchNode()) ||
           IsWithin(owner->TouchNode(), taker->TouchNode()) || taker->TouchNode().GetAbove<Humanoid>() ||
           WandersByItself(taker->TouchNode()) || taker->TouchNode().Get<CM_RectMoveCam>() ||
-          IsDrawnAt(taker->TouchNode(), point))
+          TakerIsDrawnAt(taker->TouchNode(), point))
         continue;
       taken.push_back(fmt::format("{} at {:.2f},{:.2f}, taken by {}", picture->node().Path(), point.x, point.y,
                                   taker->TouchNode().Path()));
