@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/touch/my_global.h"
 
 namespace tt {
 
@@ -16,6 +17,15 @@ namespace {
 constexpr Vec3 kTicketStart{0, 0.179f, 0};
 constexpr float kTicketOutY = -0.886f;
 constexpr float kSlideSeconds = 1;
+/// A full till's answer: it squashes and stretches a little, as if it had run out of paper.
+constexpr Vec3 kShudder{0.08f, -0.08f, 0};
+constexpr float kShudderSeconds = 0.4f;
+constexpr int kShudderVibrato = 6;
+
+int TicketsInPlace() {
+  const Ref<Node> place = MyGlobal::activeRoom_Tf();
+  return place ? static_cast<int>(place->GetAllBelow<SeabedMarket_PosJiPiao>(Search::All).size()) : 0;
+}
 
 void SetMasking(Toys& ticket, MaskInteraction masking) {
   if (const Ref<SpriteRenderer> picture = ticket.node().Get<SpriteRenderer>()) picture->maskInteraction = masking;
@@ -36,10 +46,18 @@ void SeabedMarket_PosJiPiao::ShowWhole() { SetMasking(*this, MaskInteraction::No
 
 void SeabedMarket_PosJi::Start() {
   Base::Start();
+  restScale = node().LocalScale();
   onTouchClick.Add(this, &SeabedMarket_PosJi::OnClick);
 }
 
+void SeabedMarket_PosJi::Shudder() {
+  shudder.Kill();
+  node().SetLocalScale(restScale);
+  shudder = Tweens::PunchScale(node(), restScale * kShudder, kShudderSeconds, kShudderVibrato);
+}
+
 void SeabedMarket_PosJi::OnClick() {
+  if (TicketsInPlace() >= kMostTickets) return Shudder();
   const Ref<Toys> ticket = SpawnManager::CreateObject(kTicketId, node(), pos(), Vec3(0)).Get<Toys>();
   if (!ticket) return Log::Error("goods {} is no ticket", kTicketId);
   SetMasking(*ticket, MaskInteraction::VisibleOutsideMask);

@@ -3,6 +3,7 @@
 // The ticket tills of the shops: a tap prints a paper ticket, which slides out of the slot and is then a toy like any
 // other. The market's till and the second clothes shop's are the same machine under two names.
 
+#include "engine/tween/tween.h"
 #include "game/goods/toys.h"
 #include "game/touch/my_coll_button.h"
 
@@ -19,7 +20,9 @@ class SeabedMarket_PosJiPiao : public Toys {
   void ShowWhole();
 };
 
-/// A till. Every tap prints one more ticket; there is no wait and no limit, and several may slide at once.
+/// A till. Every tap prints one more ticket; there is no wait, and several may slide at once. Each ticket is saved
+/// with the place, so a child tapping away would pile up hundreds of saved things: once the place holds
+/// `kMostTickets`, the till only gives a jolly shudder until some are taken elsewhere.
 class SeabedMarket_PosJi : public MyCollButton {
  public:
   COMPONENT(SeabedMarket_PosJi, MyCollButton)
@@ -27,10 +30,18 @@ class SeabedMarket_PosJi : public MyCollButton {
 
   /// The goods that it prints.
   static constexpr int kTicketId = 15037;
+  /// The tickets that a place may hold, wherever in it they lie: more than a child can play with in one go.
+  static constexpr int kMostTickets = 12;
 
   void Start() override;
   /// Prints a ticket. The card slot of the clothes shop calls it too.
   void OnClick();
+
+ private:
+  void Shudder();
+
+  Vec3 restScale{1};
+  Tween shudder;
 };
 
 /// The second clothes shop's till, which its bank card also works.

@@ -143,12 +143,27 @@ void SeabedMarked_YueQi::InitAll() {
   Base::InitAll();
   if (srs.empty()) srs = node().GetAllBelow<SpriteRenderer>();
   onPlayAnim.Add(this, &SeabedMarked_YueQi::OnPlayAnim);
+  onOutVessel.Add(this, &SeabedMarked_YueQi::OnLeftVessel);
 }
 
 void SeabedMarked_YueQi::ShowPictures(bool shown) {
+  hiddenInMotion = !shown;
   for (const Ref<SpriteRenderer>& picture : srs) {
     if (picture) picture->SetEnabled(shown);
   }
+}
+
+void SeabedMarked_YueQi::StopPlaying() {
+  if (effect) effect->SetActive(false);
+  StopSound(sourceItemId);
+  ShowPictures(true);
+}
+
+// The motion's own end would come only when the player stops, which may be never while her motion loops: a finger
+// that takes the instrument out of her hands would otherwise carry off, or hand to somebody else, an instrument that
+// cannot be seen.
+void SeabedMarked_YueQi::OnLeftVessel(Vessel&) {
+  if (hiddenInMotion) StopPlaying();
 }
 
 void SeabedMarked_YueQi::OnPlayAnim(const std::string& animName, const std::string& eventName) {
@@ -158,9 +173,7 @@ void SeabedMarked_YueQi::OnPlayAnim(const std::string& animName, const std::stri
     SetCanTouch(true);
     ShowPictures(false);
   } else if (eventName == kMotionEnd) {
-    if (effect) effect->SetActive(false);
-    StopSound(sourceItemId);
-    ShowPictures(true);
+    StopPlaying();
   }
 }
 

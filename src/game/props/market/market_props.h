@@ -95,6 +95,12 @@ class SeabedMarked_YueQi : public InterToy {
 
  private:
   void ShowPictures(bool shown);
+  void StopPlaying();
+  /// Taken from the hands that play it, it is no longer in anybody's motion, so it shows itself again.
+  void OnLeftVessel(Vessel& vessel);
+
+  /// Its pictures are off while a character plays it.
+  bool hiddenInMotion = false;
 };
 
 /// A spot to stand on, where a character is offered motions and takes nothing into her hands.
