@@ -5,6 +5,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/maker/make_chara_dont_destroy.h"
+#include "game/props/beauty/face_items.h"
 #include "game/props/bubbles.h"
 #include "game/props/lens.h"
 #include "game/touch/my_global.h"
@@ -59,6 +60,7 @@ void Kux_xzs::OnPlayAnim(const std::string& animName, const std::string& eventNa
 
 void Kux_xzs::Remover(Character& chara, bool) {
   GiveBackLenses(chara);
+  GiveBackPaint(chara);
   MakeCharaDontDestroy::TakeOffTheMakeup(chara.CurMakeData);
   PlaySound(SoundType::makeup_remover);
   SpawnManager::CreatEffect(EffectBaseIdType::smoke_HuaZhuang, MyGlobal::activeRoom_Tf(), pos());
@@ -75,6 +77,19 @@ void Kux_xzs::GiveBackLenses(Character& chara) {
   lens->colorName = look.curMakeCharaColorData.CurEyeColorKeyName;
   lens->SetDate();
   lens->HitVessel(Vec2(chara.node().Position()) - Vec2(0, kBelowFeet));
+}
+
+// A face paint comes back as a pot of that paint.
+void Kux_xzs::GiveBackPaint(Character& chara) {
+  const std::string& paint = chara.CurMakeData.SkinOf(ClothesPartType::facePaint);
+  if (paint.empty()) return;
+  const Ref<Node> parent = chara.node().Parent();
+  const Ref<TevFacePaint> pot =
+      SpawnManager::CreateObject(TevFacePaint::kGivenBackId, parent, pos()).Get<TevFacePaint>();
+  if (!pot) return;
+  pot->skinname = paint;
+  pot->SetDate();
+  DropAtFeet(chara, *pot);
 }
 
 }  // namespace tt

@@ -9,7 +9,7 @@ class Character;
 class DragPlayEffect;
 
 /// A make-up remover: it takes the make-up off whoever wipes her face with it, or whose head it is dropped on, and the
-/// lenses that she wore come back as a pair at her feet. Dropped on a head, it ends up in her hand.
+/// lenses and face paint that she wore come back at her feet. Dropped on a head, it ends up in her hand.
 class Kux_xzs : public InterToy, public IFaceItem {
  public:
   COMPONENT(Kux_xzs, InterToy, dragPlayEffect)
@@ -27,6 +27,7 @@ class Kux_xzs : public InterToy, public IFaceItem {
  private:
   void OnPlayAnim(const std::string& animName, const std::string& eventName);
   void GiveBackLenses(Character& chara);
+  void GiveBackPaint(Character& chara);
 };
 
 }  // namespace tt

@@ -16,6 +16,7 @@
 #include "game/touch/my_coll_button.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
+#include "game/travel/bus_drop.h"
 #include "game/travel/fish_bus.h"
 #include "game/vessels/vessel.h"
 
@@ -29,9 +30,6 @@ DEFINE_TYPE(Theater2_DT);
 namespace {
 
 constexpr int kFirstHalf = 1, kSecondHalf = 2;
-/// Riders of the bus get off this far either side of the half's middle.
-constexpr int kRiderSpreadX = 5;
-constexpr float kRiderSpreadY = 0.5f;
 constexpr float kPanSeconds = 0.5f, kDoorSeconds = 0.5f;
 constexpr float kDrawerCloseSeconds = 0.7f, kDrawerCloseDelay = 0.1f;
 
@@ -98,16 +96,10 @@ void RoomBase_Theater::DoneLoading(const Args& args) {
 
 // The theatre has no stop: the bus stays out of sight, and its riders get off into the half that its extra text names.
 void RoomBase_Theater::CheckSmallFishBusFun() {
-  DontDestory& global = DontDestory::Instance();
-  if (global.busFromRoomName != RoomNameType::None && global.busComeRoomName != RoomNameType::None) {
-    for (const Ref<Qob_SmallFishBus>& bus : SpawnManager::GetAllUsingEntity<Qob_SmallFishBus>()) {
-      if (!bus->IsOnTrip(global.busFromRoomName, global.busComeRoomName, global.busPara)) continue;
-      MoveFishBusGoodsFun(*bus, Half(global.busPara == "1" ? kFirstHalf : kSecondHalf));
-      break;
-    }
-  }
-  global.busFromRoomName = global.busComeRoomName = RoomNameType::None;
-  global.busPara.clear();
+  const DontDestory& global = DontDestory::Instance();
+  if (const Ref<Qob_SmallFishBus> bus = BusDrop::ArrivedBus())
+    MoveFishBusGoodsFun(*bus, Half(global.busPara == "1" ? kFirstHalf : kSecondHalf));
+  BusDrop::EndTrip();
 }
 
 // A rider who would get off beyond the edge of the view gets off just inside it, so that none arrives unseen.
@@ -121,21 +113,7 @@ void RoomBase_Theater::KeepInView(Goods& rider) {
 // They get off about the half's mark "BusSpot", on the floor, or else about its origin.
 void RoomBase_Theater::MoveFishBusGoodsFun(Qob_SmallFishBus& bus, Node& half) {
   const Ref<Node> spot = half.Find("BusSpot");
-  const Vec3 middle = spot ? spot->LocalPosition() : Vec3(0);
-  for (const Ref<Vessel>& vessel : bus.Vessels()) {
-    if (!vessel) continue;
-    for (const Ref<Goods>& goods : vessel->GoodsInside()) {
-      if (!goods) continue;
-      const Vec3 scale = goods->node().LocalScale();
-      goods->OutVessel(true);
-      goods->node().SetParent(&half, Keep::Local);
-      goods->node().SetLocalScale(scale);
-      goods->node().SetLocalPosition(middle + Vec3(static_cast<float>(Random::Range(-kRiderSpreadX, kRiderSpreadX + 1)),
-                                                   Random::Range(-kRiderSpreadY, kRiderSpreadY), 0));
-      KeepInView(*goods);
-      goods->HitVessel();
-    }
-  }
+  BusDrop::MoveFishBusGoodsFun(bus, spot ? *spot : half, &RoomBase_Theater::KeepInView);
 }
 
 // The lift's door
