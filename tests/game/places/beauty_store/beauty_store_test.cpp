@@ -5,6 +5,8 @@
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/modules/module_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/places/beauty_store/beauty_store.h"
 #include "game/places/beauty_store/makeup_machine.h"
@@ -106,7 +108,9 @@ TEST_F(BeautyStore, TheMachineHoldsItsSitterTillTheHoodIsUpAndASaveMidwayFreesHe
   auto& machine = Named<TevRandomHZ>("machine");
   auto& customer = Named<Character>("npc_customer");
   auto& stylist = Named<Character>("npc_stylist");
+  SaveManager::DataInfo().FurniturePieceInfoDic["BeautyShopPiece10"] = false;
   machine.chair->InVessel(customer);
+  EXPECT_TRUE(SaveManager::DataInfo().FurniturePieceInfoDic.GetOr("BeautyShopPiece10")) << "its book piece";
   EXPECT_FALSE(machine.canchange);
   EXPECT_FALSE(customer.canTouch);
   EXPECT_FALSE(machine.chair->canUseVessel) << "nobody else gets in while it works";
