@@ -71,7 +71,8 @@ trap finish EXIT
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
 # the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open, the
 # supermarket's chilled cabinet left open with a food taken out, a sauced hot dog and a folded fan in the seabed market,
-# and the pearl boutique's box left open: a file of each kind.
+# the pearl boutique's box left open, and a sticker in the beauty shop that has changed places with a stylist's: a file
+# of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -123,6 +124,10 @@ goto ClothingShop2
 look racks/boxVessel0
 tap racks/boxVessel0/lidShut
 expect racks/boxVessel0 isOpen true
+goto BeautyStore
+look npc_machineStylist
+drag heartSticker to npc_machineStylist/HitTouPoint
+expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi1
 goto Furn_Home
 goto SCRoomTest
 EOF

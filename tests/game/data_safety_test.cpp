@@ -19,7 +19,8 @@ using testing::HasSubstr;
 // One change to the place's file and one to the characters' file, and six more places that the checks do not visit:
 // the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
 // palette moved, the fish bus on the road with two riders, and the post office with a toy wrapped in a parcel and the
-// robot's gift box on the counter, and the café with a plate's lid moved and its cupboard open; her hair cut freely,
+// robot's gift box on the counter, the café with a plate's lid moved and its cupboard open, and the beauty shop with a
+// sticker that has changed places with a stylist's; her hair cut freely,
 // her lips saved as a picture, and her own page opened and closed, which stores her own look, its portrait and her play
 // record.
 constexpr std::string_view kPlay = R"(goto CatHouse
@@ -51,6 +52,10 @@ drag smallLid to counter/plateBig/lid
 expect eventually smallLid inside counter/plateBig/lid
 tap counter/cupboard
 expect eventually counter/cupboard isOpened true
+goto BeautyStore
+look npc_machineStylist
+drag heartSticker to npc_machineStylist/HitTouPoint
+expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi1
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
