@@ -11,6 +11,7 @@ namespace tt {
 
 DEFINE_TYPE(Tev_FacePaintSaveData);
 DEFINE_TYPE(TevFacePaint);
+DEFINE_TYPE(TevMakeUp);
 DEFINE_TYPE(Tev_TieZhiSaveData);
 DEFINE_TYPE(TevFaceTieZhi);
 DEFINE_TYPE(Tev_MianMoSaveData);
@@ -109,6 +110,42 @@ void TevFacePaint::OnPlayAnim(const std::string&, const std::string& eventName) 
   DelayFrameCall(this, 1, [this, character] {
     if (character) MakeUp(*character, false);
   });
+}
+
+// Brushes
+
+TevMakeUp::Stroke TevMakeUp::StrokeOf() const {
+  // A skin of the part's own folder, or else the part's plain one.
+  const auto skinIn = [this](std::string_view folder, std::string_view plain) {
+    return newSkinname.empty() ? std::string(plain) : fmt::format("{}/{}", folder, newSkinname);
+  };
+  switch (interType) {
+    case InterType::makeup_lips:
+      return {ClothesPartType::mouth, ""};
+    case InterType::makeup_cheek:
+      if (figure) return {ClothesPartType::figure, ""};
+      return {ClothesPartType::makeup_cheek, skinIn("saihong", "saihong/saihong")};
+    case InterType::makeup_eyeshadow:
+      return {ClothesPartType::eyeshadow, skinIn("yanying", "yanying/yanying")};
+    case InterType::makeup_eyebrow:
+      return {ClothesPartType::eyebrow, skinIn("meimao", "")};
+    default:
+      return {};
+  }
+}
+
+void TevMakeUp::OnPlayAnim(const std::string& animName, const std::string& eventName) {
+  const Ref<CharaInsideVessel> hand = parentVessel.As<CharaInsideVessel>();
+  const Ref<Character> character = hand ? hand->OwnerAs<Character>() : nullptr;
+  // Her own characters are painted as the other make-up paints them.
+  if (!character) return Base::OnPlayAnim(animName, eventName);
+  if (eventName != kPainted) return;
+  PlayEffect();
+  const Stroke stroke = StrokeOf();
+  if (!stroke.part) return Log::Warning("这个画不上妆：{}", EnumName(interType));
+  // Not from inside her own animation's events.
+  DelayFrameCall(character, 1,
+                 [character, stroke, color = coloeName] { character->PutOnMakeup(stroke.part, stroke.skin, color); });
 }
 
 // Stickers

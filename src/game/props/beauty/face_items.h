@@ -60,6 +60,28 @@ class TevFacePaint : public Ho_Makeup {
   void OnPlayAnim(const std::string& animName, const std::string& eventName) override;
 };
 
+/// A make-up brush of the beauty shops: a lipstick, blusher, eye shadow or brow brush as its `interType` says, that
+/// paints a townsperson's make-up in the skin `newSkinname` of its part, or the part's own when that is empty. A
+/// blusher with `figure` tints the whole figure instead. Her own characters are painted as by the other make-up.
+class TevMakeUp : public Ho_Makeup {
+ public:
+  COMPONENT(TevMakeUp, Ho_Makeup, newSkinname, figure)
+
+  /// The part that it paints and the skin that it paints with; no part for a brush that paints nothing. An empty skin
+  /// leaves the skin and changes the colour.
+  struct Stroke {
+    std::optional<ClothesPartType> part;
+    std::string skin;
+  };
+  Stroke StrokeOf() const;
+
+  std::string newSkinname;
+  bool figure = false;
+
+ protected:
+  void OnPlayAnim(const std::string& animName, const std::string& eventName) override;
+};
+
 struct Tev_TieZhiSaveData : GoodsSaveData {
   RECORD(Tev_TieZhiSaveData, GoodsSaveData, tiezhiName)
   std::string tiezhiName;

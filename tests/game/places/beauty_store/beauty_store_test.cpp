@@ -154,5 +154,34 @@ TEST_F(BeautyStore, TheRemoverGivesBackThePaintItWipesOffAndNothingForABareFace)
   EXPECT_TRUE(stylist.CurMakeData.SkinOf(ClothesPartType::facePaint).empty());
 }
 
+TEST_F(BeautyStore, ABrushPaintsItsOwnSkinOrThePartsPlainOneAndABlusherWithAFigureTintsTheFigure) {
+  auto& brush = Named<TevMakeUp>("glitterBrush");
+  using P = ClothesPartType;
+  const struct {
+    InterType kind;
+    std::string skin;
+    bool figure;
+    std::optional<P> part;
+    std::string painted;
+  } cases[] = {
+      {InterType::makeup_eyeshadow, "", false, P::eyeshadow, "yanying/yanying"},
+      {InterType::makeup_eyeshadow, "yanying2", false, P::eyeshadow, "yanying/yanying2"},
+      {InterType::makeup_cheek, "", false, P::makeup_cheek, "saihong/saihong"},
+      {InterType::makeup_cheek, "saihong2", true, P::figure, ""},
+      {InterType::makeup_eyebrow, "", false, P::eyebrow, ""},
+      {InterType::makeup_eyebrow, "mei3", false, P::eyebrow, "meimao/mei3"},
+      {InterType::makeup_lips, "zui2", false, P::mouth, ""},
+      {InterType::makeup_brush, "", false, std::nullopt, ""},
+  };
+  for (const auto& [kind, skin, figure, part, painted] : cases) {
+    brush.interType = kind;
+    brush.newSkinname = skin;
+    brush.figure = figure;
+    const TevMakeUp::Stroke stroke = brush.StrokeOf();
+    EXPECT_EQ(stroke.part, part) << EnumName(kind) << " " << skin;
+    EXPECT_EQ(stroke.skin, painted) << EnumName(kind) << " " << skin;
+  }
+}
+
 }  // namespace
 }  // namespace tt
