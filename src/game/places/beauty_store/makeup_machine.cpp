@@ -7,6 +7,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/util/my_extension.h"
 #include "game/maker/random_look.h"
 #include "game/vessels/chara_inside_vessel.h"
 
@@ -101,10 +102,11 @@ Task TevRandomHZ::Run(Ref<Character> customer) {
   SetIdle(true);
 }
 
+// A save may come without the place being left (the decoration board makes one), so this neither stops listening nor
+// lets go of the seat, which would leave the machine dead for the rest of the stay. A run under way ends at once with
+// the hood up, rather than going on while the machine reads idle and could start a second run over it.
 void TevRandomHZ::MyReset() {
-  EventManager::UnRegister(EventID::SaveRoomData_BeforeB, this);
   if (!chair) return;
-  run.Stop();
   bool anyone = false;
   for (const Ref<Goods>& goods : chair->childGoodss) {
     if (const Ref<Character> sitter = goods ? goods->node().Get<Character>() : nullptr) {
@@ -113,8 +115,17 @@ void TevRandomHZ::MyReset() {
     }
   }
   if (!anyone) return;
+  run.Stop();
+  if (top) {
+    Tweens::Kill(*top);
+    top->SetLocalPosition(WithY(top->LocalPosition(), kHoodUp));
+    top->SetLocalScale(Vec3(1));
+  }
+  if (light2) {
+    Tweens::Kill(*light2);
+    light2->color = light2->color.WithAlpha(0);
+  }
   SetIdle(true);
-  chair->onChildAdded.Remove(this, &TevRandomHZ::ChildAdd);
 }
 
 }  // namespace tt

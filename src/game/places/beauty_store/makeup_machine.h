@@ -33,7 +33,7 @@ class TevRandomHZ : public Component {
   void Change();
   /// She and whatever she holds or wears stop taking touches, or take them again.
   static void SetCanUse(Character& character, bool canchange);
-  /// Before a save: whoever sits there is left free.
+  /// Before a save: whoever sits there is left free, and a run under way ends with the hood up.
   void MyReset();
 
   Ref<Vessel> chair, front;

@@ -129,6 +129,15 @@ TEST_F(BeautyStore, TheMachineHoldsItsSitterTillTheHoodIsUpAndASaveMidwayFreesHe
   EXPECT_TRUE(stylist.canTouch);
   EXPECT_TRUE(machine.canchange);
   EXPECT_TRUE(machine.chair->canUseVessel);
+  EXPECT_NEAR(machine.top->LocalPosition().y, TevRandomHZ::kHoodUp, 1e-3f) << "the hood is not left down";
+
+  // A save made without leaving, as the decoration board makes, leaves the machine working for the rest of the stay.
+  stylist.OutVessel(true);
+  machine.chair->InVessel(customer);
+  EXPECT_FALSE(machine.canchange);
+  StepSeconds(TevRandomHZ::kHoodSeconds * 2 + TevRandomHZ::kShakeSeconds + 0.5);
+  EXPECT_TRUE(machine.canchange);
+  EXPECT_TRUE(customer.canTouch);
 }
 
 TEST_F(BeautyStore, TheRemoverGivesBackThePaintItWipesOffAndNothingForABareFace) {
