@@ -3,9 +3,10 @@
 
 townsfolk=(npc_c16 npc_c2 npc_c3 npc_c6 npc_c9 npc_c10 npc_c11 npc_c12)
 
-# How many characters are in the view once she has arrived: the count is read from the expectation's complaint.
+# How many characters are in the view once she has arrived, and the lines of the place's load, if any, have run: the
+# count is read from the expectation's complaint.
 characters_in_view() {
-  printf 'goto %s\nwait 2\nsettle\nexpect count class:Character onscreen < 0\n' "$1" |
+  { printf 'goto %s\n' "$1"; [[ -z ${2:-} ]] || printf '%s\n' "$2"; printf 'wait 2\nsettle\nexpect count class:Character onscreen < 0\n'; } |
     "$drive" --size 1920x1080 - 2>&1 | sed -nE 's/.*it is ([0-9]+).*/\1/p' | head -n1 || true
 }
 

@@ -50,6 +50,24 @@ declare -A panels=(
   [SeabedPalace:book]="look Throne; settle; tap collectFurnBtn/btn; wait 2"
 )
 
+# The load that a place is measured under beyond the eight: lines run on arrival, before the townsfolk are counted and
+# spawned. In the supermarket three of her characters each push a cart of twenty goods off the fruit shelves (a different
+# run of them each), and stand in its first view with them.
+load_of() {
+  [[ $1 == Supermarket ]] || return 0
+  printf 'call rolesSwitcher HandleClick %d\n' 2 3
+  printf 'wait 2\nsettle\nlook -19.2\n'
+  local who i
+  for who in 1 2 3; do
+    printf 'drag chara_%d to %d,-4.3\n' "$who" $((-32 + 6 * who))
+    for ((i = 0; i < 20; i++)); do
+      printf 'drag produce/shelfGoods/g%02d to chara_%d/count\n' $((7 * (who - 1) + i)) "$who"
+    done
+    printf 'expect eventually chara_%d/text text 20/20\n' "$who"
+  done
+  printf 'look -38.4\ndrag chara_1 to -40.5,-4.3\ndrag chara_2 to -37.2,-4.3\ndrag chara_3 to -34.8,-4.3\nlook -38.4\n'
+}
+
 # The places a child reaches: the hub, the map and every place behind their doors, less the developers' own and the
 # title.
 places() { "$drive" --list-places | grep -vxE 'SCRoomTest|FurnRoomTest|StartRoom'; }
@@ -85,6 +103,7 @@ end_of() { printf 'goto %s\nlook %s\nexpect class:Camera[0] x < -1000000\n' "$1"
 prepare() {
   local screen=$1
   echo "goto ${screen%%:*}"
+  load_of "${screen%%:*}"
   spawn_up_to_eight "$2"
   printf 'wait 3\nsettle\n'
   if [[ $screen == *:* ]]; then tr ';' '\n' <<<"${panels[$screen]}" | sed 's/^ *//'; fi
@@ -150,7 +169,7 @@ measure() {
     '[$screen, $present, .frame_ms, .bare_ms, .frame_ratio, .draw_calls, .fill, .allocations, $peak, $count, $median,
       $stalled, $worst] | map(tostring) | join(" ")' <<<"$frame"
 }
-export -f measure prepare pan run stats_lines stalled_frames spawn_up_to_eight
+export -f measure prepare pan run stats_lines stalled_frames spawn_up_to_eight load_of
 export drive frames step work townsfolk_list="${townsfolk[*]}"
 export panels_list
 panels_list=$(for key in "${!panels[@]}"; do printf '%s\t%s\n' "$key" "${panels[$key]}"; done)
@@ -160,7 +179,7 @@ declare -A present from to
 for screen in "${screens[@]}"; do
   place=${screen%%:*}
   if [[ ! -v present[$place] ]]; then
-    present[$place]=$(characters_in_view "$place")
+    present[$place]=$(characters_in_view "$place" "$(load_of "$place")")
     : "${present[$place]:=0}"
     from[$place]=$(end_of "$place" -1000)
     to[$place]=$(end_of "$place" 1000)

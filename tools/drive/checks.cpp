@@ -81,6 +81,19 @@ Verdict OnScreen(Driver&, Node& node, Words&) {
 }
 DRIVE_CHECK("onscreen", OnScreen);
 
+// All of what it shows, not just some: a prop cut off at the view's edge on arrival fails this.
+Verdict WhollyOnScreen(Driver&, Node& node, Words&) {
+  const Rect view = CameraOf(node).View();
+  const std::optional<Rect> shown = ShownBounds(node);
+  const bool whole = node.ActiveInHierarchy() && shown && view.Contains(shown->min) && view.Contains(shown->max);
+  if (!shown) return {false, fmt::format("{} shows nothing", node.Path())};
+  return {whole, fmt::format(
+                     "{} shows x {:.2f} to {:.2f}, y {:.2f} to {:.2f}; the view x {:.2f} to {:.2f}, y {:.2f} to {:.2f}",
+                     node.Path(), shown->min.x, shown->max.x, shown->min.y, shown->max.y, view.min.x, view.max.x,
+                     view.min.y, view.max.y)};
+}
+DRIVE_CHECK("wholly-onscreen", WhollyOnScreen);
+
 /// Round what it shows, in screen pixels.
 std::optional<Rect> OnScreenBounds(Node& node) {
   const std::optional<Rect> shown = ShownBounds(node);

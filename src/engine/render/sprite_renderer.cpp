@@ -34,12 +34,21 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (flipY) matrix[1] *= -1;
   switch (drawMode) {
     case DrawMode::Simple:
+      if (hiddenBelow && *hiddenBelow > sprite->frame.min.y) return DrawAbove(list, matrix, *hiddenBelow);
       return list.AddSprite(*sprite, matrix, color);
     case DrawMode::Sliced:
       return list.AddSliced(*sprite, matrix, Area(), color);
     case DrawMode::Tiled:
       return list.AddTiled(*sprite, matrix, Area(), color);
   }
+}
+
+// The part above the cut, at its own size: the pixels under the cover are never filled.
+void SpriteRenderer::DrawAbove(DrawList& list, const Mat4& matrix, float cut) {
+  const Rect& frame = sprite->frame;
+  if (cut >= frame.max.y) return;
+  const Rect shown{{frame.min.x, cut}, frame.max};
+  list.AddStretched(*sprite, matrix, shown, shown, color);
 }
 
 Rect SpriteMask::Area() const { return sprite ? sprite->frame : Rect::FromCenter(Vec2(0), size); }

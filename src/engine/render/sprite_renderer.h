@@ -28,9 +28,14 @@ class SpriteRenderer : public Renderer {
   DrawMode drawMode = DrawMode::Simple;
   /// In world units, for the sliced and tiled modes. A template that gives none gets its sprite's.
   Vec2 size{0};
+  /// Of a simple sprite, in the node's own space: what lies below this height is not drawn, since an opaque picture
+  /// drawn over it hides it (the tub of a cart over the goods in it). Not saved: whoever covers it sets it and takes
+  /// it back.
+  std::optional<float> hiddenBelow;
 
  private:
   Rect Area() const;
+  void DrawAbove(DrawList& list, const Mat4& matrix, float cut);
 };
 
 /// An unseen shape that renderers can be shown only inside of, or only outside of (see Renderer::maskInteraction).

@@ -86,9 +86,10 @@ class RoomBase : public MulEntity {
  protected:
   /// The bus that brought the player, or else one still bound here with passengers from a game closed on the way.
   static Ref<ISmallFishBus> FindArrivedBus();
+  /// The place's row of properties: where its view starts, its sound, its buttons.
+  const RoomPropertyConfigModel& Properties() const;
 
  private:
-  const RoomPropertyConfigModel& Properties() const;
   bool HasOldLayout() const;
   void MeasureMiniPlayRanges();
   void LookAtBusStop();

@@ -81,6 +81,34 @@ TEST(CoverCuts, LeaveATriangleThatOnlyTouchesTheHoleAsItIs) {
   EXPECT_TRUE(cut.vertices.empty());
 }
 
+// A sprite whose lower part an opaque picture in front hides, as a cart's tub hides the goods in it, is filled only
+// above the cut, and looks the same; a cut below the sprite changes nothing, one above it leaves it out.
+TEST_F(Covers, ASpriteHiddenBelowACutFillsOnlyWhatShowsAboveIt) {
+  SpriteRenderer& good = Box(kRed, {{0, 0}, {4, 4}});
+  SpriteRenderer& tub = Box(kGreen, {{-1, -1}, {5, 2}});
+  tub.sortingOrder = 1;
+
+  const Pixels whole = Graphics::Screenshot();
+  const double fillWhole = Graphics::LastStats().fill;
+  good.hiddenBelow = 2;
+  const Pixels cut = Graphics::Screenshot();
+  EXPECT_LT(Graphics::LastStats().fill, fillWhole - 0.01);
+  int differing = 0;
+  for (size_t n = 0; n < whole.data.size(); ++n) differing += !IsNear(whole.data[n], cut.data[n]);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Row(3.5f).substr(0, 5), "RRRR.");
+  EXPECT_EQ(Row(0.5f).substr(0, 6), "GGGGG.");
+
+  good.hiddenBelow = -1;
+  Graphics::Screenshot();
+  EXPECT_NEAR(Graphics::LastStats().fill, fillWhole, 1e-6);
+  good.hiddenBelow = 5;
+  tub.node().SetActive(false);
+  EXPECT_EQ(Row(3.5f).substr(0, 5), ".....");
+  good.hiddenBelow.reset();
+  EXPECT_EQ(Row(3.5f).substr(0, 5), "RRRR.");
+}
+
 TEST_F(Covers, LeaveOutOnlyWhatTheCoverHidesAndThePictureStaysTheSame) {
   // A turned picture, so that the cut runs across slanted edges and a gradient of texture.
   Pixels stripes(8, 8);

@@ -9,6 +9,10 @@ namespace tt {
 class SupermarketRoom : public RoomBase {
  public:
   COMPONENT(SupermarketRoom, RoomBase)
+
+  /// Every visit begins at the doors, as the shopping does: the view left at the till would drop her in before the
+  /// belt, in front of what waits on its tray.
+  void SetCamPos() override;
 };
 
 }  // namespace tt

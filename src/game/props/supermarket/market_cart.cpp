@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
 #include "game/characters/orc.h"
 #include "game/core/enums/sound_type.h"
@@ -114,12 +115,24 @@ void SupermarketCarVessel::OnGoodsSettled(Goods& goods) {
   const bool listed = copy && list.IsRightFood(static_cast<int>(copy->goodsName));
   PlaySound(listed ? SoundType::chooseRightFood : SoundType::takeFoodToBuyCar);
   goods.SetCanTouch(true);
+  ShowOverRim(goods, true);
   UpdateNumTextFun();
   list.JudgeTaskFun();
   if (list.IsCompleteAllTask() && !isHintShowing) ShowHint();
 }
 
-void SupermarketCarVessel::OnGoodsLeft(Goods&) {
+// The tub is drawn over the goods and hides all of each below its rim: twenty goods fill a third of a screen in three
+// carts, most of it never seen, so a good at rest in the cart leaves that part undrawn, and one taken out is whole.
+void SupermarketCarVessel::ShowOverRim(Goods& goods, bool inCart) {
+  const Ref<SpriteRenderer> picture = goods.node().Get<SpriteRenderer>();
+  const Ref<Node> rim = node().Find("rim");
+  if (!picture) return;
+  picture->hiddenBelow.reset();
+  if (inCart && rim) picture->hiddenBelow = goods.node().ToLocal(rim->Position()).y;
+}
+
+void SupermarketCarVessel::OnGoodsLeft(Goods& goods) {
+  ShowOverRim(goods, false);
   UpdateNumTextFun();
   MarketTaskPanel& list = MarketTaskPanel::Instance();
   list.JudgeTaskFun();

@@ -56,6 +56,8 @@ class SupermarketCarVessel : public Vessel {
   int CopiesInside() const;
   void OnGoodsSettled(Goods& goods);
   void OnGoodsLeft(Goods& goods);
+  /// Draws a good in the cart only over the tub's rim, and one taken out whole.
+  void ShowOverRim(Goods& goods, bool inCart);
   void ShowHint();
   void HideHint();
   void GoToCheckout();
