@@ -88,11 +88,12 @@ class RoomBase : public MulEntity {
   static Ref<ISmallFishBus> FindArrivedBus();
   /// The place's row of properties: where its view starts, its sound, its buttons.
   const RoomPropertyConfigModel& Properties() const;
+  /// Brings the first stop into view, as an arrival there does.
+  void LookAtBusStop();
 
  private:
   bool HasOldLayout() const;
   void MeasureMiniPlayRanges();
-  void LookAtBusStop();
   void PutDownSentCharacter();
 
   static inline Ref<RoomBase> _instance;
