@@ -71,8 +71,8 @@ trap finish EXIT
 # Her home's furniture, a toy on a table, a character's hunger, painted make-up, her own look, a folded baby's seat,
 # the hospital's air conditioner switched on, a café cat in a jumper, the rescue centre's cabinet left open, the
 # supermarket's chilled cabinet left open with a food taken out, a sauced hot dog and a folded fan in the seabed market,
-# the pearl boutique's box left open, and a sticker in the beauty shop that has changed places with a stylist's: a file
-# of each kind.
+# the pearl boutique's box left open, a sticker in the beauty shop that has changed places with a stylist's, and a
+# step picture of the clothing shop turned to its next print: a file of each kind.
 cat >"$work/play.journey" <<'EOF'
 goto CatHouse
 goto SCRoomTest
@@ -128,6 +128,10 @@ goto BeautyStore
 look npc_machineStylist
 drag heartSticker to npc_machineStylist/HitTouPoint
 expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi1
+goto ClothingShop
+look teePicture
+tap teePicture
+expect eventually teePicture/step1 visible
 goto Furn_Home
 goto SCRoomTest
 EOF
@@ -177,6 +181,8 @@ dump
 goto ClothingShop2
 expect racks/boxVessel0 isOpen true
 expect floorShoes touchable
+goto ClothingShop
+expect teePicture/step1 visible
 dump
 goto Furn_Home
 dump
