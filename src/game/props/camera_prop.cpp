@@ -83,6 +83,32 @@ void TakePicture::Ready() {
   canClick = true;
 }
 
+void TevCollShow::Start() {
+  TakeP(false);
+  if (!collButton || HasCamera()) return;
+  collButton->onTouchClick.Add(this, &TevCollShow::Touchclick);
+  hooked = true;
+}
+
+void TevCollShow::OnDestroy() {
+  press.Stop();
+  if (hooked && collButton) collButton->onTouchClick.Remove(this, &TevCollShow::Touchclick);
+}
+
+// A camera on the same object, the homes' photo furniture among them, presses it itself while it takes a photo.
+bool TevCollShow::HasCamera() const { return bool(node().Get<TakePicture>()); }
+
+void TevCollShow::Touchclick() {
+  if (press.IsRunning()) return;
+  press = StartRoutine(Press());
+}
+
+Task TevCollShow::Press() {
+  TakeP(true);
+  co_await Seconds(forSeconds);
+  TakeP(false);
+}
+
 void TevCollShow::TakeP(bool taking) {
   if (down) down->SetActive(taking);
   if (up) up->SetActive(!taking);

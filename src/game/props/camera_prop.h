@@ -26,17 +26,30 @@ struct TakePhoto {
   Vec2 size{960, 540};
 };
 
-/// Two looks of a shop's button: "down" while a photo is being taken, and "up" otherwise. Only the swap that a camera
-/// asks for is here.
+/// Two looks of a shop's button: "down" while a photo is being taken, and "up" otherwise. On a camera the camera swaps
+/// them; alone, a tap on its own button presses it for a second.
 class TevCollShow : public Component {
  public:
-  COMPONENT(TevCollShow, Component, down, up)
+  COMPONENT(TevCollShow, Component, collButton, down, up, forSeconds)
 
-  void Start() override { TakeP(false); }
+  void Start() override;
+  void OnDestroy() override;
   /// True shows "down" and hides "up"; false the reverse.
   void TakeP(bool taking);
+  /// A press, unless one is under way.
+  void Touchclick();
 
+  Ref<MyCollButton> collButton;
   Ref<Node> down, up;
+  /// How long a press shows "down".
+  float forSeconds = 1;
+
+ private:
+  Task Press();
+  bool HasCamera() const;
+
+  Routine press;
+  bool hooked = false;
 };
 
 /// A camera on a tripod. A tap flashes its two lights and prints a photo of what `shotCamera` sees into its tray,

@@ -48,9 +48,10 @@ class OpenLight : public MyCollButton, public ILightObj {
  protected:
   /// Shows or hides what glows, as `isLighting` says.
   virtual void ShowLamps() { lightObj->SetActive(isLighting); }
+  /// A tap: flips `isLighting`, and shows it. A lamp with more than two states steps through them instead.
+  virtual void Toggle();
 
  private:
-  void Toggle();
   void OnDelFurniture();
 };
 
