@@ -58,8 +58,8 @@ void SeabedMarket_PosJi::Shudder() {
 
 void SeabedMarket_PosJi::OnClick() {
   if (TicketsInPlace() >= kMostTickets) return Shudder();
-  const Ref<Toys> ticket = SpawnManager::CreateObject(kTicketId, node(), pos(), Vec3(0)).Get<Toys>();
-  if (!ticket) return Log::Error("goods {} is no ticket", kTicketId);
+  const Ref<Toys> ticket = SpawnManager::CreateObject(ticketId, node(), pos(), Vec3(0)).Get<Toys>();
+  if (!ticket) return Log::Error("goods {} is no ticket", ticketId);
   SetMasking(*ticket, MaskInteraction::VisibleOutsideMask);
   // The lock, not the saved switch: a player who leaves while it slides finds the ticket lying loose, and usable,
   // when she comes back.

@@ -28,7 +28,7 @@ class SeabedMarket_PosJi : public MyCollButton {
   COMPONENT(SeabedMarket_PosJi, MyCollButton)
   METHODS(OnClick)
 
-  /// The goods that it prints.
+  /// The goods that the shops' tills print.
   static constexpr int kTicketId = 15037;
   /// The tickets that a place may hold, wherever in it they lie: more than a child can play with in one go.
   static constexpr int kMostTickets = 12;
@@ -40,6 +40,11 @@ class SeabedMarket_PosJi : public MyCollButton {
  private:
   void Shudder();
 
+ protected:
+  /// The goods that this one prints.
+  int ticketId = kTicketId;
+
+ private:
   Vec3 restScale{1};
   Tween shudder;
 };
