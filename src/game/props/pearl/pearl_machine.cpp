@@ -166,7 +166,7 @@ Task TevZhenzhuM::Roll() {
   for (int step = 0; step < kRollSteps; ++step) {
     awardid = Random::Range(0, static_cast<int>(kouhongid.size()));
     ShowLamps(awardid);
-    co_await Seconds(kRollStepSeconds);
+    co_await Seconds(wait_);
   }
   co_await NextFrame();
   canchose = true;

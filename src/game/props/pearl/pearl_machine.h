@@ -40,9 +40,8 @@ class TevZhenzhuM : public Component {
 
   /// What a repair lets it pay out again.
   static constexpr int kPaysAfterRepair = 3;
-  /// The lamps light this many times before the prize is chosen, one every `kRollStepSeconds`.
+  /// The lamps light this many times before the prize is chosen, one every `wait_`.
   static constexpr int kRollSteps = 25;
-  static constexpr float kRollStepSeconds = 0.2f;
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -67,6 +66,8 @@ class TevZhenzhuM : public Component {
   std::vector<int> choseindex{0, 1, 2};
   int awardid = 0;
   bool pxcanclick = true;
+  /// How long each lamp of the roll stays lit.
+  float wait_ = 0.2f;
 
   Ref<TevPangxieEat> trash;
   Ref<TevZhenzhuVessel> zhenzhu;
