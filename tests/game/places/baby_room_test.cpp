@@ -7,12 +7,11 @@
 #include "game/touch/scene_property.h"
 #include "game/travel/bus_stop.h"
 #include "game/vessels/moving_vessel.h"
+#include "support/bus_trip.h"
 #include "support/whole_game.h"
 
 namespace tt {
 namespace {
-
-constexpr int kHubBus = 27980;
 
 class BabyRoomBus : public WholeGame {
  protected:
@@ -21,24 +20,8 @@ class BabyRoomBus : public WholeGame {
   static BabyRoomBase& Root() { return *RoomBase::GetInstance<BabyRoomBase>(); }
   static SmallFishBusPos& Left() { return *Root().thePos.As<SmallFishBusPos>(); }
   static SmallFishBusPos& Right() { return *Root().thePos2; }
-  /// A bus on its way here from that place, parked with the travellers as a bus that has left is.
-  static Qob_SmallFishBus& Arriving(RoomNameType from) {
-    auto& bus = *SpawnManager::CreateObject(kHubBus, MyGlobal::activeRoom_Tf()).Get<Qob_SmallFishBus>();
-    bus.fromRoomType = from;
-    bus.goRoomType = MyGlobal::activeRoomType();
-    ModuleManager::Get<MovingVesselModule>().Add("bus", {&bus});
-    DontDestory& global = DontDestory::Instance();
-    global.busFromRoomName = from;
-    global.busComeRoomName = bus.goRoomType;
-    global.busPara.clear();
-    return bus;
-  }
-  static void ExpectTheTripForgotten() {
-    const DontDestory& global = DontDestory::Instance();
-    EXPECT_EQ(global.busFromRoomName, RoomNameType::None);
-    EXPECT_EQ(global.busComeRoomName, RoomNameType::None);
-    EXPECT_TRUE(global.busPara.empty());
-  }
+  static Qob_SmallFishBus& Arriving(RoomNameType from) { return bus_trip::Arriving(from); }
+  static void ExpectTheTripForgotten() { bus_trip::ExpectTheTripForgotten(); }
 };
 
 TEST_F(BabyRoomBus, ABusParksAtTheStopWhoseOwnBusServesWhereItCameFromAndElseAtTheFirst) {

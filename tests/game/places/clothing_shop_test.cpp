@@ -6,12 +6,11 @@
 #include "game/travel/bus_stop.h"
 #include "game/travel/fish_bus.h"
 #include "game/vessels/moving_vessel.h"
+#include "support/bus_trip.h"
 #include "support/whole_game.h"
 
 namespace tt {
 namespace {
-
-constexpr int kHubBus = 27980;
 
 class ClothingShop : public WholeGame {
  protected:
@@ -19,24 +18,8 @@ class ClothingShop : public WholeGame {
 
   static RoomBase_ClothingShop& Root() { return *RoomBase::GetInstance<RoomBase_ClothingShop>(); }
   static SmallFishBusPos& Stop() { return *Root().thePos.As<SmallFishBusPos>(); }
-  /// A bus on its way here from that place with a rider, parked with the travellers as a bus that has left is.
-  static Qob_SmallFishBus& Arriving(RoomNameType from) {
-    auto& bus = *SpawnManager::CreateObject(kHubBus, MyGlobal::activeRoom_Tf()).Get<Qob_SmallFishBus>();
-    bus.fromRoomType = from;
-    bus.goRoomType = MyGlobal::activeRoomType();
-    ModuleManager::Get<MovingVesselModule>().Add("bus", {&bus});
-    DontDestory& global = DontDestory::Instance();
-    global.busFromRoomName = from;
-    global.busComeRoomName = bus.goRoomType;
-    global.busPara.clear();
-    return bus;
-  }
-  static void ExpectTheTripForgotten() {
-    const DontDestory& global = DontDestory::Instance();
-    EXPECT_EQ(global.busFromRoomName, RoomNameType::None);
-    EXPECT_EQ(global.busComeRoomName, RoomNameType::None);
-    EXPECT_TRUE(global.busPara.empty());
-  }
+  static Qob_SmallFishBus& Arriving(RoomNameType from) { return bus_trip::Arriving(from); }
+  static void ExpectTheTripForgotten() { bus_trip::ExpectTheTripForgotten(); }
 };
 
 TEST_F(ClothingShop, TheStopTakesInOnlyABusFromWhereItsOwnBusGoesYetEitherIsTheBusThatCame) {

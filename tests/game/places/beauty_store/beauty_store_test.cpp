@@ -18,12 +18,11 @@
 #include "game/travel/bus_drop.h"
 #include "game/travel/fish_bus.h"
 #include "game/vessels/moving_vessel.h"
+#include "support/bus_trip.h"
 #include "support/whole_game.h"
 
 namespace tt {
 namespace {
-
-constexpr int kHubBus = 27980;
 
 class BeautyStore : public WholeGame {
  protected:
@@ -36,18 +35,9 @@ class BeautyStore : public WholeGame {
     EXPECT_TRUE(node) << name;
     return *node->Get<T>();
   }
-  /// A bus on its way here from the hub, parked with the travellers as a bus that has left is.
+  /// A bus on its way here from the hub.
   static Qob_SmallFishBus& Arriving(std::string para = "") {
-    auto& bus = *SpawnManager::CreateObject(kHubBus, MyGlobal::activeRoom_Tf()).Get<Qob_SmallFishBus>();
-    bus.fromRoomType = RoomNameType::SelectRoom;
-    bus.goRoomType = MyGlobal::activeRoomType();
-    bus.para = para;
-    ModuleManager::Get<MovingVesselModule>().Add("bus", {&bus});
-    DontDestory& global = DontDestory::Instance();
-    global.busFromRoomName = bus.fromRoomType;
-    global.busComeRoomName = bus.goRoomType;
-    global.busPara.clear();
-    return bus;
+    return bus_trip::Arriving(RoomNameType::SelectRoom, para);
   }
   static Goods& Rider(Qob_SmallFishBus& bus, int vessel, float scale) {
     Goods& rider = *SpawnManager::CreateObject(28802, MyGlobal::activeRoom_Tf()).Get<Goods>();
