@@ -20,8 +20,8 @@ using testing::HasSubstr;
 // the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
 // palette moved, the fish bus on the road with two riders, and the post office with a toy wrapped in a parcel and the
 // robot's gift box on the counter, the café with a plate's lid moved and its cupboard open, and the beauty shop with a
-// sticker that has changed places with a stylist's, the make-up parlour with a prize box won from its pearl machine;
-// her hair cut freely,
+// sticker that has changed places with a stylist's, the make-up parlour with a prize box won from its pearl machine,
+// the sea-monster restaurant left on its upper floor after the tour; her hair cut freely,
 // her lips saved as a picture, and her own page opened and closed, which stores her own look, its portrait and her play
 // record.
 constexpr std::string_view kPlay = R"(goto CatHouse
@@ -61,6 +61,10 @@ goto MakeupStore
 look pmButton
 drag firstPearl to pearlMachine/slot
 expect eventually 8 count msLipstickBox = 1
+goto MonsterRestaurant
+tap stairsFoot/button
+expect eventually 4 MonsterRestaurant1 not active
+expect eventually 8 MonsterRestaurant RoomBase_HG2.IsOne
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
