@@ -64,6 +64,7 @@ void RoomBase_HG2::LoadFrom(const HG2BaseSaveData& data) {
   bqjqiuqiu.assign(data.bqjqiuqiu.begin(), data.bqjqiuqiu.end());
   IsOne = data.IsOne;
   CanOpenDoor = data.CanOpenDoor;
+  if (initPlay) initPlay();
   room2Name = data.room2Name;
   CanOpenRoom1 = data.CanOpenRoom1;
   CanOpenRoom2 = data.CanOpenRoom2;
@@ -89,13 +90,17 @@ void RoomBase_HG2::Init_DoneData() {
   thePos = scene2->GetBelow<IFishBusStop>(Search::All);
   if (const Ref<Node> left = scene1->FindDeep("SmallFishBusPosLeft")) thePos2 = left->Get<IFishBusStop>();
   if (const Ref<Node> right = scene1->FindDeep("SmallFishBusPosRight")) thePos3 = right->Get<IFishBusStop>();
-  louti1 = scene1->GetBelow<Qob_MasterLouTiVessel>(Search::All);
-  louti2 = scene2->GetBelow<Qob_MasterLouTiUp>(Search::All);
-  theIceTool = scene1->GetBelow<IIceCreamTool>(Search::All);
+  InitFindFun();
   if (CanOpenDoor) OpenJMDoor();
   // The floor comes back as it was left, with its ends and ground, before the camera is placed within those ends.
   FrameFloor(isUpFloor);
   Base::Init_DoneData();
+}
+
+void RoomBase_HG2::InitFindFun() {
+  louti1 = scene1->GetBelow<Qob_MasterLouTiVessel>(Search::All);
+  louti2 = scene2->GetBelow<Qob_MasterLouTiUp>(Search::All);
+  theIceTool = scene1->GetBelow<IIceCreamTool>(Search::All);
 }
 
 // The base's handling of a finished load (a layout pass, the camera's zoom, the bus) is the place's own here: the
@@ -110,9 +115,11 @@ void RoomBase_HG2::DoneLoading(const Args&) {
 
 void RoomBase_HG2::SaveRoomData_Before() {
   Base::SaveRoomData_Before();
-  // A tour cut short by leaving is played again at the next trip up.
-  MoveT.Kill();
+  startLoding();
 }
+
+// A tour cut short by leaving is played again at the next trip up, for `IsOne` is set only at its end.
+void RoomBase_HG2::startLoding() { MoveT.Kill(); }
 
 void RoomBase_HG2::OnDele() {
   TouchFrame::SetAllTouchCanUse(true);

@@ -70,6 +70,8 @@ class RoomBase_HG2 : public RoomBase {
   void OpenJMDoor();
   /// The first-visit tour of the upper floor; nothing once it has been played.
   void Room2();
+  /// Before the place is saved: a tour under way is stopped, and played again at the next trip up.
+  void startLoding();
   bool IsUp() const { return isUpFloor; }
   bool IsSwitching() const { return !canChange; }
 
@@ -100,9 +102,13 @@ class RoomBase_HG2 : public RoomBase {
   int curRoom1UpVersion = 0, curRoom2UpVersion = 0;
 
   Tween MoveT;
+  /// Called, if set, whenever the record is applied.
+  std::function<void()> initPlay;
 
  private:
   Node& Floor(bool up) const { return up ? *scene2 : *scene1; }
+  /// The stairs and the ice-cream machine, inactive ones included.
+  void InitFindFun();
   void FrameFloor(bool up);
   void MaskRiders();
   void UnmaskRiders();
