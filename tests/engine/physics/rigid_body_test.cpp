@@ -143,6 +143,21 @@ TEST(RigidBody, GoesWithItsNode) {
   EXPECT_EQ(Physics::BodyCount(), bodies - 1);
 }
 
+TEST(RigidBody, WhatSleptOnABodyFallsWhenItGoes) {
+  Floor();
+  Node& shelf = Node::Create("shelf");
+  shelf.SetPosition({0, 2, 0});
+  shelf.Add<BoxCollider>().size = {2, 0.2f};
+  shelf.Add<RigidBody>().type = BodyType::Static;
+  RigidBody& ball = Ball({0, 3});
+  StepSeconds(3);
+  ASSERT_TRUE(ball.IsAsleep());
+
+  shelf.SetActive(false);
+  StepSeconds(2);
+  EXPECT_NEAR(ball.node().Position().y, 0.5f, 0.02f);
+}
+
 TEST(RigidBody, StepsAreOfOneLengthHoweverFastTheGameRuns) {
   const auto fallAfter = [](float timeScale, int frames) {
     Time::SetScale(timeScale);
