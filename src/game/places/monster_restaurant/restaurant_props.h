@@ -2,6 +2,7 @@
 
 // The small props of the restaurant's rooms: the lamps, the sea-trash bin, the turning food stands and the star.
 
+#include <optional>
 #include <string>
 
 #include "game/core/entity/basic_entity.h"
@@ -52,6 +53,9 @@ class Qob_XuanZhuanFoodVessel : public Vessel {
   Qob_XuanZhuanFoodVessel();
   void OnEnable() override;
   void OnDisable() override;
+  // Its order follows its height, so a save keeps none: the carrier has moved on by the next visit.
+  std::optional<int> SavedOrder() const override { return std::nullopt; }
+  void SetSavedOrder(int /*order*/) override {}
   /// What its drawing order is at that height above the carrier.
   static int SortingOrderAt(float localHeight);
 
