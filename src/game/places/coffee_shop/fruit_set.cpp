@@ -39,7 +39,8 @@ bool Qob_NoBabyShelfVessel::CanInVessel(Goods& goods) {
 void Qob_SpineBorderTool::Start() {
   Base::Start();
   if (!theGround) theGround = node().GetAbove<Furniture>();
-  ShowStill(false);
+  // A piece made while the room is being arranged has its ring up before this starts.
+  ShowStill(theGround && theGround->border && theGround->border->node().ActiveSelf());
   if (!theGround) return;
   theGround->onShowBorder.Add(this, [this] { ShowStill(true); });
   theGround->onHideBorder.Add(this, [this] { ShowStill(false); });
