@@ -7,6 +7,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/cup.h"
+#include "game/places/coffee_shop/busy_button.h"
 #include "game/props/topple.h"
 #include "game/services/analytics.h"
 #include "game/shell/room_base.h"
@@ -57,9 +58,15 @@ void Qob_CoffeeMachine::InitAll() {
   Base::InitAll();
   SetAllCoffeeBtnUnChoose();
   for (int k = 1; k <= 3; ++k) {
-    if (const Ref<Qob_CoffeeBtn> button = Buttons()[k - 1]) button->onClick.Add(this, [this, k] { OnCupButton(k); });
+    const Ref<Qob_CoffeeBtn> button = Buttons()[k - 1];
+    if (!button) continue;
+    button->onClick.Add(this, [this, k] { OnCupButton(k); });
+    ShrugWhileOff(*button, *this);
   }
-  if (switchBtn) switchBtn->onClick.Add(this, &Qob_CoffeeMachine::OnLidButton);
+  if (switchBtn) {
+    switchBtn->onClick.Add(this, &Qob_CoffeeMachine::OnLidButton);
+    ShrugWhileOff(*switchBtn, *this);
+  }
 }
 
 void Qob_CoffeeMachine::Init_DoneData() {

@@ -10,6 +10,7 @@
 #include "game/core/dont_destory.h"
 #include "game/goods/cup.h"
 #include "game/goods/food.h"
+#include "game/places/coffee_shop/busy_button.h"
 #include "game/services/analytics.h"
 #include "game/touch/my_coll_button.h"
 
@@ -83,7 +84,10 @@ void Qob_CofffeeZhaZhiJi::InitAll() {
   Base::InitAll();
   if (guoZhiPic) guoZhiPic->color.a = 0;
   if (theSpine) theSpine->Loop(kai);
-  if (theBtn) theBtn->onClick.Add(this, &Qob_CofffeeZhaZhiJi::OnButton);
+  if (theBtn) {
+    theBtn->onClick.Add(this, &Qob_CofffeeZhaZhiJi::OnButton);
+    ShrugWhileOff(*theBtn, *this);
+  }
   if (!cupVessel) return;
   cupVessel->onChildAdded.Add(this, [this](Goods&) {
     if (!isEmpty) SetButtonCanClick(false);
