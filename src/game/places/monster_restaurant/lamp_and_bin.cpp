@@ -1,4 +1,4 @@
-#include "game/places/monster_restaurant/restaurant_props.h"
+#include "game/places/monster_restaurant/lamp_and_bin.h"
 
 #include <cmath>
 #include <numbers>
