@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "game/menus/gift_panel.h"
+#include "game/places/monster_restaurant/ball_rail.h"
+#include "game/places/monster_restaurant/cannon_game.h"
+
+namespace tt {
+namespace {
+
+// The rail
+
+TEST(BallRail, ARouteTakesOnlyThePointsBelowTheDropAndEndsAtTheEnd) {
+  const std::vector<Vec3> track{{0, 3, 0}, {1, 2, 0}, {2, 1, 0}};
+  const Vec3 end{3, 0, 0};
+  struct Case {
+    float dropY;
+    std::vector<Vec3> route;
+  } cases[] = {
+      {5, {{0, 3, 0}, {1, 2, 0}, {2, 1, 0}, end}},
+      {2.5f, {{1, 2, 0}, {2, 1, 0}, end}},
+      {2, {{2, 1, 0}, end}},  // a point at the drop's own height is passed over
+      {-1, {end}},            // below every point: straight to the end
+  };
+  for (const Case& c : cases) EXPECT_EQ(RailRoute(track, end, {0.5f, c.dropY, 0}), c.route) << c.dropY;
+}
+
+TEST(BallRail, OnlyADropRightOfTheBorderTakesTheRightTrack) {
+  EXPECT_TRUE(RailUsesRightTrack(1.01f, 1));
+  EXPECT_FALSE(RailUsesRightTrack(1, 1));
+  EXPECT_FALSE(RailUsesRightTrack(0.5f, 1));
+}
+
+TEST(BallRail, ARollTakesItsTimeFromTheDistanceInXAndYAlone) {
+  EXPECT_FLOAT_EQ(RailRollSeconds({0, 0, 0}, {3, 4, 9}), 2);
+}
+
+// The cannon
+
+TEST(CannonGame, TheMarkerStopsAtItsLimits) {
+  const MarkerLimits limits;
+  EXPECT_EQ(ClampMarker({-1, 9}, limits), Vec2(-2.5f, 8));
+  EXPECT_EQ(ClampMarker({-12, 1}, limits), Vec2(-10, 2.7f));
+  EXPECT_EQ(ClampMarker({-5, 4}, limits), Vec2(-5, 4));
+  // Where the marker starts lies outside the limits: the first drag pulls it in.
+  EXPECT_EQ(ClampMarker({3.4688072f, 1.1390007f}, limits), Vec2(-2.5f, 2.7f));
+}
+
+TEST(CannonGame, TheBarrelTurnsByFourTimesTheSignedAngleTakenIntoAFullTurn) {
+  // A quarter turn seen from above, the barrel below the marker: the sign of the side and of the height both count.
+  EXPECT_NEAR(BarrelTurn({1, 0, 0}, {0, 1, 1}), -4 * 270, 1e-3);
+  EXPECT_NEAR(BarrelTurn({0, 1, 1}, {1, 0, 0}), 4 * 90, 1e-3);
+  // No angle at all counts as a full turn, and a barrel at the origin as none.
+  EXPECT_NEAR(BarrelTurn({1, 2, 0}, {2, 4, 0}), -4 * 360, 1e-3);
+  EXPECT_NEAR(BarrelTurn({0, 0, 0}, {1, 1, 0}), -4 * 360, 1e-3);
+}
+
+TEST(CannonGame, OnlyPlainWhiteLeavesTheSplashUntinted) {
+  EXPECT_TRUE(IsWhiteSplash(Color::White()));
+  EXPECT_FALSE(IsWhiteSplash({1, 0, 0, 1}));
+  EXPECT_FALSE(IsWhiteSplash(Color::White().WithAlpha(0.99f)));
+}
+
+// The gift
+
+TEST(GiftPanel, TheGiftLandsBetweenTheMarkersOrNearThePicture) {
+  const Vec2 picture{10, 5};
+  EXPECT_EQ(GiftLandingPoint(Vec2(-4, -2), Vec2(6, 0), picture, 0.5f), Vec2(1, -2));
+  EXPECT_EQ(GiftLandingPoint(std::nullopt, std::nullopt, picture, 0), Vec2(7.5f, 2));
+  // Only the first marker: x near the picture, y from the marker.
+  EXPECT_EQ(GiftLandingPoint(Vec2(-4, -2), std::nullopt, picture, 1), Vec2(12.5f, -2));
+}
+
+}  // namespace
+}  // namespace tt
