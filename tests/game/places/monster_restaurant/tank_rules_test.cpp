@@ -3,9 +3,44 @@
 #include "game/menus/gift_panel.h"
 #include "game/places/monster_restaurant/ball_rail.h"
 #include "game/places/monster_restaurant/cannon_game.h"
+#include "game/places/monster_restaurant/door_and_key.h"
+#include "game/places/monster_restaurant/fish_tank.h"
 
 namespace tt {
 namespace {
+
+// The door
+
+TEST(LockedDoor, TheCameraGoesToTheTankButStaysInsideTheView) {
+  constexpr float kTank = 38.28766f, kHalf = 9.6f;
+  struct Case {
+    const char* what;
+    std::optional<float> left;
+    float right, x;
+  } cases[] = {
+      {"room to spare", -28.8f, 48, kTank},         {"the right end is near", -28.8f, 44, 44 - kHalf},
+      {"the left end is near", 30, 60, 30 + kHalf}, {"narrower than the view: the left end wins", 30, 35, 30 + kHalf},
+      {"no ends at all", std::nullopt, 0, kTank},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(DoorCameraX(kTank, c.left, c.right, kHalf), c.x) << c.what;
+}
+
+// The potions
+
+TEST(PotionHistory, TheFirstPourOfAVisitStartsAfreshAndNoPotionIsNotedTwiceInARow) {
+  std::vector<int> history{4, 1};  // from an earlier visit
+  bool fresh = true;
+  for (int potion : {2, 2, 3, 2}) NotePotion(history, fresh, potion);
+  EXPECT_EQ(history, (std::vector<int>{2, 3, 2}));
+  EXPECT_FALSE(fresh);
+  NotePotion(history, fresh, 2);
+  EXPECT_EQ(history, (std::vector<int>{2, 3, 2}));
+}
+
+TEST(PotionHistory, EachPotionMakesItsOwnBall) {
+  EXPECT_EQ(AlgaeBallId(0), 17003);  // none poured yet
+  EXPECT_EQ(AlgaeBallId(3 - 1), 17005);
+}
 
 // The rail
 
