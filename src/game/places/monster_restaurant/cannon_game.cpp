@@ -278,11 +278,11 @@ void Kux_paoche::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
                          .SetDelay(kLoadShrinkDelay)
                          .OnComplete(this, [this, load = Ref<Goods>(&goods)] {
                            if (!load) return;
-                           load->onInTrash();
                            DontDestory::CollectFurniturePiece(std::string(kCannonPiece), pos());
                            fire(*load);
-                           // Fired, it is used up: out of the cannon, and back where it first stood if it comes back.
-                           if (load) load->InTrash();
+                           // Fired, it is used up: thrown away (the goods hears its own `onInTrash`), but only now
+                           // that the shot has read its colour.
+                           if (load) load->onInTrash();
                          });
 }
 
