@@ -42,8 +42,8 @@ Food::Food() {
   canRebuild = true;
   followBoneType = FollowBoneSetting::BoneType::food;
   interType = InterType::food;
-  _foodInfo.foodType = FoodStateType::other;
-  _foodInfo.foodEatType = FoodEatType::both;
+  foodInfo_.foodType = FoodStateType::other;
+  foodInfo_.foodEatType = FoodEatType::both;
 }
 
 // Life
@@ -53,8 +53,8 @@ void Food::InitAll() {
   if (!orginSpr) orginSpr = own;
   if (!node().Get<SortingGroup>())
     node().Add<SortingGroup>().sortingOrder = own ? std::exchange(own->sortingOrder, 0) : 0;
-  if (const FoodConfigModel* row = FoodCompose::GetFoodInfo(saveEntity().id().baseId)) _foodInfo = *row;
-  if (_foodInfo.stack != 0) CreatPileVessel();
+  if (const FoodConfigModel* row = FoodCompose::GetFoodInfo(saveEntity().id().baseId)) foodInfo_ = *row;
+  if (foodInfo_.stack != 0) CreatPileVessel();
   Base::InitAll();
 
   onTouchClick.Add(this, &Food::OnTouchClick);
@@ -64,7 +64,7 @@ void Food::InitAll() {
 }
 
 void Food::CreatPileVessel() {
-  if (pileVessel || _foodInfo.foodType == FoodStateType::element) return;
+  if (pileVessel || foodInfo_.foodType == FoodStateType::element) return;
   if (const Ref<Node> child = node().Find(kPileVesselName)) pileVessel = child->Get<FoodCutPileVessel>();
   if (pileVessel) return;
 
@@ -195,7 +195,7 @@ void Food::OnPlayInterAnim(const std::string& animName, const std::string& event
 void Food::BeSwallowed() {
   const GoData crumbs =
       SpawnManager::CreatEffect(EffectBaseIdType::eat_Effect, parentVessel->node(), parentVessel->pos());
-  if (const Ref<Qob_Effect> effect = crumbs.Get<Qob_Effect>()) effect->PlayEffectFun(_foodInfo.color, kCrumbsSeconds);
+  if (const Ref<Qob_Effect> effect = crumbs.Get<Qob_Effect>()) effect->PlayEffectFun(foodInfo_.color, kCrumbsSeconds);
   InTrash();
 }
 

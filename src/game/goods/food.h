@@ -43,7 +43,7 @@ struct FoodSaveData : GoodsSaveData {
 class Food : public Goods_F, public IInteractionTrigger, public IEdible {
  public:
   COMPONENT(Food, Goods_F, interType, canClickCut, foodElemIds, pileVessel, dragRotateZ, isPackaging, packFoodNum,
-            orginSpr)
+            orginSpr, foodInfo_)
   SAVED_AS(Food, FoodSaveData)
   void SaveTo(FoodSaveData& data) const;
   void LoadFrom(const FoodSaveData& data);
@@ -54,7 +54,7 @@ class Food : public Goods_F, public IInteractionTrigger, public IEdible {
   void OnCollect() override;
   bool IsFood() const override { return true; }
   bool IsReadyToEat() const override { return !isPackaging; }
-  FoodEatType GetFoodEatType() const override { return _foodInfo.foodEatType; }
+  FoodEatType GetFoodEatType() const override { return foodInfo_.foodEatType; }
 
   void TouchDown() override;
   void TouchUp() override;
@@ -74,8 +74,9 @@ class Food : public Goods_F, public IInteractionTrigger, public IEdible {
   /// Notes that it was made from that food.
   void AddFoodElemIds(const Food& food);
 
-  /// Its row of the table. Without one it is a plain food that anybody eats, and never combines.
-  const FoodConfigModel& foodInfo() const { return _foodInfo; }
+  /// Its row of the food table, found by its own id. A template whose id lies outside that table (a place's own food)
+  /// sets `foodInfo` instead. With neither it is a plain food that anybody eats, and never combines.
+  const FoodConfigModel& foodInfo() const { return foodInfo_; }
   /// Whether it is a cut piece that carries another or lies on one.
   virtual bool isPile() const { return false; }
   bool IsInLockFoodVessel() const { return bool(node().GetAbove<ILockFoodVessel>()); }
@@ -104,7 +105,7 @@ class Food : public Goods_F, public IInteractionTrigger, public IEdible {
   void OnTouchClick();
   void CreatPileVessel();
 
-  FoodConfigModel _foodInfo;
+  FoodConfigModel foodInfo_;
 
  private:
   void OpenPackage();

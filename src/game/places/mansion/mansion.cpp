@@ -5,22 +5,17 @@
 
 #include "engine/tween/tween.h"
 #include "game/characters/character.h"
-#include "game/core/active_place.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
-#include "game/goods/drawer.h"
 #include "game/goods/goods.h"
-#include "game/props/motion_panel.h"
 #include "game/services/analytics.h"
-#include "game/shell/back_button.h"
 #include "game/shell/fish_bus_stop.h"
-#include "game/shell/game_ui.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
-#include "game/touch/touch_frame.h"
+#include "game/travel/floor_slide.h"
 
 namespace tt {
 
@@ -35,7 +30,6 @@ constexpr float kPanSecondsPerUnit = 0.1f;
 constexpr float kMinPanSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kWalkSeconds = 0.3f;
-constexpr float kDrawerCloseSeconds = 0.7f, kDrawerCloseDelay = 0.1f;
 
 bool IsGroundFloor(int para) { return para == kGroundFloor; }
 
@@ -83,8 +77,7 @@ void Qob_HomeRoom::DoneLoading(const Args& args) {
 }
 
 void Qob_HomeRoom::ShowOnlyFloor(int para) {
-  home1->SetActive(IsGroundFloor(para));
-  home2->SetActive(!IsGroundFloor(para));
+  FloorSlide::ShowOnly(Floor(para), Floor(IsGroundFloor(para) ? kUpperFloor : kGroundFloor));
 }
 
 void Qob_HomeRoom::ChangeRoomDataFun(int theRoomPara, bool isInit) {
@@ -96,16 +89,8 @@ void Qob_HomeRoom::ChangeRoomDataFun(int theRoomPara, bool isInit) {
       .Child("CenterPoint")
       .SetLocalPosition(
           node().Child(IsGroundFloor(theRoomPara) ? "Home1_CenterPoint" : "Home2_CenterPoint").LocalPosition());
-  KeepLevelWithView();
+  FloorSlide::KeepLevelWithView(node());
   if (!isInit) EventManager::Send(EventID::UpdateCamInfo);
-}
-
-// The camera's path and the ground stay where the view is, whichever floor the house has slid to.
-void Qob_HomeRoom::KeepLevelWithView() {
-  for (const char* name : {"CamPath", "GroundLine"}) {
-    if (const Ref<Node> level = node().Find(name))
-      level->SetLocalPosition(WithY(level->LocalPosition(), -node().LocalPosition().y));
-  }
 }
 
 void Qob_HomeRoom::SetGroundPar() {
@@ -145,18 +130,10 @@ void Qob_HomeRoom::ChangeRoomFun(int toRoomPara, Ref<Goods> goChara, Done done) 
 }
 
 Task Qob_HomeRoom::Change(int toRoomPara, Ref<Goods> goChara, Done done) {
-  if (const Ref<Back_Btn> back = GameUI::backBtn()) back->SetBtnCanUse(false);
-  InterAnimBan::Instance().HideBan();
-  home1->SetActive(true);
-  home2->SetActive(true);
+  FloorSlide::Lock();
+  FloorSlide::WakeBoth(*home1, *home2);
   const bool goingDown = IsGroundFloor(toRoomPara);
   MyFlurry::LogEvent(goingDown ? "豪宅二楼到一楼的次数" : "豪宅一楼到二楼的次数");
-  if (const Ref<IDrawer> drawer =
-          ActivePlace::Get().drawer ? ActivePlace::Get().drawer->GetBelow<IDrawer>() : nullptr) {
-    drawer->CloseBanShi(kDrawerCloseSeconds, kDrawerCloseDelay);
-  }
-  TouchFrame::ForceUpAllFinger();
-  TouchFrame::SetAllTouchCanUse(false);
 
   const float turnX = goingDown ? changeRoom2X : changeRoom1X;
   const float panSeconds = std::abs(SceneProperty::camPos().x - turnX) * kPanSecondsPerUnit;
@@ -180,8 +157,7 @@ Task Qob_HomeRoom::Change(int toRoomPara, Ref<Goods> goChara, Done done) {
     // her, off the screen, anything that cut the walk short would leave her out of sight.
     goChara->node().SetLocalPosition(arrival.PathIn().front());
   }
-  if (const Ref<Back_Btn> back = GameUI::backBtn()) back->SetBtnCanUse(true);
-  TouchFrame::SetAllTouchCanUse(true);
+  FloorSlide::Unlock();
   ChangeRoomDataFun(toRoomPara, false);
   MoveCam::Instance().UpdateCamFun();
   canChange = true;
@@ -219,7 +195,7 @@ void Qob_LouTiVessel::InitAll() {
 }
 
 bool Qob_LouTiVessel::CanInVessel(Goods& goods) {
-  return canUseVessel && goods.IsCharacter() && Base::CanInVessel(goods);
+  return canUseVessel && FloorSlide::IsRider(goods) && Base::CanInVessel(goods);
 }
 
 Vec3 Qob_LouTiVessel::StartPos() const {
@@ -238,26 +214,20 @@ std::vector<Vec3> Qob_LouTiVessel::PathIn() const {
 
 void Qob_LouTiVessel::OnGoodsIn(Goods& goods) {
   if (theBtn) theBtn->canClick = false;
-  if (!goods.IsCharacter()) return;
+  if (!FloorSlide::IsRider(goods)) return;
   // Only for the ride: a save on the way does not keep her untouchable.
   goods.LockTouch();
   SetVesselCanUse(false);
 }
 
 void Qob_LouTiVessel::OnGoodsSettled(Goods& goods) {
-  if (goods.IsCharacter()) Go(&goods);
+  if (FloorSlide::IsRider(goods)) Go(&goods);
 }
 
 void Qob_LouTiVessel::OnClick() {
   if (theBtn) theBtn->canClick = false;
   SetVesselCanUse(false);
-  Ref<Goods> rider;
-  for (const Ref<Goods>& goods : GoodsInside()) {
-    if (goods && goods->IsCharacter() && goods->node().ActiveInHierarchy()) {
-      rider = goods;
-      break;
-    }
-  }
+  const Ref<Goods> rider = FloorSlide::RiderOn(*this);
   if (rider) rider->LockTouch();
   Go(rider);
 }

@@ -49,7 +49,6 @@ class Qob_HomeRoom : public RoomBase {
   Node& Floor(int para) const;
   Qob_LouTiVessel& Stairs(int para) const;
   void ShowOnlyFloor(int para);
-  void KeepLevelWithView();
   void SetGroundPar();
   Task Change(int toRoomPara, Ref<Goods> goChara, Done done);
   Task WalkIn(Ref<Goods> character, std::vector<Vec3> path);
