@@ -51,7 +51,7 @@ class Qob_CollectAreaGroup : public BasicEntity {
   COMPONENT(Qob_CollectAreaGroup, BasicEntity, collect1, collect2, isCollect1, AwardCreatePos, FishAeraGroup, FishLeft,
             FishRight, canCreate, awardId1, awardId2)
   SAVED_AS(Qob_CollectAreaGroup, Qob_CollectAreaGroupSaveData)
-  METHODS(OtherFishRun, ChangeCollectFun)
+  METHODS(OtherFishRun, ChangeCollectFun, CreateOneFishFun)
   void SaveTo(Qob_CollectAreaGroupSaveData& data) const { data.isCollect1 = isCollect1; }
   void LoadFrom(const Qob_CollectAreaGroupSaveData& data) { isCollect1 = data.isCollect1; }
 
