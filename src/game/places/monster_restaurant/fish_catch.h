@@ -1,7 +1,8 @@
 #pragma once
 
 // The games room's fish strip: fish swim across it, the shark laser catches them, and each caught fish flies to its
-// place in one of two collection sets, which pay a prize when full and then take turns. See docs/monster_restaurant.md.
+// place in one of two collection sets, which pay a prize when full and then take turns. See
+// docs/monster_restaurant_games.md.
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The lifeboat on the deck, with two seats: it rocks while anybody sits in it. See docs/monster_restaurant.md.
+// The lifeboat on the deck, with two seats: it rocks while anybody sits in it. See docs/monster_restaurant_games.md.
 
 #include "game/touch/my_coll_button.h"
 

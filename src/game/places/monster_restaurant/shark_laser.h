@@ -1,6 +1,6 @@
 #pragma once
 
-// The shark figure of the games room, which shoots stars at the fish strip. See docs/monster_restaurant.md.
+// The shark figure of the games room, which shoots stars at the fish strip. See docs/monster_restaurant_games.md.
 
 #include <string>
 

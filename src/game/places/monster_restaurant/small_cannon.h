@@ -1,7 +1,7 @@
 #pragma once
 
 // The small cannon on the deck, which pops out little octopuses: five at most over the life of the saved place. See
-// docs/monster_restaurant.md.
+// docs/monster_restaurant_games.md.
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Whack-a-shark in the games room: little sharks pop up in turn, and a toy hammer held over one knocks it down. See
-// docs/monster_restaurant.md.
+// docs/monster_restaurant_games.md.
 
 #include <vector>
 

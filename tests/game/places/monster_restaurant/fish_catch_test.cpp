@@ -18,7 +18,7 @@ TEST(FishBag, EachRunOfNineteenBringsEveryKindAsOftenAsTheBagHoldsIt) {
     EXPECT_TRUE(bag.entries.empty());
     EXPECT_EQ(drawn.size(), 15u);
     for (const auto& [kind, times] : drawn) {
-      const int expected = kind == FishType::hetun                                    ? 3
+      const int expected = kind == FishType::hetun                                   ? 3
                            : kind == FishType::ankangyu || kind == FishType::dianman ? 2
                                                                                      : 1;
       EXPECT_EQ(times, expected) << EnumName(kind);
@@ -31,8 +31,8 @@ TEST(FishBag, KindsAreNamedByTheFirstPartOfANameWhateverItsCase) {
     std::string_view name;
     std::optional<FishType> kind;
   } cases[] = {
-      {"hetun_1", FishType::hetun},  {"HeTun", FishType::hetun}, {"xia_2", FishType::xia},
-      {"xiaohuangyu", FishType::xiaohuangyu}, {"shark_1", std::nullopt}, {"", std::nullopt},
+      {"hetun_1", FishType::hetun},           {"HeTun", FishType::hetun}, {"xia_2", FishType::xia},
+      {"xiaohuangyu", FishType::xiaohuangyu}, {"shark_1", std::nullopt},  {"", std::nullopt},
   };
   for (const auto& each : cases) EXPECT_EQ(FishTypeNamed(each.name), each.kind) << each.name;
   EXPECT_EQ(SwimmingFishId(FishType::hetun), 15592);
