@@ -63,7 +63,7 @@ void Qob_XiaoPaoTaiTool::Launch() {
   SpawnManager::CreatEffect(EffectBaseIdType::smoke_food_white, node(), muzzle);
   if (!octopus) return;
   octopus->node().SetActive(true);
-  octopus->allowMove = true;
+  // Not marked as carried (`allowMove`): here that flag means a finger holds it, which none does.
   // Held by the lock, which no save keeps: a place left while it grows gives back a touchable octopus.
   octopus->LockTouch();
   octopus->SetLocalScale(Vec3(1));
