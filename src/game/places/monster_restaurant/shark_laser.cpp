@@ -1,6 +1,7 @@
 #include "game/places/monster_restaurant/shark_laser.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/physics.h"
 #include "engine/skeleton/skeleton.h"
@@ -38,6 +39,14 @@ void Qob_ShaYuTool::Start() {
   onTouchDown.Add(this, &Qob_ShaYuTool::Press);
   onTouchUp.Add(this, &Qob_ShaYuTool::Release);
   if (mouthVessel) mouthVessel->onChildAdded.Add(this, &Qob_ShaYuTool::Eat);
+}
+
+// A star in flight stops with the shark when its floor is put away: the shark is ready again when it comes back.
+void Qob_ShaYuTool::OnDisable() {
+  Base::OnDisable();
+  canClick = true;
+  if (std::exchange(isAiming, false)) MoveCam::Instance().SetCanUse(true);
+  if (zhunxing) zhunxing->SetActive(false);
 }
 
 Vec3 Qob_ShaYuTool::Clamp(Vec3 local) const {

@@ -23,6 +23,7 @@ class Qob_ShaYuTool : public TouchItem {
             EffectCreatePos, EffectParent, mouthVessel, starId)
 
   void Start() override;
+  void OnDisable() override;
   void OnTouchDragMoving() override {}
   void OnTouchDrag() override;
 

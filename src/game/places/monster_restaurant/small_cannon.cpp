@@ -31,6 +31,13 @@ void Qob_XiaoPaoTaiTool::InitAll() {
   onTouchClick.Add(this, [this] { StartRoutine(Fire()); });
 }
 
+// A shot under way stops with the cannon when its floor is put away: it is ready again when the floor comes back.
+void Qob_XiaoPaoTaiTool::OnDisable() {
+  Base::OnDisable();
+  canClick = true;
+  if (theSpine) theSpine->Loop("moren");
+}
+
 Task Qob_XiaoPaoTaiTool::Fire() {
   canClick = false;
   if (!theSpine) {

@@ -28,6 +28,7 @@ class Qob_XiaoPaoTaiTool : public MyCollButton {
   void LoadFrom(const Qob_XiaoPaoTaiToolSaveData& data) { curNum = data.curNum; }
 
   void InitAll() override;
+  void OnDisable() override;
   /// Decides one shot: an octopus, or a puff.
   void Shoot();
 
