@@ -40,8 +40,6 @@ constexpr float kSplashFadeSeconds = 1.5f;
 constexpr int kSplashOrder = 2;
 /// How far below a splash the jellyfish is looked for.
 constexpr float kHitDepth = 0.1f;
-/// The barrel turns this many times the angle between it and the marker, as the cannon's drawing wants.
-constexpr float kBarrelGain = 4;
 /// A load rises a little over the mouth, then drops in, and shrinks to nothing as it goes.
 constexpr float kLoadRise = 0.3f, kLoadRiseSeconds = 0.3f, kLoadDropSeconds = 0.2f, kLoadAcrossSeconds = 0.5f;
 constexpr float kLoadShrinkDelay = 0.3f, kLoadShrinkSeconds = 0.5f;
@@ -60,14 +58,15 @@ Vec2 ClampMarker(Vec2 local, const MarkerLimits& limits) {
 }
 
 float BarrelTurn(Vec3 barrel, Vec3 marker) {
-  const float lengths = glm::length(barrel) * glm::length(marker);
-  float angle = 0;
-  if (lengths >= 1e-15f) angle = glm::degrees(std::acos(std::clamp(glm::dot(barrel, marker) / lengths, -1.f, 1.f)));
-  const float side = glm::dot(Vec3(0, 1, 0), glm::cross(barrel, marker));
-  const float sign = side > 0 ? 1.f : side < 0 ? -1.f : 0.f;
-  float signedAngle = angle * sign;
-  if (signedAngle <= 0) signedAngle += 360;
-  return (barrel.y < marker.y ? -kBarrelGain : kBarrelGain) * signedAngle;
+  // The barrel points straight at the marker. Measuring the angle between the two positions as seen from the world's
+  // origin, and turning four times that way, only aims where a place stands about the origin, which ours do not: the
+  // deck is 17 units to its left, where that angle is nearly nothing.
+  const Vec2 toMarker = Vec2(marker) - Vec2(barrel);
+  if (glm::length(toMarker) < 1e-6f) return 0;
+  // The barrel is drawn with its mouth to the left.
+  float turn = glm::degrees(std::atan2(toMarker.y, toMarker.x)) - 180;
+  if (turn <= -180) turn += 360;
+  return turn;
 }
 
 bool IsWhiteSplash(Color color) {

@@ -21,8 +21,7 @@ struct MarkerLimits {
 };
 /// The marker kept inside its limits: past a maximum it stops there, else below a minimum.
 Vec2 ClampMarker(Vec2 local, const MarkerLimits& limits);
-/// The barrel's turn, in degrees about z, that points it at the marker: the signed angle between the two world
-/// positions seen from the origin, taken into (0, 360], and four times that, its sign by which is higher.
+/// The barrel's turn, in degrees about z from (-180, 180], that points its mouth, drawn to the left, at the marker.
 float BarrelTurn(Vec3 barrel, Vec3 marker);
 /// Whether a splash colour is the plain white of a marker shot, which leaves the splash untinted.
 bool IsWhiteSplash(Color color);

@@ -80,13 +80,19 @@ TEST(CannonGame, TheMarkerStopsAtItsLimits) {
   EXPECT_EQ(ClampMarker({3.4688072f, 1.1390007f}, limits), Vec2(-2.5f, 2.7f));
 }
 
-TEST(CannonGame, TheBarrelTurnsByFourTimesTheSignedAngleTakenIntoAFullTurn) {
-  // A quarter turn seen from above, the barrel below the marker: the sign of the side and of the height both count.
-  EXPECT_NEAR(BarrelTurn({1, 0, 0}, {0, 1, 1}), -4 * 270, 1e-3);
-  EXPECT_NEAR(BarrelTurn({0, 1, 1}, {1, 0, 0}), 4 * 90, 1e-3);
-  // No angle at all counts as a full turn, and a barrel at the origin as none.
-  EXPECT_NEAR(BarrelTurn({1, 2, 0}, {2, 4, 0}), -4 * 360, 1e-3);
-  EXPECT_NEAR(BarrelTurn({0, 0, 0}, {1, 1, 0}), -4 * 360, 1e-3);
+TEST(CannonGame, TheBarrelsMouthPointsAtTheMarker) {
+  struct Case {
+    Vec3 marker;
+    float turn;
+  } cases[] = {
+      {{-21, 0, 0}, 0},     // straight ahead, to the left
+      {{-20, 1, 0}, -45},   // up and to the left: the mouth tips up, clockwise
+      {{-19, 2, 0}, -90},   // straight up
+      {{-18, 1, 0}, -135},  // up and behind
+      {{-20, -1, 0}, 45},   // below
+  };
+  for (const Case& c : cases) EXPECT_NEAR(BarrelTurn({-19, 0, 0}, c.marker), c.turn, 1e-3) << c.marker.x;
+  EXPECT_EQ(BarrelTurn({-19, 0, 0}, {-19, 0, 0}), 0);
 }
 
 TEST(CannonGame, OnlyPlainWhiteLeavesTheSplashUntinted) {
