@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/renderer.h"
 #include "game/goods/interaction.h"
 #include "game/vessels/vessel.h"
 
