@@ -28,6 +28,7 @@ namespace {
 constexpr float kButtonRestSeconds = 0.3f;
 constexpr float kFlySeconds = 0.5f;
 constexpr int kPages = 3;
+constexpr float kPagePunch = 0.15f, kPagePunchSeconds = 0.3f;
 
 /// The plate that the vessel belongs to, if any, bounces.
 void Bounce(Vessel& vessel) {
@@ -181,7 +182,10 @@ void Qob_SandwichMachine::InitAll() {
     pages[page]->onTouchClick.Add(this, [this, page, button = pages[page]] {
       MyFlurry::LogEvent(kPageEvents[page]);
       HideAllBigBtnFun();
-      if (button) button->SwitchBtnFun(true);
+      if (!button) return;
+      button->SwitchBtnFun(true);
+      // A little jump, so that the page already shown answers its button too.
+      Tweens::PunchScale(button->node(), Vec3(kPagePunch, kPagePunch, 0), kPagePunchSeconds);
       ChoosePage(page);
     });
   }
