@@ -58,6 +58,35 @@ TEST_F(Kitchen, TheCrabServesTheLowestEmptyPlaceFirstAndThenTheLowestEmptyPlate)
   EXPECT_FALSE(crab.GetOneEmptyDishVessel());
 }
 
+// A crab whose serving is over before its dish is down still waits for the dish, or a second tap would send another
+// to the same place.
+TEST_F(Kitchen, TheCrabTakesNoTapUntilItsDishIsDown) {
+  Node& crabNode = AddBox("crab", {0, 3}, Vec2(1));
+  MyCollButton& button = crabNode.Add<MyCollButton>();
+  Qob_PangXieCanZhuoTool& crab = crabNode.Add<Qob_PangXieCanZhuoTool>();
+  Vessel& left = AddVessel({-3, -1}, Vec2(2), _MyTitleEnum::shelf);
+  Vessel& right = AddVessel({3, -1}, Vec2(2), _MyTitleEnum::shelf);
+  crab.vesselArr = {&left, &right};
+  crab.createPos = &crabNode;
+  crab.theBtn = &button;
+  crab.OnCreate();
+  StepFrames(1);
+
+  button.onTouchClick();
+  StepSeconds(0.5f);
+  EXPECT_FALSE(button.canClick);
+  button.onTouchClick();
+  StepSeconds(1);
+  EXPECT_TRUE(button.canClick);
+  EXPECT_EQ(left.childGoodss.size(), 1u);
+  EXPECT_TRUE(right.childGoodss.empty()) << "the tap while it served made nothing";
+
+  button.onTouchClick();
+  StepSeconds(1.1f);
+  EXPECT_EQ(left.childGoodss.size(), 1u);
+  EXPECT_EQ(right.childGoodss.size(), 1u);
+}
+
 TEST_F(Kitchen, ASandwichPileGrowsOneSandwichAtATimeAndTakesNothingElse) {
   Qob_SandwichDuiDieVessel& plate = AddVessel<Qob_SandwichDuiDieVessel>({0, -2}, {2, 1});
   Goods& teddy = SpawnTeddy({3, 0});
