@@ -5,6 +5,7 @@ declare -A PACKAGES=(
   ["building"]="clang-16 cmake ninja-build mold ccache pkgconf"
   ["the window, drawing and sound"]="libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri"
   ["maths, text formatting and options"]="libglm-dev libfmt-dev libcli11-dev"
+  ["things that fall and roll"]="libbox2d-dev"
   ["files and the network"]="nlohmann-json3-dev zlib1g-dev libzstd-dev libzip-dev libpng-dev libcurl4-openssl-dev"
   ["writing in thirteen languages"]="libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-quicksand fonts-noto-core fonts-noto-cjk"
   ["baking pictures, music and the clock's voice"]="librsvg2-dev libxml2-dev libyaml-cpp-dev libfluidsynth-dev timgm6mb-soundfont espeak-ng"

@@ -24,6 +24,7 @@ std::span<Collider* const> ActiveColliders() { return activeColliders(); }
 void Collider::OnEnable() {
   activeIndex = activeColliders().size();
   activeColliders().push_back(this);
+  detail::RefreshBodyOf(*this);
 }
 
 void Collider::OnDisable() {
@@ -31,6 +32,11 @@ void Collider::OnDisable() {
   last->activeIndex = activeIndex;
   activeColliders()[activeIndex] = last;
   activeColliders().pop_back();
+  detail::RefreshBodyOf(*this);
+}
+
+void Collider::SetTrigger(bool trigger) {
+  if (std::exchange(isTrigger, trigger) != trigger) detail::RefreshBodyOf(*this);
 }
 
 std::span<const Vec2> Collider::WorldPoints() const {

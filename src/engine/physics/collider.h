@@ -11,7 +11,7 @@ namespace tt {
 /// A shape in the x-y plane that follows its node and that points and rays can find while it is active.
 class Collider : public Component {
  public:
-  COMPONENT(Collider, Component, offset)
+  COMPONENT(Collider, Component, offset, isTrigger)
 
   /// The upright world rectangle around the shape, active or not.
   virtual Rect Bounds() const;
@@ -25,10 +25,14 @@ class Collider : public Component {
   /// The outline's corners in the world. Good until this collider is next asked anything.
   std::span<const Vec2> WorldPoints() const;
 
+  /// A trigger is felt by the bodies that pass through it (`RigidBody::onContact`), and pushes none of them.
+  void SetTrigger(bool trigger);
+
   void OnEnable() override;
   void OnDisable() override;
 
   Vec2 offset{0};
+  bool isTrigger = false;
 
  protected:
   /// Appends the outline, relative to the offset.
@@ -85,5 +89,10 @@ class EdgeCollider : public Collider {
 
 /// Every active collider, in no particular order.
 std::span<Collider* const> ActiveColliders();
+
+namespace detail {
+/// Tells the body that holds the collider, if any, to build its shape again.
+void RefreshBodyOf(const Collider& collider);
+}  // namespace detail
 
 }  // namespace tt

@@ -78,6 +78,7 @@ void World::Step(const Action& draw) {
   On(Phase::Input)();
   StartNewcomers();
   state().fixedUpdate.Call();
+  On(Phase::Physics)();
   state().update.Call();
   Routines::ResumeDue();
   On(Phase::Tweens)();

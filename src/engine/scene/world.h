@@ -10,9 +10,9 @@ namespace tt {
 
 /// Where the engine's modules join a step. The components' hooks and the routines run between them:
 ///
-///   Input, Start, FixedUpdate, Update, routines, Tweens, Animation, LateUpdate, Layout,
+///   Input, Start, FixedUpdate, Physics, Update, routines, Tweens, Animation, LateUpdate, Layout,
 ///   (drawing), end-of-frame routines, destruction, Finish
-enum class Phase { Input, Tweens, Animation, Layout, Finish };
+enum class Phase { Input, Physics, Tweens, Animation, Layout, Finish };
 
 /// The scene tree and the frame that drives it.
 class World {
