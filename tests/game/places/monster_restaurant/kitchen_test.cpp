@@ -146,6 +146,33 @@ TEST_F(Kitchen, AJuiceCupsColourAndDecorationAreItsOwn) {
   EXPECT_FALSE(blue.type3_1->ActiveSelf());
 }
 
+// Put away mid-stir, as a floor is when the other is played, the machine makes no cup and waits for food again.
+TEST_F(Kitchen, AJuiceMachinePutAwayMidStirMakesNoCupAndTakesFoodAgain) {
+  Node& machineNode = Node::Create("juiceMachine", place);
+  Qob_ZhaZhiFoodVessel& pot = AddVessel<Qob_ZhaZhiFoodVessel>({0, 0}, Vec2(2));
+  Node& outlet = Node::Create("outlet", machineNode);
+  Qob_ZhaZhiMachine& machine = machineNode.Add<Qob_ZhaZhiMachine>();
+  machine.foodVessel = &pot;
+  machine.createPos = &outlet;
+  machine.InitAll();
+  pot.InVessel(Spawn(kSushi, {0, 2}));
+  StepSeconds(1);
+  ASSERT_EQ(pot.colorList.size(), 1u);
+  EXPECT_TRUE(machine.isOpen);
+
+  machine.CreateGuoZhiFun();
+  EXPECT_FALSE(pot.canUseVessel);
+  StepSeconds(2);
+  machineNode.SetActive(false);
+  machineNode.SetActive(true);
+  EXPECT_FALSE(machine.IsStirring());
+  EXPECT_TRUE(pot.colorList.empty());
+  EXPECT_TRUE(pot.canUseVessel);
+  EXPECT_FALSE(machine.isOpen);
+  StepSeconds(Qob_ZhaZhiMachine::kStirSeconds);
+  EXPECT_TRUE(outlet.Children().empty());
+}
+
 TEST_F(Kitchen, TheCoffeeSpoutFillsOnlyAnEmptyCup) {
   Qob_CoffeeVessel& spout = AddVessel<Qob_CoffeeVessel>({0, -2}, {2, 2});
   Cup& empty = Spawn<Cup>(kGlass, {0, 0});
