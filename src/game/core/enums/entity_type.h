@@ -22,6 +22,6 @@ ENUM(EEntityType, Basic, Mul, BagBanContentVessel, BagBanContentVessel_Case, Cha
      ChristmasGiftCount, SeleFurnRoom, Qob_DaPingMuTool, DF_Furniture, GuoVessel = 108, Qob_MeiYouDeng,
      Qob_FlowerHitTar, ChaTouTool, HospitalCarTool, XiangZiToy, KongTiaoTool, PackageToy, PakeageFloorMask,
      CDC_PlateGai, CDC_ClickPetFoodPack, OfficeGiftBoxToy, DaBaoVessel, GiftRobotTool, Qob_BookToy, Qob_SmallFishBus,
-     TevHzMangHe);
+     TevHzMangHe, Qob_MasterJuiceCup);
 
 }  // namespace tt
