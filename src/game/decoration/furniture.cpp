@@ -155,14 +155,17 @@ void Furniture::FinishedPutFurniture() {
 }
 
 void Furniture::ShowOutline(std::optional<Color> color) {
+  const bool wasShown = border && border->node().ActiveSelf();
   if (!color) {
     if (border) border->node().SetActive(false);
+    if (wasShown) onHideBorder();
     return;
   }
   CreateBorder();
   if (!border) return;
   border->color = *color;
   border->node().SetActive(true);
+  if (!wasShown) onShowBorder();
   if (const Ref<FurnitureRing> follower = border->node().Get<FurnitureRing>()) {
     follower->Raise(*color == kHeldTint);
     follower->LateUpdate();

@@ -94,6 +94,8 @@ class Furniture : public Goods_F, public IFurniture {
   /// The footprint that the vessel that took it recorded; other pieces are kept off it.
   FurnBox endBounds;
   Ref<Collider> groundSpace_Coll2D;
+  /// The ring round it has just come up, or gone: for a piece that shows its still picture while it is arranged.
+  Event<> onShowBorder, onHideBorder;
 
  protected:
   Ref<FurnRoomBase> Room() const;

@@ -155,7 +155,7 @@ void RoomBase_HG2::CheckSmallFishBusFun() {
         EventManager::Send(EventID::UpdateCamInfo);
       }
       goPos->MoveFishBusGoodsFun(*comeBus);
-      MoveCam::ChangeCamSize(MoveCam::Instance().CamMaxSize());
+      MoveCam::ChangeCamSize(MoveCam::kDefaultSize);
       Vec3 camera = SceneProperty::camPos();
       camera.x = camPosX = MoveCam::GetClampXFun(goPos->StopNode().Position().x);
       camera.y = MoveCam::Instance().GetYPosInLine(camera.x);

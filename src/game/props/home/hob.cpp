@@ -2,10 +2,9 @@
 
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
-#include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
-#include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/props/steam.h"
 
 namespace tt {
 
@@ -19,19 +18,6 @@ namespace {
 
 constexpr float kCheckDelay = 0.1f;
 constexpr float kKnobRestSeconds = 0.5f;
-constexpr float kSteamLingers = 1, kSteamStays = -1;
-
-void SteamOn(Goods& food) {
-  Ref<Effect> steam = food.node().GetBelow<Qob_FoodHotSteamEffect>();
-  if (!steam) steam = SpawnManager::CreatEffect(EffectBaseIdType::hotSmoke, food.node(), food.pos()).Get<Effect>();
-  if (steam) steam->DelayDestroy(Effect::DestroyType::collect, kSteamStays);
-}
-
-void SteamOff(Goods& food) {
-  for (const Ref<Qob_FoodHotSteamEffect>& steam : food.node().GetAllBelow<Qob_FoodHotSteamEffect>())
-    steam->DelayDestroy(Effect::DestroyType::collect, kSteamLingers);
-}
-
 void ShowSmokeOf(Goods& goods, bool needShow) {
   if (const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>()) pot->ShowHideSmoke(needShow);
 }
@@ -59,11 +45,7 @@ void MyHome_ChaoGuo::Init_DoneData() {
   if (IsOverFire()) SwitchAllSteamFun(true);
 }
 
-void MyHome_ChaoGuo::SwitchAllSteamFun(bool isActive) {
-  for (const Ref<Goods>& food : foodVessel->GoodsInside()) {
-    if (food) isActive ? SteamOn(*food) : SteamOff(*food);
-  }
-}
+void MyHome_ChaoGuo::SwitchAllSteamFun(bool isActive) { SwitchAllSteam(*foodVessel, isActive); }
 
 bool MyHome_ChaoGuo::IsOverFire() const {
   if (!parentVessel.Is<VesselGuo>()) return false;
