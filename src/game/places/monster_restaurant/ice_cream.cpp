@@ -326,7 +326,7 @@ void IceCreamTool::Init_DoneCallBack() {
 void IceCreamTool::PlayOpenObj(const char* animation) {
   if (!openObj) return;
   const Ref<Skeleton> skeleton = openObj->GetBelow<Skeleton>();
-  if (skeleton && skeleton->HasAnimation(animation)) skeleton->Play(animation);
+  if (skeleton && skeleton->HasAnimation(animation)) skeleton->Loop(animation);
 }
 
 void IceCreamTool::ResetCreateListFun() {
