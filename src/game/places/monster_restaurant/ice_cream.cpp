@@ -160,8 +160,15 @@ void Qob_IceCreamBall::DropFun(Vec3 target, Ref<Vessel> vessel) {
   move_Tween = Tweens::LocalMove(node(), local, kFlightSeconds).OnComplete(this, [this, vessel] {
     saveEntity().canBeSaved = true;
     UnlockTouch();
-    if (vessel) {
-      vessel->InVessel(*this);
+    // A ball let out while the one before was still in the air may find its place taken by it: it lands on that
+    // ball instead, if the cup has room.
+    Ref<Vessel> place = vessel;
+    if (place && !place->CanInVessel(*this)) {
+      const Ref<Qob_IceCupFood> cup = place->node().GetAbove<Qob_IceCupFood>();
+      place = cup ? Ref<Vessel>(cup->GetBallVessel()) : Ref<Vessel>();
+    }
+    if (place && place->CanInVessel(*this)) {
+      place->InVessel(*this);
     } else {
       HitVessel();
     }
