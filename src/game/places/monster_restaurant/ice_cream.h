@@ -51,6 +51,7 @@ struct Qob_IceCreamBallSaveData : FoodSaveData {
 class Qob_IceCreamBall : public Food {
  public:
   COMPONENT(Qob_IceCreamBall, Food, saveColor, savebq, ballPics, speed, posS)
+  METHODS(StartMove)
   SAVED_AS(Qob_IceCreamBall, Qob_IceCreamBallSaveData)
   void SaveTo(Qob_IceCreamBallSaveData& data) const;
   void LoadFrom(const Qob_IceCreamBallSaveData& data);
