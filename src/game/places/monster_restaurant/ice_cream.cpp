@@ -324,7 +324,15 @@ void IceCreamTool::OnDele() {
   Base::OnDele();
 }
 
+// A routine stops while its floor is asleep, as it is while she is upstairs: the machine takes up filling itself again
+// when she comes back down, or it would stay short of balls until the key is next turned.
+void IceCreamTool::OnEnable() {
+  Base::OnEnable();
+  if (isReady && !theCreateCor && BallsInside() < maxBallNum) ComplementIceBallFun();
+}
+
 void IceCreamTool::Init_DoneCallBack() {
+  isReady = true;
   ResetCreateListFun();
   ComplementIceBallFun();
   if (iceTableVessel && iceTableVessel->GetIceCupFoodFun()) PlayOpenObj("kaiguan");

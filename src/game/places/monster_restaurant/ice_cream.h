@@ -148,6 +148,7 @@ class IceCreamTool : public BasicEntity, public IIceCreamTool {
   METHODS(DropBallFun, ComplementIceBallFun)
 
   void InitAll() override;
+  void OnEnable() override;
   void OnDele() override;
   void ResetCreateListFun() override;
 
@@ -182,6 +183,8 @@ class IceCreamTool : public BasicEntity, public IIceCreamTool {
   void PlayOpenObj(const char* animation);
 
   Routine theCreateCor;
+  /// The place has been built, and the machine filled once.
+  bool isReady = false;
 };
 
 }  // namespace tt
