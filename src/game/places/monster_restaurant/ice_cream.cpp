@@ -160,8 +160,15 @@ void Qob_IceCreamBall::DropFun(Vec3 target, Ref<Vessel> vessel) {
   move_Tween = Tweens::LocalMove(node(), local, kFlightSeconds).OnComplete(this, [this, vessel] {
     saveEntity().canBeSaved = true;
     UnlockTouch();
-    if (vessel) {
-      vessel->InVessel(*this);
+    // A ball let out while the one before was still in the air may find its place taken by it: it lands on that
+    // ball instead, if the cup has room.
+    Ref<Vessel> place = vessel;
+    if (place && !place->CanInVessel(*this)) {
+      const Ref<Qob_IceCupFood> cup = place->node().GetAbove<Qob_IceCupFood>();
+      place = cup ? Ref<Vessel>(cup->GetBallVessel()) : Ref<Vessel>();
+    }
+    if (place && place->CanInVessel(*this)) {
+      place->InVessel(*this);
     } else {
       HitVessel();
     }
@@ -317,7 +324,15 @@ void IceCreamTool::OnDele() {
   Base::OnDele();
 }
 
+// A routine stops while its floor is asleep, as it is while she is upstairs: the machine takes up filling itself again
+// when she comes back down, or it would stay short of balls until the key is next turned.
+void IceCreamTool::OnEnable() {
+  Base::OnEnable();
+  if (isReady && !theCreateCor && BallsInside() < maxBallNum) ComplementIceBallFun();
+}
+
 void IceCreamTool::Init_DoneCallBack() {
+  isReady = true;
   ResetCreateListFun();
   ComplementIceBallFun();
   if (iceTableVessel && iceTableVessel->GetIceCupFoodFun()) PlayOpenObj("kaiguan");
@@ -326,7 +341,7 @@ void IceCreamTool::Init_DoneCallBack() {
 void IceCreamTool::PlayOpenObj(const char* animation) {
   if (!openObj) return;
   const Ref<Skeleton> skeleton = openObj->GetBelow<Skeleton>();
-  if (skeleton && skeleton->HasAnimation(animation)) skeleton->Play(animation);
+  if (skeleton && skeleton->HasAnimation(animation)) skeleton->Loop(animation);
 }
 
 void IceCreamTool::ResetCreateListFun() {

@@ -51,6 +51,7 @@ struct Qob_IceCreamBallSaveData : FoodSaveData {
 class Qob_IceCreamBall : public Food {
  public:
   COMPONENT(Qob_IceCreamBall, Food, saveColor, savebq, ballPics, speed, posS)
+  METHODS(StartMove)
   SAVED_AS(Qob_IceCreamBall, Qob_IceCreamBallSaveData)
   void SaveTo(Qob_IceCreamBallSaveData& data) const;
   void LoadFrom(const Qob_IceCreamBallSaveData& data);
@@ -147,6 +148,7 @@ class IceCreamTool : public BasicEntity, public IIceCreamTool {
   METHODS(DropBallFun, ComplementIceBallFun)
 
   void InitAll() override;
+  void OnEnable() override;
   void OnDele() override;
   void ResetCreateListFun() override;
 
@@ -181,6 +183,8 @@ class IceCreamTool : public BasicEntity, public IIceCreamTool {
   void PlayOpenObj(const char* animation);
 
   Routine theCreateCor;
+  /// The place has been built, and the machine filled once.
+  bool isReady = false;
 };
 
 }  // namespace tt

@@ -46,7 +46,9 @@ void Qob_ShowBallItem::Kill() {
 
 void Qob_ShowBallItem::Play(const char* animation) {
   const Ref<Skeleton> skeleton = node().Get<Skeleton>();
-  if (skeleton && skeleton->HasAnimation(animation)) skeleton->Play(animation, true);
+  if (!skeleton || !skeleton->HasAnimation(animation)) return;
+  skeleton->SetEnabled(true);  // a step of the row stills it
+  skeleton->Play(animation, true);
 }
 
 void Qob_ShowBallItem::ShowBallFun(SpritePtr picture, float targetX, bool isLast) {
