@@ -101,6 +101,17 @@ move 1 SeabedMarked_HotDog[0]+2.2,1.7 0.5
 expect eventually SeabedMarked_HotDog[0] yellowColor 1
 up 1
 )";
+// The coffee shop with a coffee brewed and packed to take away and the machine's lid left open, so that the machine's
+// record and the take-away cup's are among those damaged.
+constexpr std::string_view kPlayInTheCoffeeShop = R"(goto CoffeeShop
+look CoffeeMachine
+tap CoffeeMachine/btn1
+expect eventually csMug exists
+drag csMug to Packing/drinks
+expect eventually csTakeAway exists
+tap CoffeeMachine/lidBtn
+expect eventually CoffeeMachine isOpened true
+)";
 // Her page reads her own look and its portrait.
 constexpr std::string_view kFindsFirstPlay = R"(goto SCRoomTest
 expect count teddy 1
@@ -132,8 +143,9 @@ expect chara_1 need hunger 85..95
 class DataSafety : public testing::Test, public Workshop {
  protected:
   void SetUp() override {
-    const ToolResult played = Drive(
-        std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlay), "--data-dir played");
+    const ToolResult played = Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) +
+                                        std::string(kPlayInTheCoffeeShop) + std::string(kPlay),
+                                    "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
 
