@@ -105,6 +105,30 @@ void Qob_SandwichRightVessel::PutInVessel(Goods& goods) {
 
 // The sandwiches
 
+void Qob_SandwichFood::BeforeApplyData() {
+  Base::BeforeApplyData();
+  rebuilt = true;
+}
+
+void Qob_SandwichFood::Init_DoneData() {
+  Base::Init_DoneData();
+  if (!rebuilt || parentVessel || !node().Parent() || !node().Parent()->Get<Qob_SandwichMachine>()) return;
+  // Once the place stands where it is played, so that what lies below is found where it is seen.
+  StartRoutine(LandFromFlight());
+}
+
+Task Qob_SandwichFood::LandFromFlight() {
+  co_await NextFrame();
+  if (parentVessel || !node().Parent() || !node().Parent()->Get<Qob_SandwichMachine>()) co_return;
+  // Only a stacking one, which would hang before the small buttons. Its top was shut for the flight, so that nothing
+  // landed on it on the way. A normal one stops just over the right plate, and is left there: dropped onto the plate,
+  // it would take the place of one already lying there.
+  const Ref<Qob_SandwichDuiDieVessel> top = StackOnTop();
+  if (!top) co_return;
+  top->SetVesselCanUse(true);
+  HitVessel();
+}
+
 Ref<Qob_SandwichDuiDieVessel> Qob_SandwichFood::StackOnTop() const {
   for (Node* child : node().Children()) {
     if (const Ref<Qob_SandwichDuiDieVessel> top = child->Get<Qob_SandwichDuiDieVessel>()) return top;

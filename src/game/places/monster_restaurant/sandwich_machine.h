@@ -59,6 +59,9 @@ class Qob_SandwichFood : public Food {
   COMPONENT(Qob_SandwichFood, Food, selfVessel)
 
   Qob_SandwichFood() { canRebuild = false; }
+  void BeforeApplyData() override;
+  /// One saved on its way from the machine, in no vessel yet, comes back in the air before it: it lands now.
+  void Init_DoneData() override;
   /// How many sandwiches stand on this one.
   int GetSandwichNum() const;
   /// Its own stacking vessel, if it has one.
@@ -66,6 +69,12 @@ class Qob_SandwichFood : public Food {
 
   /// The vessel of its child "Vessel".
   Ref<Vessel> selfVessel;
+
+ private:
+  Task LandFromFlight();
+
+  /// Made again from its record by a rebuild of the place, not new from the machine.
+  bool rebuilt = false;
 };
 
 /// One sandwich of each menu page. Its pictures, under "food", are named "<anything>_<id>", the id of the page's
