@@ -99,6 +99,9 @@ class TevCoverVesselP1 : public Vessel {
   void InitAll() override;
   void OnCollect() override;
   bool CanInVessel(Goods& goods) override;
+  /// A lid that was on when the place was left is on again, and shuts the pot as it did.
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
   void OutVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 
