@@ -23,6 +23,11 @@ void Qob_HZTVessel::InitAll() {
   onChildRemoved_B.Add(this, [](Goods& goods) { SitOrStand(goods, false); });
 }
 
+void Qob_HZTVessel::OnCollect() {
+  Base::OnCollect();
+  onChildRemoved_B.RemoveAll(this);
+}
+
 bool Qob_HZTVessel::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
   SitOrStand(goods, true);

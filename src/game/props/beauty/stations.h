@@ -15,6 +15,7 @@ class Qob_HZTVessel : public Vessel_WithInter {
 
   Qob_HZTVessel();
   void InitAll() override;
+  void OnCollect() override;
   using Base::InitInVessel;
   bool InitInVessel(Goods& goods) override;
 
