@@ -54,6 +54,12 @@ void Vessel_WithInter::InitAll() {
   onChildRemoved.Add(this, &Vessel_WithInter::OnChildRemoved);
 }
 
+void Vessel_WithInter::OnCollect() {
+  Base::OnCollect();
+  onChildAdded.RemoveAll(this);
+  onChildRemoved.RemoveAll(this);
+}
+
 bool Vessel_WithInter::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
   ListMotions(goods);

@@ -22,6 +22,8 @@ class Vessel_WithInter : public Vessel, public IVesselTrigger {
  public:
   COMPONENT(Vessel_WithInter, Vessel, interType)
   void InitAll() override;
+  /// Back in the pool it lets go of its handlers, which the next InitAll adds again.
+  void OnCollect() override;
   using Base::InitInVessel;
   bool InitInVessel(Goods& goods) override;
 

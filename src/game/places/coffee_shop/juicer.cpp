@@ -141,9 +141,7 @@ Task Qob_CofffeeZhaZhiJi::Juice() {
       shrinking.push_back(Tweens::Scale(fruit->node(), 0, kShrinkSeconds));
     }
   }
-  if (theSpine) {
-    if (const Ref<Slot> slot = theSpine->FindSlot(kJuiceSlot)) slot->SetTint(curColor);
-  }
+  TintWindow(curColor);
   if (waterEffect) waterEffect->startColor = curColor;
   if (guoZhiPic) {
     juiceFade.Kill();
@@ -165,8 +163,20 @@ void Qob_CofffeeZhaZhiJi::PushWater() {
   pouring = StartRoutine(Pour());
 }
 
+void Qob_CofffeeZhaZhiJi::TintWindow(Color color) {
+  if (!theSpine) return;
+  if (const Ref<Slot> slot = theSpine->FindSlot(kJuiceSlot)) slot->SetTint(color);
+}
+
 Task Qob_CofffeeZhaZhiJi::Pour() {
   if (waterEffect) waterEffect->Play();
+  // The window drains with the tank, back to its drawn white, so that the next juice is not seen before it is made.
+  if (theSpine) {
+    windowDrain.Kill();
+    const Color from = curColor;
+    windowDrain = Tweens::Between(*theSpine, 0, 1, kPourSeconds,
+                                  [this, from](float t) { TintWindow(Lerp(from, Color::White(), t)); });
+  }
   if (guoZhiPic) {
     juiceFade.Kill();
     juiceFade = Tweens::Fade(*guoZhiPic, 0, kPourSeconds);

@@ -90,11 +90,13 @@ class Qob_CofffeeZhaZhiJi : public BasicEntity {
  private:
   void OnButton();
   void SetButtonCanClick(bool canClick);
+  /// The juice seen through the round window.
+  void TintWindow(Color color);
   Task Juice();
   Task Pour();
 
   Routine createJuice, pouring;
-  Tween juiceFade;
+  Tween juiceFade, windowDrain;
   std::vector<Tween> shrinking;
 };
 

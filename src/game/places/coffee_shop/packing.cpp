@@ -1,5 +1,6 @@
 #include "game/places/coffee_shop/packing.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/random.h"
@@ -45,6 +46,16 @@ TakeAwaySpot::TakeAwaySpot() {
 void TakeAwaySpot::InitAll() {
   Base::InitAll();
   onChildAddedFin.Add(this, &TakeAwaySpot::Pack);
+}
+
+bool TakeAwaySpot::InitInVessel(Goods& goods) {
+  if (!Base::InitInVessel(goods)) return false;
+  if (IsTakeAway(goods) || goods.node().Get<Qob_DaBaoFood>()) return true;
+  // Packing makes and throws away goods, which waits until the rebuild that is listing them is over.
+  Tweens::After(*this, 0, [this, unpacked = Ref(goods)] {
+    if (unpacked && std::ranges::find(childGoodss, unpacked) != childGoodss.end()) Pack(*unpacked);
+  });
+  return true;
 }
 
 void TakeAwaySpot::Pack(Goods& goods) {

@@ -20,6 +20,9 @@ class TakeAwaySpot : public Vessel {
 
   TakeAwaySpot();
   void InitAll() override;
+  /// A cup or food that the place was left with before it was packed is packed as soon as the place is built.
+  bool InitInVessel(Goods& goods) override;
+  using Vessel::InitInVessel;
 
   /// Packs a cup: a take-away cup of its drink takes its place.
   void CupDaBao(Cup& cup);

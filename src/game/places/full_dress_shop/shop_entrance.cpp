@@ -2,37 +2,16 @@
 
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
-#include "game/props/bubbles.h"
 
 namespace tt {
 
-DEFINE_TYPE(PerfumeToy);
 DEFINE_TYPE(ClothingShopMenGroupTool);
 
 namespace {
 
-constexpr std::string_view kSprayMotion = "Asecond/xiangshui_pen";
-constexpr std::string_view kSprayStarts = "penxiangshui";
 constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
-
-// The perfume bottle
-
-void PerfumeToy::InitAll() {
-  Base::InitAll();
-  dragPlayEffect = node().Get<DragPlayEffect>();
-  onPlayAnim.Add(this, &PerfumeToy::OnPlayAnim);
-}
-
-void PerfumeToy::OnPlayAnim(const std::string& animName, const std::string& eventName) {
-  if (animName != kSprayMotion || !dragPlayEffect) return;
-  if (eventName == kSprayStarts) {
-    dragPlayEffect->Play(true);
-  } else if (eventName == kMotionEnd && !HasFinger()) {
-    dragPlayEffect->Stop();
-  }
-}
 
 // The shop doors
 

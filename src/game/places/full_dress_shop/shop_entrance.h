@@ -1,26 +1,11 @@
 #pragma once
 
-// The gown shop's perfume bottle, and the doors of its way in from the hub.
+// The doors of the gown shop's way in from the hub.
 
 #include "engine/tween/tween.h"
-#include "game/props/inter_toy.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
-
-class DragPlayEffect;
-
-/// A bottle of scent that mists while the character who holds it sprays herself, and goes on misting while a finger
-/// still holds the bottle when she stops.
-class PerfumeToy : public InterToy {
- public:
-  COMPONENT(PerfumeToy, InterToy)
-
-  void InitAll() override;
-  void OnPlayAnim(const std::string& animName, const std::string& eventName);
-
-  Ref<DragPlayEffect> dragPlayEffect;
-};
 
 /// Two doors of the shop front, and an arrow over them that bobs once the place is shown. A tap slides the doors
 /// apart, once a visit; the shop's own way in behind them then takes the next tap.

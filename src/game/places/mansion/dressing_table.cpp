@@ -1,14 +1,11 @@
 #include "game/places/mansion/dressing_table.h"
 
 #include "engine/core/random.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
 
 DEFINE_TYPE(Qob_HuaZhuang);
-DEFINE_TYPE(Qob_MeiBiSaveData);
-DEFINE_TYPE(Qob_MeiBi);
 DEFINE_TYPE(Qob_MeiBiVessel);
 
 namespace {
@@ -17,24 +14,6 @@ namespace {
 constexpr Vec3 kLying{0, 0, -90};
 
 }  // namespace
-
-// The brow pencil
-
-void Qob_MeiBi::SaveTo(Qob_MeiBiSaveData& data) const {
-  data.meibiColor = meibiColor;
-  data.coloeName = coloeName;
-}
-
-void Qob_MeiBi::LoadFrom(const Qob_MeiBiSaveData& data) {
-  meibiColor = data.meibiColor;
-  coloeName = data.coloeName;
-}
-
-void Qob_MeiBi::Init_DoneData() {
-  Base::Init_DoneData();
-  if (!meibiBai) meibiBai = node().Find("meibi_bai")->Require<SpriteRenderer>();
-  meibiBai->color = meibiColor;
-}
 
 // The tray
 

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 #include "game/core/entity/basic_entity.h"
-#include "game/props/inter_toy.h"
+#include "game/props/perfume_toy.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
@@ -81,10 +81,11 @@ class Vessel_HZJL : public Vessel {
   Ref<Node> effectPos;
 };
 
-/// A colour potion: the sprite's skin that it gives, its number in the set, and the colour of its splash.
-class HZJL_RFS : public InterToy {
+/// A colour potion: the sprite's skin that it gives, its number in the set, and the colour of its splash. It sprays,
+/// in its colour, as a perfume does.
+class HZJL_RFS : public PerfumeToy {
  public:
-  COMPONENT(HZJL_RFS, InterToy, SkinName, index, color)
+  COMPONENT(HZJL_RFS, PerfumeToy, SkinName, index, color)
 
   void InitAll() override;
 

@@ -39,6 +39,7 @@ void RestaurantStairs::InitAll() {
   if (!theBtn) theBtn = node().Get<MyCollButton>();
   onChildAdded.Add(this, &RestaurantStairs::OnGoodsIn);
   onChildAddedFin.Add(this, &RestaurantStairs::OnGoodsPlaced);
+  onChildRemoved.Add(this, &RestaurantStairs::OnGoodsOut);
   if (theBtn) theBtn->onClick.Add(this, [this] { OnClick(); });
 }
 
@@ -72,10 +73,21 @@ Vec3 RestaurantStairs::StandingPoint() const {
 void RestaurantStairs::OnGoodsIn(Goods& goods) {
   SetButton(false);
   goods.LockTouch();
+  landing = &goods;
 }
 
 void RestaurantStairs::OnGoodsPlaced(Goods& goods) {
+  if (landing.get() == &goods) landing = nullptr;
   if (FloorSlide::IsRider(goods)) Depart(goods);
+}
+
+// Taken off before she stood here (called away by the phone, or sent on), she never departs: nothing else would end
+// the lock, and the stairs take the next rider.
+void RestaurantStairs::OnGoodsOut(Goods& goods) {
+  if (landing.get() != &goods) return;
+  landing = nullptr;
+  goods.UnlockTouch();
+  if (!curChar) Reopen();
 }
 
 void RestaurantStairs::Switch(bool isUp, Ref<Goods> rider) {
@@ -101,6 +113,8 @@ void RestaurantStairs::Receive(Goods& rider) {
   curChar = &rider;
   rider.OutVessel(true);
   PutInSth(rider);
+  // Set down by the trip, not dropped: the trip ends her lock.
+  landing = nullptr;
 }
 
 // The foot of the stairs

@@ -45,6 +45,10 @@ class RestaurantStairs : public Vessel {
  private:
   void OnGoodsIn(Goods& goods);
   void OnGoodsPlaced(Goods& goods);
+  void OnGoodsOut(Goods& goods);
+
+  /// Let go here and still dropping onto the stairs: locked until she stands, or let go again if she leaves first.
+  Ref<Goods> landing;
 };
 
 /// The foot of the stairs, on the ground floor: it climbs ("ShangLou") for a second before the place slides up.

@@ -150,7 +150,9 @@ Task Qob_DiShuChuiZi::AddWater() {
     co_await Seconds(kCheckSeconds);
     if (!canAddWater || !hit_Coll2D) continue;
     for (const Ref<Qob_DiShuShaYuItem>& shark : HitSth::HitSthOnDrag<Qob_DiShuShaYuItem>(*hit_Coll2D)) {
-      if (std::ranges::count(before, shark) > 0 && shark->canHit && canHit) shark->HitFun();
+      if (std::ranges::count(before, shark) == 0 || !shark->canHit || !canHit) continue;
+      shark->HitFun();
+      ++hits;
     }
   }
 }

@@ -61,12 +61,14 @@ class Qob_DaDiShuTool : public Component {
 /// The toy hammer. Held, it swings, and a shark under its head at two checks running is hit.
 class Qob_DiShuChuiZi : public Toys {
  public:
-  COMPONENT(Qob_DiShuChuiZi, Toys, canHit)
+  COMPONENT(Qob_DiShuChuiZi, Toys, canHit, hits)
   void InitAll() override;
   void TouchDown() override;
   void TouchUp() override;
 
   bool canHit = true;
+  /// The sharks it has knocked down since the place was built; not saved.
+  int hits = 0;
 
  protected:
   virtual Task AddWater();

@@ -74,6 +74,12 @@ bool TevCoverVesselP1::CanInVessel(Goods& goods) { return IsItsLid(goods); }
 bool TevCoverVesselP1::IsItsLid(Goods& goods) const { return Carries<TevPotCover1>(goods); }
 bool TevCoverVesselP2::IsItsLid(Goods& goods) const { return Carries<TevPotCover2>(goods); }
 
+bool TevCoverVesselP1::InitInVessel(Goods& goods) {
+  if (!Base::InitInVessel(goods)) return false;
+  Shut(goods);
+  return true;
+}
+
 void TevCoverVesselP1::Shut(Goods&) {
   if (hidevessel) hidevessel->node().SetActive(false);
 }

@@ -99,6 +99,9 @@ class TevCoverVesselP1 : public Vessel {
   void InitAll() override;
   void OnCollect() override;
   bool CanInVessel(Goods& goods) override;
+  /// A lid that a rebuild puts back on shuts the pot again, as it did when she left.
+  bool InitInVessel(Goods& goods) override;
+  using Vessel::InitInVessel;
   void OutVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 
