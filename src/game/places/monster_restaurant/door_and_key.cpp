@@ -103,7 +103,11 @@ void MonsterRestaurant2_JM::ShowLocked(bool locked) {
       if (const Ref<Collider> shape = leafButton->this_Coll2D()) shape->SetEnabled(!locked);
     }
   }
-  if (collButton) collButton->canClick = locked;
+  if (collButton) {
+    collButton->canClick = locked;
+    // Open, the door has nothing left to answer a tap with: a finger on it pans the view.
+    collButton->SetCanTouch(locked);
+  }
   if (LockItem) LockItem->SetActive(locked);
   if (MaskItem) MaskItem->SetActive(locked);
   if (MaskVessel) MaskVessel->SetVesselCanUse(locked);
