@@ -2,7 +2,7 @@
 # The figures that every screen is held to, in one table: every place that the hub and the map lead to, and every
 # panel over the place that opens it, each with eight characters at 1920x1080.
 #
-#   tools/screens.sh [--quick] [-j JOBS] [-b BUILD] [SCREEN...]
+#   tools/screens.sh [--quick] [-j JOBS] [-b BUILD] [-k DIR] [SCREEN...]
 #
 # A screen is a place (`MyHome`) or a panel (`MyHome:dressup`; `tools/screens.sh --list` names them all). For each:
 #
@@ -18,15 +18,19 @@
 # prints one line a screen as it goes, then the table, with each figure that misses its goal marked with a `!`: the
 # frame at most 1.25 times the bare one (the hub 1.10), a place's view at most 3 screens of fill, no allocation, a peak
 # under 220 MB and at most 2 stalled frames in the pan.
+#
+# With -k, each screen's own lines are kept in DIR (`MyHome.frame`, `MyHome.pan`): a pan's `stats 1` lines say, of
+# each frame, what it decoded and made for GL, so that a stalled one can be told apart.
 set -euo pipefail
 
-frames=300 step=0.5 jobs=3 build=build list=false
+frames=300 step=0.5 jobs=3 build=build list=false keep=
 while (($#)); do
   case $1 in
     --quick) frames=30 step=2 ;;
     --list) list=true ;;
     -j) jobs=$2; shift ;;
     -b) build=$2; shift ;;
+    -k) keep=$2; shift ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
@@ -87,7 +91,7 @@ for screen in "${screens[@]}"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/screens.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[[ -z $keep ]] || { mkdir -p "$keep" && cp "$work"/*.frame "$work"/*.pan "$keep"/ 2>/dev/null; }; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/eight-characters.sh"
 

@@ -261,6 +261,9 @@ void PrintStats(Driver& driver, Words& words) {
   std::vector<int> drawCalls;
   std::vector<double> fill;
   std::vector<size_t> allocations;
+  // What the frames gave GL of the pages, in all: the strips decoded, those of them ahead of a moving view, and the
+  // copies made anew. A frame that stalls in a pan is told apart by them from one that no upload explains.
+  size_t decoded = 0, decodedAhead = 0, made = 0;
   for (int i = 0; i < frames; ++i) {
     double drawing = 0;
     const size_t allocatedBefore = AllocationCount();
@@ -269,6 +272,9 @@ void PrintStats(Driver& driver, Words& words) {
     logic.push_back(whole.back() - drawing);
     drawCalls.push_back(Graphics::LastStats().drawCalls);
     fill.push_back(Graphics::LastStats().fill);
+    decoded += Graphics::LastStats().stripBytesSent;
+    decodedAhead += Graphics::LastStats().stripBytesSentAhead;
+    made += Graphics::LastStats().copyBytesMade;
     if (bare) bare->DrawOne();
   }
   rusage usage{};
@@ -280,11 +286,13 @@ void PrintStats(Driver& driver, Words& words) {
   }
   constexpr double kMegabyte = 1 << 20;
   fmt::print(R"({{"logic_ms": {:.3f}, "frame_ms": {:.3f}, "draw_calls": {}, "fill": {:.2f}, "allocations": {}, )"
-             R"("peak_mb": {:.1f}, "resident_mb": {:.1f}, "pages_mb": {:.1f}{}}})"
+             R"("peak_mb": {:.1f}, "resident_mb": {:.1f}, "pages_mb": {:.1f}, "decoded_mb": {:.1f}, )"
+             R"("decoded_ahead_mb": {:.1f}, "made_mb": {:.1f}{}}})"
              "\n",
              Median(logic), Median(whole), Median(drawCalls), Median(fill), Median(allocations),
              usage.ru_maxrss / 1024.0, static_cast<double>(ResidentBytes()) / kMegabyte,
-             static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, against);
+             static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte, static_cast<double>(decoded) / kMegabyte,
+             static_cast<double>(decodedAhead) / kMegabyte, static_cast<double>(made) / kMegabyte, against);
 }
 DRIVE_COMMAND("stats", Watches, PrintStats);
 

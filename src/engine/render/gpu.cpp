@@ -1090,6 +1090,7 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const size_t textureBytes = sizeof(Rgba) * size_t(size.x) * size_t(size.y) * (levels > 1 ? 4 : 3) / 3;
   const bool reserved = textureBytes >= kLeastReserved && textureBytes + kReserveSlack <= Window::MemoryReserved();
   if (Moving() && reserved) Window::ReleaseMemoryReserve();
+  madeBytes += textureBytes;
   glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -1260,6 +1261,7 @@ void Gpu::EndFrame() {
   remadeAhead = false;
   sentBytesBefore = std::exchange(sentBytes, 0);
   sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);
+  madeBytesBefore = std::exchange(madeBytes, 0);
   // A copy a quarter of which is no longer drawn is let go, and made afresh from what is drawn next. Not a large
   // halved copy, which would be decoded afresh whole, 50 to 140 ms for the skins, in the very next frame that draws a
   // character: it lets go of what it no longer draws when it must grow, and is made again then in any case.

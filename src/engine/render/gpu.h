@@ -50,6 +50,9 @@ class Gpu {
   /// decoded ahead of the view.
   size_t SentBytes() const { return sentBytesBefore; }
   size_t SentAheadBytes() const { return sentAheadBytesBefore; }
+  /// Of the copies of pages made anew in the latest frame, the bytes of their textures: what GL cleared and the system
+  /// faulted in for them.
+  size_t MadeBytes() const { return madeBytesBefore; }
 
   /// The most of the pages' strips that a frame decodes ahead of the view: two strips of 128 rows across a page of
   /// 2048 texels, which decode in 2 to 4 ms, a quarter of a frame that stands still (measured in her home and the
@@ -163,6 +166,7 @@ class Gpu {
   /// Of the pages' strips decoded in this frame, and in the frame before, and of those what was decoded ahead.
   size_t sentBytes = 0, sentBytesBefore = 0;
   size_t sentAheadBytes = 0, sentAheadBytesBefore = 0;
+  size_t madeBytes = 0, madeBytesBefore = 0;
   /// Whether GL must make the mipmaps of the copy being filled: a halved copy's strips make their own where they can.
   bool mipmapsByGl = false;
   bool remadeAhead = false;

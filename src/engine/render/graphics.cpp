@@ -196,6 +196,7 @@ void DrawCameras(Texture* screen, Vec2 origin, ClearScreen clearScreen) {
   stats.pageBytes = Gpu::Get().PageBytes();
   stats.stripBytesSent = Gpu::Get().SentBytes();
   stats.stripBytesSentAhead = Gpu::Get().SentAheadBytes();
+  stats.copyBytesMade = Gpu::Get().MadeBytes();
 }
 
 /// Starts a pass over all of a texture, whose pixels are then the units.

@@ -23,6 +23,8 @@ struct Stats {
   /// moving view, before it is drawn.
   size_t stripBytesSent = 0;
   size_t stripBytesSentAhead = 0;
+  /// Of the pages' copies made anew, the bytes of their textures.
+  size_t copyBytesMade = 0;
   /// Screens' worth of pixels that the triangles cover, each as often as it is drawn over.
   double fill = 0;
 };

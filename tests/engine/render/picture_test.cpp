@@ -456,9 +456,11 @@ TEST_F(LargeHalvedPage, ThatGrowsWhileTheViewPansIsCopiedAndDecodesOnlyWhatItLac
   Show("bottom", 2);
   EXPECT_EQ(step(), "RRBB....");
   EXPECT_EQ(Graphics::LastStats().stripBytesSent, kStripBytes) << "the red strip was copied inside GL";
+  EXPECT_GT(Graphics::LastStats().copyBytesMade, 2 * kStripBytes / 4) << "into a copy of both, with room to spare";
   // The view stands still again, and the copy is as it was: neither let go nor made again.
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), "RRBB....");
   EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
+  EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0);
 }
 
 /// Pans half a unit a frame across a page of sixteen strips of `rows` rows across 2048 texels, with a picture from
