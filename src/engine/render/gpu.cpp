@@ -1045,15 +1045,10 @@ int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
   return (wanted + more) / kRowStep * kRowStep;
 }
 
-/// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
-/// the copy is made again, without those that have not been drawn for a while; what it keeps is copied inside GL.
-void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
-  const bool halved = &copy == &page.shrunk;
-  Texture::Resident old = std::exchange(copy, {});
-  if (old.serial) DropFromSheet(page, old);
-  page.onSheet[halved ? 1 : 0] = false;
-  copy.serial = ++copiesMade;
-  copy.halved = halved;
+/// Lays out the copy that would take the place of `old`: the strips drawn now and those drawn lately that it holds, one
+/// under another, its width, and its rows with the room that it keeps. Whether it is halved, the caller says.
+void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy) const {
+  copy.height = 0;
   copy.stripRows.assign(old.stripDrawn.size(), -1);
   copy.stripColumns.assign(old.stripDrawn.size(), kNoColumns);
   for (size_t strip = 0; strip < old.stripDrawn.size(); ++strip) {
@@ -1072,6 +1067,30 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   copy.stripWanted = old.stripWanted;
   PlaceColumns(page, copy);
   copy.rows = copy.height + SpareRows(page, copy);
+}
+
+/// The bytes of the texture that GL makes for a copy so laid out, its mipmaps with it.
+size_t Gpu::TextureBytes(const Texture& page, const Texture::Resident& copy) {
+  const int scale = copy.halved ? 2 : 1;
+  const size_t texels = size_t(copy.width / scale) * size_t(copy.rows / scale);
+  return sizeof(Rgba) * texels * (MipLevels(page, copy) > 1 ? 4 : 3) / 3;
+}
+
+/// A halved copy has mipmaps of its own; one at full size is drawn from mipmaps only if its page cannot be halved.
+int Gpu::MipLevels(const Texture& page, const Texture::Resident& copy) {
+  return copy.halved ? kMipLevels - 1 : (page.drawnSmaller && !page.Halves() ? kMipLevels : 1);
+}
+
+/// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
+/// the copy is made again, without those that have not been drawn for a while; what it keeps is copied inside GL.
+void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
+  const bool halved = &copy == &page.shrunk;
+  Texture::Resident old = std::exchange(copy, {});
+  if (old.serial) DropFromSheet(page, old);
+  page.onSheet[halved ? 1 : 0] = false;
+  copy.serial = ++copiesMade;
+  copy.halved = halved;
+  LayOut(page, old, copy);
 
   // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
   // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
@@ -1084,10 +1103,9 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   }
   const int scale = halved ? 2 : 1;
   const glm::ivec2 size(copy.width / scale, copy.rows / scale);
-  // A copy at full size is drawn from mipmaps only if its page cannot be halved.
-  const int levels = halved ? kMipLevels - 1 : (page.drawnSmaller && !page.Halves() ? kMipLevels : 1);
+  const int levels = MipLevels(page, copy);
   // While a view moves, a large copy takes the memory made ready for it in the frames before (DecodeAhead).
-  const size_t textureBytes = sizeof(Rgba) * size_t(size.x) * size_t(size.y) * (levels > 1 ? 4 : 3) / 3;
+  const size_t textureBytes = TextureBytes(page, copy);
   const bool reserved = textureBytes >= kLeastReserved && textureBytes + kReserveSlack <= Window::MemoryReserved();
   if (Moving() && reserved) Window::ReleaseMemoryReserve();
   madeBytes += textureBytes;
@@ -1172,11 +1190,14 @@ void Gpu::DecodeAhead() {
     }
   }
   // For a share of the frame's time for the look-ahead that it left, and a third of it at least, since the frames
-  // that a pan across large strips spends decoding leave none.
+  // that a pan across large strips spends decoding leave none; for all of it while a copy waits for the memory, which
+  // at a third took longer than its wait for the cat house's largest copy, so that it was made in memory of its own
+  // after all. GL's threads are still drawing the frame meanwhile.
   if (!remadeAhead) {
-    Window::GrowMemoryReserve(Window::kMostReservedBytes,
-                              kReserveTimePerFrame * std::max(budget, kLookAheadBytes / 3) / kLookAheadBytes);
+    const size_t share = waitingForMemory ? kLookAheadBytes : std::max(budget, kLookAheadBytes / 3);
+    Window::GrowMemoryReserve(Window::kMostReservedBytes, kReserveTimePerFrame * share / kLookAheadBytes);
   }
+  waitingForMemory = false;
 }
 
 /// Decodes into the copy those strips that the view is about to reach which fit the budget: into the room below what
@@ -1202,12 +1223,18 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
   }
   if (stripsToAdd.empty()) return;
   const bool added = AddInRoom(page, copy, stripsToAdd);
-  if (!added && MayBeMadeAhead(copy, bytes, allowed) && !WaitsForMemory(copy, bytes)) {
-    remadeAhead = true;
-    // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately.
-    for (const size_t strip : stripsToAdd) copy.stripDrawn[strip] = frame;
-    UploadPage(page, copy);
-    copy.lastDrawn = frame;
+  if (!added && MayBeMadeAhead(copy, bytes, allowed)) {
+    // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately; as they were,
+    // if it waits.
+    waitedDrawn.clear();
+    for (const size_t strip : stripsToAdd) waitedDrawn.push_back(std::exchange(copy.stripDrawn[strip], frame));
+    if (WaitsForMemory(page, copy)) {
+      for (size_t i = 0; i < stripsToAdd.size(); ++i) copy.stripDrawn[stripsToAdd[i]] = waitedDrawn[i];
+    } else {
+      remadeAhead = true;
+      UploadPage(page, copy);
+      copy.lastDrawn = frame;
+    }
   }
   const size_t sent = sentBytes - sentBefore;
   for (const size_t strip : stripsToAdd) {
@@ -1230,18 +1257,21 @@ bool Gpu::MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t b
 
 /// Whether a large copy that would be made again ahead of the view waits for the memory made ready for it, as it does
 /// for at most kMostFramesWaited: it is made again half a view before the view reaches what it lacks, and the copies
-/// made while the view stood are made again in the first few frames of a pan, before any memory is ready.
-bool Gpu::WaitsForMemory(Texture::Resident& copy, size_t decoded) {
+/// made while the view stood are made again in the first few frames of a pan, before any memory is ready. What it waits
+/// for is its successor as UploadPage would lay it out, with the strips to come marked drawn: a guess short of it
+/// found the memory ready but too small to take the texture, which then faulted in every page of its own (the cat
+/// house's copy of 23.6 MB, against 22 made ready, and her home's of 15.5 against 16 less GL's own share).
+bool Gpu::WaitsForMemory(const Texture& page, Texture::Resident& copy) {
   if (!copy.name) return false;
-  const int scale = copy.halved ? 2 : 1;
-  const size_t bytes = sizeof(Rgba) * size_t(copy.width / scale) * size_t(copy.rows / scale);
-  // Its successor is about half as large again.
-  const size_t successor = bytes + bytes / 2 + decoded / (scale * scale);
+  successorLayout.halved = copy.halved;
+  LayOut(page, copy, successorLayout);
+  const size_t successor = TextureBytes(page, successorLayout);
   const bool ready =
       successor + kReserveSlack <= Window::MemoryReserved() || Window::MemoryReserved() == Window::kMostReservedBytes;
   if (successor < kLeastWaitedFor || ready) return false;
   // A wait long past, for strips that the view then turned away from, starts afresh.
   if (copy.waitingSince < 0 || frame - copy.waitingSince > 2 * kMostFramesWaited) copy.waitingSince = frame;
+  waitingForMemory |= frame - copy.waitingSince < kMostFramesWaited;
   return frame - copy.waitingSince < kMostFramesWaited;
 }
 

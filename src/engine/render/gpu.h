@@ -121,7 +121,10 @@ class Gpu {
   int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding);
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
-  bool WaitsForMemory(Texture::Resident& copy, size_t decoded);
+  bool WaitsForMemory(const Texture& page, Texture::Resident& copy);
+  void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy) const;
+  static size_t TextureBytes(const Texture& page, const Texture::Resident& copy);
+  static int MipLevels(const Texture& page, const Texture::Resident& copy);
   bool SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, std::optional<std::string>& bytes);
   static void PlaceColumns(const Texture& page, Texture::Resident& copy);
   static std::pair<int, int> NeededColumns(const Texture::Resident& copy, size_t strip, int pageWidth);
@@ -161,6 +164,8 @@ class Gpu {
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
   std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.
   std::vector<size_t> stripsToAdd;          ///< Room to work in, for PreparePages and SendAhead.
+  std::vector<int64_t> waitedDrawn;         ///< Room to work in, for SendAhead: when those strips were drawn before.
+  Texture::Resident successorLayout;        ///< Room to work in, for WaitsForMemory.
   /// Room to work in, for AddInRoom: each strip added in the rows of an idle one, and that one.
   std::vector<std::pair<size_t, size_t>> replaced;
   /// Of the pages' strips decoded in this frame, and in the frame before, and of those what was decoded ahead.
@@ -169,10 +174,10 @@ class Gpu {
   size_t madeBytes = 0, madeBytesBefore = 0;
   /// Whether GL must make the mipmaps of the copy being filled: a halved copy's strips make their own where they can.
   bool mipmapsByGl = false;
-  bool remadeAhead = false;
-  int64_t lastLookAhead =
-      std::numeric_limits<int64_t>::min() / 2;  ///< The frame in which a view last moved.  ///< Whether a copy has been
-                                                ///< made again ahead of the view in this frame.
+  bool remadeAhead = false;       ///< Whether a copy has been made again ahead of the view in this frame.
+  bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
+  /// The frame in which a view last moved.
+  int64_t lastLookAhead = std::numeric_limits<int64_t>::min() / 2;
   uint64_t copiesMade = 0;
   int64_t frame = 0;
   int drawCalls = 0;  ///< Of the list being drawn.
