@@ -1025,23 +1025,27 @@ void Gpu::PlaceColumns(const Texture& page, Texture::Resident& copy) {
 bool Gpu::Moving() const { return frame - lastLookAhead <= kWantedLifetime; }
 
 int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
-  // A view that stands still draws what it drew: a copy that grows then, as a character shows a new pose, is made as
-  // small as before, and what a place holds standing is as it was.
-  if (!Moving()) return 0;
   const int scale = copy.halved ? 2 : 1;
+  const size_t bytesPerRow = sizeof(Rgba) * size_t(copy.width / scale) / scale;
+  // One that is decoded afresh when it grows, which takes 100 ms and more, is given room for as many rows again.
+  const bool decodedAfresh = copy.halved && bytesPerRow * copy.height >= kRedecodeBytes;
+  // Whole rows of each mipmap.
+  constexpr int kRowStep = 8;
+  // A view that stands still draws what it drew: a copy that grows then, as a character shows a new pose, is made as
+  // small as before, and what a place holds standing is as it was; but for one that would be decoded afresh, which
+  // keeps room for a pose or two, so that a new one decodes only its own strip.
+  if (!Moving()) {
+    if (!decodedAfresh) return 0;
+    return static_cast<int>(Gpu::kStandingRoomBytes / std::max<size_t>(bytesPerRow, 1)) / kRowStep * kRowStep;
+  }
   int wanted = 0;
   for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
     if (copy.stripRows[strip] < 0 && frame - copy.stripWanted[strip] <= kWantedLifetime) {
       wanted += page.stripTops[strip + 1] - page.stripTops[strip];
     }
   }
-  const size_t bytesPerRow = sizeof(Rgba) * size_t(copy.width / scale) / scale;
-  // One that is decoded afresh when it grows, which takes 100 ms and more, is given room for as many rows again.
-  const bool decodedAfresh = copy.halved && bytesPerRow * copy.height >= kRedecodeBytes;
   const int share = decodedAfresh ? copy.height : copy.height / 2;
   const int more = static_cast<int>(std::min<size_t>(share, kMostSpareBytes / std::max<size_t>(bytesPerRow, 1)));
-  // Whole rows of each mipmap.
-  constexpr int kRowStep = 8;
   return (wanted + more) / kRowStep * kRowStep;
 }
 

@@ -59,6 +59,11 @@ class Gpu {
   /// cat house). Coming in a few frames ahead, the strips that a pan brings into view no longer come all in the
   /// frame that first draws them, which took 50 to 480 ms.
   static constexpr size_t kLookAheadBytes = size_t{2} << 20;
+  /// The room that a large halved copy made while the view stands keeps below its strips: the characters' skins show a
+  /// new pose now and then as they stand, and one that found no room was decoded afresh whole, 40 to 50 MB of the
+  /// pages' texels, in the frame that drew it: 100 to 140 ms in the dress-up store and the supermarket, with eight
+  /// characters standing. Two strips of the skins' tallest, 544 rows, at half size.
+  static constexpr size_t kStandingRoomBytes = size_t{2} << 20;
 
  private:
   struct LinkedProgram {

@@ -438,7 +438,8 @@ TEST_F(LargeHalvedPage, ThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
   const size_t before = SettledKb();
   Show("bottom", 2);
   EXPECT_EQ(Row(), "RRBB....");
-  EXPECT_EQ(Graphics::LastStats().pageBytes, 2 * kStripBytes / 4) << "both strips, at half size";
+  EXPECT_EQ(Graphics::LastStats().pageBytes, 2 * kStripBytes / 4 + Gpu::kStandingRoomBytes)
+      << "both strips, at half size, and the room kept for a pose to come";
   // The copy of one strip, with its mipmaps, is 10 MB and that of both 20 MB: held together, the peak would rise by 30.
   if (kSystemMalloc) {
     EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
@@ -460,6 +461,41 @@ TEST_F(LargeHalvedPage, ThatGrowsWhileTheViewPansIsCopiedAndDecodesOnlyWhatItLac
   // The view stands still again, and the copy is as it was: neither let go nor made again.
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), "RRBB....");
   EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
+  EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0);
+}
+
+/// A page of sixteen strips of 256 rows across 2048 texels, each with a picture across its width drawn at a quarter of
+/// its size, as a skin's are: its halved copy of ten strips is 5 MB, one that is decoded afresh when it grows.
+TEST_F(StripedPage, ALargeHalvedCopyMadeWhileTheViewStandsHasRoomForANewPose) {
+  constexpr int kStrips = 16, kRows = 256, kWidth = 2048, kDrawn = 2032;
+  constexpr std::array kColors{kRed, kGreen, kBlue};
+  Pixels page(kWidth, kStrips * kRows);
+  AtlasFile atlas;
+  atlas.pages = {{"poses.page", page.width, page.height}};
+  for (int strip = 0; strip < kStrips; ++strip) {
+    const int top = strip * kRows + 8;
+    for (int y = top; y < top + kRows - 16; ++y) std::fill_n(&page.At(8, y), kDrawn, Premultiplied(kColors[strip % 3]));
+    // Eight units wide: four texels to a pixel.
+    atlas.sprites.push_back({fmt::format("p{}", strip),
+                             {.x = 8,
+                              .y = top,
+                              .width = kDrawn,
+                              .height = kRows - 16,
+                              .fullWidth = kDrawn,
+                              .fullHeight = kRows - 16,
+                              .pixelsPerUnit = kDrawn / 8}});
+  }
+  Write("poses.page", EncodePage(page, std::vector<int>(kStrips, kRows)));
+  Write("poses.atlas", EncodeAtlas(atlas));
+  for (int strip = 0; strip < 10; ++strip) ShowSprite(fmt::format("p{}", strip), 4, "poses").sortingOrder = strip;
+  DrawFor(3);
+  EXPECT_TRUE(IsNear(At({4, 0.5f}), Premultiplied(kColors[9 % 3])));
+
+  // A new pose, as the view stands: only its strip is decoded, into the room kept for it.
+  ShowSprite("p10", 4, "poses").sortingOrder = 10;
+  EXPECT_TRUE(IsNear(At({4, 0.5f}), Premultiplied(kColors[10 % 3])));
+  const size_t stripBytes = sizeof(Rgba) * kWidth * kRows;
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, stripBytes) << "not all eleven afresh";
   EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0);
 }
 
