@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/characters/baby.h"
+#include "game/characters/character.h"
 #include "game/core/util/delay.h"
 #include "game/decoration/furniture.h"
 #include "game/props/open_close.h"
@@ -98,8 +99,9 @@ void Qob_YuGangBubble::Start() {
 }
 
 bool Qob_YuGangBubble::IsSwimmer(const Goods& goods) {
-  // Any character at all, her own among them; the pets are goods of their own kind.
-  return goods.IsCharacter() || goods.node().Get<Ho_Pet>();
+  // Townsfolk, babies and pets set it bubbling; the characters she made herself do not.
+  const Node& node = goods.node();
+  return node.Get<Character>() || node.Get<Ho_Baby>() || node.Get<Ho_Pet>();
 }
 
 void Qob_YuGangBubble::CheckSwimmers(const Goods& leaving) {
