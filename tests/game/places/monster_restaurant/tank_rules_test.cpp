@@ -38,7 +38,7 @@ TEST(PotionHistory, TheFirstPourOfAVisitStartsAfreshAndNoPotionIsNotedTwiceInARo
 }
 
 TEST(PotionHistory, EachPotionMakesItsOwnBall) {
-  EXPECT_EQ(AlgaeBallId(0), 17003);  // none poured yet
+  EXPECT_EQ(AlgaeBallId(0), 17003);  // none poured yet, and the first potion
   EXPECT_EQ(AlgaeBallId(3 - 1), 17005);
 }
 
