@@ -27,7 +27,7 @@ class NWJ_MoYaoItem : public Component {
 /// it is saved: a place change starts it afresh, and what is found inside at a rebuild is thrown away.
 class NWJ_MoYaoGuo : public Trash, public IDragHitTar {
  public:
-  COMPONENT(NWJ_MoYaoGuo, Trash, ani1, ani2, shaoziVessel, ResetItem)
+  COMPONENT(NWJ_MoYaoGuo, Trash, ani1, ani2, shaoziVessel, ResetItem, liftOK, rightOK, AniIndex)
 
   /// After the first potion the flags stay up this long, so that another drop at once brews another.
   static constexpr float kFirstPotionHold = 2.5f;
@@ -43,9 +43,6 @@ class NWJ_MoYaoGuo : public Trash, public IDragHitTar {
   void OpenCloseGai(bool isOpen, float delay = 0) override {}
 
   Color LiquidColor() const;
-  /// Whether a left and a right ingredient have gone in since the last potion.
-  bool LeftIn() const { return liftOK; }
-  bool RightIn() const { return rightOK; }
   /// The result shown, counting from 1, or 0 for none.
   int ShownResult() const;
 
@@ -57,6 +54,10 @@ class NWJ_MoYaoGuo : public Trash, public IDragHitTar {
   Ref<Vessel> shaoziVessel;
   /// The liquid's surface.
   Ref<SpriteRenderer> ResetItem;
+  /// A left and a right ingredient have gone in since the last potion.
+  bool liftOK = false, rightOK = false;
+  /// 1 once the first potion has been brewed.
+  int AniIndex = 0;
 
  private:
   void OnChildAdd(Goods& goods);
@@ -66,8 +67,6 @@ class NWJ_MoYaoGuo : public Trash, public IDragHitTar {
   Task ShrinkGlow();
   Task ClearFlagsLater();
 
-  bool liftOK = false, rightOK = false;
-  int AniIndex = 0;
   Color color = Color::White();
   Routine scaleC, clearing;
   Tween guangScaleT;

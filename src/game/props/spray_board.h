@@ -21,7 +21,8 @@ class SpriteRenderer;
 /// node's name names its file. Shapes in `hollows` are cut out and never take paint.
 class NWJ_SprayManager : public Component {
  public:
-  COMPONENT(NWJ_SprayManager, Component, num, paintPattern, normal, hollows, playSound, ColorScale)
+  COMPONENT(NWJ_SprayManager, Component, num, paintPattern, normal, hollows, playSound, ColorScale, begin, drawing,
+            isPaint)
 
   /// How much larger the eraser is than a spray.
   static constexpr float kPaintScale = 0.1f, kEraseScale = 0.5f;
@@ -42,9 +43,6 @@ class NWJ_SprayManager : public Component {
   /// The file of this board in the data folder.
   std::string FileName() const;
 
-  bool Begun() const { return begin; }
-  bool Drawing() const { return drawing; }
-  bool IsPaint() const { return isPaint; }
   const SprayPaint* Surface() const { return surface.get(); }
 
   int num = 200;
@@ -52,6 +50,8 @@ class NWJ_SprayManager : public Component {
   std::vector<Ref<SpriteRenderer>> hollows;
   SoundType playSound{};
   float ColorScale = kPaintScale;
+  /// A colour has been chosen; a finger is spraying; the colour is paint rather than the sponge.
+  bool begin = false, drawing = false, isPaint = true;
 
  private:
   void InitHollow();
@@ -63,7 +63,7 @@ class NWJ_SprayManager : public Component {
 
   std::unique_ptr<SprayPaint> surface;
   Ref<Node> point;
-  bool begin = false, drawing = false, isPaint = true, loaded = false;
+  bool loaded = false;
   int audioId = -1;
 };
 
