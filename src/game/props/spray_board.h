@@ -18,7 +18,9 @@ namespace tt {
 class SpriteRenderer;
 
 /// The board itself, on a node whose sprite is the bare board and whose collider is where it can be sprayed. Its
-/// node's name names its file. Shapes in `hollows` are cut out and never take paint.
+/// node's name names its file. Shapes in `hollows` are cut out and never take paint. It paints into the picture's
+/// pixels and sends up what a move changed, as every painted surface of ours does (`RevealSurface`), rather than
+/// through paint and mask shaders into textures on the graphics side: the hollows are a mask of those pixels.
 class NWJ_SprayManager : public Component {
  public:
   COMPONENT(NWJ_SprayManager, Component, num, paintPattern, normal, hollows, playSound, ColorScale, begin, drawing,
