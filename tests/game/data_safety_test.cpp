@@ -21,7 +21,8 @@ using testing::HasSubstr;
 // palette moved, the fish bus on the road with two riders, and the post office with a toy wrapped in a parcel and the
 // robot's gift box on the counter, the café with a plate's lid moved and its cupboard open, and the beauty shop with a
 // sticker that has changed places with a stylist's, the make-up parlour with a prize box won from its pearl machine,
-// the sea-monster restaurant left on its upper floor after the tour; her hair cut freely,
+// the witch house with its board sprayed and a mushroom dropped in the cauldron, the sea-monster restaurant left on
+// its upper floor after the tour; her hair cut freely,
 // her lips saved as a picture, and her own page opened and closed, which stores her own look, its portrait and her play
 // record.
 constexpr std::string_view kPlay = R"(goto CatHouse
@@ -61,6 +62,12 @@ goto MakeupStore
 look pmButton
 drag firstPearl to pearlMachine/slot
 expect eventually 8 count msLipstickBox = 1
+goto WitchHouse
+look witchBoard
+tap pens/green
+swipe witchBoard+-1.5,-1 witchBoard+-0.5,-0.7 witchBoard+0.5,-1 witchBoard+1.5,-0.7
+look cauldron
+drag witchMushroom to cauldron/pot
 goto MonsterRestaurant
 tap stairsFoot/button
 expect eventually 4 MonsterRestaurant1 not active
@@ -113,7 +120,12 @@ tap CoffeeMachine/lidBtn
 expect eventually CoffeeMachine isOpened true
 )";
 // Her page reads her own look and its portrait.
-constexpr std::string_view kFindsFirstPlay = R"(goto SCRoomTest
+// The witch house's board is looked at, and the view left where the play left it, which the place saves.
+constexpr std::string_view kFindsFirstPlay = R"(goto WitchHouse
+look witchBoard
+expect witchBoard/child4paint coloured 5FB84A
+look cauldron
+goto SCRoomTest
 expect count teddy 1
 expect teddy inside EastTable2
 expect chara_1 need hunger 45..55

@@ -27,6 +27,8 @@ struct ActivePlace {
   Ref<Node> root;
   /// Added to the place's save key; set by the rebuild.
   std::string extraName;
+  /// Whether the place's build has sent Init_Done: a part that comes into being later has missed it.
+  bool built = false;
 
   /// Set by MyGlobal when it is created. New entities wait under its node until they are given their parents.
   Ref<IPlaceHost> host;

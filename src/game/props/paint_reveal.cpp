@@ -36,6 +36,8 @@ Pixels ReadPicture(const Ref<SpriteRenderer>& renderer) {
   return renderer && renderer->sprite ? renderer->sprite->Read() : Pixels();
 }
 
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
 Vec2 Truncated(Vec2 point) { return {std::trunc(point.x), std::trunc(point.y)}; }
 
 }  // namespace
@@ -152,6 +154,7 @@ void RevealSurface::ThreeOrderBezierCurse(TouchInfo& touch) {
 
 void RevealSurface::DrawBrush(Vec2 at, float scale) {
   if (brush.data.empty() || painted.data.empty()) return;
+  scale *= brushFactor;
   const float width = static_cast<float>(brush.width) * scale, height = static_cast<float>(brush.height) * scale;
   if (width <= 0 || height <= 0) return;
   const float left = at.x - width / 2, bottom = at.y - height / 2;
@@ -170,6 +173,7 @@ void RevealSurface::DrawBrush(Vec2 at, float scale) {
       if (u < 0 || u >= 1) continue;
       const uint8_t shape = brush.At(std::min(static_cast<int>(u * brush.width), brush.width - 1), brushRow).a;
       if (shape == 0) continue;
+      if (!paintable.data.empty() && !Opaque(paintable.At(x, row))) continue;
       Rgba shown = painted.At(x, row);
       Blend(shown, picture.At(x, row), shape);
       SetPixel(x, row, shown);
@@ -178,6 +182,8 @@ void RevealSurface::DrawBrush(Vec2 at, float scale) {
   }
   if (changed) Touched({x0, painted.height - y1, x1, painted.height - y0});
 }
+
+void RevealSurface::SetBrush(const SpritePtr& shape) { brush = shape ? shape->Read() : Pixels(); }
 
 void RevealSurface::SetPixel(int x, int row, Rgba to) {
   Rgba& shown = painted.At(x, row);
@@ -305,5 +311,39 @@ void PaintAndErase::SetComplete() {
   Release();
   completed = true;
 }
+
+// Spraying
+
+SprayPaint::SprayPaint(Node& view, const SpritePtr& paintPattern) : RevealSurface(view, paintPattern, 1, true) {}
+
+SprayPaint::~SprayPaint() = default;
+
+void SprayPaint::SetColor(Color color) {
+  erasing = color.a == 0;
+  if (!erasing) paint = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+}
+
+bool SprayPaint::Restore(Pixels kept) {
+  if (kept.width != painted.width || kept.height != painted.height || painted.data.empty()) return false;
+  for (int row = 0; row < painted.height; ++row)
+    for (int x = 0; x < painted.width; ++x) SetPixel(x, row, kept.At(x, row));
+  Touched({0, 0, painted.width, painted.height});
+  Show();
+  return true;
+}
+
+void SprayPaint::CutOut(const Pixels& shape) {
+  if (shape.width != picture.width || shape.height != picture.height) return;
+  if (paintable.data.empty()) paintable = Pixels(picture.width, picture.height, Rgba{255, 255, 255, 255});
+  for (size_t i = 0; i < shape.data.size(); ++i)
+    if (Opaque(shape.data[i])) paintable.data[i] = Rgba{};
+}
+
+// The eraser brings back the bare picture, not a hole.
+void SprayPaint::Blend(Rgba& shown, Rgba picture, uint8_t brush) const {
+  shown = Lerp(shown, erasing ? picture : paint, brush);
+}
+
+float SprayPaint::ProgressOf(int /*opaque*/) const { return 0; }
 
 }  // namespace tt

@@ -72,6 +72,10 @@ class RevealSurface {
   int num = 20;
   float completeThershold = 0;
   std::vector<TouchInfo> touchInfos;
+  /// Every stamp is this much larger than the finger's speed makes it.
+  float brushFactor = 1;
+  /// Stamps with the opaque shape of this sprite from now on.
+  void SetBrush(const SpritePtr& shape);
 
  protected:
   /// `view` holds the picture in its sprite renderer; `paintPattern`'s opaque shape is the brush. What is shown starts
@@ -86,6 +90,9 @@ class RevealSurface {
   virtual float ProgressOf(int opaque) const = 0;
   /// Where what is shown may be seen at all, the size of the picture; empty for everywhere.
   Pixels meshShape;
+  /// Where a stamp may change what is shown at all, the size of the picture; empty for everywhere. Shapes cut out of
+  /// it stay as they are however they are painted over.
+  Pixels paintable;
   /// One pixel of what is shown, `row` from the top, set and counted.
   void SetPixel(int x, int row, Rgba to);
   /// Sends those pixels up at the next Show: left, top, right and bottom (exclusive), rows from the top.
@@ -161,6 +168,30 @@ class PaintAndErase : public RevealSurface {
 
  private:
   bool completed = false;
+};
+
+/// Sprays a colour over the picture, or wipes it back to the bare picture where the eraser goes. What is shown starts
+/// as the bare picture, and nothing is counted.
+class SprayPaint : public RevealSurface {
+ public:
+  SprayPaint(Node& view, const SpritePtr& paintPattern);
+  ~SprayPaint() override;
+
+  /// A colour of alpha 0 is the eraser.
+  void SetColor(Color color);
+  bool Erasing() const { return erasing; }
+  /// Shows a kept picture in place of what is shown; one of another size is ignored, and false returned.
+  bool Restore(Pixels kept);
+  /// Cuts the opaque parts of `shape`, a picture the surface's size, out of what can be painted.
+  void CutOut(const Pixels& shape);
+
+ protected:
+  void Blend(Rgba& shown, Rgba picture, uint8_t brush) const override;
+  float ProgressOf(int opaque) const override;
+
+ private:
+  Rgba paint{0, 0, 0, 255};
+  bool erasing = false;
 };
 
 }  // namespace tt

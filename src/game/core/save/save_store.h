@@ -20,6 +20,8 @@ inline constexpr std::string_view kMainFile = "SaveFile.es3";
 inline constexpr std::string_view kFurnRoomFolder = "furnRoom";
 /// The pictures painted on the places' boards, which a reset wipes with the rest.
 inline constexpr std::string_view kPaintingsFolder = "paintings";
+/// The witch's sprayed boards, one picture to a board, named after it; a reset wipes them too.
+inline constexpr std::string_view kSprayFolder = "NWJ";
 inline constexpr std::string_view kNestGoodsPath = "general/initData/nestGoods.json";
 
 inline constexpr std::string_view roomDataKey = "room-";

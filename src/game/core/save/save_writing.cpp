@@ -157,6 +157,7 @@ void SaveManager::ResetRoomData() {
   }
   DataFolder::Get().Remove(kFurnRoomFolder);
   DataFolder::Get().Remove(kPaintingsFolder);
+  DataFolder::Get().Remove(kSprayFolder);
   SaveMyDataInfo();
   reset.Commit();
 }

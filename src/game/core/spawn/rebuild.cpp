@@ -127,6 +127,7 @@ Task SpawnManager::CreatRoomEntity(std::vector<CrEntity> crEntitys, Templates ob
   const auto announce = [isReCre](EventID id) {
     if (!isReCre) EventManager::Send(id);
   };
+  if (!isReCre) ActivePlace::Get().built = false;
 
   std::erase_if(crEntitys, [&](const CrEntity& each) { return !objDics.contains(each.baseId); });
   LeaveOutDoubles(crEntitys);
@@ -157,6 +158,7 @@ Task SpawnManager::CreatRoomEntity(std::vector<CrEntity> crEntitys, Templates ob
   CallOnEach(crEntitys, &IEntityBase::Init_DoneData);
 
   co_await NextFrame();
+  if (!isReCre) ActivePlace::Get().built = true;
   announce(EventID::Init_Done);
 }
 
