@@ -96,7 +96,8 @@ void TevToushiMianmo::ShowFolded(bool folded) {
 
 void TevToushiMianmo::AllowOnHead(bool allowed) {
   std::erase(hitCharaTitles, _MyTitleEnum::characters_Tou);
-  if (allowed) hitCharaTitles.push_back(_MyTitleEnum::characters_Tou);
+  // Held over a face, an opened mask is for the face rather than the hands below it.
+  if (allowed) hitCharaTitles.insert(hitCharaTitles.begin(), _MyTitleEnum::characters_Tou);
 }
 
 bool TevToushiMianmo::MayGoOnHead() const { return Contains(hitCharaTitles, _MyTitleEnum::characters_Tou); }
