@@ -119,6 +119,16 @@ expect eventually csTakeAway exists
 tap CoffeeMachine/lidBtn
 expect eventually CoffeeMachine isOpened true
 )";
+// The haunted street with a bed planted and a fish dropped into its tank, so that the bed's record and the swimming
+// fish's are among those damaged.
+constexpr std::string_view kPlayInTheStreet = R"(goto Halloween
+look garden/beds/bed1
+drag hwSeedsPumpkin to garden/beds/bed1+0,0.3 1 hold 0.6
+expect eventually garden/beds/bed1 HallowenPlantItem.grow 0
+look park/tank
+drag hwPuffer to park/tank+0,1.2
+expect eventually hwPuffer inside park/tank
+)";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
 constexpr std::string_view kFindsFirstPlay = R"(goto WitchHouse
@@ -155,9 +165,10 @@ expect chara_1 need hunger 85..95
 class DataSafety : public testing::Test, public Workshop {
  protected:
   void SetUp() override {
-    const ToolResult played = Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) +
-                                        std::string(kPlayInTheCoffeeShop) + std::string(kPlay),
-                                    "--data-dir played");
+    const ToolResult played =
+        Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlayInTheCoffeeShop) +
+                  std::string(kPlayInTheStreet) + std::string(kPlay),
+              "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
 

@@ -228,6 +228,8 @@ TEST_F(MiniMapTest, EveryPlaceHasACardAndEveryPageADotHoweverManyThereAre) {
   ASSERT_GE(town.size(), 31u);
   town.resize(31);
   strip->FillCards(town);
+  // The town has more places than these, so pages are dropped, and a dropped page goes at the end of the frame.
+  StepFrames(1);
   EXPECT_EQ(strip->PageCount(), 11);
   EXPECT_EQ(Carded(), town);
   Node& dots = strip->node().Parent()->Child("dots");

@@ -3,6 +3,7 @@
 #include "game/characters/baby.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/props/pets.h"
+#include "game/props/tev_cup.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hit_sth.h"
 
@@ -129,7 +130,11 @@ void TevDrinkVessel::InitAll() {
   onChildAdded.Add(this, &TevDrinkVessel::Pour);
 }
 
-bool TevDrinkVessel::CanInVessel(Goods& goods) { return goods.node().Get<TevDrinkCup>() && Base::CanInVessel(goods); }
+bool TevDrinkVessel::CanInVessel(Goods& goods) {
+  // Its own cup, and the haunted street's.
+  const bool isItsCup = goods.node().Get<TevDrinkCup>() || goods.node().Get<TevCup>();
+  return isItsCup && Base::CanInVessel(goods);
+}
 
 void TevDrinkVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   Base::HowDoInVessel(goods, dropPos);

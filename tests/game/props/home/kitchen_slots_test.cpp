@@ -88,7 +88,7 @@ TEST_F(KitchenSlots, ANameSlotForSeveralStandsAThingAtItsOwnLean) {
 
 // The dispenser's stream runs for a second: a cup set in meanwhile stands under the spout, empty.
 TEST_F(KitchenSlots, TheDispenserFillsOnlyTheCupThatStartsAPour) {
-  constexpr int kDispenserCupId = 30854, kGlassId = 4300;
+  constexpr int kDispenserCupId = 30854, kGlassId = 4300, kStreetMugId = 29286;
   Node& trayNode = AddBox("tray", {0, 0}, Vec2(2));
   Node::Create("spout", trayNode).SetLocalPosition({0, 0.1f, 0});
   Node& stream = Node::Create("stream", trayNode);
@@ -105,6 +105,7 @@ TEST_F(KitchenSlots, TheDispenserFillsOnlyTheCupThatStartsAPour) {
   StepFrames(1);
 
   EXPECT_FALSE(tray.CanInVessel(*glass)) << "only the dispenser's own cups";
+  EXPECT_TRUE(tray.CanInVessel(*cup(kStreetMugId, 10))) << "and the haunted street's";
   tray.InVessel(*first, tray.pos());
   StepSeconds(0.3f);
   EXPECT_EQ(first->waterName, "#FBDF28");
