@@ -22,7 +22,7 @@ ENUM(SmallFishBusType, CoralClothingStoreLeft = 26018, ClothingShop2Right, Seabe
      BabyRoomRight, IceFieldRight, MonsterRestaurant02Left, MonsterRestaurant1Left, MonsterRestaurant1Right,
      SeaHorseLeft, SeaHorseRight, HalloweenLeft, FullDressShopRight, RescueCenterRight, BeautyShop2Right,
      BeautyShopRight, DiyClothesRoomLeft, DiyClothesRoomRight, CoralClothingStoreRight, HubBus = 27980, CatHouseBus,
-     DogHouseBus, YardBus, TheaterBus, WitchHouseBus = 29391);
+     DogHouseBus, YardBus, TheaterBus, WitchHouseBus = 29391, TreasureCaveBus = 29390);
 
 struct SmallFishBusSaveData : GoodsSaveData {
   RECORD(SmallFishBusSaveData, GoodsSaveData, goRoomType, para)
