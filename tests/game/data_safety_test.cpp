@@ -22,9 +22,9 @@ using testing::HasSubstr;
 // robot's gift box on the counter, the café with a plate's lid moved and its cupboard open, and the beauty shop with a
 // sticker that has changed places with a stylist's, the make-up parlour with a prize box won from its pearl machine,
 // the witch house with its board sprayed and a mushroom dropped in the cauldron, the sea-monster restaurant left on
-// its upper floor after the tour; her hair cut freely,
-// her lips saved as a picture, and her own page opened and closed, which stores her own look, its portrait and her play
-// record.
+// its upper floor after the tour, the treasure cave with a gem in its socket and its crabs out with a treasure; her
+// hair cut freely, her lips saved as a picture, and her own page opened and closed, which stores her own look, its
+// portrait and her play record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -72,6 +72,11 @@ goto MonsterRestaurant
 tap stairsFoot/button
 expect eventually 4 MonsterRestaurant1 not active
 expect eventually 8 MonsterRestaurant RoomBase_HG2.IsOne
+goto TreasureCave
+drag tcGemBlue to RightGemVessel
+expect eventually tcGemBlue inside RightGemVessel
+look CrabHoles/上按钮
+tap CrabHoles/上按钮
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
