@@ -128,6 +128,11 @@ void NWJ_SoupLadle::ResetColor(Color liquid) {
 
 // The kitchen's ladle
 
+Kux_SoupLadle::Kux_SoupLadle() {
+  // Like the witch's, it is a tool of the kitchen and not thrown away: the cauldron leaves it be.
+  std::erase(hitTitles, _MyTitleEnum::trash);
+}
+
 void Kux_SoupLadle::InitAll() {
   Base::InitAll();
   onTouchUp.Add(this, [this] {

@@ -85,6 +85,7 @@ class NWJ_SoupLadle : public Ho_SoupLadle {
 class Kux_SoupLadle : public Ho_SoupLadle {
  public:
   COMPONENT(Kux_SoupLadle, Ho_SoupLadle)
+  Kux_SoupLadle();
 
   static constexpr float kTilt = -25, kTiltSeconds = 0.25f;
 

@@ -24,6 +24,8 @@ constexpr std::string_view kStroke = "chongwu/chongwu_fumo", kNuzzle = "chongwu/
 Pet::Pet() {
   followBoneType = FollowBoneSetting::BoneType::pet;
   nowToward = kFacingRight;
+  // Never the bin, as no animal is: nothing would bring a pet back, and she would lose it for good.
+  std::erase(hitTitles, _MyTitleEnum::trash);
 }
 
 void Pet::InitAll() {

@@ -29,6 +29,7 @@ void NWJ_SprayManager::Start() {
   InitHollow();
   EventManager::Register(EventID::Init_Done, this, &NWJ_SprayManager::InitDoneDate);
   EventManager::Register(EventID::StartLoading, this, &NWJ_SprayManager::OnStartLoading);
+  EventManager::Register(EventID::SaveRoomData_Before, this, &NWJ_SprayManager::OnSaveRoom);
   // A board made after the place was built has missed its Init_Done, and shows its picture now.
   if (ActivePlace::Get().built) InitDoneDate();
 }
@@ -37,6 +38,7 @@ void NWJ_SprayManager::OnDestroy() {
   StopSpray();
   EventManager::UnRegister(EventID::Init_Done, this);
   EventManager::UnRegister(EventID::StartLoading, this);
+  EventManager::UnRegister(EventID::SaveRoomData_Before, this);
   surface.reset();
 }
 
@@ -85,8 +87,19 @@ void NWJ_SprayManager::InitDoneDate() {
 void NWJ_SprayManager::OnStartLoading() {
   EventManager::UnRegister(EventID::Init_Done, this);
   EventManager::UnRegister(EventID::StartLoading, this);
+  EventManager::UnRegister(EventID::SaveRoomData_Before, this);
   StopSpray();
   // Every board is kept on every departure, painted or not, so that the file is always its latest picture.
+  Keep();
+}
+
+void NWJ_SprayManager::OnSaveRoom() {
+  // A picture not yet shown is not written over the kept one; one unchanged is not written again.
+  if (loaded && unkept) Keep();
+}
+
+void NWJ_SprayManager::Keep() {
+  unkept = false;
   if (surface && !surface->Painted().data.empty()) DataFolder::Get().Write(FileName(), EncodePng(surface->Painted()));
 }
 
@@ -115,9 +128,11 @@ void NWJ_SprayManager::touchdrag(Vec3 dragpos) {
     drawing = true;
     if (audioId < 0) audioId = PlaySound(playSound, true);
     surface->StartPaint(dragpos);
+    unkept = true;
     return;
   }
   surface->OnMove(dragpos);
+  unkept = true;
 }
 
 void NWJ_SprayManager::OnClear() {

@@ -61,11 +61,16 @@ class NWJ_SprayManager : public Component {
   void InitDoneDate();
   /// Keeps the picture as the place is left.
   void OnStartLoading();
+  /// Keeps the picture at any other save, as the game is closed or put away, if a stroke has changed it since.
+  void OnSaveRoom();
+  void Keep();
   void StopSpray();
 
   std::unique_ptr<SprayPaint> surface;
   Ref<Node> point;
   bool loaded = false;
+  /// Painted since the file was last written.
+  bool unkept = false;
   int audioId = -1;
 };
 

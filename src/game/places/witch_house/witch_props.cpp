@@ -41,7 +41,11 @@ bool IsPouringMotion(const std::string& animName) {
 
 // The kettle
 
-NWJ_FlowerKettle::NWJ_FlowerKettle() { interType = InterType::flower_kettle; }
+NWJ_FlowerKettle::NWJ_FlowerKettle() {
+  interType = InterType::flower_kettle;
+  // The cottage's one kettle never goes in the cauldron: the beds would have nothing to water them after.
+  std::erase(hitTitles, _MyTitleEnum::trash);
+}
 
 void NWJ_FlowerKettle::InitAll() {
   Base::InitAll();
