@@ -56,8 +56,15 @@ declare -A panels=(
 
 # The load that a place is measured under beyond the eight: lines run on arrival, before the townsfolk are counted and
 # spawned. In the supermarket three of her characters each push a cart of twenty goods off the fruit shelves (a different
-# run of them each), and stand in its first view with them.
+# run of them each), and stand in its first view with them. The seabed is measured at its sea floor, the busiest of its
+# views, rather than at the waves where it opens.
 load_of() {
+  if [[ $1 == HaiDi ]]; then
+    printf 'look 38.4,-19
+settle
+'
+    return 0
+  fi
   [[ $1 == Supermarket ]] || return 0
   printf 'call rolesSwitcher HandleClick %d\n' 2 3
   printf 'wait 2\nsettle\nlook -19.2\n'

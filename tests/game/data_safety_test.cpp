@@ -134,6 +134,15 @@ look park/tank
 drag hwPuffer to park/tank+0,1.2
 expect eventually hwPuffer inside park/tank
 )";
+// The seabed with a fish dropped into the water and the pink shell opened on its dish, so that the floating fish's
+// record and the shell's are among those damaged.
+constexpr std::string_view kPlayInTheSeabed = R"(goto HaiDi
+drag goldFish to 20,21.5
+expect eventually goldFish inside Water
+look PinkShell
+tap PinkShell
+expect eventually 1 count PinkShell/shellVessel/class:Food 1
+)";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
 constexpr std::string_view kFindsFirstPlay = R"(goto WitchHouse
@@ -172,7 +181,7 @@ class DataSafety : public testing::Test, public Workshop {
   void SetUp() override {
     const ToolResult played =
         Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlayInTheCoffeeShop) +
-                  std::string(kPlayInTheStreet) + std::string(kPlay),
+                  std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) + std::string(kPlay),
               "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }

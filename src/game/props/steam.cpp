@@ -9,7 +9,7 @@ namespace tt {
 
 namespace {
 
-constexpr float kSteamLingers = 1, kSteamStays = -1;
+constexpr float kSteamStays = -1;
 
 }  // namespace
 
@@ -20,9 +20,9 @@ void SteamOn(Goods& food) {
   if (steam) steam->DelayDestroy(Effect::DestroyType::collect, kSteamStays);
 }
 
-void SteamOff(Goods& food) {
+void SteamOff(Goods& food, float lingers) {
   for (const Ref<Qob_FoodHotSteamEffect>& steam : food.node().GetAllBelow<Qob_FoodHotSteamEffect>())
-    steam->DelayDestroy(Effect::DestroyType::collect, kSteamLingers);
+    steam->DelayDestroy(Effect::DestroyType::collect, lingers);
 }
 
 void SwitchAllSteam(Vessel& vessel, bool isActive) {

@@ -1,31 +1,41 @@
 #pragma once
 
-// Ink squirted over the whole screen: it blots out the middle, spreads and fades away by itself.
+// Ink squirted over the whole screen: it splats out over the middle, lies there a few seconds and fades away.
 
-#include "engine/tasks/task.h"
-#include "engine/ui/widget.h"
+#include "engine/tween/tween.h"
+#include "game/core/entity/basic_entity.h"
 
 namespace tt {
 
-/// A splash of ink over the panels. It lives only as long as it shows, and is never saved.
-class HD_UIInk : public Component {
- public:
-  COMPONENT(HD_UIInk, Component, holdSeconds, fadeSeconds, growTo)
+class Graphic;
 
-  /// The splash's templates: the one that any squirt makes.
+/// A splash of ink behind the open panels. It is made for one squirt, goes back to the pool when it has faded, and is
+/// never saved. Whoever squirts it may tint its picture first: the splash keeps that colour and sets only how much of
+/// it shows.
+class HD_UIInk : public BasicEntity {
+ public:
+  COMPONENT(HD_UIInk, BasicEntity, defScale, defFade)
+
+  /// The octopus door's own ink.
   static constexpr int kInkId = 22606;
 
-  /// Shows it in the middle of the screen, spreads it and fades it out; then it is gone.
+  void InitAll() override;
+  void OnCollect() override;
+
+  /// Plays one splash on an ink that has just been made.
   void PlayInk();
 
-  /// How long it stays dark before it starts to fade, and how long the fading takes.
-  float holdSeconds = 1.6f;
-  float fadeSeconds = 1.2f;
-  /// How much it has spread by the time it is gone.
-  float growTo = 1.4f;
+  /// The size it splats out to, and how much of its colour shows while it lies there (0 to 1).
+  float defScale = 1;
+  float defFade = 0.9f;
+
+  Ref<Graphic> rawImg;
+  Tween scaleTween, fadeTween;
 
  private:
-  Task Play();
+  void SetOpacity(float alpha);
+  void FadeAway();
+  void Park();
 };
 
 }  // namespace tt
