@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/effect_base_id_type.h"
 #include "game/core/enums/sound_type.h"
@@ -17,6 +18,7 @@ namespace tt {
 DEFINE_TYPE(HallowenPlant);
 DEFINE_TYPE(HallowenPlantSaveData);
 DEFINE_TYPE(HallowenPlantItem);
+DEFINE_TYPE(HallowenPlantAni);
 DEFINE_TYPE(HallowenSeed);
 DEFINE_TYPE(HallowenWater);
 DEFINE_TYPE(HallowenTool);
@@ -104,6 +106,13 @@ void HallowenPlantItem::ShowStage() {
   targetplant->SetLocalPosition(kStageOffset);
   targetplant->SetActive(true);
   FitCollider(grow == kRipe);
+}
+
+void HallowenPlantAni::Start() {
+  if (!ani) ani = node().Get<Skeleton>();
+  if (!ani) return;
+  ani->Play(dian);
+  ani->Queue(moren, true);
 }
 
 void HallowenPlantItem::FitCollider(bool toRipe) {

@@ -94,6 +94,18 @@ class HallowenPlantItem : public MyCollButton, public IWatered {
   Routine checking, pausing;
 };
 
+/// On a stage's drawing: as the stage comes up in its bed it pops up once (`dian`), then sways (`moren`).
+class HallowenPlantAni : public Component {
+ public:
+  COMPONENT(HallowenPlantAni, Component, ani, moren, dian)
+  void Start() override;
+
+  /// Its own skeleton unless said.
+  Ref<Skeleton> ani;
+  std::string moren = "moren";
+  std::string dian = "dian";
+};
+
 /// A seed bag: held over an empty bed, it plants one of `allseed`, each as likely. It is never used up.
 class HallowenSeed : public Toys {
  public:
