@@ -1,9 +1,14 @@
 #include "game/travel/bus_drop.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
 #include "game/travel/fish_bus.h"
 #include "game/vessels/vessel.h"
 
@@ -52,6 +57,27 @@ void EndTrip() {
   DontDestory& global = DontDestory::Instance();
   global.busFromRoomName = global.busComeRoomName = RoomNameType::None;
   global.busPara.clear();
+}
+
+namespace {
+
+void LookAtRiders(Vec2 view, float viewSize) {
+  MoveCam::ChangeCamSize(viewSize);
+  MoveCam& cam = MoveCam::Instance();
+  cam.UpdateScaleNumFun(viewSize);
+  const float x = MoveCam::GetClampXFun(view.x);
+  const float y = MyGlobal::Instance().centerPoint ? std::max(std::min(view.y, cam.upMax()), cam.downMax()) : view.y;
+  SceneProperty::MoveMainCam({x, y, SceneProperty::camPos().z});
+}
+
+}  // namespace
+
+void ArriveAbout(Node* group, Vec2 view, float viewSize) {
+  if (const Ref<Qob_SmallFishBus> bus = ArrivedBus(); bus && group) {
+    MoveFishBusGoodsFun(*bus, *group);
+    LookAtRiders(view, viewSize);
+  }
+  EndTrip();
 }
 
 }  // namespace tt::BusDrop

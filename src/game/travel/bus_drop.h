@@ -25,6 +25,10 @@ Vec3 GetRandomPosFun();
 void MoveFishBusGoodsFun(Qob_SmallFishBus& bus, Node& group, const std::function<void(Goods&)>& placed = {});
 /// The trip is over, whether anybody came or not.
 void EndTrip();
+/// The whole arrival of a place without a stop: a bus that has come drops its riders about `group` (if the place has
+/// one) and the view is put at `view`, `viewSize` high, or the nearest that the place's ends and floor allow; then the
+/// trip is over. The saved camera stays as it was, so a visit without a bus comes back to it.
+void ArriveAbout(Node* group, Vec2 view, float viewSize);
 
 }  // namespace BusDrop
 }  // namespace tt

@@ -19,9 +19,6 @@ class BeautyShopRoomBase : public RoomBase {
 
   /// The area about which the riders get off.
   Ref<Node> BeautyShop2Pos;
-
- private:
-  void LookAtRiders();
 };
 
 }  // namespace tt

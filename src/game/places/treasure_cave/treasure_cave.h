@@ -19,9 +19,6 @@ class TreasureCaveRoomBase : public RoomBase {
 
   /// The point about which the riders get off.
   Ref<Node> hg1GoodsPos;
-
- private:
-  static void LookAtRiders();
 };
 
 }  // namespace tt

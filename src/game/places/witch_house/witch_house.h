@@ -19,9 +19,6 @@ class WitchHouseRoomBase : public RoomBase {
 
   /// The area about which the riders get off.
   Ref<Node> hg1GoodsPos;
-
- private:
-  void LookAtRiders();
 };
 
 }  // namespace tt
