@@ -38,6 +38,7 @@ DEFINE_TYPE(HD_PinkShell);
 DEFINE_TYPE(MB_BBQVessel);
 DEFINE_TYPE(HD_Kebab);
 DEFINE_TYPE(Qob_RenShaoKaoVessel);
+DEFINE_TYPE(HD_PureColorSpine);
 DEFINE_TYPE(HD_FireCharaVessel);
 
 namespace {
@@ -154,6 +155,18 @@ void HD_ToyClickAnim::OnTouchClick() {
   if (!skAnim || animName.empty()) return;
   skAnim->Play(animName);
   if (!defAnimName.empty()) skAnim->Queue(defAnimName, true);
+}
+
+// The silhouettes
+
+// Our renderer gives a skeleton its look through the renderer's own overrides rather than a material for each atlas:
+// switching on "_PureColorOn" draws every picture of it in `col`, each keeping its alpha, as the pure-colour shader
+// does with the atlases' textures.
+void HD_PureColorSpine::Start() {
+  const Ref<Skeleton> skeleton = node().Get<Skeleton>();
+  if (!skeleton) return Log::Error("{} has no skeleton to colour", node().Name());
+  skeleton->overrides.SetInt("_PureColorOn", 1);
+  skeleton->overrides.SetColor("_PureColor", col);
 }
 
 // The sea-horse sign

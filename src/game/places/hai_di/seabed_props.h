@@ -99,6 +99,16 @@ class HD_ToyClickAnim : public InterToy {
   std::string defAnimName;
 };
 
+/// Draws the skeleton on the same object in one flat colour, keeping its shape: a silhouette far off in the water.
+class HD_PureColorSpine : public Component {
+ public:
+  COMPONENT(HD_PureColorSpine, Component, col)
+
+  void Start() override;
+
+  Color col{1, 1, 1, 1};
+};
+
 /// The sign of the sea horses' place, which slides into view along the sea floor, stays ten seconds and slides off.
 class Qob_HaiMaChangBtn : public MyCollButton {
  public:
