@@ -96,6 +96,16 @@ const Program& ColorReverse() {
   return program;
 }
 
+/// One flat colour wherever the picture is drawn, keeping its own shape and see-through edges: a silhouette. The
+/// colour's alpha and the vertex colour's fade it as a whole.
+const Program& PureColor() {
+  static const Program program{
+      R"(float shape = texture(_MainTex, uv).a * color.a * _PureColor.a;
+         pixel = vec4(_PureColor.rgb * shape, shape);)",
+      {{"_PureColor", Vec4(1)}}};
+  return program;
+}
+
 const std::vector<Shader>& AllShaders() {
   static const std::vector<Shader> shaders{
       {.name = kSpriteShader,
@@ -103,8 +113,12 @@ const std::vector<Shader>& AllShaders() {
        .effects = {{"_IfMask", &Water()},
                    {"_EnableLimited", &Limited()},
                    {"_MaskEnable", &PaintedSurface()},
-                   {"_SubMaskEnable", &PaintedSurface()}}},
-      {.name = kSkeletonShader, .lit = true, .gradient = Shader::Gradient::Hair, .effects = {{"_IfMask", &Water()}}},
+                   {"_SubMaskEnable", &PaintedSurface()},
+                   {"_PureColorOn", &PureColor()}}},
+      {.name = kSkeletonShader,
+       .lit = true,
+       .gradient = Shader::Gradient::Hair,
+       .effects = {{"_IfMask", &Water()}, {"_PureColorOn", &PureColor()}}},
       {.name = kPanelGradientShader, .gradient = Shader::Gradient::Panel},
       {.name = kUnlitShader},
       {.name = kMirrorShader, .lit = true, .effects = {{nullptr, &MirrorGlass()}}},

@@ -150,6 +150,9 @@ Tween LocalJump(Node& node, Vec3 to, float height, int hops, float seconds);
 /// From where the node is through each point, at an even pace.
 Tween Path(Node& node, std::vector<Vec3> points, float seconds, PathShape shape = PathShape::Straight);
 Tween LocalPath(Node& node, std::vector<Vec3> points, float seconds, PathShape shape = PathShape::Straight);
+/// The way that a smooth path takes: a Catmull-Rom curve through the points, as many short straight pieces, so that a
+/// cable or a track can be drawn where the path runs.
+std::vector<Vec3> Smoothed(const std::vector<Vec3>& points);
 
 // These swing out and die away, ending where they began; `vibrato` is swings a second. All are local.
 Tween PunchPosition(Node& node, Vec3 punch, float seconds, int vibrato = 10);

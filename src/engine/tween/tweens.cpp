@@ -3,6 +3,23 @@
 #include "engine/tween/timeline.h"
 
 namespace tt::Tweens {
+
+std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
+  if (points.size() < 2) return points;
+  constexpr int kPiecesPerLeg = 12;
+  std::vector<Vec3> curve;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec3 a = points[i == 0 ? 0 : i - 1], b = points[i], c = points[i + 1];
+    const Vec3 d = points[std::min(i + 2, points.size() - 1)];
+    for (int piece = 0; piece < kPiecesPerLeg; ++piece) {
+      const float t = static_cast<float>(piece) / kPiecesPerLeg;
+      curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+    }
+  }
+  curve.push_back(points.back());
+  return curve;
+}
+
 namespace {
 
 /// One of a node's vectors.
@@ -49,22 +66,6 @@ Tween Hops(Node& node, const Property& property, Vec3 to, float height, int hops
     return LerpUnclamped(start, end, progress) + Vec4(0, height * 4 * t * (1 - t), 0, 0);
   };
   return Timeline::Launch(std::move(timeline)).SetEase(Ease::Linear);
-}
-
-/// A Catmull-Rom curve through the points, as many short straight pieces.
-std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
-  constexpr int kPiecesPerLeg = 12;
-  std::vector<Vec3> curve;
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const Vec3 a = points[i == 0 ? 0 : i - 1], b = points[i], c = points[i + 1];
-    const Vec3 d = points[std::min(i + 2, points.size() - 1)];
-    for (int piece = 0; piece < kPiecesPerLeg; ++piece) {
-      const float t = static_cast<float>(piece) / kPiecesPerLeg;
-      curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
-    }
-  }
-  curve.push_back(points.back());
-  return curve;
 }
 
 /// A way through some points, measured once its start is known.

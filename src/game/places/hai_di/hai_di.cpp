@@ -18,6 +18,7 @@
 
 namespace tt {
 
+DEFINE_TYPE(HaiDiSaveData);
 DEFINE_TYPE(HaiDi);
 DEFINE_TYPE(HD_InkFish);
 

@@ -15,11 +15,17 @@ namespace tt {
 class CM_RectMoveCam;
 class Skeleton;
 
+/// The seabed's record: only what every place keeps.
+struct HaiDiSaveData : RoomBaseSaveData {
+  RECORD(HaiDiSaveData, RoomBaseSaveData)
+};
+
 /// The seabed's root. It places the camera by the key that the door or arrow leading here passed on, keeps bubbles
 /// rising over the view while the place is shown, and squirts the ink of its ink fish over the screen.
 class HaiDi : public RoomBase {
  public:
   COMPONENT(HaiDi, RoomBase, rectMoveCam, topBubbleY, entranceViews)
+  SAVED_AS(HaiDi, HaiDiSaveData)
 
   /// One rising bubble, and the seabed's ink.
   static constexpr int kSeaBubbleId = 29350;

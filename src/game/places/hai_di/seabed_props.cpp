@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/event_system.h"
+#include "game/characters/actor.h"
 #include "game/core/active_place.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/sound.h"
@@ -13,10 +14,12 @@
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/drawer.h"
 #include "game/goods/goods.h"
+#include "game/goods/toward.h"
 #include "game/props/steam.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/move_cam.h"
@@ -34,6 +37,8 @@ DEFINE_TYPE(Qob_HaiMaChangBtn);
 DEFINE_TYPE(HD_PinkShell);
 DEFINE_TYPE(MB_BBQVessel);
 DEFINE_TYPE(HD_Kebab);
+DEFINE_TYPE(Qob_RenShaoKaoVessel);
+DEFINE_TYPE(HD_PureColorSpine);
 DEFINE_TYPE(HD_FireCharaVessel);
 
 namespace {
@@ -47,6 +52,11 @@ constexpr float kClosedLeast = 3, kClosedMost = 6;
 constexpr float kSlideSeconds = 1, kShownSeconds = 10, kAwaySeconds = 5;
 
 }  // namespace
+
+void SetSeabedRideInput(bool on) {
+  TouchFrame::SetAllTouchCanUse(on);
+  GameUI::eventSystem().SetEnabled(on);
+}
 
 // The volcano
 
@@ -147,6 +157,18 @@ void HD_ToyClickAnim::OnTouchClick() {
   if (!defAnimName.empty()) skAnim->Queue(defAnimName, true);
 }
 
+// The silhouettes
+
+// Our renderer gives a skeleton its look through the renderer's own overrides rather than a material for each atlas:
+// switching on "_PureColorOn" draws every picture of it in `col`, each keeping its alpha, as the pure-colour shader
+// does with the atlases' textures.
+void HD_PureColorSpine::Start() {
+  const Ref<Skeleton> skeleton = node().Get<Skeleton>();
+  if (!skeleton) return Log::Error("{} has no skeleton to colour", node().Name());
+  skeleton->overrides.SetInt("_PureColorOn", 1);
+  skeleton->overrides.SetColor("_PureColor", col);
+}
+
 // The sea-horse sign
 
 void Qob_HaiMaChangBtn::OnEnable() {
@@ -229,6 +251,43 @@ void MB_BBQVessel::OnInit_Done() {
   for (const Ref<Goods>& goods : GoodsInside()) ChildAdded(*goods);
 }
 
+// The grill spot
+
+void Qob_RenShaoKaoVessel::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, &Qob_RenShaoKaoVessel::OnChildAdded);
+  onChildRemoved.Add(this, &Qob_RenShaoKaoVessel::OnChildRemoved);
+}
+
+// Only a character cooks; other goods lie on the mat and cause nothing.
+Ref<IInteractionTar> Qob_RenShaoKaoVessel::CookOf(Goods& goods) {
+  return goods.IsCharacter() ? goods.node().Get<IInteractionTar>() : nullptr;
+}
+
+bool Qob_RenShaoKaoVessel::InitInVessel(Goods& goods) {
+  if (!Base::InitInVessel(goods)) return false;
+  if (const Ref<IInteractionTar> cook = CookOf(goods)) cook->AddTrigger(this);
+  return true;
+}
+
+void Qob_RenShaoKaoVessel::OnChildAdded(Goods& goods) {
+  const Ref<IInteractionTar> cook = CookOf(goods);
+  if (!cook) return;
+  if (charaTowards != 0) {
+    if (const Ref<IToward> turning = goods.node().Get<IToward>()) turning->SwitchToward(charaTowards);
+  }
+  cook->AddTrigger(this);
+  cook->SendSelected(1, this);
+}
+
+void Qob_RenShaoKaoVessel::OnChildRemoved(Goods& goods) {
+  const Ref<IInteractionTar> cook = CookOf(goods);
+  if (!cook) return;
+  if (auto* actor = dynamic_cast<Actor*>(&goods)) actor->PlayAndSetDefault(CharaAnimType::moren, true);
+  cook->RemoveTrigger(this);
+  cook->SendSelected(-1);
+}
+
 // The kebab
 
 void HD_Kebab::InitAll() {
@@ -264,19 +323,14 @@ void HD_FireCharaVessel::InitAll() {
   skAnim = node().GetBelow<Skeleton>(Search::All);
   if (!skAnim && node().Parent()) skAnim = node().Parent()->GetBelow<Skeleton>(Search::All);
   onChildAdded.Add(this, [](Goods& rider) {
-    SetInputOn(false);
+    SetSeabedRideInput(false);
     rider.canTouch = false;
   });
   onChildAddedFin.Add(this, &HD_FireCharaVessel::Seated);
 }
 
-void HD_FireCharaVessel::SetInputOn(bool on) {
-  TouchFrame::SetAllTouchCanUse(on);
-  GameUI::eventSystem().SetEnabled(on);
-}
-
 void HD_FireCharaVessel::Seated(Goods& rider) {
-  SetInputOn(false);
+  SetSeabedRideInput(false);
   SetVesselCanUse(false);
   rider.canTouch = false;
   if (skAnim && skAnim->HasAnimation("dian")) skAnim->Play("dian");
@@ -290,7 +344,7 @@ void HD_FireCharaVessel::Seated(Goods& rider) {
 
 // Up through the water at 20 to 40 units a second, easing out, with the view rising after her.
 void HD_FireCharaVessel::Launch(Ref<Goods> rider) {
-  if (!rider) return SetInputOn(true);
+  if (!rider) return SetSeabedRideInput(true);
   DontDestory::CollectFurniturePiece("HaiDiPiece9", node().Position());
   rider->OutVessel(true);
   const Ref<Node> place = MyGlobal::activeRoom_Tf();
@@ -310,7 +364,7 @@ void HD_FireCharaVessel::Launch(Ref<Goods> rider) {
 }
 
 void HD_FireCharaVessel::Landed(Ref<Goods> rider) {
-  SetInputOn(true);
+  SetSeabedRideInput(true);
   SetVesselCanUse(true);
   if (!rider) return;
   rider->canTouch = true;

@@ -7,6 +7,7 @@
 
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
+#include "game/goods/interaction.h"
 #include "game/props/food_props.h"
 #include "game/props/inter_toy.h"
 #include "game/props/open_close.h"
@@ -18,6 +19,9 @@ namespace tt {
 
 class ParticleSystem;
 class Skeleton;
+
+/// The seabed's rides keep touch and the panels off from the moment somebody is aboard until the ride is over.
+void SetSeabedRideInput(bool on);
 
 /// A volcano that puffs smoke, or now and then a fire of one of its colours, and rests a while after each. Without
 /// colours it only smokes.
@@ -95,6 +99,16 @@ class HD_ToyClickAnim : public InterToy {
   std::string defAnimName;
 };
 
+/// Draws the skeleton on the same object in one flat colour, keeping its shape: a silhouette far off in the water.
+class HD_PureColorSpine : public Component {
+ public:
+  COMPONENT(HD_PureColorSpine, Component, col)
+
+  void Start() override;
+
+  Color col{1, 1, 1, 1};
+};
+
 /// The sign of the sea horses' place, which slides into view along the sea floor, stays ten seconds and slides off.
 class Qob_HaiMaChangBtn : public MyCollButton {
  public:
@@ -147,6 +161,29 @@ class MB_BBQVessel : public Vessel {
   int audioId = 0;
 };
 
+/// The grill spot: any character who stands here before the grill, her own or one of the town, turns to it and is
+/// offered the grill's motions; stepping off, she stands at ease again.
+class Qob_RenShaoKaoVessel : public Vessel, public IInteractionTrigger {
+ public:
+  COMPONENT(Qob_RenShaoKaoVessel, Vessel, interType, charaTowards)
+
+  Qob_RenShaoKaoVessel() { interType = InterType::vessel_BBQ; }
+  void InitAll() override;
+  /// One put back here by a rebuild keeps the spot among her triggers, without the panel opening.
+  using Base::InitInVessel;
+  bool InitInVessel(Goods& goods) override;
+  /// No goods stands for it: the spot itself is the trigger.
+  Ref<Goods> triggerGoods() override { return nullptr; }
+
+  /// -1 faces left, 1 right, and 0 leaves her as she is.
+  int charaTowards = 0;
+
+ private:
+  void OnChildAdded(Goods& goods);
+  void OnChildRemoved(Goods& goods);
+  static Ref<IInteractionTar> CookOf(Goods& goods);
+};
+
 /// A kebab, whose skewer straightens in the hand and tilts back as it was when let go.
 class HD_Kebab : public InterFood {
  public:
@@ -183,7 +220,6 @@ class HD_FireCharaVessel : public Ho_ChairSingle {
   void Seated(Goods& rider);
   void Launch(Ref<Goods> rider);
   void Landed(Ref<Goods> rider);
-  static void SetInputOn(bool on);
 
   Ref<Skeleton> skAnim;
 };
