@@ -169,6 +169,8 @@ void EnterUISnowSprite::FinishDelivery() {
     toy->node().SetLocalPosition(Vec3(0));
   }
   toy->node().SetLocalScale(Vec3(kSpriteScale));
+  // Where it stands now is where a save finds it.
+  toy->RestHere();
   toy->UnlockTouch();
   for (const Ref<ParticleSystem>& snow :
        ShowSnowEffect ? ShowSnowEffect->GetAllBelow<ParticleSystem>(Search::All) : std::vector<Ref<ParticleSystem>>())
