@@ -334,6 +334,8 @@ void UI_SnowSpritePanel::OnShow(const Args& args) {
   CallbackFunc = args.size() > 1 ? args.Get<Callback>(1) : Callback();
   leaving = false;
   dragging = false;
+  // The figure is blank again, so the bodies come first.
+  BtnClickFunc(static_cast<int>(SnowBtnType::Body));
   for (const Ref<CanvasGroup>& fade : panelTf->GetAllBelow<CanvasGroup>(Search::All)) {
     fade->alpha = 0;
     Tweens::Fade(*fade, 1, kFadeSeconds);

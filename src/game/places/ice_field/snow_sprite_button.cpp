@@ -114,7 +114,9 @@ Ref<Node> EnterUISnowSprite::GetSnowParentVessel() {
     const Ref<SnowSpriteToys> standing = child->Get<SnowSpriteToys>();
     if (!standing) continue;
     if (ground) {
-      ground->DropDown(*standing);
+      // Beside the pedestal, towards the middle, so that the new snow sprite does not stand over it.
+      const Vec2 at = Vec2(chosen->Position());
+      ground->DropDown(*standing, at + Vec2(at.x < 0 ? kMakeRoomStep : -kMakeRoomStep, 0));
     } else {
       standing->node().SetParent(chosen->Parent());
     }

@@ -31,6 +31,8 @@ class EnterUISnowSprite : public MyCollButton {
   /// The flurry comes down onto the pedestal from this far above it, in this time, and is gone this long after.
   static constexpr float kFlurryHeight = 3, kFlurrySeconds = 1, kFlurryLinger = 0.6f;
   static constexpr std::string_view kBookPiece = "IceFieldPiece7";
+  /// A snow sprite that makes room for a new one steps this far aside, halfway to the next pedestal.
+  static constexpr float kMakeRoomStep = 1.5f;
 
   void InitAll() override;
   void OnDele() override;
