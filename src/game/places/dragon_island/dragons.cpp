@@ -78,25 +78,25 @@ void NZ_Pet::TouchDown() {
 }
 
 void NZ_Pet::CryFunc() {
-  canPlay_ = true;
+  wishPending = true;
   ShowWish(Random::Range(0, 2) == 1);
 }
 
 void NZ_Pet::HappyFunc() {
   HideWish();
   MyFlurry::LogEvent(kWishMetEvent);
-  canPlay_ = false;
+  wishPending = false;
 }
 
 void NZ_Pet::OnEatFood() {
-  if (canPlay_ && !canAniClick) HappyFunc();
+  if (wishPending && !canAniClick) HappyFunc();
   PlayAnim_Back({animName_chi, animName_xiangshou, animName_moren});
 }
 
 // A wished-for pat gets one of the happy reactions; any other tap the dragon's own greeting. A pat wish stays set
 // until the next wish, so every pat until then pleases it again.
 void NZ_Pet::OnClick() {
-  const bool isWishedPat = canPlay_ && canAniClick;
+  const bool isWishedPat = wishPending && canAniClick;
   const std::string_view reaction =
       isWishedPat ? RandomReaction() : std::string_view(animName_dian.empty() ? animName_xiangshou : animName_dian);
   PlayAnim_Back({reaction, animName_moren});
@@ -111,7 +111,7 @@ void NZ_Pet::OnPlayAnim(const std::string& animName, const std::string& eventNam
   }
   if (eventName != kMotionStart || std::ranges::find(kStrokes, animName) == kStrokes.end()) return;
   const std::string_view reaction =
-      canPlay_ ? RandomReaction() : std::string_view(animName_dian.empty() ? animName_xiangshou : animName_dian);
+      wishPending ? RandomReaction() : std::string_view(animName_dian.empty() ? animName_xiangshou : animName_dian);
   PlayAnim_Back({reaction, animName_moren});
 }
 

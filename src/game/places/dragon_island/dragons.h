@@ -25,7 +25,7 @@ class ILong_RoomMang {
 /// the bubble: its first child the food wish, its second the tap wish.
 class NZ_Pet : public Pet, public ILong_RoomMang {
  public:
-  COMPONENT(NZ_Pet, Pet, DownAniName, animName_xiangshou, canAniClick, canPlay_)
+  COMPONENT(NZ_Pet, Pet, DownAniName, animName_xiangshou, canAniClick, wishPending)
 
   static constexpr const char* kWishMetEvent = "满足小龙需求的人数";
 
@@ -34,8 +34,8 @@ class NZ_Pet : public Pet, public ILong_RoomMang {
   void Init_DoneData() override;
   void TouchDown() override;
 
-  bool canPlay() const override { return canPlay_; }
-  void canPlay(bool pending) override { canPlay_ = pending; }
+  bool canPlay() const override { return wishPending; }
+  void canPlay(bool pending) override { wishPending = pending; }
   void CryFunc() override;
   void HappyFunc() override;
 
@@ -44,7 +44,7 @@ class NZ_Pet : public Pet, public ILong_RoomMang {
   std::string animName_xiangshou = "xiangshou";
   /// The pending wish is a pat.
   bool canAniClick = false;
-  bool canPlay_ = false;
+  bool wishPending = false;
 
  private:
   void OnEatFood() override;
