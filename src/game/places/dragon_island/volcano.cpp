@@ -45,14 +45,21 @@ std::vector<Vec2> WorldPoints(const Node& holder) {
 
 // The bone that follows
 
-Ref<Bone> NZ_BoneLocal::Target() { return skeleton && !bone.empty() ? skeleton->FindBone(bone) : nullptr; }
+Ref<Bone> NZ_BoneLocal::Find(const std::string& name) {
+  return skeleton && !name.empty() ? skeleton->FindBone(name) : nullptr;
+}
 
 void NZ_BoneLocal::resetPos(Vec3 worldPoint) {
-  if (const Ref<Bone> target = Target()) target->PinToWorld(Vec2(worldPoint));
+  const Ref<Bone> middle = Find(midBone), base = Find(baseBone);
+  if (middle && base) {
+    const Vec2 halfway = (base->WorldPosition() + Vec2(worldPoint)) / 2.f + Vec2(0, kArch);
+    middle->PinToWorld(halfway);
+  }
+  if (const Ref<Bone> target = Find(bone)) target->PinToWorld(Vec2(worldPoint));
 }
 
 void NZ_BoneLocal::ResetScaleX(float scaleX) {
-  if (const Ref<Bone> target = Target()) target->SetScale({scaleX, target->Scale().y});
+  if (const Ref<Bone> target = Find(bone)) target->SetScale({scaleX, target->Scale().y});
 }
 
 // The big dragon's head

@@ -18,19 +18,24 @@ class Bone;
 class Food;
 class Skeleton;
 
-/// Holds one bone of a skeleton at a world point: the big dragon's neck follows its head with it.
+/// Holds one bone of a skeleton at a world point: the big dragon's neck follows its head with it. With a `midBone`
+/// and a `baseBone`, the middle of the chain is held halfway between the base's joint and that point, so that a
+/// whole neck bends rather than only its tip.
 class NZ_BoneLocal : public Component {
  public:
-  COMPONENT(NZ_BoneLocal, Component, skeleton, bone)
+  COMPONENT(NZ_BoneLocal, Component, skeleton, bone, midBone, baseBone)
+
+  /// How far above the straight line the middle of the neck arches, in world units.
+  static constexpr float kArch = 0.25f;
 
   void resetPos(Vec3 worldPoint);
   void ResetScaleX(float scaleX);
 
   Ref<Skeleton> skeleton;
-  std::string bone;
+  std::string bone, midBone, baseBone;
 
  private:
-  Ref<Bone> Target();
+  Ref<Bone> Find(const std::string& name);
 };
 
 /// The big dragon's head. Dragged within the area that the children of `vessel` mark, it breathes `effect`, and the
