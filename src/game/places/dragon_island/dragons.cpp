@@ -145,9 +145,11 @@ void LongRoom_RandomCry::OnDisable() { turns.Stop(); }
 Task LongRoom_RandomCry::RepeatTurns() {
   for (;;) {
     co_await Seconds(CRYTIME);
-    Cry();
+    RandomCryFunc();
   }
 }
+
+void LongRoom_RandomCry::RandomCryFunc() { Cry(); }
 
 void LongRoom_RandomCry::Cry() {
   Longs = node().GetAllBelow<ILong_RoomMang>(Search::All);

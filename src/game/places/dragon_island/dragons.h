@@ -70,6 +70,8 @@ class LongRoom_RandomCry : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Starts a turn.
+  void RandomCryFunc();
   /// One turn: lists every dragon of the place and gives one of those without a wish a wish.
   void Cry();
 

@@ -86,15 +86,15 @@ void NZ_LongTou::DoneLoading() {
   }
   if (Longdan) {
     if (const Ref<SpriteRenderer> picture = Longdan->node().Get<SpriteRenderer>()) picture->SetEnabled(false);
-    Longdan->onTouchDragMoving.Add(this, &NZ_LongTou::ItemDragMove);
+    Longdan->onTouchDragMoving.Add(this, &NZ_LongTou::itemDragMove);
   } else {
     EmptyClaws();
   }
 }
 
-void NZ_LongTou::ItemDragMove() {
+void NZ_LongTou::itemDragMove() {
   if (!Longdan) return;
-  Longdan->onTouchDragMoving.Remove(this, &NZ_LongTou::ItemDragMove);
+  Longdan->onTouchDragMoving.Remove(this, &NZ_LongTou::itemDragMove);
   if (const Ref<SpriteRenderer> picture = Longdan->node().Get<SpriteRenderer>()) picture->SetEnabled(true);
   EmptyClaws();
 }
@@ -163,7 +163,14 @@ Vec3 NZ_LongTou::LimitToOutline(Vec3 wanted) const {
   const MyHelper::Span span = MyHelper::FindMinMaxX(nearest, outline);
   float x = wanted.x;
   if (span.minX <= span.maxX) x = std::clamp(x, span.minX + 0.01f, span.maxX);
-  float y = wanted.y;
+  return {x, GreaterThan2Point(outline, {x, wanted.y}), 0};
+}
+
+// The height of the outline's lower edge under x, from its markers taken left to right; the point's own height when it
+// is above that.
+float NZ_LongTou::GreaterThan2Point(const std::vector<Vec2>& outline, Vec2 point) {
+  const float x = point.x;
+  float y = point.y;
   for (std::size_t i = 1; i < outline.size(); ++i) {
     const Vec2 before = outline[i - 1], here = outline[i];
     if (here.x < x) continue;
@@ -171,7 +178,7 @@ Vec3 NZ_LongTou::LimitToOutline(Vec3 wanted) const {
     y = std::max(y, before.y + (here.y - before.y) * std::clamp(share, 0.f, 1.f));
     break;
   }
-  return {x, y, 0};
+  return y;
 }
 
 // Our breath is a child of the head, at its mouth, so the head's mirroring carries it to the other side; only the

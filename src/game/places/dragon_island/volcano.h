@@ -74,10 +74,11 @@ class NZ_LongTou : public TouchItem {
   Ref<Goods> Longdan;
 
  private:
-  void ItemDragMove();
+  void itemDragMove();
   void EmptyClaws();
   void FaceSide(bool left);
   Vec3 LimitToOutline(Vec3 wanted) const;
+  static float GreaterThan2Point(const std::vector<Vec2>& outline, Vec2 point);
 
   Tween weatherStop;
 };
