@@ -77,6 +77,10 @@ drag tcGemBlue to RightGemVessel
 expect eventually tcGemBlue inside RightGemVessel
 look CrabHoles/上按钮
 tap CrabHoles/上按钮
+goto DragonIsland
+look Incubator
+drag bezha_longdan_red to Incubator/chamber
+expect eventually bezha_longdan_red inside Incubator/chamber
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2

@@ -14,8 +14,8 @@ namespace tt {
 #define TT_NAMED_PLACES                                                                                                \
   None = 0, Loading = 1, StartRoom = 2, SelectRoom = 3, CatHouse = 5, Hospital = 9, DogHouse1 = 10, RabbitHouse1 = 13, \
   Supermarket = 16, SubwayStation = 18, CatDogCoffee = 23, BabyRoom = 25, RescueCenter = 26, MermaidHouse = 28,        \
-  FishBus = 29, SeabedPalace = 31, HaiDi = 41, Theater = 49, SeleFurnRoom = 51, FurnRoomTest = 100, SCRoomTest = 101,  \
-  Furn_Home = 1000
+  FishBus = 29, SeabedPalace = 31, HaiDi = 41, DragonIsland = 48, Theater = 49, SeleFurnRoom = 51, FurnRoomTest = 100, \
+  SCRoomTest = 101, Furn_Home = 1000
 
 /// The number of a place. Numbers and names end up in saved files, so they never change. A place's root node is named
 /// after its member; the furnished rooms after the home's three floors have numbers only.

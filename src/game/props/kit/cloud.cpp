@@ -1,0 +1,96 @@
+#include "game/props/kit/cloud.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "game/goods/goods.h"
+#include "game/services/analytics.h"
+
+namespace tt {
+
+DEFINE_TYPE(Kux_RandomMoveMnag);
+DEFINE_TYPE(Kux_RandomMoveItem);
+
+// The sky patch
+
+void Kux_RandomMoveMnag::OnCreate() {
+  // "lrftItem" is how the left marker has always been named.
+  if (!leftItem) leftItem = node().Find("lrftItem");
+  if (!RightItem) RightItem = node().Find("RightItem");
+}
+
+Vec3 Kux_RandomMoveMnag::MoveItem(Vec3 current) const {
+  if (!leftItem || !RightItem) return current;
+  const float left = leftItem->LocalPosition().x, right = RightItem->LocalPosition().x;
+  const float low = leftItem->LocalPosition().y, high = RightItem->LocalPosition().y;
+  const float x = current.x;
+  const bool wantsLeft = Random::Range(0, 2) == 1;
+  float newX;
+  if (wantsLeft && x - left > kLeastMove) {
+    newX = Random::Range(left, x - kLeastMove);
+  } else if (wantsLeft || right - x > kLeastMove) {
+    newX = Random::Range(x + kLeastMove, right);
+  } else {
+    newX = Random::Range(left, x - kLeastMove);
+  }
+  return {newX, Random::Range(std::min(low, high), std::max(low, high)), current.z};
+}
+
+// The cloud
+
+void Kux_RandomMoveItem::InitAll() {
+  Base::InitAll();
+  if (!vessel) vessel = node().Get<Vessel>();
+  if (!collButton) collButton = node().Get<MyCollButton>();
+  if (vessel) {
+    vessel->onChildAdded.Add(this, [this] { PlayMove(); });
+    vessel->onChildRemoved.Add(this, [this] { PlayYoYo(); });
+  }
+  if (collButton) collButton->onTouchClick.Add(this, &Kux_RandomMoveItem::FlyToNewPoint);
+}
+
+void Kux_RandomMoveItem::Init_DoneData() {
+  Base::Init_DoneData();
+  moveMnag = node().GetAbove<Kux_RandomMoveMnag>();
+  if (!vessel) return;
+  startY = localPos().y;
+  PlayMove();
+}
+
+void Kux_RandomMoveItem::OnDele() {
+  MoveT.Kill();
+  node().SetLocalPosition({localPos().x, startY, localPos().z});
+  Base::OnDele();
+}
+
+bool Kux_RandomMoveItem::HasRider() const { return !node().GetAllBelow<Goods>(Search::All).empty(); }
+
+void Kux_RandomMoveItem::PlayMove() {
+  if (!HasRider()) {
+    PlayYoYo();
+    return;
+  }
+  MyFlurry::LogEvent(kRideEvent);
+  FlyToNewPoint();
+}
+
+void Kux_RandomMoveItem::FlyToNewPoint() {
+  if (!moveMnag) return;
+  MoveT.Kill();
+  const Vec3 to = moveMnag->MoveItem(localPos());
+  const float seconds = glm::distance(to, localPos()) / std::max(speed, 0.1f);
+  MoveT = Tweens::LocalMove(node(), to, seconds).OnComplete(this, &Kux_RandomMoveItem::Arrived);
+}
+
+void Kux_RandomMoveItem::Arrived() {
+  startY = localPos().y;
+  PlayMove();
+}
+
+void Kux_RandomMoveItem::PlayYoYo() {
+  MoveT.Kill();
+  MoveT = Tweens::LocalMoveY(node(), startY + kBob, kBobSeconds)
+              .SetEase(Ease::Linear)
+              .SetLoops(kLoopForever, LoopType::Yoyo);
+}
+
+}  // namespace tt
