@@ -93,8 +93,7 @@ SpritePtr CloneItem::Picture() const {
 void SnowSprite::Start() {
   FindHolders();
   if (!LastBody) LastBody = node().Find("body_1");
-  if (LastBody) lastTipPoint = LastBody->Find(snow::kHeadwear);
-  smoke = node().Find("smoke");
+  if (LastBody) _lastTipPoint = LastBody->Find(snow::kHeadwear);
 }
 
 void SnowSprite::FindHolders() {
@@ -112,7 +111,7 @@ Ref<Node> SnowSprite::Holder(std::string_view slot) const {
 Ref<UI_SnowSpritePanel> SnowSprite::Panel() const { return node().GetAbove<UI_SnowSpritePanel>(); }
 
 void SnowSprite::SetLastTipPoint(Ref<Node> tip) {
-  lastTipPoint = tip;
+  _lastTipPoint = tip;
   if (tip) tip->SetActive(true);
 }
 
@@ -132,7 +131,7 @@ void SnowSprite::OnMyMouseDown(SnowBtnType limbsType, const std::string& limbsNa
     RemoveAndReplaceBody(limbsName, drop);
     ResetAllLimbsPos(drop);
     SnowSpriteSprites[std::string(snow::kBody)] = sp2;
-    if (lastTipPoint) lastTipPoint->SetActive(false);
+    if (_lastTipPoint) _lastTipPoint->SetActive(false);
     return;
   }
   std::string_view slot = SlotOf(limbsType);
@@ -159,7 +158,7 @@ void SnowSprite::OnMyMouseDown(SnowBtnType limbsType, const std::string& limbsNa
     holder->SetLocalAngles(Vec3(0));
     CreateImage(shown, drop, *holder, Vec3(0));
   }
-  if (lastTipPoint) lastTipPoint->SetActive(false);
+  if (_lastTipPoint) _lastTipPoint->SetActive(false);
 }
 
 void SnowSprite::RemoveAndReplaceBody(const std::string& limbsName, Vec3 drop) {
@@ -259,9 +258,9 @@ Ref<Node> SnowSprite::CreateImage(SpritePtr picture, Vec3 drop, Node& holder, Ve
 }
 
 void SnowSprite::SpawnSmoke(Vec3 worldPoint) {
-  if (!smoke) return;
-  smoke->SetPosition(WithZ(worldPoint, smoke->Position().z));
-  if (const Ref<ParticleSystem> puff = smoke->GetBelow<ParticleSystem>(Search::All)) puff->Play();
+  if (!bigSmoke_ui) return;
+  bigSmoke_ui->SetPosition(WithZ(worldPoint, bigSmoke_ui->Position().z));
+  if (const Ref<ParticleSystem> puff = bigSmoke_ui->GetBelow<ParticleSystem>(Search::All)) puff->Play();
   PlaySound(SoundType::pop);
 }
 
@@ -296,11 +295,11 @@ void UI_SnowSpritePanel::InitAll() {
   PlatformInitY = RectOf(*Platform).AnchoredPosition().y;
   for (int kind = 0; kind <= static_cast<int>(SnowBtnType::Headwear); ++kind) {
     const std::string slot = EnumName(static_cast<SnowBtnType>(kind));
-    tabs.push_back(tabRow ? tabRow->Find(slot) : Ref<Node>());
-    lists.push_back(listRow ? listRow->Find(slot) : Ref<Node>());
+    AllButton.push_back(tabRow ? tabRow->Find(slot) : Ref<Node>());
+    AllScrollRect.push_back(listRow ? listRow->Find(slot) : Ref<Node>());
   }
-  for (int slot = 0; slot < static_cast<int>(tabs.size()); ++slot) {
-    if (const Ref<Button> tab = tabs[slot] ? tabs[slot]->Get<Button>() : Ref<Button>())
+  for (int slot = 0; slot < static_cast<int>(AllButton.size()); ++slot) {
+    if (const Ref<Button> tab = AllButton[slot] ? AllButton[slot]->Get<Button>() : Ref<Button>())
       tab->onClick.Add(this, [this, slot] {
         PlayClickSound();
         BtnClickFunc(slot);
@@ -312,12 +311,12 @@ void UI_SnowSpritePanel::InitAll() {
     MyFlurry::LogEvent(kConfirmEvent);
     CamMoveInitPos(true);
   });
-  lastButton = tabs.empty() ? Ref<Node>() : tabs[0];
-  lastList = lists.empty() ? Ref<Node>() : lists[0];
+  LastButtn = AllButton.empty() ? Ref<Node>() : AllButton[0];
+  LastScrollRect = AllScrollRect.empty() ? Ref<Node>() : AllScrollRect[0];
 }
 
 void UI_SnowSpritePanel::ItemEventRegister(int slot) {
-  const Ref<Node> list = lists[slot];
+  const Ref<Node> list = AllScrollRect[slot];
   if (!list) return;
   for (const Ref<CloneItem>& item : list->GetAllBelow<CloneItem>(Search::All)) {
     item->btnType = static_cast<SnowBtnType>(slot);
@@ -336,7 +335,8 @@ void UI_SnowSpritePanel::OnShow(const Args& args) {
   dragging = false;
   // The figure is blank again, so the bodies come first.
   BtnClickFunc(static_cast<int>(SnowBtnType::Body));
-  for (const Ref<CanvasGroup>& fade : panelTf->GetAllBelow<CanvasGroup>(Search::All)) {
+  for (const Ref<CanvasGroup>& fade : fadeImgs) {
+    if (!fade) continue;
     fade->alpha = 0;
     Tweens::Fade(*fade, 1, kFadeSeconds);
   }
@@ -345,30 +345,30 @@ void UI_SnowSpritePanel::OnShow(const Args& args) {
   // Nothing takes a touch while the lists and the figure rise into place.
   EventMask->SetActive(true);
   const Ref<Node> mask = EventMask;
-  Tweens::AnchorMoveY(RectOf(*MoveObj), 0, kEntrySeconds).OnComplete(this, [mask] {
+  Tweens::AnchorMoveY(RectOf(*MoveObj), 0, moveTwoSeconds).OnComplete(this, [mask] {
     if (mask) mask->SetActive(false);
   });
-  Tweens::AnchorMoveY(RectOf(*snowSprite), 0, kEntrySeconds);
-  Tweens::AnchorMoveY(RectOf(*Platform), kPlatformY, kEntrySeconds);
+  Tweens::AnchorMoveY(RectOf(*snowSprite), 0, moveTwoSeconds);
+  Tweens::AnchorMoveY(RectOf(*Platform), kPlatformY, moveTwoSeconds);
   MyFlurry::LogEvent(kEnterEvent);
 }
 
 void UI_SnowSpritePanel::BtnClickFunc(int slot) {
-  if (slot < 0 || slot >= static_cast<int>(tabs.size())) return;
+  if (slot < 0 || slot >= static_cast<int>(AllButton.size())) return;
   const auto mark = [](const Ref<Node>& tab, bool selected) {
     if (!tab) return;
     if (const Ref<Node> glow = tab->Find("Selected")) glow->SetActive(selected);
   };
-  mark(lastButton, false);
-  if (lastList) lastList->SetActive(false);
-  lastButton = tabs[slot];
-  lastList = lists[slot];
-  mark(lastButton, true);
-  if (lastList) lastList->SetActive(true);
-  if (static_cast<SnowBtnType>(slot) == SnowBtnType::Headwear && openHeadwearFirst && lastList) {
+  mark(LastButtn, false);
+  if (LastScrollRect) LastScrollRect->SetActive(false);
+  LastButtn = AllButton[slot];
+  LastScrollRect = AllScrollRect[slot];
+  mark(LastButtn, true);
+  if (LastScrollRect) LastScrollRect->SetActive(true);
+  if (static_cast<SnowBtnType>(slot) == SnowBtnType::Headwear && openHeadwearFirst && LastScrollRect) {
     // The first look at the hats shows how many there are: the row starts at its far end and runs back.
     openHeadwearFirst = false;
-    if (const Ref<ScrollView> row = lastList->GetBelow<ScrollView>(Search::All)) {
+    if (const Ref<ScrollView> row = LastScrollRect->GetBelow<ScrollView>(Search::All)) {
       row->SetNormalizedX(1);
       Routines::Start(*this, ScrollShow(row));
     }
@@ -419,7 +419,8 @@ void UI_SnowSpritePanel::BeginPieceDrag(const PointerEvent& event, CloneItem& it
     return;
   }
   dragging = true;
-  if (scrolling) scrolling->StopMovement();
+  scrollCanMove = false;
+  if (const Ref<ScrollView> list = item.node().GetAbove<ScrollView>()) list->StopMovement();
   if (const Ref<Image> picture = DragObj->Get<Image>()) {
     picture->sprite = item.Picture();
     RectOf(*DragObj).SetSize(picture->NativeSize());
@@ -430,7 +431,7 @@ void UI_SnowSpritePanel::BeginPieceDrag(const PointerEvent& event, CloneItem& it
 
 void UI_SnowSpritePanel::DragPiece(const PointerEvent& event, CloneItem&) {
   if (dragging) return PlaceDragObj(event.position);
-  if (scrolling) scrolling->OnDrag(event);
+  if (scrolling && scrollCanMove) scrolling->OnDrag(event);
 }
 
 void UI_SnowSpritePanel::EndPieceDrag(const PointerEvent& event, CloneItem& item) {
@@ -440,6 +441,7 @@ void UI_SnowSpritePanel::EndPieceDrag(const PointerEvent& event, CloneItem& item
     return;
   }
   dragging = false;
+  scrollCanMove = true;
   SnowSprite& figure = Figure();
   const float away = glm::distance(RectOf(*snowSprite).AnchoredPosition(), RectOf(*DragObj).AnchoredPosition());
   if (away < dis) {
@@ -468,9 +470,9 @@ void UI_SnowSpritePanel::CamMoveInitPos(bool isSpawn) {
     Tweens::Fade(*fade, 0, kFadeSeconds);
   Tweens::AnchorMoveY(RectOf(*ConfirmBtn), ConfirmInitY + btnMoveY, btnMoveTime);
   Tweens::AnchorMoveY(RectOf(*BackBtn), BackInitY + btnMoveY, btnMoveTime);
-  Tweens::AnchorMoveY(RectOf(*MoveObj), MoveObjInitY, kEntrySeconds);
-  Tweens::AnchorMoveY(RectOf(*Platform), PlatformInitY, kEntrySeconds);
-  Tweens::AnchorMoveY(RectOf(*snowSprite), snowSpriteInitY, kEntrySeconds).OnComplete(this, [] {
+  Tweens::AnchorMoveY(RectOf(*MoveObj), MoveObjInitY, moveTwoSeconds);
+  Tweens::AnchorMoveY(RectOf(*Platform), PlatformInitY, moveTwoSeconds);
+  Tweens::AnchorMoveY(RectOf(*snowSprite), snowSpriteInitY, moveTwoSeconds).OnComplete(this, [] {
     GameUI::HideUI(UIPanelEnum::UI_SnowSpritePanel);
   });
   Callback done = CallbackFunc;

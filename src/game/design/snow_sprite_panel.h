@@ -1,7 +1,7 @@
 #pragma once
 
-// The snow-sprite designer of the ice field: a blank snow figure on a stand in the sky, and seven lists of parts
-// (bodies, legs, arms, eyes, noses, mouths and head wear) that a child taps or drags onto it.
+// The snow-sprite designer of the ice field: a blank snow figure on a stand in the sky, and seven AllScrollRect of
+// parts (bodies, legs, arms, eyes, noses, mouths and head wear) that a child taps or drags onto it.
 
 #include <functional>
 #include <vector>
@@ -13,6 +13,7 @@
 
 namespace tt {
 
+class CanvasGroup;
 class Image;
 class ScrollView;
 class UI_SnowSpritePanel;
@@ -42,7 +43,7 @@ class CloneItem : public Component, public IPressHandler, public IDragHandler {
 /// fall away and carries every part over to its own anchors.
 class SnowSprite : public Component {
  public:
-  COMPONENT(SnowSprite, Component, ZUI, YAN, SHENTI, arm_you_sps, moveSpeed, LastBody)
+  COMPONENT(SnowSprite, Component, ZUI, YAN, SHENTI, arm_you_sps, moveSpeed, LastBody, bigSmoke_ui)
   METHODS(ResumeDictDefault)
 
   /// How long a part takes to glide from the finger to its seat.
@@ -56,7 +57,7 @@ class SnowSprite : public Component {
 
   /// The drop hint: the anchor where the part being dragged would sit. Setting it shows it.
   void SetLastTipPoint(Ref<Node> tip);
-  Ref<Node> LastTipPoint() const { return lastTipPoint; }
+  Ref<Node> LastTipPoint() const { return _lastTipPoint; }
   /// Puts a part on the figure: `limbsName` is the list item's name, the point the world point where the finger let
   /// go or tapped.
   void OnMyMouseDown(SnowBtnType limbsType, const std::string& limbsName, SpritePtr sp2, float worldPos_x,
@@ -75,6 +76,8 @@ class SnowSprite : public Component {
   float moveSpeed = 500;
   /// The body chosen; at first "body_1".
   Ref<Node> LastBody;
+  /// The puff where a part lands.
+  Ref<Node> bigSmoke_ui;
   SnowLook SnowSpriteSprites = EmptySnowLook();
 
  private:
@@ -95,7 +98,7 @@ class SnowSprite : public Component {
   Ref<UI_SnowSpritePanel> Panel() const;
 
   std::vector<Ref<Node>> holders;
-  Ref<Node> lastTipPoint, smoke;
+  Ref<Node> _lastTipPoint;
   Tween jump;
 };
 
@@ -103,14 +106,13 @@ class SnowSprite : public Component {
 /// back there, with whether to build and a copy of the look.
 class UI_SnowSpritePanel : public UIBase {
  public:
-  COMPONENT(UI_SnowSpritePanel, UIBase, MoveObj, Platform, EventMask, BackBtn, ConfirmBtn, snowSprite, btnMoveY,
-            btnMoveTime, dis, openHeadwearFirst)
+  COMPONENT(UI_SnowSpritePanel, UIBase, fadeImgs, MoveObj, Platform, EventMask, BackBtn, ConfirmBtn, snowSprite,
+            btnMoveY, btnMoveTime, dis, openHeadwearFirst, moveTwoSeconds)
   METHODS(BtnClickFunc, CamMoveInitPos, SwitchCloseBtn)
 
   using Callback = std::function<void(bool isSpawn, const SnowLook& look)>;
 
-  /// What slides in and out with the panel takes this long.
-  static constexpr float kEntrySeconds = 2, kFadeSeconds = 1;
+  static constexpr float kFadeSeconds = 1;
   /// A drag that first goes this far up, in pixels, carries the piece out of its list; any other scrolls the list.
   static constexpr float kLiftThreshold = 5;
   /// The camera's speed going back down, in world units a second.
@@ -130,7 +132,11 @@ class UI_SnowSpritePanel : public UIBase {
   /// The first body is on the figure: back slides away and confirm slides in.
   void SwitchCloseBtn();
 
+  /// What fades in and out with the panel.
+  std::vector<Ref<CanvasGroup>> fadeImgs;
   Ref<Node> MoveObj, Platform, EventMask, BackBtn, ConfirmBtn, snowSprite;
+  /// What slides in and out with the panel takes this long.
+  float moveTwoSeconds = 2;
   float btnMoveY = 2000, btnMoveTime = 1;
   /// A piece dropped this near the figure, in pixels, is put on it.
   float dis = 500;
@@ -148,12 +154,14 @@ class UI_SnowSpritePanel : public UIBase {
   Task ScrollShow(Ref<ScrollView> list);
   SnowSprite& Figure() const;
 
-  std::vector<Ref<Node>> tabs, lists;
-  Ref<Node> DragObj, lastButton, lastList;
+  std::vector<Ref<Node>> AllButton, AllScrollRect;
+  Ref<Node> DragObj, LastButtn, LastScrollRect;
   float BackInitY = 0, ConfirmInitY = 0, MoveObjInitY = 0, snowSpriteInitY = 0, PlatformInitY = 0;
   float camInitY = 0;
   Callback CallbackFunc;
   bool dragging = false, leaving = false;
+  /// Off while a piece is carried out of its list, so that the list stays where it is.
+  bool scrollCanMove = true;
   /// The item whose drag the list took over, so that the rest of that drag scrolls it.
   Ref<ScrollView> scrolling;
 };

@@ -29,6 +29,7 @@ DEFINE_TYPE(EnterUISnowSprite);
 void EnterUISnowSprite::InitAll() {
   Base::InitAll();
   initPos = node().LocalPosition();
+  CallBackFunc = [this](bool isSpawn, const SnowLook& look) { SpriteResumeInitPos(isSpawn, look); };
   onTouchClick.Add(this, &EnterUISnowSprite::ClickFunc);
   // A place left in the middle of a delivery keeps the snow sprite on its pedestal, never in the flurry.
   EventManager::Register(EventID::SaveRoomData_BeforeB, this, &EnterUISnowSprite::FinishDelivery);
@@ -36,6 +37,13 @@ void EnterUISnowSprite::InitAll() {
 
 void EnterUISnowSprite::OnDele() {
   FinishDelivery();
+  // A place left while the designer is up (through the shell, say) takes the designer with it, and gives back the
+  // controls that it took.
+  if (busy) {
+    busy = false;
+    if (GameUI::IsUIShowed(UIPanelEnum::UI_SnowSpritePanel)) GameUI::HideUI(UIPanelEnum::UI_SnowSpritePanel);
+    SomethingSwitch(true);
+  }
   Base::OnDele();
 }
 
@@ -69,8 +77,9 @@ Task EnterUISnowSprite::Fly() {
   co_await Seconds(kCameraDelay);
   co_await Tweens::LocalMove(camera, {x, kPanelOpensY, camera.LocalPosition().z}, rise);
 
+  // The panel outlives a place that is left while it is up: it calls back only while the button is there.
   const UI_SnowSpritePanel::Callback done = [self = Ref<EnterUISnowSprite>(this)](bool isSpawn, const SnowLook& look) {
-    if (self) self->SpriteResumeInitPos(isSpawn, look);
+    if (self && self->CallBackFunc) self->CallBackFunc(isSpawn, look);
   };
   GameUI::ShowUI(UIPanelEnum::UI_SnowSpritePanel, Args(camInitY, done));
   co_await Tweens::LocalMove(camera, {x, kSkyTopY, camera.LocalPosition().z},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/tasks/task.h"
@@ -56,6 +57,8 @@ class EnterUISnowSprite : public MyCollButton {
   float moveSpeed = 5;
   /// The kind of the placed snow sprite.
   int snowSpriteId = 0;
+  /// What the designer calls once it has closed: SpriteResumeInitPos.
+  std::function<void(bool isSpawn, const SnowLook& look)> CallBackFunc;
 
  private:
   Task Fly();
