@@ -2,7 +2,27 @@
 
 #include <charconv>
 
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+
 namespace tt {
+
+namespace {
+
+constexpr float kBlinkMinGap = 2.5f, kBlinkMaxGap = 5, kBlinkSeconds = 0.08f, kBlinkSquash = 0.1f;
+
+}  // namespace
+
+Task BlinkEyes(Ref<Node> eyes) {
+  for (;;) {
+    co_await Seconds(Random::Range(kBlinkMinGap, kBlinkMaxGap));
+    if (!eyes) co_return;
+    const float open = eyes->LocalScale().y;
+    co_await Tweens::ScaleY(*eyes, open * kBlinkSquash, kBlinkSeconds);
+    if (!eyes) co_return;
+    co_await Tweens::ScaleY(*eyes, open, kBlinkSeconds);
+  }
+}
 
 SnowLook EmptySnowLook() {
   SnowLook look;

@@ -10,6 +10,8 @@
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/tasks/task.h"
 
 namespace tt {
 
@@ -37,6 +39,9 @@ SnowLook EmptySnowLook();
 std::string_view SlotOf(SnowBtnType kind);
 /// The number after the first "_" of a picture's or list item's name ("arm_2" is 2), or 0 when it has none.
 int PartNumberOf(std::string_view name);
+/// Closes the eyes for a moment every few seconds, at a random beat so that two snow sprites never blink together, for
+/// as long as they are there.
+Task BlinkEyes(Ref<Node> eyes);
 /// An arm dropped left of the body's middle is its left arm, anything else its right one.
 inline bool IsLeftArmDrop(float dropX, float bodyX) { return dropX < bodyX; }
 

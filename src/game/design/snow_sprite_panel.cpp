@@ -146,8 +146,9 @@ void SnowSprite::OnMyMouseDown(SnowBtnType limbsType, const std::string& limbsNa
       const int number = PartNumberOf(limbsName);
       shown = number >= 1 && number <= static_cast<int>(arm_you_sps.size()) ? arm_you_sps[number - 1] : sp2;
     }
-  } else if (limbsType == SnowBtnType::Eye && YAN) {
-    YAN->SetActive(false);
+  } else if (limbsType == SnowBtnType::Eye) {
+    eyeBlink.Stop();
+    if (YAN) YAN->SetActive(false);
   } else if (limbsType == SnowBtnType::Mouth && ZUI) {
     ZUI->SetActive(false);
   }
@@ -156,7 +157,10 @@ void SnowSprite::OnMyMouseDown(SnowBtnType limbsType, const std::string& limbsNa
     RemoveAndCloseImage(*holder);
     holder->SetLocalPosition(AnchorInFigure(slot));
     holder->SetLocalAngles(Vec3(0));
-    CreateImage(shown, drop, *holder, Vec3(0));
+    CreateImage(shown, drop, *holder, Vec3(0), [this, limbsType](Node& landed) {
+      // Eyes come alive once they are on.
+      if (limbsType == SnowBtnType::Eye) eyeBlink = StartRoutine(BlinkEyes(&landed));
+    });
   }
   if (_lastTipPoint) _lastTipPoint->SetActive(false);
 }
@@ -266,6 +270,7 @@ void SnowSprite::SpawnSmoke(Vec3 worldPoint) {
 
 void SnowSprite::ResumeDictDefault() {
   FindHolders();
+  eyeBlink.Stop();
   SnowSpriteSprites = EmptySnowLook();
   for (const Ref<Node>& blank : {SHENTI, YAN, ZUI}) {
     if (blank) blank->SetActive(true);

@@ -100,6 +100,7 @@ class SnowSprite : public Component {
   std::vector<Ref<Node>> holders;
   Ref<Node> _lastTipPoint;
   Tween jump;
+  Routine eyeBlink;
 };
 
 /// The designer panel (`UI_SnowSpritePanel`). Opened with the camera's height to go back to and what to do once it is

@@ -1,7 +1,6 @@
 #include "game/places/ice_field/snow_sprite_toys.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -16,9 +15,6 @@ DEFINE_TYPE(SnowSpriteToysSaveData);
 DEFINE_TYPE(SnowSpriteToys);
 
 namespace {
-
-/// The eyes close for a moment every few seconds, at a random beat so that two snow sprites never blink together.
-constexpr float kBlinkMinGap = 2.5f, kBlinkMaxGap = 5, kBlinkSeconds = 0.08f, kBlinkSquash = 0.1f;
 
 Ref<SpriteRenderer> ShowOf(const Ref<Node>& holder) {
   const Ref<Node> show = holder ? holder->Find("show") : Ref<Node>();
@@ -127,21 +123,12 @@ void SnowSpriteToys::SetSnowSprite(const SnowLook& look) {
   }
   if (Eye && Eye->ActiveSelf() && !blinking) {
     blinking = true;
-    StartRoutine(Blink());
+    StartRoutine(BlinkEyes(Eye));
   }
 }
 
 void SnowSpriteToys::ShowOn(std::string_view holder, const SpritePtr& picture) {
   if (const Ref<SpriteRenderer> renderer = ShowOf(node().Find(holder))) renderer->sprite = picture;
-}
-
-Task SnowSpriteToys::Blink() {
-  for (;;) {
-    co_await Seconds(Random::Range(kBlinkMinGap, kBlinkMaxGap));
-    if (!Eye) co_return;
-    co_await Tweens::ScaleY(*Eye, kBlinkSquash, kBlinkSeconds);
-    co_await Tweens::ScaleY(*Eye, 1, kBlinkSeconds);
-  }
 }
 
 void SnowSpriteToys::TouchDown() {

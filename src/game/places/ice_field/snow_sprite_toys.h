@@ -61,7 +61,6 @@ class SnowSpriteToys : public InterToy, public IInterBanPreview {
   Task LoadPicture(std::string name, SpritePtr& into);
   void EatFood(Goods& item);
   void ShowOn(std::string_view holder, const SpritePtr& picture);
-  Task Blink();
 
   Ref<Node> Leg, Arm_you, Arm_zuo, Eye, Nose, Mouth, Headwear;
   Ref<Vessel> MouthVessel;
