@@ -210,7 +210,8 @@ void SnowSprite::ResetAllLimbsPos(Vec3 drop) {
   // The whole figure hops a little towards where the body came from, and back.
   const Ref<Node> parent = node().Parent();
   if (!parent) return;
-  const Vec3 home = node().LocalPosition();
+  // It rests in the middle of its stand; a hop cut short by the next body starts from there again.
+  const Vec3 home{0, 0, node().LocalPosition().z};
   const Vec3 towards = WithZ(parent->ToLocal(drop), home.z) - home;
   const float reach = glm::length(Vec2(towards));
   const float share = reach > 0 ? std::min(kHopReach / reach, 1.0f) : 0;
