@@ -169,8 +169,10 @@ void UI_MakeSeaHorsePanel::OnItemClick(const PointerEvent& /*event*/, MakeHorseC
 void UI_MakeSeaHorsePanel::OnItemBeginDrag(const PointerEvent& event, MakeHorseCloneItem& item) {
   if (!scrollCanMove) return;
   List(item.btnType).OnBeginDrag(event);
-  // Upwards, the piece comes out of the list; any other way the list scrolls.
-  if (event.delta.y <= kPullPixels || !DragObj) return;
+  // Upwards, the piece comes out of the list; any other way the list scrolls. Measured from the press, as the finger
+  // has moved a little before a drag begins.
+  const Vec2 moved = event.position - event.pressPosition;
+  if (moved.y <= kPullPixels || moved.y < std::abs(moved.x) || !DragObj) return;
   dragging = true;
   const Ref<Image> picture = FindChild<Image>(item.node(), "pic");
   DragObj->sprite = picture ? picture->sprite : SpritePtr();

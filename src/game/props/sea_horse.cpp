@@ -35,6 +35,7 @@ constexpr std::string_view kTap = "dian", kEat = "chi";
 /// Shown under a sea horse that takes a named effect, and over the button as a new one comes.
 constexpr Vec3 kEffectSpot{0.8f, 3.57f, 0};
 constexpr Vec3 kBirthPuff{0, 3.5f, 0};
+constexpr float kBesideButton = 1.9f;
 
 bool IsWholeBody(std::string_view attName, char part) {
   for (std::string_view family : {"fenhaima_", "huihaima_", "zihaima_"}) {
@@ -172,6 +173,7 @@ void SeaHorseToys::SaveTo(SeaHorseToysSaveData& data) const {
   data.isChristmasHorse = isChristmasHorse;
   data.maanName = maanName;
   data.madeOrder = madeOrder;
+  data.index = index;
 }
 
 void SeaHorseToys::LoadFrom(const SeaHorseToysSaveData& data) {
@@ -187,6 +189,7 @@ void SeaHorseToys::LoadFrom(const SeaHorseToysSaveData& data) {
   isChristmasHorse = data.isChristmasHorse;
   maanName = data.maanName;
   madeOrder = data.madeOrder;
+  index = data.index;
 }
 
 void SeaHorseToys::InitAll() {
@@ -360,7 +363,8 @@ void EnterUIMakeSearHorse::SeaHorseResumeInitPos(bool isSpawn, const HorseLook& 
     const Ref<SeaHorseToys> made =
         SpawnManager::CreateObject(kMadeHorse, node(), node().Position(), Vec3(0)).Get<SeaHorseToys>();
     if (made) {
-      made->node().SetLocalPosition(Vec3(0));
+      // Beside the button rather than on it, so that the button is never hidden under her sea horses.
+      made->node().SetLocalPosition(Vec3(kBesideButton, 0, 0));
       made->madeOrder = newest + 1;
       made->SetSeaHorse(look);
       made->SwitchToward(kFacingRight);

@@ -66,13 +66,16 @@ class MakeHorseSet : public Component {
 
 struct SeaHorseToysSaveData : GoodsSaveData {
   RECORD(SeaHorseToysSaveData, GoodsSaveData, horseData, nowToward, isInit, isNPC, isChristmasHorse, maanName,
-         madeOrder)
+         madeOrder, index)
   /// By `SeaHorseType`.
   std::vector<std::string> horseData;
   int nowToward = kFacingRight;
   bool isInit = false, isNPC = false, isChristmasHorse = false;
   std::string maanName;
   int madeOrder = 0;
+  /// The preset that a ready-made one still to take its look takes; kept, as a place's first records are made before
+  /// it has taken it.
+  int index = 0;
 };
 
 /// A sea horse standing in a place: carried, it turns the way it is swung; a tap plays its tap motion, and what is put
