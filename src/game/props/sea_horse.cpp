@@ -35,7 +35,7 @@ constexpr std::string_view kTap = "dian", kEat = "chi";
 /// Shown under a sea horse that takes a named effect, and over the button as a new one comes.
 constexpr Vec3 kEffectSpot{0.8f, 3.57f, 0};
 constexpr Vec3 kBirthPuff{0, 3.5f, 0};
-constexpr float kBesideButton = 1.9f;
+constexpr float kBesideButton = 1.8f;
 
 bool IsWholeBody(std::string_view attName, char part) {
   for (std::string_view family : {"fenhaima_", "huihaima_", "zihaima_"}) {
@@ -196,6 +196,8 @@ void SeaHorseToys::InitAll() {
   Base::InitAll();
   if (!makeHorseSet) makeHorseSet = node().GetBelow<MakeHorseSet>(Search::All);
   if (!mouthVes) mouthVes = node().GetBelow<SeaHorseMouth>(Search::All).As<Vessel>();
+  if (const Ref<Node> smoke = node().Find("eatSmoke"); smoke && !eatSmoke) eatSmoke = smoke->Get<ParticleSystem>();
+  if (!EffectTrans) EffectTrans = node().Find("effects");
   dragToward.Bind(*this);
   onTouchClick.Add(this, &SeaHorseToys::OnClick);
   onTouchDown.Add(this, [] { MyFlurry::LogEvent("海马谷海马的点击次数"); });
@@ -336,14 +338,14 @@ Task EnterUIMakeSearHorse::Descend(float camInitY, HorseLook look) {
   SeaHorseResumeInitPos(true, look);
 }
 
-Ref<SeaHorseToys> EnterUIMakeSearHorse::OneToRemove(const std::vector<Ref<SeaHorseToys>>& horses) {
-  if (static_cast<int>(horses.size()) < kMostSeaHorses) return {};
-  Ref<SeaHorseToys> oldest;
-  for (const Ref<SeaHorseToys>& horse : horses) {
-    if (!horse || horse->isNPC || horse->isChristmasHorse) continue;
-    if (!oldest || horse->madeOrder < oldest->madeOrder) oldest = horse;
-  }
-  return oldest;
+std::vector<Ref<SeaHorseToys>> EnterUIMakeSearHorse::ToMakeRoom(std::vector<Ref<SeaHorseToys>> horses) {
+  const int extra = static_cast<int>(horses.size()) - (kMostSeaHorses - 1);
+  if (extra <= 0) return {};
+  std::erase_if(horses,
+                [](const Ref<SeaHorseToys>& horse) { return !horse || horse->isNPC || horse->isChristmasHorse; });
+  std::ranges::stable_sort(horses, {}, [](const Ref<SeaHorseToys>& horse) { return horse->madeOrder; });
+  horses.resize(std::min<size_t>(horses.size(), extra));
+  return horses;
 }
 
 void EnterUIMakeSearHorse::SeaHorseResumeInitPos(bool isSpawn, const HorseLook& look) {
@@ -359,7 +361,7 @@ void EnterUIMakeSearHorse::SeaHorseResumeInitPos(bool isSpawn, const HorseLook& 
     for (const Ref<SeaHorseToys>& horse : horses) newest = std::max(newest, horse->madeOrder);
     // At the cap, or above it in a place saved by an older game, the oldest that she made goes; a ready-made one
     // never does.
-    if (const Ref<SeaHorseToys> gone = OneToRemove(horses)) SpawnManager::MyDestory(gone.As<IEntityBase>(), true);
+    for (const Ref<SeaHorseToys>& gone : ToMakeRoom(horses)) SpawnManager::MyDestory(gone.As<IEntityBase>(), true);
     const Ref<SeaHorseToys> made =
         SpawnManager::CreateObject(kMadeHorse, node(), node().Position(), Vec3(0)).Get<SeaHorseToys>();
     if (made) {

@@ -149,8 +149,9 @@ class EnterUIMakeSearHorse : public MyCollButton {
   void SeaHorseResumeInitPos(bool isSpawn, const HorseLook& look);
   /// The back button, the view's pan and zoom and the drawers, on or off.
   static void SomethingSwitch(bool isOpen);
-  /// The sea horse that makes room for a new one among `horses`: the oldest that the player made, none below the cap.
-  static Ref<SeaHorseToys> OneToRemove(const std::vector<Ref<SeaHorseToys>>& horses);
+  /// The sea horses that go to make room for a new one among `horses`, so that no more than the cap are left: the
+  /// oldest that the player made, and never a ready-made one.
+  static std::vector<Ref<SeaHorseToys>> ToMakeRoom(std::vector<Ref<SeaHorseToys>> horses);
   /// The panel's confirm: the camera comes back down to `camInitY` at `moveSpeed`, and then the sea horse of that look
   /// is made. The button runs it, for the panel has hidden itself long before the camera is down.
   void ComeDown(float camInitY, HorseLook look);
