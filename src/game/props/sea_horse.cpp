@@ -103,13 +103,16 @@ std::vector<std::pair<std::string, std::string>> HorseAttachmentsFor(SeaHorseTyp
 
 // The figure
 
-void MakeHorseSet::Start() {
-  if (!CurSkeleton) CurSkeleton = node().GetBelow<Skeleton>(Search::All);
-  SetDefaultAtt();
-}
+void MakeHorseSet::Start() { Figure(); }
 
+// The defaults go on before anything else, whichever comes first: the figure's start, or a look given by its sea
+// horse's set-up in the frame in which it was made.
 Skeleton& MakeHorseSet::Figure() {
   if (!CurSkeleton) CurSkeleton = node().GetBelow<Skeleton>(Search::All);
+  if (!isSetUp) {
+    isSetUp = true;
+    SetDefaultAtt();
+  }
   return *CurSkeleton;
 }
 
@@ -218,6 +221,15 @@ void SeaHorseToys::Init_DoneData() {
     SetSeaHorse(makeHorseSet->HorseData);
     SwitchToward(nowToward);
   }
+}
+
+void SeaHorseToys::PoseHarnessed() {
+  if (!makeHorseSet) makeHorseSet = node().GetBelow<MakeHorseSet>(Search::All);
+  if (!makeHorseSet) return;
+  const auto& presets = PresetHorseLooks();
+  if (index >= 0 && index < static_cast<int>(presets.size())) SetSeaHorse(presets[index]);
+  SwitchToward(nowToward);
+  makeHorseSet->PlayAnim(std::string(kIdle), isNPC, true);
 }
 
 Task SeaHorseToys::TakeLookLater() {

@@ -60,6 +60,7 @@ class MakeHorseSet : public Component {
 
  private:
   Skeleton& Figure();
+  bool isSetUp = false;
   Task OneShot(std::string animName, bool isNPC, bool isLoop);
   Routine playing;
 };
@@ -95,6 +96,8 @@ class SeaHorseToys : public Toys, public IToward {
   void Init_DoneData() override;
 
   void SetSeaHorse(const HorseLook& look);
+  /// For one harnessed in a fixed place, which no spawner sets up: it takes its preset look, faces its way and idles.
+  void PoseHarnessed();
   /// Shows the effect of that name among those under `EffectTrans`, and hides the one shown before.
   void SetEffect(const std::string& effectName);
   void EatFood(Goods& inGoods);
