@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/bag/bag_panel.h"
+#include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/drawer/character_drawer.h"
@@ -270,17 +271,19 @@ void SeaHorseToys::SetEffect(const std::string& effectName) {
 }
 
 void SeaHorseToys::OnClick() {
-  if (makeHorseSet) makeHorseSet->PlayAnim(std::string(kTap), isNPC, false);
+  if (!makeHorseSet || makeHorseSet->isPlayAnim) return;
+  PlaySound(clickSound);
+  makeHorseSet->PlayAnim(std::string(kTap), isNPC, false);
 }
 
 void SeaHorseToys::EatFood(Goods& /*inGoods*/) {
   if (makeHorseSet) makeHorseSet->PlayAnim(std::string(kEat), isNPC, false);
+  PlaySound(eatSound);
   if (eatSmoke) eatSmoke->Play();
 }
 
 void SeaHorseMouth::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   if (const Ref<SeaHorseToys> horse = node().GetAbove<SeaHorseToys>()) horse->EatFood(goods);
-  PlaySound(playSound);
   goods.KillMoveTweens();
   goods.LockTouch();
   goods.SetLocalScale(Vec3(0));

@@ -12,6 +12,7 @@
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
+#include "game/core/enums/sound_type_fwd.h"
 #include "game/goods/toward.h"
 #include "game/goods/toys.h"
 #include "game/touch/my_coll_button.h"
@@ -84,7 +85,7 @@ struct SeaHorseToysSaveData : GoodsSaveData {
 class SeaHorseToys : public Toys, public IToward {
  public:
   COMPONENT(SeaHorseToys, Toys, isNPC, isInit, isChristmasHorse, maanName, index, nowToward, madeOrder, makeHorseSet,
-            mouthVes, eatSmoke, EffectTrans)
+            mouthVes, eatSmoke, EffectTrans, clickSound, eatSound)
   SAVED_AS(SeaHorseToys, SeaHorseToysSaveData)
   void SaveTo(SeaHorseToysSaveData& data) const;
   void LoadFrom(const SeaHorseToysSaveData& data);
@@ -119,6 +120,8 @@ class SeaHorseToys : public Toys, public IToward {
   Ref<ParticleSystem> eatSmoke;
   Ref<Node> EffectTrans;
   std::string LastEffectName;
+  /// Heard at a tap that plays its tap motion, and when it eats.
+  SoundType clickSound{}, eatSound{};
 
  private:
   Task TakeLookLater();
