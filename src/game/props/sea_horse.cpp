@@ -15,6 +15,7 @@
 #include "game/shell/back_button.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/move_cam.h"
+#include "game/vessels/water_vessel.h"
 
 namespace tt {
 
@@ -205,6 +206,32 @@ void SeaHorseToys::InitAll() {
   dragToward.Bind(*this);
   onTouchClick.Add(this, &SeaHorseToys::OnClick);
   onTouchDown.Add(this, [] { MyFlurry::LogEvent("海马谷海马的点击次数"); });
+  onInVessel.Add(this, &SeaHorseToys::OnMyInVessel);
+  onOutVessel.Add(this, &SeaHorseToys::OnMyOutVessel);
+}
+
+namespace {
+
+bool HoldsWater(Vessel& vessel) { return dynamic_cast<WaterVessel*>(&vessel) || vessel.node().Get<WaterVessel>(); }
+
+}  // namespace
+
+void SeaHorseToys::OnMyInVessel(Vessel& vessel) {
+  if (HoldsWater(vessel)) sinking = StartRoutine(Sink());
+}
+
+void SeaHorseToys::OnMyOutVessel(Vessel& vessel) {
+  if (!HoldsWater(vessel) || node().ChildCount() == 0) return;
+  sinking.Stop();
+  figureMove.Kill();
+  figureMove = Tweens::LocalMoveY(node().Child(0), 0, kSinkSeconds);
+}
+
+Task SeaHorseToys::Sink() {
+  co_await Seconds(kSinkDelay);
+  if (node().ChildCount() == 0) co_return;
+  figureMove.Kill();
+  figureMove = Tweens::LocalMoveY(node().Child(0), kSunkY, kSinkSeconds);
 }
 
 void SeaHorseToys::Init_DoneData() {

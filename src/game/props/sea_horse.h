@@ -92,6 +92,9 @@ class SeaHorseToys : public Toys, public IToward {
 
   /// How long a ready-made sea horse waits before it takes its look.
   static constexpr float kNpcLookDelay = 0.21f;
+  /// In water its figure sinks this far, a third of its height, after a moment, and comes up again when it leaves.
+  /// Our figure stands at 0 and is 2.9 units tall.
+  static constexpr float kSunkY = -0.9f, kSinkDelay = 0.6f, kSinkSeconds = 0.5f;
 
   void InitAll() override;
   void Init_DoneData() override;
@@ -125,7 +128,12 @@ class SeaHorseToys : public Toys, public IToward {
 
  private:
   Task TakeLookLater();
+  Task Sink();
   void OnClick();
+  void OnMyInVessel(Vessel& vessel);
+  void OnMyOutVessel(Vessel& vessel);
+  Routine sinking;
+  Tween figureMove;
   DragToward dragToward;
   Ref<Node> LastShowEffect;
   Routine lookLater;

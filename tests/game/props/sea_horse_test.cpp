@@ -9,6 +9,7 @@
 #include "game/core/active_place.h"
 #include "game/core/events/event_manager.h"
 #include "game/places/sea_horse/sea_horse_room.h"
+#include "game/vessels/water_vessel.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -118,6 +119,28 @@ TEST_F(SeaHorseCap, TheOldestMadeGoUntilThereIsRoomForOne) {
 TEST_F(SeaHorseCap, ReadyMadeOnesAreNeverTaken) {
   for (int i = 0; i < 25; ++i) horses.push_back(Horse(0, true));
   EXPECT_THAT(EnterUIMakeSearHorse::ToMakeRoom(horses), testing::IsEmpty());
+}
+
+class SeaHorseInWater : public PlayStage {};
+
+TEST_F(SeaHorseInWater, ItsFigureSinksAMomentAfterItIsPutInWaterAndComesUpAsItLeaves) {
+  Node& body = AddBox("horse", {0, 0}, Vec2(1));
+  Node& figure = Node::Create("figure", body);
+  SeaHorseToys& horse = body.Add<SeaHorseToys>();
+  horse.InitAll();
+  Vessel& water = AddVessel<WaterVessel>({5, 0}, {4, 2});
+  Vessel& shelf = AddVessel({-5, 0}, {4, 2});
+  horse.onInVessel(shelf);
+  StepSeconds(2);
+  EXPECT_EQ(figure.LocalPosition().y, 0) << "a shelf is dry";
+  horse.onInVessel(water);
+  StepSeconds(0.5f);
+  EXPECT_EQ(figure.LocalPosition().y, 0) << "not at once";
+  StepSeconds(1);
+  EXPECT_NEAR(figure.LocalPosition().y, SeaHorseToys::kSunkY, 1e-4);
+  horse.onOutVessel(water);
+  StepSeconds(1);
+  EXPECT_NEAR(figure.LocalPosition().y, 0, 1e-4);
 }
 
 class SecondCamera : public PlayStage {};
