@@ -143,6 +143,19 @@ TEST_F(SeaHorseInWater, ItsFigureSinksAMomentAfterItIsPutInWaterAndComesUpAsItLe
   EXPECT_NEAR(figure.LocalPosition().y, 0, 1e-4);
 }
 
+class ThrownAway : public PlayStage {};
+
+TEST_F(ThrownAway, AGoodsThatCarriesItGoesAtTheNextEndOfALoading) {
+  Goods& teddy = SpawnTeddy({0, 0});
+  teddy.node().Add<SH_ThrowTrash>();
+  StepFrames(1);
+  const Ref<Goods> kept = teddy;
+  EXPECT_TRUE(kept->node().ActiveInHierarchy());
+  EventManager::Send(EventID::DoneLoading, RoomNameType::SelectRoom);
+  StepFrames(1);
+  EXPECT_FALSE(kept && kept->node().ActiveInHierarchy());
+}
+
 class SecondCamera : public PlayStage {};
 
 TEST_F(SecondCamera, FollowsThePlacesZoom) {
