@@ -57,8 +57,14 @@ declare -A panels=(
 # The load that a place is measured under beyond the eight: lines run on arrival, before the townsfolk are counted and
 # spawned. In the supermarket three of her characters each push a cart of twenty goods off the fruit shelves (a different
 # run of them each), and stand in its first view with them. The seabed is measured at its sea floor, the busiest of its
-# views, rather than at the waves where it opens.
+# views, rather than at the waves where it opens. The sea-horse valley has twenty sea horses, as many as it keeps, the
+# three ready-made ones and seventeen more across its first view.
 load_of() {
+  if [[ $1 == SeaHorse ]]; then
+    awk 'BEGIN { for (i = 0; i < 17; i++) printf "spawn seaHorse %.1f,-4.6 dropped\n", -27.4 + i }'
+    printf 'settle\nexpect count class:SeaHorseToys 20\n'
+    return 0
+  fi
   if [[ $1 == HaiDi ]]; then
     printf 'look 38.4,-19
 settle

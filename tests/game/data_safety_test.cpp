@@ -147,6 +147,21 @@ look PinkShell
 tap PinkShell
 expect eventually 1 count PinkShell/shellVessel/class:Food 1
 )";
+// The sea-horse valley with a sea horse made in the maker and another fed, so that the sea horses' records are among
+// those damaged.
+constexpr std::string_view kPlayInTheValley = R"(goto SeaHorse
+look MakerButton
+tap MakerButton
+expect eventually 8 UI_MakeSeaHorsePanel active
+wait 2.2
+tap listBack/stse1_4
+tap ConfirmBtn
+expect eventually 8 count class:SeaHorseToys 4
+look feedBasket
+drag feedBasket to feedBasket+1.5,1
+drag lettuce to seaHorse/mouth
+expect eventually seaHorse/figure animation chi
+)";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
 constexpr std::string_view kFindsFirstPlay = R"(goto WitchHouse
@@ -185,7 +200,8 @@ class DataSafety : public testing::Test, public Workshop {
   void SetUp() override {
     const ToolResult played =
         Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlayInTheCoffeeShop) +
-                  std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) + std::string(kPlay),
+                  std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) + std::string(kPlayInTheValley) +
+                  std::string(kPlay),
               "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }

@@ -1,6 +1,7 @@
 #include "game/places/christmas/carriage.h"
 
 #include "game/characters/character.h"
+#include "game/props/sea_horse.h"
 #include "game/touch/touch_sign.h"
 #include "game/vessels/vessel.h"
 
@@ -21,6 +22,7 @@ constexpr float kReEnterY = 8;
 void CarCtrl::Start() {
   if (horseToys) {
     horseToys->SetActive(true);
+    if (const Ref<SeaHorseToys> horse = horseToys->Get<SeaHorseToys>()) horse->PoseHarnessed();
     for (const Ref<ITouchItem>& touch : horseToys->GetAllBelow<ITouchItem>(Search::All)) touch->SetCanTouch(false);
   }
   inResumeInitPos = node().LocalPosition();

@@ -16,7 +16,7 @@ class CarCtrl : public Component {
 
   void Start() override;
 
-  /// The sea horse harnessed to it, which stays harnessed: shown, and never taken by a finger.
+  /// The sea horse harnessed to it, in its Christmas look, which stays harnessed: shown, and never taken by a finger.
   Ref<Node> horseToys;
   /// The seat.
   Ref<Vessel> charaVessel;
