@@ -123,8 +123,12 @@ void HD_ConchCar::OnChairAddFin(Goods&) {
   ShowHint();
 }
 
+// The glow goes out with the last rider, whether or not the seat still lists her.
 void HD_ConchCar::OnChairRemoved(Goods& goods) {
-  if (clickHint && chairVessel && chairVessel->childGoodss.size() <= 1) clickHint->SetActive(false);
+  const bool othersAboard =
+      chairVessel && std::ranges::any_of(chairVessel->childGoodss,
+                                         [&goods](const Ref<Goods>& rider) { return rider && rider.get() != &goods; });
+  if (clickHint && !othersAboard) clickHint->SetActive(false);
   MaskRider(goods, false);
 }
 
@@ -156,6 +160,7 @@ void HD_ConchCar::PlayDrive(bool isToBottom) {
   std::vector<Vec3> way = waypoints;
   if (!isToBottom) std::ranges::reverse(way);
   tweenPath->SetLocalPosition(way.front());
+  // Our smooth path is the same kind of curve through the points, cut into twelve pieces a leg rather than ten.
   drive = Tweens::LocalPath(*tweenPath, way, kDriveSeconds, PathShape::Smooth)
               .SetEase(Ease::InOutSine)
               .OnUpdate(this, &HD_ConchCar::OnDriveTweenUpdate)

@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/event_system.h"
 #include "game/characters/actor.h"
+#include "game/characters/baby.h"
 #include "game/core/active_place.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/sound.h"
@@ -262,6 +263,10 @@ void Qob_RenShaoKaoVessel::InitAll() {
 // Only a character cooks; other goods lie on the mat and cause nothing.
 Ref<IInteractionTar> Qob_RenShaoKaoVessel::CookOf(Goods& goods) {
   return goods.IsCharacter() ? goods.node().Get<IInteractionTar>() : nullptr;
+}
+
+bool Qob_RenShaoKaoVessel::CanInVessel(Goods& goods) {
+  return !goods.node().Get<Ho_Baby>() && Base::CanInVessel(goods);
 }
 
 bool Qob_RenShaoKaoVessel::InitInVessel(Goods& goods) {

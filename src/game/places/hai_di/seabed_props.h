@@ -169,6 +169,8 @@ class Qob_RenShaoKaoVessel : public Vessel, public IInteractionTrigger {
 
   Qob_RenShaoKaoVessel() { interType = InterType::vessel_BBQ; }
   void InitAll() override;
+  /// A baby has none of the grill's motions, so she is not let onto the mat.
+  bool CanInVessel(Goods& goods) override;
   /// One put back here by a rebuild keeps the spot among her triggers, without the panel opening.
   using Base::InitInVessel;
   bool InitInVessel(Goods& goods) override;
