@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/skeleton/skeleton.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
@@ -64,6 +65,26 @@ TEST_F(DragonIslandTest, TheWishDriverRestartsItsWaitWhenSwitchedOnAgain) {
   EXPECT_FALSE(dragon.pending);
   StepSeconds(6);
   EXPECT_TRUE(dragon.pending);
+}
+
+// A dragon stroked while it wishes for nothing greets the stroke as it greets a tap; while it wishes, it answers with
+// one of its happy reactions, and the wish stays: only food or a pat meets it.
+TEST_F(DragonIslandTest, AStrokeGetsTheTapGreetingWithoutAWishAndAHappyReactionWithOne) {
+  constexpr int kRedDragon = 29568;
+  NZ_Pet& dragon = *SpawnManager::CreateObject(kRedDragon, place, Vec3(0, kGroundY, 0)).Get<NZ_Pet>();
+  StepFrames(1);
+  Skeleton& figure = *dragon.skAnim;
+  dragon.onPlayAnim("chongwu/chongwu_fumo", kMotionStart);
+  EXPECT_EQ(figure.CurrentName(), "dian");
+
+  Random::Seed(2);
+  dragon.CryFunc();
+  for (int i = 0; i < 8; ++i) {
+    dragon.onPlayAnim("Asecond/dongwu_chuo", kMotionStart);
+    EXPECT_THAT((std::array<std::string_view, 4>{"xiangshou", "tietie", "shenzhua", "cengceng"}),
+                testing::Contains(figure.CurrentName()));
+  }
+  EXPECT_TRUE(dragon.canPlay()) << "a stroke meets no wish";
 }
 
 class Incubator : public DragonIslandTest {
