@@ -22,9 +22,10 @@ using testing::HasSubstr;
 // robot's gift box on the counter, the café with a plate's lid moved and its cupboard open, and the beauty shop with a
 // sticker that has changed places with a stylist's, the make-up parlour with a prize box won from its pearl machine,
 // the witch house with its board sprayed and a mushroom dropped in the cauldron, the sea-monster restaurant left on
-// its upper floor after the tour, the treasure cave with a gem in its socket and its crabs out with a treasure; her
-// hair cut freely, her lips saved as a picture, and her own page opened and closed, which stores her own look, its
-// portrait and her play record.
+// its upper floor after the tour, the treasure cave with a gem in its socket and its crabs out with a treasure, the
+// dragon island with an egg in its incubator, the ice field with its chest opened by the gem and the ice broken off its
+// keyhole, both kept in lock flags; her hair cut freely, her lips saved as a picture, and her own page opened and
+// closed, which stores her own look, its portrait and her play record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -81,6 +82,11 @@ goto DragonIsland
 look Incubator
 drag bezha_longdan_red to Incubator/chamber
 expect eventually bezha_longdan_red inside Incubator/chamber
+goto IceField
+look ifGem
+drag ifGem to puzzleThings/socket
+expect eventually puzzleThings/socket Kux_LockItem.IsUnLock true
+tap puzzleThings/iceBlock
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
