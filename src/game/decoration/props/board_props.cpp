@@ -16,6 +16,7 @@
 #include "game/goods/goods.h"
 #include "game/goods/toward.h"
 #include "game/goods/toys.h"
+#include "game/props/kit/kit.h"
 #include "game/props/open_light.h"
 #include "game/vessels/hand_slot.h"
 #include "game/vessels/hit_sth.h"
@@ -25,6 +26,8 @@
 namespace tt {
 
 DEFINE_TYPE(Chair_Shafa);
+DEFINE_TYPE(BagVessel);
+DEFINE_TYPE(Cup_banshi_Vessel);
 DEFINE_TYPE(BanShi_yigang);
 DEFINE_TYPE(furn_ShaoKaoVessel);
 DEFINE_TYPE(Toys_DownEvent);
@@ -83,6 +86,30 @@ void Chair_Shafa::HowDoInVessel(Goods& goods, Vec3 dropPos) {
   const Ease ownEase = std::exchange(putInEase, Ease::OutQuad);
   HitSth::DropAnim_Nomal(goods, HitSth::SortingGoods(this, spot, goods), this);
   putInEase = ownEase;
+}
+
+// The capybara's bag
+
+bool BagVessel::CanInVessel(Goods& goods) { return goods.node().Get<Kapibala_BagTitle>() && Base::CanInVessel(goods); }
+
+void BagVessel::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  Vec3 spot{0, node().ToLocal(dropPos).y, HitSth::_HitRock_EndLPos(goods, dropPos, *this).z};
+  if (const Ref<Node> bagPoint = goods.node().Find("bagPoint")) spot.y = bagPoint->LocalPosition().y;
+  HitSth::DropAnim_Nomal(goods, spot, this);
+}
+
+// The cup stand
+
+void Cup_banshi_Vessel::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, [this](Goods& goods) {
+    const Ref<Kux_banshi_cup> cup = goods.node().Get<Kux_banshi_cup>();
+    if (cup && cup->isEmpty) cup->ChangeCupState(ColorName);
+  });
+}
+
+bool Cup_banshi_Vessel::CanInVessel(Goods& goods) {
+  return goods.node().Get<Kux_banshi_cup>() && Base::CanInVessel(goods);
 }
 
 // The fish tank

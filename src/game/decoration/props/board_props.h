@@ -20,6 +20,25 @@ class Chair_Shafa : public InterChair {
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 };
 
+/// The capybara's bag: it takes only what is marked as a capybara's, and holds it at its middle, at the height of the
+/// item's own child "bagPoint" if it has one.
+class BagVessel : public Vessel {
+ public:
+  COMPONENT(BagVessel, Vessel)
+  bool CanInVessel(Goods& goods) override;
+  void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
+};
+
+/// A cup stand: it takes only the board's own cup, and fills an empty one with `ColorName`.
+class Cup_banshi_Vessel : public Vessel {
+ public:
+  COMPONENT(Cup_banshi_Vessel, Vessel, ColorName)
+  void InitAll() override;
+  bool CanInVessel(Goods& goods) override;
+
+  std::string ColorName;
+};
+
 /// A fish tank: the fish put in it are drawn only through its glass, the mask beside it.
 class BanShi_yigang : public Vessel {
  public:

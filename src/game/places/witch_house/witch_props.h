@@ -13,6 +13,7 @@
 #include "game/core/enums/sound_type.h"
 #include "game/goods/interaction.h"
 #include "game/goods/toys.h"
+#include "game/props/kit/random_ids.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
 
@@ -47,7 +48,7 @@ class NWJ_FlowerKettle : public Toys, public IInteractionTrigger {
 };
 
 /// A prop that, tapped, makes one more of a goods beside it, at most one every `kBusySeconds`.
-class NWJ_ClickNewItem : public MyCollButton {
+class NWJ_ClickNewItem : public MyCollButton, public ITapCreator {
  public:
   COMPONENT(NWJ_ClickNewItem, MyCollButton, BsetID, ParentTRS, par, FirebasName, sound, FurniturePiece,
             skeletonAnimation)
@@ -59,6 +60,8 @@ class NWJ_ClickNewItem : public MyCollButton {
   /// Tappable again at once.
   void ResetNewItem() { canNewItem = true; }
   bool CanNewItem() const { return canNewItem; }
+  Event<>& CreateSth() override { return onCreateSth; }
+  void SetMadeId(int baseId) override { BsetID = baseId; }
 
   int BsetID = 0;
   Ref<Node> ParentTRS;
