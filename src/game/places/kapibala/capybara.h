@@ -22,7 +22,7 @@ class TrackEntry;
 /// On a capybara: put on a path, it walks to and fro along it until a finger touches it or it reacts to something.
 class KapibalaMove : public Component {
  public:
-  COMPONENT(KapibalaMove, Component, speed, CanPause, parend, soundType)
+  COMPONENT(KapibalaMove, Component, speed, leftPosX, rightX, endPos, CanPause, endMove, parend, soundType)
 
   static constexpr const char *kWalk = "zoulu", *kIdle = "moren", *kHappy = "kaixin";
   /// The dropping that a happy capybara may leave. Our own id, where the original numbered it otherwise.
