@@ -21,7 +21,11 @@ class TrackEntry;
 class Kux_Chair : public InterChair {
  public:
   COMPONENT(Kux_Chair, InterChair)
-  Kux_Chair() { interType = InterType::chair; }
+  Kux_Chair() {
+    interType = InterType::chair;
+    // Its outline is a line along the seat, not one spot: she lands where she was let go along it.
+    pointCount = 0;
+  }
 
  protected:
   Ref<Node> PointFor(Goods&) override { return {}; }
