@@ -43,12 +43,18 @@ void Kux_Click_SpineAniS::Update() {
   time += Time::Delta();
   if (time < kPeekEverySeconds || !CanPlaymoren) return;
   time = 0;
-  canClick = true;
+  Accept(true);
   if (skeletonAnimation) skeletonAnimation->Play(kOut, false, 0);
 }
 
+void Kux_Click_SpineAniS::Accept(bool accepts) {
+  canClick = accepts;
+  // In its hole it takes no touch at all, so that a finger there pans the view instead of tapping nothing.
+  SetCanTouch(accepts);
+}
+
 void Kux_Click_SpineAniS::Tap() {
-  canClick = false;
+  Accept(false);
   CanPlaymoren = false;
   if (!soundTypes.empty()) PlaySound(soundTypes[Random::Range(0, static_cast<int>(soundTypes.size()))]);
   if (skeletonAnimation) skeletonAnimation->Play(kDazed, false, 0);
@@ -63,7 +69,7 @@ void Kux_Click_SpineAniS::Ended(TrackEntry& entry) {
   } else if (name == kBack || name == kDazedBack) {
     // Hidden again: it waits for its next time out, and cannot be tapped in its hole.
     CanPlaymoren = true;
-    canClick = false;
+    Accept(false);
   }
 }
 

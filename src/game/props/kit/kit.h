@@ -62,6 +62,7 @@ class Kux_Click_SpineAniS : public MyCollButton {
 
  private:
   void Ended(TrackEntry& entry);
+  void Accept(bool accepts);
 };
 
 /// Plays `SpineAniName` on its skeleton `DelayTime` seconds after it is first enabled, so that twins are out of step.
