@@ -10,6 +10,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_const.h"
 #include "game/goods/toys.h"
+#include "game/props/kit/kit.h"
 #include "game/props/open_light.h"
 #include "support/play_stage.h"
 
@@ -161,6 +162,46 @@ TEST_F(BoardProps, TheMarkerIsKeptInsideItsRectangleWhenLetGo) {
   toy.touchSign().onTouchUp();
   EXPECT_NEAR(marker.Position().x, 2, 1e-4f);
   EXPECT_NEAR(marker.Position().y, -1, 1e-4f);
+}
+
+// The bag holds a capybara's thing at its middle, at the height of the thing's own "bagPoint" where it has one and
+// where it was let go otherwise; anything else is refused.
+TEST_F(BoardProps, TheBagTakesOnlyCapybaraThingsAndHoldsEachAtItsBagPoint) {
+  struct Case {
+    std::optional<float> bagPoint;
+    float dropY, heldY;
+  };
+  const Case cases[] = {{0.4f, 0.9f, 0.4f}, {std::nullopt, 0.3f, 0.3f}};
+  for (const Case& each : cases) {
+    auto& bag = AddVessel<BagVessel>({0, 0}, {3, 2}, _MyTitleEnum::shelf);
+    Toys& thing = AddGoods<Toys>({6, 0});
+    thing.node().Add<Kapibala_BagTitle>();
+    if (each.bagPoint) Node::Create("bagPoint", thing.node()).SetLocalPosition({0, *each.bagPoint, 0});
+    ASSERT_TRUE(bag.CanInVessel(thing));
+    bag.InVessel(thing, {0.7f, each.dropY, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(thing.localPos().x, 0, 1e-3f);
+    EXPECT_NEAR(thing.localPos().y, each.heldY, 1e-3f);
+    EXPECT_FALSE(bag.CanInVessel(AddGoods<Toys>({-6, 0})));
+  }
+}
+
+// The stand fills an empty cup of the kit's with its drink, leaves a full one's as it is, and takes no other cup.
+TEST_F(BoardProps, TheCupStandFillsOnlyAnEmptyCupOfTheKit) {
+  auto& stand = AddVessel<Cup_banshi_Vessel>({0, 0}, {2, 1}, _MyTitleEnum::shelf);
+  stand.ColorName = "tea";
+  stand.maxCount = 2;
+  auto& empty = AddGoods<Kux_banshi_cup>({4, 0});
+  empty.ChangeCupState("");
+  auto& full = AddGoods<Kux_banshi_cup>({6, 0});
+  // Filled as a save would leave it: this bare cup has no picture of milk to show.
+  full.waterName = "milk";
+  full.isEmpty = false;
+  EXPECT_FALSE(stand.CanInVessel(AddGoods<Cup>({8, 0})));
+  PutIn(stand, empty, -0.5f);
+  PutIn(stand, full, 0.5f);
+  EXPECT_EQ(empty.waterName, "tea");
+  EXPECT_EQ(full.waterName, "milk");
 }
 
 }  // namespace
