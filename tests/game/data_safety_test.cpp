@@ -24,7 +24,8 @@ using testing::HasSubstr;
 // the witch house with its board sprayed and a mushroom dropped in the cauldron, the sea-monster restaurant left on
 // its upper floor after the tour, the treasure cave with a gem in its socket and its crabs out with a treasure, the
 // dragon island with an egg in its incubator, the ice field with its chest opened by the gem and the ice broken off its
-// keyhole, both kept in lock flags; her hair cut freely, her lips saved as a picture, and her own page opened and
+// keyhole, both kept in lock flags, the hot spring with a capybara thing in the bag, the kit's cup filled on its stand
+// and a capybara out of the hut; her hair cut freely, her lips saved as a picture, and her own page opened and
 // closed, which stores her own look, its portrait and her play record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
@@ -87,6 +88,14 @@ look ifGem
 drag ifGem to puzzleThings/socket
 expect eventually puzzleThings/socket Kux_LockItem.IsUnLock true
 tap puzzleThings/iceBlock
+goto Kapibala
+look grove/bag
+drag kbPlush to grove/bag
+expect eventually kbPlush inside grove/bag
+drag kbCup to grove/cupStand
+expect eventually kbCup Cup.waterName tea
+tap grove/hut
+expect eventually count kbCapybaraSmall 2
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2
