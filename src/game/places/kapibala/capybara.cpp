@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
@@ -27,6 +28,7 @@ DEFINE_TYPE(KapibalaMoveVessel);
 DEFINE_TYPE(Kapibala_babaS);
 DEFINE_TYPE(Kapibala_ClickNewItem);
 DEFINE_TYPE(Kapibala_wenquan);
+DEFINE_TYPE(Kapibala_MaotouyingSound);
 
 namespace {
 
@@ -240,10 +242,10 @@ void Kapibala_ClickNewItem::Tap() {
   }
   if (!goods1 || !ParentTRS || ParentTRS->ChildCount() == 0) return ResetNewItem();
   if (goods1->node().Get<KapibalaMove>()) return NewItem();
-  StartRoutine(FallAndHop(goods1));
+  StartRoutine(RamdonPoint(goods1));
 }
 
-Task Kapibala_ClickNewItem::FallAndHop(Ref<Goods> goods) {
+Task Kapibala_ClickNewItem::RamdonPoint(Ref<Goods> goods) {
   const float height = goods->node().LocalPosition().y - endPosY;
   co_await Tweens::LocalMoveY(goods->node(), endPosY, std::sqrt(std::max(height, 0.f)) / kFallPace);
   const Vec3 spot{Random::Range(-2.f, 2.f), Random::Range(-1.f, 0.f), 0};
@@ -320,6 +322,13 @@ void Kapibala_wenquan::Eat(Goods& food) {
   food.scaleTween = Tweens::Scale(food.node(), 0, kSwallowSeconds).OnComplete(this, [food = Ref(food)] {
     if (food) food->InTrash();
   });
+}
+
+// The owl's clock
+
+void Kapibala_MaotouyingSound::Update() {
+  time += Time::Delta();
+  if (time >= kCycleSeconds) time = 0;
 }
 
 }  // namespace tt

@@ -117,7 +117,7 @@ class Kapibala_ClickNewItem : public MyCollButton, public ITapCreator {
  private:
   void TakeWaiting();
   void MakeWaiting();
-  Task FallAndHop(Ref<Goods> goods);
+  Task RamdonPoint(Ref<Goods> goods);
   void NewItem();
   Task MakeNext();
 
@@ -142,6 +142,17 @@ class Kapibala_wenquan : public MyCollButton {
  private:
   void Eat(Goods& food);
   void Ended(TrackEntry& entry);
+};
+
+/// An owl's clock that plays nothing: it only counts round a 30-second cycle, for a sound that may one day keep time by
+/// it.
+class Kapibala_MaotouyingSound : public Component {
+ public:
+  COMPONENT(Kapibala_MaotouyingSound, Component, time)
+  static constexpr float kCycleSeconds = 30;
+  void Update() override;
+
+  float time = 0;
 };
 
 }  // namespace tt
