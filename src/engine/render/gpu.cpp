@@ -1024,7 +1024,7 @@ void Gpu::PlaceColumns(const Texture& page, Texture::Resident& copy) {
 /// about to reach, and for half as many rows again as it holds, up to kMostSpareBytes.
 bool Gpu::Moving() const { return frame - lastLookAhead <= kWantedLifetime; }
 
-int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
+int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy, bool withShare) const {
   const int scale = copy.halved ? 2 : 1;
   const size_t bytesPerRow = sizeof(Rgba) * size_t(copy.width / scale) / scale;
   // One that is decoded afresh when it grows, which takes 100 ms and more, is given room for as many rows again.
@@ -1044,14 +1044,15 @@ int Gpu::SpareRows(const Texture& page, const Texture::Resident& copy) const {
       wanted += page.stripTops[strip + 1] - page.stripTops[strip];
     }
   }
-  const int share = decodedAfresh ? copy.height : copy.height / 2;
+  const int share = !withShare ? 0 : decodedAfresh ? copy.height : copy.height / 2;
   const int more = static_cast<int>(std::min<size_t>(share, kMostSpareBytes / std::max<size_t>(bytesPerRow, 1)));
   return (wanted + more) / kRowStep * kRowStep;
 }
 
 /// Lays out the copy that would take the place of `old`: the strips drawn now and those drawn lately that it holds, one
-/// under another, its width, and its rows with the room that it keeps. Whether it is halved, the caller says.
-void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy) const {
+/// under another, its width, and its rows with the room that it keeps, less the share for strips further on unless
+/// `withShare`. Whether it is halved, the caller says.
+void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy, bool withShare) const {
   copy.height = 0;
   copy.stripRows.assign(old.stripDrawn.size(), -1);
   copy.stripColumns.assign(old.stripDrawn.size(), kNoColumns);
@@ -1070,7 +1071,7 @@ void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Res
   copy.stripDrawn = old.stripDrawn;
   copy.stripWanted = old.stripWanted;
   PlaceColumns(page, copy);
-  copy.rows = copy.height + SpareRows(page, copy);
+  copy.rows = copy.height + SpareRows(page, copy, withShare);
 }
 
 /// The bytes of the texture that GL makes for a copy so laid out, its mipmaps with it.
@@ -1087,7 +1088,7 @@ int Gpu::MipLevels(const Texture& page, const Texture::Resident& copy) {
 
 /// GL's copy of a page holds only the strips that are drawn, one under another. When the list needs one that it lacks,
 /// the copy is made again, without those that have not been drawn for a while; what it keeps is copied inside GL.
-void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
+void Gpu::UploadPage(const Texture& page, Texture::Resident& copy, bool ahead) {
   const bool halved = &copy == &page.shrunk;
   Texture::Resident old = std::exchange(copy, {});
   if (old.serial) DropFromSheet(page, old);
@@ -1095,6 +1096,14 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   copy.serial = ++copiesMade;
   copy.halved = halved;
   LayOut(page, old, copy);
+  // Made for the frame that draws it while a view moves, a copy faults in every page of its texture that the memory
+  // made ready does not cover, about a millisecond a megabyte, in that very frame: it keeps room then only for the
+  // strips that the view is about to reach, and the look-ahead makes it again with the share for strips further on,
+  // once memory is ready for it. The second frame of a pan makes again so the copies that the view stood with: the
+  // cat house's wall page took 20.1 MB and 15 ms to make where 14.1 MB held what it drew and was about to, in 8 ms.
+  if (!ahead && Moving() && TextureBytes(page, copy) + kReserveSlack > Window::MemoryReserved()) {
+    LayOut(page, old, copy, false);
+  }
 
   // A large halved copy, the characters' skins above all, is let go before its successor is made, which decodes it
   // afresh: copied inside GL, the two would be held at once, and a picture of a skin first shown a moment after the
@@ -1110,7 +1119,10 @@ void Gpu::UploadPage(const Texture& page, Texture::Resident& copy) {
   const int levels = MipLevels(page, copy);
   // While a view moves, a large copy takes the memory made ready for it in the frames before (DecodeAhead).
   const size_t textureBytes = TextureBytes(page, copy);
-  const bool reserved = textureBytes >= kLeastReserved && textureBytes + kReserveSlack <= Window::MemoryReserved();
+  // What of the reserve is ready comes with it, even short of the whole texture: its pages are faulted in either way,
+  // and those ready need not be in this frame.
+  const bool reserved = textureBytes >= kLeastReserved && Window::MemoryReserved() > 0 &&
+                        textureBytes + kReserveSlack <= Window::kMostReservedBytes;
   if (Moving() && reserved) Window::ReleaseMemoryReserve();
   madeBytes += textureBytes;
   glGenTextures(1, &copy.name);
@@ -1236,7 +1248,7 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
       for (size_t i = 0; i < stripsToAdd.size(); ++i) copy.stripDrawn[stripsToAdd[i]] = waitedDrawn[i];
     } else {
       remadeAhead = true;
-      UploadPage(page, copy);
+      UploadPage(page, copy, true);
       copy.lastDrawn = frame;
     }
   }

@@ -116,8 +116,9 @@ class Gpu {
   void DrawTriangles(uint32_t firstIndex, uint32_t count);
   void DropFromSheet(const Texture& page, const Texture::Resident& copy);
   size_t SheetBytes() const;
-  void UploadPage(const Texture& page, Texture::Resident& copy);
-  int SpareRows(const Texture& page, const Texture::Resident& copy) const;
+  /// `ahead` when the look-ahead makes the copy, in a frame that has the time and the memory for it.
+  void UploadPage(const Texture& page, Texture::Resident& copy, bool ahead = false);
+  int SpareRows(const Texture& page, const Texture::Resident& copy, bool withShare) const;
   static void EnsureStrips(const Texture& page, Texture::Resident& copy);
   static void WidenColumns(const Texture& page, std::pair<int, int>& columns, std::span<const Vertex> vertices,
                            std::span<const uint32_t> triangle);
@@ -127,7 +128,7 @@ class Gpu {
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);
-  void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy) const;
+  void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy, bool withShare = true) const;
   static size_t TextureBytes(const Texture& page, const Texture::Resident& copy);
   static int MipLevels(const Texture& page, const Texture::Resident& copy);
   bool SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, std::optional<std::string>& bytes);

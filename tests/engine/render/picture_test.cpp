@@ -329,6 +329,39 @@ TEST_F(StripedPage, WhileTheViewMovesAStripWithNoRoomTakesTheRowsOfOneLeftBehind
   EXPECT_EQ(step(), "R.G.....");
 }
 
+TEST_F(StripedPage, ACopyMadeForTheFrameThatDrawsItWhileTheViewMovesKeepsNoRoomThatItsMemoryLacks) {
+  // Three strips of sixteen rows, tall enough for the room that a pan keeps in a copy to be whole rows of its mipmaps.
+  constexpr int kRows = 16;
+  Pixels page(4, 3 * kRows);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 1; x < 3; ++x) page.At(x, y) = Premultiplied(y < kRows ? kRed : y < 2 * kRows ? kGreen : kBlue);
+  }
+  Write("tall.page", EncodePage(page, std::array{kRows, kRows, kRows}));
+  AtlasFile atlas;
+  atlas.pages = {{"tall.page", page.width, page.height}};
+  for (const auto& [name, top] : {std::pair{"red", 0}, {"green", kRows}, {"blue", 2 * kRows}}) {
+    atlas.sprites.push_back(TwoByTwo(name, 1, top + kRows / 2));
+  }
+  Write("tall.atlas", EncodeAtlas(atlas));
+  const auto step = [&] {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
+    return Row();
+  };
+  ShowSprite("red", 0.5f, "tall");
+  ShowSprite("green", 2.5f, "tall");
+  DrawFor(3);
+  step();
+  EXPECT_EQ(step(), "R.G.....");
+
+  // The first frames of a pan, before any memory is ready: a strip that nothing foresaw comes into view.
+  Window::DropMemoryReserve();
+  ShowSprite("blue", 4.5f, "tall");
+  EXPECT_EQ(step(), "R.G.B...");
+  const size_t threeStrips = 3 * kRows * page.width * sizeof(Rgba);
+  EXPECT_EQ(Graphics::LastStats().copyBytesMade, threeStrips) << "no room for strips further on, made in this frame";
+  EXPECT_EQ(Graphics::LastStats().pageBytes, threeStrips);
+}
+
 TEST_F(StripedPage, GlHoldsOfAStripOnlyTheColumnsThatAreDrawnAndAllOfItOnceItDrawsMore) {
   // Two strips of four rows across a wide page, and sprites far apart in them.
   Pixels page(256, 8);
