@@ -18,7 +18,9 @@
 #include "game/core/save/save_store.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
+#include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
@@ -27,13 +29,14 @@ namespace {
 bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool IsOutOfReach(const Goods& goods) {
-  // A place is a screen or so tall, and things hang a little over its edges.
+  // A place is a screen or so tall, or as tall as its view climbs, and things hang a little over its edges.
   constexpr float kSlack = 1.5f, kTallest = 30;
   const std::optional<PlaceEnds> ends = MyGlobal::Ends();
   if (!ends || !goods.node().IsInside(*ActivePlace::Get().root)) return false;
+  const float viewTop = MoveCam::Instance().upMax() + SceneProperty::HalfScreenHeight_World();
+  const float top = std::max(ends->lowestGround + kTallest, viewTop + kSlack);
   const Vec3 at = goods.pos();
-  return at.x < ends->left - kSlack || at.x > ends->right + kSlack || at.y < ends->lowestGround - kSlack ||
-         at.y > ends->lowestGround + kTallest;
+  return at.x < ends->left - kSlack || at.x > ends->right + kSlack || at.y < ends->lowestGround - kSlack || at.y > top;
 }
 
 /// The empty text when nothing is.

@@ -4,6 +4,10 @@
 
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/tween/tween.h"
+#include "game/characters/character_data.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
 #include "game/core/entity/effect.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -11,6 +15,7 @@
 #include "game/core/util/my_extension.h"
 #include "game/props/ui_ink.h"
 #include "game/shell/game_ui.h"
+#include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -38,6 +43,12 @@ constexpr float kBubbleReach = 1;
 /// Half of them rise behind the fish, half in front.
 constexpr int kBehindOrder = 1, kInFrontOrder = 4;
 
+/// A friend called in over open water sinks to the sand: the view glides down after her in this long, and frames her
+/// feet this far under its middle, as the sea floor's view frames the sand.
+constexpr float kFollowSeconds = 1.2f, kFeetUnderMiddle = 6.2f;
+/// She counts as seen when her feet are this far inside the bottom of the view.
+constexpr float kFeetInsideView = 0.5f;
+
 /// The ink fish squirts a moment into its tap, and rests a while after it.
 constexpr float kSquirtDelay = 0.65f, kRestSeconds = 3;
 
@@ -55,12 +66,14 @@ void HaiDi::InitAll() {
   if (!rectMoveCam) rectMoveCam = node().GetBelow<CM_RectMoveCam>(Search::All);
   EventManager::Register(EventID::DoneLoading, this, &HaiDi::OnDoneLoading);
   EventManager::Register(EventID::StartLoading, this, &HaiDi::OnStartLoading);
+  EventManager::Register(EventID::PullOrcInScene, this, &HaiDi::FollowNewcomerDown);
 }
 
 void HaiDi::OnDele() {
   Base::OnDele();
   EventManager::UnRegister(EventID::DoneLoading, this);
   EventManager::UnRegister(EventID::StartLoading, this);
+  EventManager::UnRegister(EventID::PullOrcInScene, this);
 }
 
 void HaiDi::OnDoneLoading() {
@@ -94,6 +107,22 @@ void HaiDi::PlaceCamera(const View& view) {
   }
   if (global.centerPoint) y = ClampToSpan(y, cam.downMax(), cam.upMax());
   SceneProperty::MoveMainCam({x, y, kCameraZ});
+}
+
+// The waves and the arch's mound hold whoever comes in there; anywhere else in the open water she falls to the sand,
+// five screens down at most, and the child would see nobody come. So the view goes down after her.
+void HaiDi::FollowNewcomerDown() {
+  const Ref<Orc> newcomer = OrcRoster::GetOrc(CharacterData::currentId);
+  if (!newcomer) return;
+  const float feet = MyGroundLine::PointFromGround(newcomer->pos());
+  const float viewBottom = SceneProperty::camPos().y - SceneProperty::HalfScreenHeight_World();
+  if (feet >= viewBottom + kFeetInsideView) return;
+  const MoveCam& cam = MoveCam::Instance();
+  const float y = ClampToSpan(feet + kFeetUnderMiddle, cam.downMax(), cam.upMax());
+  Tweens::To(
+      node(), [] { return SceneProperty::camPos().y; },
+      [](float at) { SceneProperty::MoveMainCam(WithY(SceneProperty::camPos(), at)); }, y, kFollowSeconds)
+      .SetEase(Ease::InOutSine);
 }
 
 Task HaiDi::CreatSeaBubbleCoro() {

@@ -64,6 +64,7 @@ class HaiDi : public RoomBase {
   void OnDoneLoading();
   void OnStartLoading();
   void PlaceCamera(const View& view);
+  void FollowNewcomerDown();
   Task CreatSeaBubbleCoro();
   void CreatSeaBubble();
 
