@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
@@ -11,6 +13,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/drawer/character_drawer.h"
 #include "game/props/motion_panel.h"
+#include "game/props/sea_horse_stream.h"
 #include "game/services/analytics.h"
 #include "game/shell/back_button.h"
 #include "game/shell/game_ui.h"
@@ -38,6 +41,11 @@ constexpr std::string_view kTap = "dian", kEat = "chi";
 constexpr Vec3 kEffectSpot{0.8f, 3.57f, 0};
 constexpr Vec3 kBirthPuff{0, 3.5f, 0};
 constexpr float kBesideButton = 1.8f;
+/// The stream that a carried sea horse sets swirling, and the effects that turn with it: all but one, and three of
+/// them with a trail.
+constexpr std::string_view kStream = "HaiMaXian", kUnturned = "cmLight_03";
+constexpr std::array<std::string_view, 3> kTrailed{"cmLight_06", "cmLight_01", "cmLight_02"};
+constexpr float kEffectScale = 1.2f;
 
 bool IsWholeBody(std::string_view attName, char part) {
   for (std::string_view family : {"fenhaima_", "huihaima_", "zihaima_"}) {
@@ -204,7 +212,7 @@ void SeaHorseToys::InitAll() {
   if (const Ref<Node> smoke = node().Find("eatSmoke"); smoke && !eatSmoke) eatSmoke = smoke->Get<ParticleSystem>();
   if (!EffectTrans) EffectTrans = node().Find("effects");
   dragToward.Bind(*this);
-  onTouchClick.Add(this, &SeaHorseToys::OnClick);
+  onTouchClick.Add(this, &SeaHorseToys::OnMyTouchClick);
   onTouchDown.Add(this, [] { MyFlurry::LogEvent("海马谷海马的点击次数"); });
   onInVessel.Add(this, &SeaHorseToys::OnMyInVessel);
   onOutVessel.Add(this, &SeaHorseToys::OnMyOutVessel);
@@ -284,6 +292,30 @@ void SeaHorseToys::SwitchToward(int toward) {
     const Vec3 scale = figure.LocalScale();
     figure.SetLocalScale({static_cast<float>(toward) * std::abs(scale.x), scale.y, scale.z});
   }
+  ChangeEffectScaleX(toward * kEffectScale);
+}
+
+void SeaHorseToys::OnTouchDrag() {
+  Base::OnTouchDrag();
+  for (const Ref<Collider>& hit : Physics::OverlapPointAll(Vec2(node().Position()))) {
+    if (hit->node().Name() != kStream) continue;
+    if (const Ref<SeaHorse_HaiMaXian> stream = hit->node().Get<SeaHorse_HaiMaXian>()) stream->SetEffect();
+  }
+}
+
+void SeaHorseToys::ChangeEffectScaleX(float val) {
+  if (!EffectTrans) return;
+  for (Node* effect : EffectTrans->Children()) {
+    if (effect->Name() == kUnturned) continue;
+    const Vec3 scale = effect->LocalScale();
+    effect->SetLocalScale({val, scale.y, scale.z});
+    if (std::ranges::find(kTrailed, effect->Name()) == kTrailed.end()) continue;
+    // Facing right its trail keeps to the left, and facing left to the right.
+    if (const Ref<Node> trail = effect->Find("Trail")) {
+      const Vec3 at = trail->LocalPosition();
+      if ((val > 0) == (at.x > 0)) trail->SetLocalPosition({-at.x, at.y, at.z});
+    }
+  }
 }
 
 void SeaHorseToys::SetEffect(const std::string& effectName) {
@@ -297,7 +329,7 @@ void SeaHorseToys::SetEffect(const std::string& effectName) {
   SpawnManager::CreatEffect(EffectBaseIdType::changeClothes, node(), node().Position() + kEffectSpot);
 }
 
-void SeaHorseToys::OnClick() {
+void SeaHorseToys::OnMyTouchClick() {
   if (!makeHorseSet || makeHorseSet->isPlayAnim) return;
   PlaySound(clickSound);
   makeHorseSet->PlayAnim(std::string(kTap), isNPC, false);

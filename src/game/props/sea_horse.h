@@ -98,6 +98,8 @@ class SeaHorseToys : public Toys, public IToward {
 
   void InitAll() override;
   void Init_DoneData() override;
+  /// Carried through the stream, it sets it swirling.
+  void OnTouchDrag() override;
 
   void SetSeaHorse(const HorseLook& look);
   /// For one harnessed in a fixed place, which no spawner sets up: it takes its preset look, faces its way and idles.
@@ -107,6 +109,8 @@ class SeaHorseToys : public Toys, public IToward {
   void EatFood(Goods& inGoods);
   void SwitchToward(int toward) override;
   int GetNowToward() const override { return nowToward; }
+  /// Turns the effects with it; the trail of each sparkle keeps behind it.
+  void ChangeEffectScaleX(float val);
 
   /// Ready-made ones stand in the place from the start; the player's are never ready-made.
   bool isNPC = false;
@@ -129,7 +133,7 @@ class SeaHorseToys : public Toys, public IToward {
  private:
   Task TakeLookLater();
   Task Sink();
-  void OnClick();
+  void OnMyTouchClick();
   void OnMyInVessel(Vessel& vessel);
   void OnMyOutVessel(Vessel& vessel);
   Routine sinking;
