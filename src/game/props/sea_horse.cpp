@@ -67,7 +67,7 @@ const HorseLook& DefaultHorseLook() {
   return look;
 }
 
-const std::vector<HorseLook>& PresetHorseLooks() {
+const std::vector<HorseLook>& initHorseDataList() {
   static const std::vector<HorseLook> looks{
       {"fenhaima_1", "fenhaima_2", "fenhaima_3", "", "fenhaima_4", "", ""},
       {"huihaima_1", "huihaima_2", "huihaima_3", "", "huihaima_4", "", ""},
@@ -248,7 +248,7 @@ void SeaHorseToys::Init_DoneData() {
   makeHorseSet->PlayAnim(std::string(kIdle), isNPC, true);
   if (isInit) {
     isInit = false;
-    const auto& presets = PresetHorseLooks();
+    const auto& presets = initHorseDataList();
     if (index >= 0 && index < static_cast<int>(presets.size())) makeHorseSet->HorseData = presets[index];
   }
   if (isNPC) {
@@ -262,7 +262,7 @@ void SeaHorseToys::Init_DoneData() {
 void SeaHorseToys::PoseHarnessed() {
   if (!makeHorseSet) makeHorseSet = node().GetBelow<MakeHorseSet>(Search::All);
   if (!makeHorseSet) return;
-  const auto& presets = PresetHorseLooks();
+  const auto& presets = initHorseDataList();
   if (index >= 0 && index < static_cast<int>(presets.size())) SetSeaHorse(presets[index]);
   SwitchToward(nowToward);
   makeHorseSet->PlayAnim(std::string(kIdle), isNPC, true);

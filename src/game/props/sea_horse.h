@@ -33,7 +33,7 @@ using HorseLook = std::array<std::string, kSeaHorseParts>;
 /// The maker's first choice of each part, which a confirm without a touch gives.
 const HorseLook& DefaultHorseLook();
 /// The preset looks of the ready-made sea horses, by their `index`.
-const std::vector<HorseLook>& PresetHorseLooks();
+const std::vector<HorseLook>& initHorseDataList();
 
 /// What choosing `attName` for a part shows: each slot of the figure and the attachment that it then shows, empty
 /// for none.

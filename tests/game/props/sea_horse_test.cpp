@@ -72,7 +72,7 @@ testing::AssertionResult IsDrawn(const SkeletonData& data, SeaHorseType type, co
 TEST(SeaHorseParts, EveryPieceThatTheMakerOffersAndEveryPresetIsDrawn) {
   const auto data = Assets::Load<SkeletonData>("general/sea_horse/sea_horse");
   ASSERT_TRUE(data);
-  std::vector<HorseLook> looks = PresetHorseLooks();
+  std::vector<HorseLook> looks = initHorseDataList();
   looks.push_back(DefaultHorseLook());
   for (const HorseLook& look : looks) {
     for (int part = 0; part < kSeaHorseParts; ++part) {
