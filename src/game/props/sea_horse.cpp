@@ -29,6 +29,7 @@ DEFINE_TYPE(SeaHorseMouth);
 DEFINE_TYPE(EnterUIMakeSearHorse);
 DEFINE_TYPE(MakeHorseCloneItem);
 DEFINE_TYPE(SeaHorseScrollContentWidget);
+DEFINE_TYPE(FI_BottleEffect);
 
 namespace {
 
@@ -448,6 +449,24 @@ void EnterUIMakeSearHorse::SeaHorseResumeInitPos(bool isSpawn, const HorseLook& 
   }
   canClick = true;
   SomethingSwitch(true);
+}
+
+// The bottle's effect
+
+void FI_BottleEffect::DelayDestroy(DestroyType type, float seconds) {
+  living.Stop();
+  if (ps) {
+    ps->Clear();
+    ps->Play();
+  }
+  if (seconds >= 0) living = StartRoutine(LiveFor(type, seconds));
+}
+
+Task FI_BottleEffect::LiveFor(DestroyType type, float seconds) {
+  co_await Seconds(seconds);
+  if (ps) ps->Stop();
+  co_await Seconds(kFadeSeconds);
+  SpawnManager::MyDestory(node(), type == DestroyType::destroy);
 }
 
 // The maker's lists

@@ -12,6 +12,7 @@
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
+#include "game/core/entity/effect.h"
 #include "game/core/enums/sound_type_fwd.h"
 #include "game/goods/toward.h"
 #include "game/goods/toys.h"
@@ -182,6 +183,19 @@ class EnterUIMakeSearHorse : public MyCollButton {
   Task Descend(float camInitY, HorseLook look);
   Tween lift, camera;
   Routine opening;
+};
+
+/// An effect that, given its life anew, plays its particles again from the start: at the end of that life it stops
+/// emitting, and goes 2.5 s later, once the last particles have faded. It keeps the turn and size it was given.
+class FI_BottleEffect : public Effect {
+ public:
+  COMPONENT(FI_BottleEffect, Effect)
+  static constexpr float kFadeSeconds = 2.5f;
+  void DelayDestroy(DestroyType type, float seconds) override;
+
+ private:
+  Task LiveFor(DestroyType type, float seconds);
+  Routine living;
 };
 
 /// A piece in one of the maker's lists: it hands its presses and drags to the panel.

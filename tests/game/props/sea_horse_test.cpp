@@ -213,6 +213,29 @@ TEST_F(SeaHorseEffects, ASeaHorseCarriedThroughTheStreamSetsItSwirling) {
   Release();
 }
 
+// Its going is the spawner's, as for every effect; this is what comes before.
+TEST_F(SeaHorseEffects, ABottleEffectPlaysAgainAndStopsAtTheEndOfItsLifeKeepingItsSize) {
+  Node& node = Node::Create("bottle", *place);
+  ParticleSystem& sparkles = node.Add<ParticleSystem>();
+  sparkles.playOnEnable = false;
+  FI_BottleEffect& effect = node.Add<FI_BottleEffect>();
+  effect.ps = sparkles;
+  node.SetLocalScale(Vec3(2));
+  StepFrames(1);
+  effect.DelayDestroy(Effect::DestroyType::destroy, 1);
+  EXPECT_TRUE(sparkles.IsEmitting());
+  StepSeconds(0.5f);
+  effect.DelayDestroy(Effect::DestroyType::destroy, 1);
+  StepSeconds(0.8f);
+  EXPECT_TRUE(sparkles.IsEmitting()) << "its life began again";
+  StepSeconds(0.4f);
+  EXPECT_FALSE(sparkles.IsEmitting()) << "its life is over";
+  EXPECT_EQ(node.LocalScale().x, 2);
+  effect.DelayDestroy(Effect::DestroyType::destroy, -1);
+  StepSeconds(5);
+  EXPECT_TRUE(sparkles.IsEmitting()) << "with no end, it plays on";
+}
+
 class SecondCamera : public PlayStage {};
 
 TEST_F(SecondCamera, FollowsThePlacesZoom) {
