@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "game/bag/bag_panel.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
@@ -133,9 +134,13 @@ void MakeHorseSet::SetDefaultAtt() {
 }
 
 void MakeHorseSet::SetAtt(const std::string& slotName, const std::string& attName) {
-  Slot& slot = Figure().GetSlot(slotName);
+  Skeleton& figure = Figure();
+  Slot& slot = figure.GetSlot(slotName);
   // "kong" is the empty picture.
   if (attName.empty() || attName == kEmpty) return slot.SetAttachment(nullptr);
+  // A name that the figure has no picture for, from a spoilt record, say, leaves the slot as it was.
+  const int index = figure.Data().FindSlot(slotName);
+  if (index < 0 || !figure.Data().DefaultSkin().Find(index, attName)) return;
   slot.Show(attName);
 }
 
