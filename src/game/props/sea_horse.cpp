@@ -405,7 +405,9 @@ Task EnterUIMakeSearHorse::Open() {
 }
 
 void EnterUIMakeSearHorse::ComeDown(float camInitY, HorseLook look) {
-  opening = StartRoutine(Descend(camInitY, std::move(look)));
+  // One sea horse for one design, however often confirm is pressed.
+  if (descending) return;
+  descending = StartRoutine(Descend(camInitY, std::move(look)));
 }
 
 Task EnterUIMakeSearHorse::Descend(float camInitY, HorseLook look) {

@@ -182,7 +182,7 @@ class EnterUIMakeSearHorse : public MyCollButton {
   Task Open();
   Task Descend(float camInitY, HorseLook look);
   Tween lift, camera;
-  Routine opening;
+  Routine opening, descending;
 };
 
 /// An effect that, given its life anew, plays its particles again from the start: at the end of that life it stops
