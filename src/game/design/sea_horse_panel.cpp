@@ -34,7 +34,7 @@ void SetAlpha(Node& node, float alpha) {
 
 UiRect& UI_MakeSeaHorsePanel::Rect(const char* name) const { return FindChild(node(), name)->Require<UiRect>(); }
 
-ScrollView& UI_MakeSeaHorsePanel::List(SeaHorseType slot) const { return *lists[static_cast<int>(slot)]; }
+ScrollView& UI_MakeSeaHorsePanel::List(SeaHorseType slot) const { return *AllScrollRect[static_cast<int>(slot)]; }
 
 const HorseLook& UI_MakeSeaHorsePanel::Look() const {
   static const HorseLook none{};
@@ -49,12 +49,13 @@ void UI_MakeSeaHorsePanel::InitAll() {
   for (int part = 0; part < kSeaHorseParts; ++part) {
     const auto slot = static_cast<SeaHorseType>(part);
     const std::string name(DescribeEnum(slot).NameOf(part));
-    tabs[part] = FindChild(node(), "tab" + name);
-    lists[part] = FindChild<ScrollView>(node(), "list" + name);
-    if (const Ref<Button> tab = tabs[part] ? tabs[part]->Get<Button>() : Ref<Button>())
+    AllButton[part] = FindChild(node(), "tab" + name);
+    AllScrollRect[part] = FindChild<ScrollView>(node(), "list" + name);
+    if (const Ref<Button> tab = AllButton[part] ? AllButton[part]->Get<Button>() : Ref<Button>())
       tab->onClick.Add(this, [this, slot] { BtnClickFunc(slot); });
-    if (!lists[part]) continue;
-    for (const Ref<MakeHorseCloneItem>& item : lists[part]->node().GetAllBelow<MakeHorseCloneItem>(Search::All)) {
+    if (!AllScrollRect[part]) continue;
+    for (const Ref<MakeHorseCloneItem>& item :
+         AllScrollRect[part]->node().GetAllBelow<MakeHorseCloneItem>(Search::All)) {
       item->btnType = slot;
       item->OnPointerClickCb.Add(this, &UI_MakeSeaHorsePanel::OnItemClick);
       item->OnBeginDragCb.Add(this, &UI_MakeSeaHorsePanel::OnItemBeginDrag);
@@ -62,6 +63,8 @@ void UI_MakeSeaHorsePanel::InitAll() {
       item->OnEndDragCb.Add(this, &UI_MakeSeaHorsePanel::OnItemEndDrag);
     }
   }
+  LastButtn = AllButton[static_cast<int>(current)];
+  LastScrollRect = AllScrollRect[static_cast<int>(current)];
   if (const Ref<Button> confirm = FindChild<Button>(node(), "ConfirmBtn"))
     confirm->onClick.Add(this, [this] {
       PlayClickSound();
@@ -73,6 +76,17 @@ void UI_MakeSeaHorsePanel::OnShow(const Args& args) {
   Base::OnShow(args);
   camInitY = args.GetOr<float>(0, 0.f);
   opener = args.GetOr<Ref<EnterUIMakeSearHorse>>(1, {});
+  UIPanelAnim();
+  if (preview) {
+    for (int part = 0; part < kSeaHorseParts; ++part)
+      preview->OnMyMouseDown(static_cast<SeaHorseType>(part), DefaultHorseLook()[part]);
+  }
+  dragging = false;
+  scrollCanMove = true;
+  if (DragObj) DragObj->node().SetLocalPosition(kOutOfSight);
+}
+
+void UI_MakeSeaHorsePanel::UIPanelAnim() {
   UiRect &move = Rect("MoveObj"), &set = Rect("SetObjRect"), &left = Rect("LeftPanel"), &right = Rect("RightPanel");
   if (!measured) {
     measured = true;
@@ -96,13 +110,6 @@ void UI_MakeSeaHorsePanel::OnShow(const Args& args) {
   Tweens::AnchorMoveY(set, 0, moveTwoSeconds);
   Tweens::AnchorMoveX(left, LeftPanelInitX, kSideSeconds);
   Tweens::AnchorMoveX(right, RightPanelInitX, kSideSeconds);
-  if (preview) {
-    for (int part = 0; part < kSeaHorseParts; ++part)
-      preview->OnMyMouseDown(static_cast<SeaHorseType>(part), DefaultHorseLook()[part]);
-  }
-  dragging = false;
-  scrollCanMove = true;
-  if (DragObj) DragObj->node().SetLocalPosition(kOutOfSight);
 }
 
 void UI_MakeSeaHorsePanel::Hide() {
@@ -124,8 +131,9 @@ void UI_MakeSeaHorsePanel::BtnClickFunc(SeaHorseType slot) {
     if (const Ref<Node> light = tab->Find("light")) light->SetActive(selected);
     if (const Ref<Node> chosen = tab->Find("Selected")) SetAlpha(*chosen, selected ? 1 : 0);
   };
-  mark(tabs[static_cast<int>(current)], false);
-  mark(tabs[static_cast<int>(slot)], true);
+  mark(LastButtn, false);
+  LastButtn = AllButton[static_cast<int>(slot)];
+  mark(LastButtn, true);
   const auto pop = [this](SeaHorseType list, float val) {
     if (const Ref<SeaHorseScrollContentWidget> pieces = List(list).node().GetBelow<SeaHorseScrollContentWidget>())
       pieces->ShowScale(val);
@@ -133,6 +141,7 @@ void UI_MakeSeaHorsePanel::BtnClickFunc(SeaHorseType slot) {
   pop(current, 0);
   List(current).node().SetActive(false);
   current = slot;
+  LastScrollRect = AllScrollRect[static_cast<int>(slot)];
   List(current).node().SetActive(true);
   pop(current, 1);
 }

@@ -31,6 +31,8 @@ class UI_MakeSeaHorsePanel : public UIBase {
   /// Arguments: the camera's local y to come back to, and the maker button to answer.
   void OnShow(const Args& args) override;
   void Hide() override;
+  /// The entry: the tabs and lists up from below, the stage, the side frames in from beyond the edges.
+  void UIPanelAnim();
 
   void BtnClickFunc(SeaHorseType slot);
   void Confirm();
@@ -58,11 +60,14 @@ class UI_MakeSeaHorsePanel : public UIBase {
 
   Ref<MakeHorseSet> preview;
   Ref<EnterUIMakeSearHorse> opener;
-  std::array<Ref<Node>, kSeaHorseParts> tabs;
-  std::array<Ref<ScrollView>, kSeaHorseParts> lists;
+  std::array<Ref<Node>, kSeaHorseParts> AllButton;
+  std::array<Ref<ScrollView>, kSeaHorseParts> AllScrollRect;
   Ref<Image> DragObj;
   Ref<Node> bigSmokeUI;
+  /// The chosen tab's part; its tab and list are `LastButtn` and `LastScrollRect`.
   SeaHorseType current = SeaHorseType::Back;
+  Ref<Node> LastButtn;
+  Ref<ScrollView> LastScrollRect;
   Ref<MakeHorseCloneItem> CurBtnTweenItem;
   float camInitY = 0;
   float MoveObjInitY = 0, setObjInitY = 0, LeftPanelInitX = 0, RightPanelInitX = 0;

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "game/bag/bag_panel.h"
 #include "game/core/audio/sound.h"
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/drawer/character_drawer.h"
 #include "game/props/motion_panel.h"
+#include "game/props/sea_horse_stream.h"
 #include "game/services/analytics.h"
 #include "game/shell/back_button.h"
 #include "game/shell/game_ui.h"
@@ -26,6 +30,7 @@ DEFINE_TYPE(SeaHorseMouth);
 DEFINE_TYPE(EnterUIMakeSearHorse);
 DEFINE_TYPE(MakeHorseCloneItem);
 DEFINE_TYPE(SeaHorseScrollContentWidget);
+DEFINE_TYPE(FI_BottleEffect);
 
 namespace {
 
@@ -38,6 +43,11 @@ constexpr std::string_view kTap = "dian", kEat = "chi";
 constexpr Vec3 kEffectSpot{0.8f, 3.57f, 0};
 constexpr Vec3 kBirthPuff{0, 3.5f, 0};
 constexpr float kBesideButton = 1.8f;
+/// The stream that a carried sea horse sets swirling, and the effects that turn with it: all but one, and three of
+/// them with a trail.
+constexpr std::string_view kStream = "HaiMaXian", kUnturned = "cmLight_03";
+constexpr std::array<std::string_view, 3> kTrailed{"cmLight_06", "cmLight_01", "cmLight_02"};
+constexpr float kEffectScale = 1.2f;
 
 bool IsWholeBody(std::string_view attName, char part) {
   for (std::string_view family : {"fenhaima_", "huihaima_", "zihaima_"}) {
@@ -59,7 +69,7 @@ const HorseLook& DefaultHorseLook() {
   return look;
 }
 
-const std::vector<HorseLook>& PresetHorseLooks() {
+const std::vector<HorseLook>& initHorseDataList() {
   static const std::vector<HorseLook> looks{
       {"fenhaima_1", "fenhaima_2", "fenhaima_3", "", "fenhaima_4", "", ""},
       {"huihaima_1", "huihaima_2", "huihaima_3", "", "huihaima_4", "", ""},
@@ -124,9 +134,13 @@ void MakeHorseSet::SetDefaultAtt() {
 }
 
 void MakeHorseSet::SetAtt(const std::string& slotName, const std::string& attName) {
-  Slot& slot = Figure().GetSlot(slotName);
+  Skeleton& figure = Figure();
+  Slot& slot = figure.GetSlot(slotName);
   // "kong" is the empty picture.
   if (attName.empty() || attName == kEmpty) return slot.SetAttachment(nullptr);
+  // A name that the figure has no picture for, from a spoilt record, say, leaves the slot as it was.
+  const int index = figure.Data().FindSlot(slotName);
+  if (index < 0 || !figure.Data().DefaultSkin().Find(index, attName)) return;
   slot.Show(attName);
 }
 
@@ -204,7 +218,7 @@ void SeaHorseToys::InitAll() {
   if (const Ref<Node> smoke = node().Find("eatSmoke"); smoke && !eatSmoke) eatSmoke = smoke->Get<ParticleSystem>();
   if (!EffectTrans) EffectTrans = node().Find("effects");
   dragToward.Bind(*this);
-  onTouchClick.Add(this, &SeaHorseToys::OnClick);
+  onTouchClick.Add(this, &SeaHorseToys::OnMyTouchClick);
   onTouchDown.Add(this, [] { MyFlurry::LogEvent("海马谷海马的点击次数"); });
   onInVessel.Add(this, &SeaHorseToys::OnMyInVessel);
   onOutVessel.Add(this, &SeaHorseToys::OnMyOutVessel);
@@ -240,7 +254,7 @@ void SeaHorseToys::Init_DoneData() {
   makeHorseSet->PlayAnim(std::string(kIdle), isNPC, true);
   if (isInit) {
     isInit = false;
-    const auto& presets = PresetHorseLooks();
+    const auto& presets = initHorseDataList();
     if (index >= 0 && index < static_cast<int>(presets.size())) makeHorseSet->HorseData = presets[index];
   }
   if (isNPC) {
@@ -254,7 +268,7 @@ void SeaHorseToys::Init_DoneData() {
 void SeaHorseToys::PoseHarnessed() {
   if (!makeHorseSet) makeHorseSet = node().GetBelow<MakeHorseSet>(Search::All);
   if (!makeHorseSet) return;
-  const auto& presets = PresetHorseLooks();
+  const auto& presets = initHorseDataList();
   if (index >= 0 && index < static_cast<int>(presets.size())) SetSeaHorse(presets[index]);
   SwitchToward(nowToward);
   makeHorseSet->PlayAnim(std::string(kIdle), isNPC, true);
@@ -284,6 +298,30 @@ void SeaHorseToys::SwitchToward(int toward) {
     const Vec3 scale = figure.LocalScale();
     figure.SetLocalScale({static_cast<float>(toward) * std::abs(scale.x), scale.y, scale.z});
   }
+  ChangeEffectScaleX(toward * kEffectScale);
+}
+
+void SeaHorseToys::OnTouchDrag() {
+  Base::OnTouchDrag();
+  for (const Ref<Collider>& hit : Physics::OverlapPointAll(Vec2(node().Position()))) {
+    if (hit->node().Name() != kStream) continue;
+    if (const Ref<SeaHorse_HaiMaXian> stream = hit->node().Get<SeaHorse_HaiMaXian>()) stream->SetEffect();
+  }
+}
+
+void SeaHorseToys::ChangeEffectScaleX(float val) {
+  if (!EffectTrans) return;
+  for (Node* effect : EffectTrans->Children()) {
+    if (effect->Name() == kUnturned) continue;
+    const Vec3 scale = effect->LocalScale();
+    effect->SetLocalScale({val, scale.y, scale.z});
+    if (std::ranges::find(kTrailed, effect->Name()) == kTrailed.end()) continue;
+    // Facing right its trail keeps to the left, and facing left to the right.
+    if (const Ref<Node> trail = effect->Find("Trail")) {
+      const Vec3 at = trail->LocalPosition();
+      if ((val > 0) == (at.x > 0)) trail->SetLocalPosition({-at.x, at.y, at.z});
+    }
+  }
 }
 
 void SeaHorseToys::SetEffect(const std::string& effectName) {
@@ -297,7 +335,7 @@ void SeaHorseToys::SetEffect(const std::string& effectName) {
   SpawnManager::CreatEffect(EffectBaseIdType::changeClothes, node(), node().Position() + kEffectSpot);
 }
 
-void SeaHorseToys::OnClick() {
+void SeaHorseToys::OnMyTouchClick() {
   if (!makeHorseSet || makeHorseSet->isPlayAnim) return;
   PlaySound(clickSound);
   makeHorseSet->PlayAnim(std::string(kTap), isNPC, false);
@@ -367,7 +405,9 @@ Task EnterUIMakeSearHorse::Open() {
 }
 
 void EnterUIMakeSearHorse::ComeDown(float camInitY, HorseLook look) {
-  opening = StartRoutine(Descend(camInitY, std::move(look)));
+  // One sea horse for one design, however often confirm is pressed.
+  if (descending) return;
+  descending = StartRoutine(Descend(camInitY, std::move(look)));
 }
 
 Task EnterUIMakeSearHorse::Descend(float camInitY, HorseLook look) {
@@ -416,6 +456,24 @@ void EnterUIMakeSearHorse::SeaHorseResumeInitPos(bool isSpawn, const HorseLook& 
   }
   canClick = true;
   SomethingSwitch(true);
+}
+
+// The bottle's effect
+
+void FI_BottleEffect::DelayDestroy(DestroyType type, float seconds) {
+  living.Stop();
+  if (ps) {
+    ps->Clear();
+    ps->Play();
+  }
+  if (seconds >= 0) living = StartRoutine(LiveFor(type, seconds));
+}
+
+Task FI_BottleEffect::LiveFor(DestroyType type, float seconds) {
+  co_await Seconds(seconds);
+  if (ps) ps->Stop();
+  co_await Seconds(kFadeSeconds);
+  SpawnManager::MyDestory(node(), type == DestroyType::destroy);
 }
 
 // The maker's lists

@@ -12,6 +12,7 @@
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
+#include "game/core/entity/effect.h"
 #include "game/core/enums/sound_type_fwd.h"
 #include "game/goods/toward.h"
 #include "game/goods/toys.h"
@@ -33,7 +34,7 @@ using HorseLook = std::array<std::string, kSeaHorseParts>;
 /// The maker's first choice of each part, which a confirm without a touch gives.
 const HorseLook& DefaultHorseLook();
 /// The preset looks of the ready-made sea horses, by their `index`.
-const std::vector<HorseLook>& PresetHorseLooks();
+const std::vector<HorseLook>& initHorseDataList();
 
 /// What choosing `attName` for a part shows: each slot of the figure and the attachment that it then shows, empty
 /// for none.
@@ -98,6 +99,8 @@ class SeaHorseToys : public Toys, public IToward {
 
   void InitAll() override;
   void Init_DoneData() override;
+  /// Carried through the stream, it sets it swirling.
+  void OnTouchDrag() override;
 
   void SetSeaHorse(const HorseLook& look);
   /// For one harnessed in a fixed place, which no spawner sets up: it takes its preset look, faces its way and idles.
@@ -107,6 +110,8 @@ class SeaHorseToys : public Toys, public IToward {
   void EatFood(Goods& inGoods);
   void SwitchToward(int toward) override;
   int GetNowToward() const override { return nowToward; }
+  /// Turns the effects with it; the trail of each sparkle keeps behind it.
+  void ChangeEffectScaleX(float val);
 
   /// Ready-made ones stand in the place from the start; the player's are never ready-made.
   bool isNPC = false;
@@ -129,7 +134,7 @@ class SeaHorseToys : public Toys, public IToward {
  private:
   Task TakeLookLater();
   Task Sink();
-  void OnClick();
+  void OnMyTouchClick();
   void OnMyInVessel(Vessel& vessel);
   void OnMyOutVessel(Vessel& vessel);
   Routine sinking;
@@ -177,7 +182,20 @@ class EnterUIMakeSearHorse : public MyCollButton {
   Task Open();
   Task Descend(float camInitY, HorseLook look);
   Tween lift, camera;
-  Routine opening;
+  Routine opening, descending;
+};
+
+/// An effect that, given its life anew, plays its particles again from the start: at the end of that life it stops
+/// emitting, and goes 2.5 s later, once the last particles have faded. It keeps the turn and size it was given.
+class FI_BottleEffect : public Effect {
+ public:
+  COMPONENT(FI_BottleEffect, Effect)
+  static constexpr float kFadeSeconds = 2.5f;
+  void DelayDestroy(DestroyType type, float seconds) override;
+
+ private:
+  Task LiveFor(DestroyType type, float seconds);
+  Routine living;
 };
 
 /// A piece in one of the maker's lists: it hands its presses and drags to the panel.

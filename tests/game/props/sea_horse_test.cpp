@@ -4,11 +4,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "game/core/active_place.h"
 #include "game/core/events/event_manager.h"
 #include "game/places/sea_horse/sea_horse_room.h"
+#include "game/props/sea_horse_stream.h"
 #include "game/vessels/water_vessel.h"
 #include "support/play_stage.h"
 
@@ -70,7 +72,7 @@ testing::AssertionResult IsDrawn(const SkeletonData& data, SeaHorseType type, co
 TEST(SeaHorseParts, EveryPieceThatTheMakerOffersAndEveryPresetIsDrawn) {
   const auto data = Assets::Load<SkeletonData>("general/sea_horse/sea_horse");
   ASSERT_TRUE(data);
-  std::vector<HorseLook> looks = PresetHorseLooks();
+  std::vector<HorseLook> looks = initHorseDataList();
   looks.push_back(DefaultHorseLook());
   for (const HorseLook& look : looks) {
     for (int part = 0; part < kSeaHorseParts; ++part) {
@@ -154,6 +156,84 @@ TEST_F(ThrownAway, AGoodsThatCarriesItGoesAtTheNextEndOfALoading) {
   EventManager::Send(EventID::DoneLoading, RoomNameType::SelectRoom);
   StepFrames(1);
   EXPECT_FALSE(kept && kept->node().ActiveInHierarchy());
+}
+
+class SeaHorseEffects : public PlayStage {};
+
+TEST_F(SeaHorseEffects, TurnWithItAndEachSparklesTrailKeepsBehindIt) {
+  Node& body = AddBox("horse", {0, 0}, Vec2(1));
+  Node& figure = Node::Create("figure", body);
+  Node& effects = Node::Create("effects", body);
+  Node& sparkle = Node::Create("cmLight_01", effects);
+  Node& trail = Node::Create("Trail", sparkle);
+  trail.SetLocalPosition({-0.5f, 0, 0});
+  Node& glow = Node::Create("cmLight_03", effects);
+  SeaHorseToys& horse = body.Add<SeaHorseToys>();
+  horse.InitAll();
+  horse.SwitchToward(kFacingLeft);
+  EXPECT_EQ(figure.LocalScale().x, -1);
+  EXPECT_FLOAT_EQ(sparkle.LocalScale().x, -1.2f);
+  EXPECT_EQ(trail.LocalPosition().x, 0.5f) << "behind it, facing left";
+  EXPECT_EQ(glow.LocalScale().x, 1) << "the one that never turns";
+  horse.SwitchToward(0);
+  EXPECT_EQ(horse.nowToward, kFacingLeft) << "neither way changes nothing";
+  horse.SwitchToward(kFacingRight);
+  EXPECT_FLOAT_EQ(sparkle.LocalScale().x, 1.2f);
+  EXPECT_EQ(trail.LocalPosition().x, -0.5f);
+}
+
+TEST_F(SeaHorseEffects, TheStreamSwirlsAndFadesAtOnceAndSettlesThreeSecondsLater) {
+  Node& node = AddBox("HaiMaXian", {0, 0}, {4, 1});
+  ParticleSystem& bubbles = node.Add<ParticleSystem>();
+  SeaHorse_HaiMaXian& stream = node.Add<SeaHorse_HaiMaXian>();
+  StepFrames(1);
+  stream.SetEffect();
+  EXPECT_TRUE(stream.isClose);
+  StepSeconds(0.2f);
+  EXPECT_FLOAT_EQ(bubbles.sway, 1);
+  EXPECT_FLOAT_EQ(bubbles.startColor.a, 0);
+  EXPECT_FALSE(stream.isClose) << "a new swirl may start";
+  StepSeconds(3);
+  EXPECT_FLOAT_EQ(bubbles.sway, SeaHorse_HaiMaXian::kRestStrength);
+  EXPECT_FLOAT_EQ(bubbles.startColor.a, 1);
+}
+
+TEST_F(SeaHorseEffects, ASeaHorseCarriedThroughTheStreamSetsItSwirling) {
+  Node& node = AddBox("HaiMaXian", {4, 0}, {2, 2});
+  node.Add<ParticleSystem>();
+  SeaHorse_HaiMaXian& stream = node.Add<SeaHorse_HaiMaXian>();
+  SeaHorseToys& horse = AddGoods<SeaHorseToys>({-4, kGroundY});
+  Press(Vec2(horse.node().Position()) + Vec2(0, 0.5f));
+  MoveTo({-1, 0});
+  MoveTo({0, 0});
+  EXPECT_FALSE(stream.isClose) << "not there yet";
+  MoveTo({2, -0.5f});
+  MoveTo({4, -0.5f});
+  EXPECT_TRUE(stream.isClose);
+  Release();
+}
+
+// Its going is the spawner's, as for every effect; this is what comes before.
+TEST_F(SeaHorseEffects, ABottleEffectPlaysAgainAndStopsAtTheEndOfItsLifeKeepingItsSize) {
+  Node& node = Node::Create("bottle", *place);
+  ParticleSystem& sparkles = node.Add<ParticleSystem>();
+  sparkles.playOnEnable = false;
+  FI_BottleEffect& effect = node.Add<FI_BottleEffect>();
+  effect.ps = sparkles;
+  node.SetLocalScale(Vec3(2));
+  StepFrames(1);
+  effect.DelayDestroy(Effect::DestroyType::destroy, 1);
+  EXPECT_TRUE(sparkles.IsEmitting());
+  StepSeconds(0.5f);
+  effect.DelayDestroy(Effect::DestroyType::destroy, 1);
+  StepSeconds(0.8f);
+  EXPECT_TRUE(sparkles.IsEmitting()) << "its life began again";
+  StepSeconds(0.4f);
+  EXPECT_FALSE(sparkles.IsEmitting()) << "its life is over";
+  EXPECT_EQ(node.LocalScale().x, 2);
+  effect.DelayDestroy(Effect::DestroyType::destroy, -1);
+  StepSeconds(5);
+  EXPECT_TRUE(sparkles.IsEmitting()) << "with no end, it plays on";
 }
 
 class SecondCamera : public PlayStage {};

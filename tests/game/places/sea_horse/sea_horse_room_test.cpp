@@ -4,6 +4,9 @@
 #include "game/core/save/save_store.h"
 #include "game/core/toy_town.h"
 #include "game/places/sea_horse/sea_horse_room.h"
+#include "game/travel/bus_stop.h"
+#include "game/travel/fish_bus.h"
+#include "support/play_stage.h"
 
 namespace tt {
 namespace {
@@ -63,6 +66,32 @@ TEST_F(SeaHorseRoomTest, EqualCountsKeepEveryRecord) {
   SaveWithOldParts(0, false);
   EXPECT_EQ(Part("Lamp").charge, 5);
   EXPECT_EQ(Part("Fan").charge, 6);
+}
+
+/// Two stops whose buses run where a test says, with the text that each gives the hub's sign.
+class SeaHorseStops : public PlayStage {
+ protected:
+  Ref<SmallFishBusPos> Stop(RoomNameType goesTo, std::string homePara = "") {
+    Node& stop = Node::Create("stop", *place);
+    SmallFishBusPos& pos = stop.Add<SmallFishBusPos>();
+    Qob_SmallFishBus& bus = Node::Create("bus", stop).Add<Qob_SmallFishBus>();
+    bus.goRoomType = goesTo;
+    bus.homePara = std::move(homePara);
+    pos.theBus = bus;
+    return pos;
+  }
+};
+
+TEST_F(SeaHorseStops, TheStopWhoseBusRunsBackTakesTheBusAndTheSignsChoiceSettlesATie) {
+  const auto take = &SeaHorse_RoomBase::StopFor;
+  const Ref<SmallFishBusPos> toHub = Stop(SelectRoom), toHubToo = Stop(SelectRoom, "2");
+  EXPECT_EQ(take(toHub, toHubToo, SelectRoom, ""), toHub) << "a tie goes to the left";
+  EXPECT_EQ(take(toHub, toHubToo, SelectRoom, "2"), toHubToo) << "as the sign chose";
+  EXPECT_EQ(take(toHub, toHubToo, SelectRoom, "7"), toHub) << "a text that neither gives";
+  const Ref<SmallFishBusPos> toCats = Stop(ByName<RoomNameType>("CatHouse"));
+  EXPECT_EQ(take(toCats, toHub, SelectRoom, ""), toHub) << "only the right runs back";
+  EXPECT_FALSE(take(toHub, toHubToo, ByName<RoomNameType>("CatHouse"), "")) << "neither runs back: nobody gets off";
+  EXPECT_FALSE(take({}, {}, SelectRoom, ""));
 }
 
 }  // namespace
