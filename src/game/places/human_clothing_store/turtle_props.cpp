@@ -66,8 +66,10 @@ Ref<Goods> TurtleToyBag::Open() {
   if (drawnFrom == 0) return {};
   const Vec3 at = node().Position();
   ShowSmoke(at);
-  const Ref<Goods> turtle = SpawnManager::CreateObject(ints[Random::Range(0, drawnFrom)], node(), at).Get<Goods>();
-  // The turtle falls to the floor, away from the bag, before the bag goes back to the pool.
+  // The turtle comes out beside the bag rather than inside it, so that it stays in the place, on the floor or not,
+  // when the bag goes back to the pool.
+  const Ref<Goods> turtle =
+      SpawnManager::CreateObject(ints[Random::Range(0, drawnFrom)], node().Parent(), at).Get<Goods>();
   if (turtle) DropToFloor(*turtle, at);
   SpawnManager::MyDestory(Ref<IEntityBase>(this), false);
   return turtle;
