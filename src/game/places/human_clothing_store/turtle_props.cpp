@@ -76,19 +76,22 @@ Ref<Goods> TurtleToyBag::Open() {
 }
 
 void TurtleEyesController::Start() {
-  if (eyes) rest = eyes->Position();
+  // Kept in the eyes' own frame: the place may still be moved into its spot after its props start.
+  if (eyes) rest = eyes->LocalPosition();
 }
 
 void TurtleEyesController::Update() {
   const std::span<const Touch> touches = Touches::All();
   const Ref<Camera> camera = Camera::Main();
   if (!eyes || touches.empty() || !camera) return;
+  const Ref<Node> frame = eyes->Parent();
+  const Vec3 restAt = frame ? frame->ToWorld(rest) : rest;
   Vec3 finger = camera->ScreenToWorld(touches.front().position);
-  finger.z = rest.z;
+  finger.z = restAt.z;
   if (reach > 0) {
-    const Vec3 toward = finger - rest;
+    const Vec3 toward = finger - restAt;
     const float distance = glm::length(toward);
-    if (distance > reach) finger = rest + toward * (reach / distance);
+    if (distance > reach) finger = restAt + toward * (reach / distance);
   }
   eyes->SetPosition(finger);
 }

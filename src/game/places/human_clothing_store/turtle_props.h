@@ -67,6 +67,7 @@ class TurtleEyesController : public Component {
   float reach = 0;
 
  private:
+  /// Where the eyes rest, in their parent's frame.
   Vec3 rest{0};
 };
 
