@@ -96,6 +96,13 @@ drag kbCup to grove/cupStand
 expect eventually kbCup Cup.waterName tea
 tap grove/hut
 expect eventually count kbCapybaraSmall 2
+goto HumanClothingStore
+look TurtleMachine
+tap TurtleMachine
+expect eventually count wuguidaizi 1
+look hcsShopperGirl
+swipe boutique/rail/hanger1 -10.2,1.2 hcsShopperGirl+0.6,-0.5 1
+expect eventually hcsShopperGirl wears shangyi/shangyi8
 goto SCRoomTest
 call rolesSwitcher HandleClick 1
 wait 2

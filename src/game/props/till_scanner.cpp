@@ -51,6 +51,10 @@ std::optional<std::string> Qob_CoffeeSaoMiaoJi::PriceFor(int n) {
   return std::nullopt;
 }
 
+std::optional<std::string> Qob_CoffeeSaoMiaoJi::PriceOf(const Goods& goods) const {
+  return PriceFor(goods.saveEntity().id().baseId);
+}
+
 void Qob_CoffeeSaoMiaoJi::InitAll() {
   Base::InitAll();
   // The handlers die with the scanner, as every handler does with its owner.
@@ -132,8 +136,7 @@ Task Qob_CoffeeSaoMiaoJi::Scan(Ref<ITouchItem> item) {
 
 void Qob_CoffeeSaoMiaoJi::RandomShowPrice(ITouchItem& item) {
   const Ref<Goods> goods = GoodsOf(item);
-  const int baseId = goods ? goods->saveEntity().id().baseId : 0;
-  if (const std::optional<std::string> price = PriceFor(baseId)) ShowPrice(*price);
+  if (const std::optional<std::string> price = goods ? PriceOf(*goods) : PriceFor(0)) ShowPrice(*price);
   if (priceAni) priceAni->Play(kShowPrice);
   createCro = StartRoutine(PrintReceipt());
 }

@@ -15,6 +15,7 @@
 
 namespace tt {
 
+class Goods;
 class Skeleton;
 class SpriteRenderer;
 class TextRenderer;
@@ -56,6 +57,10 @@ class Qob_CoffeeSaoMiaoJi : public BasicEntity {
   int xpBaseID = kReceiptId;
   /// The local y to which a new receipt slides.
   float showY = -0.58f;
+
+ protected:
+  /// What the display shows for this goods, or nothing to leave it as it was. The coffee shop's reads its id.
+  virtual std::optional<std::string> PriceOf(const Goods& goods) const;
 
  private:
   void TouchDownCallback(Vec2 screenPos);
