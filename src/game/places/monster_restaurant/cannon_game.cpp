@@ -36,6 +36,8 @@ constexpr float kRiseBottomY = -21.66f, kRiseTopY = 21.66f;
 constexpr float kQuickestRise = 15, kStandardRise = 24.705881f;
 /// How fast the jellyfish swims off with the gift, in units a second.
 constexpr float kSwimOffSpeed = 8.5f;
+// The sea window's half height and the jellyfish's, in the game's local units: its mask is 42 tall, its tap area 16.
+constexpr float kWindowHalfHeight = 21, kJellyfishHalfHeight = 8;
 constexpr float kSplashFadeSeconds = 1.5f;
 constexpr int kSplashOrder = 2;
 /// How far below a splash the jellyfish is looked for.
@@ -295,6 +297,13 @@ void Kux_shuimu::Start() {
     if (ClickItem) ClickItem->SetPosition(startTouchPos_W);
     if (const Ref<Kux_HaiMian> game = node().GetAbove<Kux_HaiMian>()) game->ClickFire();
   });
+}
+
+// The jellyfish is seen only through the sea window. Where the window hides it, over the cannon below and the wall
+// above, a finger is not to find it: it takes a touch only while the whole of its tap area lies inside the window.
+void Kux_shuimu::Update() {
+  Base::Update();
+  canTouch = std::abs(node().LocalPosition().y) <= kWindowHalfHeight - kJellyfishHalfHeight;
 }
 
 void Kux_shuimu::PlayAni() {

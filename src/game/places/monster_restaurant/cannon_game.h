@@ -109,6 +109,7 @@ class Kux_shuimu : public TouchItem {
   COMPONENT(Kux_shuimu, TouchItem, ClickItem, time)
 
   void Start() override;
+  void Update() override;
   void OnTouchDragMoving() override {}
   void PlayAni();
   /// Stops the rise and plays the hit.
