@@ -56,6 +56,8 @@ void EnterUISnowSprite::ClickFunc() {
 
 void EnterUISnowSprite::SomethingSwitch(bool isOpen) {
   if (const Ref<Back_Btn> back = GameUI::backBtn()) back->node().SetActive(isOpen);
+  // The designer's confirm stands where the pack's button does, and the rest lead out of it.
+  GameUI::HoldButtonsAway(!isOpen);
   MoveCam& camera = MoveCam::Instance();
   camera.SetCanUse(isOpen);
   camera.SetIsCanScaleUse(isOpen);
