@@ -160,6 +160,10 @@ void GameUI::HideAllUI(UIPanelEnum panelType) {
   }
 }
 
+void GameUI::HoldButtonsAway(bool away) {
+  if (const Ref<Node> buttons = Instance().bottomPar) buttons->SetActive(!away);
+}
+
 void GameUI::HideAllUI() {
   for (const Ref<UIBase>& panel : std::vector(uiIns_List())) Instance().Dismiss(panel, false);
 }

@@ -48,6 +48,11 @@ class GameUI : public MonoSingleton<GameUI> {
   /// The panels that are up, in the order they were shown.
   static const std::vector<Ref<UIBase>>& uiIns_List();
 
+  /// For a panel that leaves the place in view instead of covering it, as a designer up in the sky does: the buttons
+  /// that stand over every place (the back button, the shell, the coins, the book, the faces, the pack) go while it is
+  /// up, as they go under a full-screen panel, and come back as they were.
+  static void HoldButtonsAway(bool away);
+
   /// Spawns a panel without showing it.
   static Ref<UIBase> LoadPanel(UIPanelEnum panelType);
   static Task LoadPanel_Async(UIPanelEnum panelType, Permission allowCreate, PanelCallback done);

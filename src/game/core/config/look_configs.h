@@ -44,12 +44,12 @@ struct DefCharaConfigModel : IConfigModel {
   RECORD(DefCharaConfigModel, IConfigModel, partType, orc_1, orc_2, orc_3, orc_4, npc_c1, npc_c2, npc_c3, npc_c4,
          npc_c5, npc_c6, npc_c7, npc_c8, npc_c9, npc_c10, npc_c11, npc_c12, npc_c13, npc_c14, npc_c15, npc_c16, npc_c17,
          npc_c18, npc_c19, npc_c20, npc_c21, npc_c22, npc_c23, npc_c24, npc_c25, npc_c26, npc_c27, npc_c78, npc_c79,
-         npc_c80, npc_c81, npc_c82, npc_c83, npc_home3, npc_witch, npc_hwgirl, npc_hwboy)
+         npc_c80, npc_c81, npc_c82, npc_c83, npc_home3, npc_witch, npc_hwgirl, npc_hwboy, npc_ifgirl, npc_ifboy)
   ClothesPartType partType{};
   SkinData orc_1, orc_2, orc_3, orc_4, npc_c1, npc_c2, npc_c3, npc_c4, npc_c5, npc_c6, npc_c7, npc_c8, npc_c9, npc_c10,
       npc_c11, npc_c12, npc_c13, npc_c14, npc_c15, npc_c16, npc_c17, npc_c18, npc_c19, npc_c20, npc_c21, npc_c22,
       npc_c23, npc_c24, npc_c25, npc_c26, npc_c27, npc_c78, npc_c79, npc_c80, npc_c81, npc_c82, npc_c83, npc_home3,
-      npc_witch, npc_hwgirl, npc_hwboy;
+      npc_witch, npc_hwgirl, npc_hwboy, npc_ifgirl, npc_ifboy;
 };
 
 struct DefCharaConfig {

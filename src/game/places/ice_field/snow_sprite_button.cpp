@@ -1,8 +1,10 @@
 #include "game/places/ice_field/snow_sprite_button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -37,8 +39,8 @@ void EnterUISnowSprite::InitAll() {
 
 void EnterUISnowSprite::OnDele() {
   FinishDelivery();
-  // A place left while the designer is up (through the shell, say) takes the designer with it, and gives back the
-  // controls that it took.
+  // A place left while the designer is up, or while the view pans to a new snow sprite, takes the designer with it and
+  // gives back the controls that it took.
   if (busy) {
     busy = false;
     if (GameUI::IsUIShowed(UIPanelEnum::UI_SnowSpritePanel)) GameUI::HideUI(UIPanelEnum::UI_SnowSpritePanel);
@@ -56,6 +58,8 @@ void EnterUISnowSprite::ClickFunc() {
 
 void EnterUISnowSprite::SomethingSwitch(bool isOpen) {
   if (const Ref<Back_Btn> back = GameUI::backBtn()) back->node().SetActive(isOpen);
+  // The designer's confirm stands where the pack's button does, and the rest lead out of it.
+  GameUI::HoldButtonsAway(!isOpen);
   MoveCam& camera = MoveCam::Instance();
   camera.SetCanUse(isOpen);
   camera.SetIsCanScaleUse(isOpen);
@@ -89,11 +93,31 @@ Task EnterUISnowSprite::Fly() {
 }
 
 void EnterUISnowSprite::SpriteResumeInitPos(bool isSpawn, const SnowLook& look) {
-  if (isSpawn && look.GetOr(std::string(snow::kBody))) StartRoutine(Deliver(look));
   node().SetLocalPosition(initPos);
+  bool panning = false;
+  if (isSpawn && look.GetOr(std::string(snow::kBody))) {
+    FinishDelivery();
+    const Ref<Node> pedestal = GetSnowParentVessel();
+    panning = pedestal && BringIntoView(*pedestal);
+    StartRoutine(Deliver(look, pedestal));
+  }
+  // A finger on the view would fight the pan, so the controls come back once it is over.
+  if (panning) {
+    StartRoutine(GiveControlsBackAfter(kFlurrySeconds));
+  } else {
+    GiveControlsBack();
+  }
+}
+
+void EnterUISnowSprite::GiveControlsBack() {
   busy = false;
   UnlockTouch();
   SomethingSwitch(true);
+}
+
+Task EnterUISnowSprite::GiveControlsBackAfter(float seconds) {
+  co_await Seconds(seconds);
+  GiveControlsBack();
 }
 
 std::vector<Ref<Node>> EnterUISnowSprite::Pedestals() const {
@@ -133,9 +157,7 @@ Ref<Node> EnterUISnowSprite::GetSnowParentVessel() {
   return chosen;
 }
 
-Task EnterUISnowSprite::Deliver(SnowLook look) {
-  FinishDelivery();
-  const Ref<Node> pedestal = GetSnowParentVessel();
+Task EnterUISnowSprite::Deliver(SnowLook look, Ref<Node> pedestal) {
   const Ref<SnowSpriteToys> toy =
       SpawnManager::CreateObject(snowSpriteId, node(), Vec3(0), Vec3(0)).Get<SnowSpriteToys>();
   if (!toy || !pedestal) {
@@ -165,6 +187,16 @@ Task EnterUISnowSprite::Deliver(SnowLook look) {
   FinishDelivery();
   co_await Seconds(kFlurryLinger);
   if (ShowSnowEffect && !delivering) ShowSnowEffect->SetActive(false);
+}
+
+bool EnterUISnowSprite::BringIntoView(const Node& pedestal) const {
+  const Ref<Camera> camera = SceneProperty::MainCam();
+  if (!camera) return false;
+  const float x = pedestal.Position().x;
+  const float fromMiddle = std::abs(x - camera->node().Position().x);
+  if (fromMiddle <= camera->HalfView().x - kInViewMargin) return false;
+  MoveCam::Instance().Move2X(MoveCam::GetClampXFun(x), kFlurrySeconds);
+  return true;
 }
 
 void EnterUISnowSprite::FinishDelivery() {

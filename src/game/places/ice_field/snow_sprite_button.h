@@ -34,6 +34,8 @@ class EnterUISnowSprite : public MyCollButton {
   static constexpr std::string_view kBookPiece = "IceFieldPiece7";
   /// A snow sprite that makes room for a new one steps this far aside, halfway to the next pedestal.
   static constexpr float kMakeRoomStep = 1.5f;
+  /// A pedestal nearer the edge of the view than this, or beyond it, is brought into view for the delivery.
+  static constexpr float kInViewMargin = 2;
 
   void InitAll() override;
   void OnDele() override;
@@ -62,8 +64,13 @@ class EnterUISnowSprite : public MyCollButton {
 
  private:
   Task Fly();
-  Task Deliver(SnowLook look);
+  Task Deliver(SnowLook look, Ref<Node> pedestal);
+  void GiveControlsBack();
+  Task GiveControlsBackAfter(float seconds);
   std::vector<Ref<Node>> Pedestals() const;
+  /// The camera comes down where the button is; a pedestal out of sight from there is panned to, so that the child
+  /// sees her snow sprite arrive. True when it pans.
+  bool BringIntoView(const Node& pedestal) const;
 
   Vec3 initPos{0};
   bool busy = false;
