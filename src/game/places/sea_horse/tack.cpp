@@ -1,0 +1,99 @@
+#include "game/places/sea_horse/tack.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/core/dont_destory.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/props/sea_horse.h"
+#include "game/vessels/hit_sth.h"
+
+namespace tt {
+
+DEFINE_TYPE(SeaHorse_AccessoryToy);
+DEFINE_TYPE(SeaHorse_MaAnToy);
+DEFINE_TYPE(SeaHorse_JiangHuaToy);
+DEFINE_TYPE(SeaHorse_AccessoryVes);
+DEFINE_TYPE(SeaHorse_MaAnVes);
+DEFINE_TYPE(SeaHorse_JiangHuaVes);
+DEFINE_TYPE(SeaHorse_LanGan);
+DEFINE_TYPE(SeaHorse_LanGanVes);
+DEFINE_TYPE(SeaHorse_MaoJin);
+DEFINE_TYPE(SeaHorse_MaoJinVes);
+DEFINE_TYPE(SeaHorse_ToyLight);
+
+namespace {
+
+constexpr std::string_view kSaddlePiece = "SeaHorsePiece3";
+
+void ShowPicture(Goods& goods, bool shown) {
+  if (const Ref<SpriteRenderer> picture = goods.node().Get<SpriteRenderer>()) picture->SetEnabled(shown);
+}
+
+}  // namespace
+
+// Accessories
+
+void SeaHorse_AccessoryVes::InitAll() {
+  Base::InitAll();
+  onChildAdded.Add(this, &SeaHorse_AccessoryVes::myOnChildAdd);
+  onChildRemoved.Add(this, &SeaHorse_AccessoryVes::myOnChildRemove);
+}
+
+bool SeaHorse_AccessoryVes::CanInVessel(Goods& goods) { return Fits(goods) && Base::CanInVessel(goods); }
+
+// The toy's first child is its anchor: it is the anchor that ends on the landing point, so a saddle sits on the back.
+void SeaHorse_AccessoryVes::HowDoInVessel(Goods& goods, Vec3 dropPos) {
+  Vec3 landing = HitSth::SortingGoods(this, GetEndPosInVessel(goods, dropPos), goods);
+  if (goods.node().ChildCount() > 0) landing -= goods.node().Child(0).LocalPosition();
+  if (putInEase != Ease::Unset) HitSth::DropAnim_Nomal(goods, landing, this);
+}
+
+bool SeaHorse_AccessoryVes::InitInVessel(Goods& goods) {
+  if (isBody) Wear(goods, true);
+  return Base::InitInVessel(goods);
+}
+
+void SeaHorse_AccessoryVes::myOnChildAdd(Goods& goods) {
+  if (!isBody) return;
+  OnWorn();
+  SpawnManager::CreateObject_Temp(kPuffEffect, Ref<Node>(&node()), node().Position());
+  Wear(goods, true);
+}
+
+void SeaHorse_AccessoryVes::myOnChildRemove(Goods& goods) {
+  if (isBody) Wear(goods, false);
+}
+
+void SeaHorse_AccessoryVes::Wear(Goods& goods, bool worn) {
+  ShowPicture(goods, !worn);
+  const Ref<SeaHorseToys> horse = node().GetAbove<SeaHorseToys>();
+  const Ref<SeaHorse_AccessoryToy> toy = goods.node().Get<SeaHorse_AccessoryToy>();
+  if (!horse || !horse->makeHorseSet || !toy) return;
+  horse->makeHorseSet->SetAtt(std::string(Slot()), worn ? toy->attName : std::string());
+}
+
+bool SeaHorse_MaAnVes::Fits(Goods& goods) const { return bool(goods.node().Get<SeaHorse_MaAnToy>()); }
+
+void SeaHorse_MaAnVes::OnWorn() { DontDestory::CollectFurniturePiece(std::string(kSaddlePiece), node().Position()); }
+
+bool SeaHorse_JiangHuaVes::Fits(Goods& goods) const { return bool(goods.node().Get<SeaHorse_JiangHuaToy>()); }
+
+// Rails and towels
+
+bool SeaHorse_LanGanVes::CanInVessel(Goods& goods) {
+  return goods.node().Get<SeaHorse_LanGan>() && Base::CanInVessel(goods);
+}
+
+bool SeaHorse_MaoJinVes::CanInVessel(Goods& goods) {
+  return goods.node().Get<SeaHorse_MaoJin>() && Base::CanInVessel(goods);
+}
+
+// The lamp
+
+void SeaHorse_ToyLight::InitAll() {
+  Base::InitAll();
+  onTouchClick.Add(this, [this] {
+    if (lightObj) lightObj->SetActive(!lightObj->ActiveSelf());
+  });
+}
+
+}  // namespace tt
