@@ -63,6 +63,8 @@ void TakePicture::TakeAPicture() {
 }
 
 void TakePicture::Print() {
+  // A camera with no kind of photo to print, as the sea-horse valley's, whose frame shows its pictures, only flashes.
+  if (objid == 0) return FadeOut();
   const GoData made = SpawnManager::CreateObject(objid, node());
   const Ref<TevPhotoToy> photo = made.Get<TevPhotoToy>();
   if (photo) {
@@ -74,6 +76,10 @@ void TakePicture::Print() {
   } else {
     Log::Error("{}: a camera prints only photos", node().Path());
   }
+  FadeOut();
+}
+
+void TakePicture::FadeOut() {
   FadeTo(flashLight_Big, 0, kFlashDownSeconds, *this);
   FadeTo(flashLight_Small, 0, kFlashDownSeconds, *this).OnComplete(this, [this] { Ready(); });
 }

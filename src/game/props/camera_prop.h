@@ -68,7 +68,7 @@ class TakePicture : public MyCollButton {
   /// The scene's camera that the photo is taken through. It draws only when asked, so it costs nothing until then.
   Ref<Camera> shotCamera;
   Vec2 photoSize{960, 540};
-  /// The kind of photo printed.
+  /// The kind of photo printed; 0 prints none.
   int objid = 0;
   /// Where a photo appears; the prop's first child unless set.
   Ref<Node> start_Tf;
@@ -83,6 +83,7 @@ class TakePicture : public MyCollButton {
 
  private:
   void Print();
+  void FadeOut();
   void Ready();
 
   TakePhoto takePhoto;

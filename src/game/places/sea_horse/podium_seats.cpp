@@ -9,11 +9,8 @@ DEFINE_TYPE(SeaHorse_Chair);
 namespace {
 
 constexpr std::string_view kFirstSeat = "charaPoint", kSecondSeat = "charaPoint2";
-constexpr int kSeats = 2;
 
 }  // namespace
-
-SeaHorse_Chair::SeaHorse_Chair() { pointCount = kSeats; }
 
 bool SeaHorse_Chair::Taken(const Node& point, const Goods& sitter) const {
   for (const Ref<Goods>& other : GoodsInside()) {

@@ -10,7 +10,6 @@ namespace tt {
 class SeaHorse_Chair : public InterChair {
  public:
   COMPONENT(SeaHorse_Chair, InterChair)
-  SeaHorse_Chair();
 
  protected:
   Ref<Node> PointFor(Goods& sitter) override;
