@@ -169,8 +169,8 @@ look PinkShell
 tap PinkShell
 expect eventually 1 count PinkShell/shellVessel/class:Food 1
 )";
-// The sea-horse valley with a sea horse made in the maker and another fed, so that the sea horses' records are among
-// those damaged.
+// The sea-horse valley with a sea horse made in the maker and another fed, the new one saddled and the podium given
+// its second model, so that the sea horses', the saddle's and the podium's records are among those damaged.
 constexpr std::string_view kPlayInTheValley = R"(goto SeaHorse
 look MakerButton
 tap MakerButton
@@ -183,6 +183,16 @@ look feedBasket
 drag feedBasket to feedBasket+1.5,1
 drag lettuce to seaHorse/mouth
 expect eventually seaHorse/figure animation chi
+look TackRack
+drag shSaddle to seaHorse/saddle
+expect eventually shSaddle inside seaHorse
+look AwardPodium
+tap AwardPodium
+expect eventually 8 UI_BanJiangTaiPanel active
+wait 2.2
+tap model1
+tap ConfirmBtn
+expect eventually 8 AwardPodium EnterBanJiangTai.lastIndex 1
 )";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
