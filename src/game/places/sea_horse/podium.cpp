@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 #include "game/bag/bag_panel.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/core/util/my_extension.h"
 #include "game/design/podium_panel.h"
 #include "game/drawer/character_drawer.h"
 #include "game/goods/goods.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kBaseParts[] = {"dise", "dise1"};
 
 void Tint(Node& model, std::span<const std::string_view> names, Color colour) {
   for (const std::string_view name : names) {
-    const Ref<Node> part = model.Find(name);
+    const Ref<Node> part = FindChild(model, name);
     if (!part) continue;
     if (const Ref<SpriteRenderer> picture = part->Get<SpriteRenderer>()) picture->color = colour;
     if (const Ref<Graphic> picture = part->Get<Graphic>()) picture->color = colour;
