@@ -1,5 +1,6 @@
 #include "game/places/sea_horse/tack.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -18,6 +19,7 @@ DEFINE_TYPE(SeaHorse_LanGan);
 DEFINE_TYPE(SeaHorse_LanGanVes);
 DEFINE_TYPE(SeaHorse_MaoJin);
 DEFINE_TYPE(SeaHorse_MaoJinVes);
+DEFINE_TYPE(SeaHorse_TouShiToy);
 DEFINE_TYPE(SeaHorse_ToyLight);
 
 namespace {
@@ -85,6 +87,33 @@ bool SeaHorse_LanGanVes::CanInVessel(Goods& goods) {
 
 bool SeaHorse_MaoJinVes::CanInVessel(Goods& goods) {
   return goods.node().Get<SeaHorse_MaoJin>() && Base::CanInVessel(goods);
+}
+
+// The sparkle wand
+
+void SeaHorse_TouShiToy::InitAll() {
+  Base::InitAll();
+  if (node().ChildCount() > 0) ParObj = &node().Child(0);
+  if (ParObj) ParObj->SetActive(false);
+}
+
+void SeaHorse_TouShiToy::TouchDown() {
+  Base::TouchDown();
+  if (ParObj) ParObj->SetActive(true);
+}
+
+void SeaHorse_TouShiToy::TouchUp() {
+  Base::TouchUp();
+  if (ParObj) ParObj->SetActive(false);
+}
+
+// The point under the wand is its tip, its sparkles' place.
+void SeaHorse_TouShiToy::OnTouchDrag() {
+  Base::OnTouchDrag();
+  const Vec2 tip = ParObj ? Vec2(ParObj->Position()) : Vec2(pos());
+  for (const Ref<Collider>& hit : Physics::OverlapPointAll(tip)) {
+    if (const Ref<SeaHorseToys> horse = hit ? hit->node().Get<SeaHorseToys>() : nullptr) horse->SetEffect(effectName);
+  }
 }
 
 // The lamp

@@ -103,6 +103,21 @@ class SeaHorse_MaoJinVes : public Vessel {
   bool CanInVessel(Goods& goods) override;
 };
 
+/// A sparkle wand: carried over a sea horse, it gives it the effect `effectName`; its sparkles show while it is held.
+class SeaHorse_TouShiToy : public Toys {
+ public:
+  COMPONENT(SeaHorse_TouShiToy, Toys, effectName)
+  void InitAll() override;
+  void TouchDown() override;
+  void TouchUp() override;
+  void OnTouchDrag() override;
+
+  std::string effectName;
+
+ private:
+  Ref<Node> ParObj;
+};
+
 /// A toy lamp whose light a tap switches.
 class SeaHorse_ToyLight : public Toys {
  public:
