@@ -5,6 +5,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/props/sea_horse.h"
+#include "game/vessels/hand_slot.h"
 #include "game/vessels/hit_sth.h"
 
 namespace tt {
@@ -83,6 +84,59 @@ bool SeaHorse_JiangHuaVes::Fits(Goods& goods) const { return bool(goods.node().G
 
 bool SeaHorse_LanGanVes::CanInVessel(Goods& goods) {
   return goods.node().Get<SeaHorse_LanGan>() && Base::CanInVessel(goods);
+}
+
+void SeaHorse_MaoJin::InitAll() {
+  Base::InitAll();
+  if (!vessel_self) vessel_self = node().GetBelow<Vessel>(Search::All);
+  if ((box = node().Get<Collider>())) initBoxOffset = box->offset;
+  onInVessel.Add(this, &SeaHorse_MaoJin::OnMyInVessel);
+  onOutVessel.Add(this, &SeaHorse_MaoJin::OnMyOutVessel);
+}
+
+void SeaHorse_MaoJin::Open(bool open) {
+  ShowPicture(*this, !open);
+  if (const Ref<Node> shown = node().Find("held")) shown->SetActive(open);
+  if (vessel_self) vessel_self->SetVesselCanUse(!open);
+}
+
+bool SeaHorse_MaoJin::InHand() const { return parentVessel && parentVessel->node().Get<CharaHandVessel>(); }
+
+void SeaHorse_MaoJin::TouchDown() {
+  Base::TouchDown();
+  held = true;
+  Open(true);
+  DropSelfObj();
+}
+
+void SeaHorse_MaoJin::TouchUp() {
+  Base::TouchUp();
+  held = false;
+  if (!InHand()) Open(false);
+}
+
+// In a hand it hangs from its top edge, so its touch box rises to the hand.
+void SeaHorse_MaoJin::OnMyInVessel(Vessel& vessel) {
+  if (!vessel.node().Get<CharaHandVessel>()) return;
+  Open(true);
+  DropSelfObj();
+  if (box) box->offset = {initBoxOffset.x, 0};
+}
+
+void SeaHorse_MaoJin::OnMyOutVessel(Vessel& vessel) {
+  if (!vessel.node().Get<CharaHandVessel>() || held) return;
+  Open(false);
+  if (box) box->offset = initBoxOffset;
+}
+
+void SeaHorse_MaoJin::DropSelfObj() {
+  if (!vessel_self) return;
+  std::vector<Ref<Goods>> lying = vessel_self->GoodsInside();
+  for (auto it = lying.rbegin(); it != lying.rend(); ++it) {
+    if (!*it) continue;
+    (*it)->OutVessel(true);
+    (*it)->HitVessel();
+  }
 }
 
 bool SeaHorse_MaoJinVes::CanInVessel(Goods& goods) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "game/goods/toys.h"
 #include "game/vessels/vessel.h"
 
@@ -90,10 +91,28 @@ class SeaHorse_LanGanVes : public Vessel {
   bool CanInVessel(Goods& goods) override;
 };
 
-/// A towel.
+/// A towel, on which little things may lie. Held, it hangs open (its child "held" shows in place of its own picture)
+/// and lets fall what lay on it; it stays open in a character's hand.
 class SeaHorse_MaoJin : public Toys {
  public:
-  COMPONENT(SeaHorse_MaoJin, Toys)
+  COMPONENT(SeaHorse_MaoJin, Toys, vessel_self)
+  void InitAll() override;
+  void TouchDown() override;
+  void TouchUp() override;
+  /// Everything on it, the last first, leaves it and drops.
+  void DropSelfObj();
+
+  Ref<Vessel> vessel_self;
+
+ private:
+  void Open(bool open);
+  bool InHand() const;
+  void OnMyInVessel(Vessel& vessel);
+  void OnMyOutVessel(Vessel& vessel);
+
+  Ref<Collider> box;
+  Vec2 initBoxOffset{0};
+  bool held = false;
 };
 
 /// A towel rail, for towels only.
