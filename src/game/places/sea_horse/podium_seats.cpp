@@ -5,6 +5,7 @@
 namespace tt {
 
 DEFINE_TYPE(SeaHorse_Chair);
+DEFINE_TYPE(SeaHorse_CharaBedVessel);
 
 namespace {
 

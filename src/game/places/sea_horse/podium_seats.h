@@ -1,7 +1,8 @@
 #pragma once
 
-// The two-seat chair by the award podium (see docs/sea_horse.md).
+// The two-seat chair and the bed by the award podium (see docs/sea_horse.md).
 
+#include "game/places/monster_restaurant/restaurant_bed.h"
 #include "game/props/seats.h"
 
 namespace tt {
@@ -16,6 +17,13 @@ class SeaHorse_Chair : public InterChair {
 
  private:
   bool Taken(const Node& point, const Goods& sitter) const;
+};
+
+/// The valley's bed: anybody lies down in it to sleep, a small one a little higher, and a baby at `babypoint`. It is
+/// the monster restaurant's bed, which sleeps them the same way.
+class SeaHorse_CharaBedVessel : public Kux_BedVessel {
+ public:
+  COMPONENT(SeaHorse_CharaBedVessel, Kux_BedVessel)
 };
 
 }  // namespace tt
