@@ -11,6 +11,7 @@
 #include "game/core/enums/sound_type.h"
 #include "game/core/util/my_extension.h"
 #include "game/places/sea_horse/podium.h"
+#include "game/props/sea_horse.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 
@@ -73,12 +74,18 @@ void UI_BanJiangTaiPanel::OnShow(const Args& args) {
   }
   Tweens::AnchorMoveX(confirm, ConfirmInitX - kSlide, btnMoveTime);
   Tweens::AnchorMoveX(colors, colorInitX + kSlide, moveTwoSeconds);
-  Tweens::AnchorMoveY(move, 0, moveTwoSeconds);
+  Tweens::AnchorMoveY(move, 0, moveTwoSeconds).OnComplete(this, [this] { ShowScaleFunc(1); });
   Tweens::AnchorMoveY(set, kPreviewY, moveTwoSeconds);
   if (const Ref<Image> backdrop = FindChild<Image>(node(), "bgRect")) Tweens::Fade(*backdrop, 1, moveTwoSeconds);
   dragging = false;
   scrollCanMove = true;
   if (DragObj) DragObj->node().SetLocalPosition(kOutOfSight);
+}
+
+// The models and the colours pop up one by one once the frame is in, and shrink away as it leaves.
+void UI_BanJiangTaiPanel::ShowScaleFunc(float val) {
+  for (const Ref<SeaHorseScrollContentWidget>& row : node().GetAllBelow<SeaHorseScrollContentWidget>(Search::All))
+    row->ShowScale(val);
 }
 
 void UI_BanJiangTaiPanel::Design(EnterBanJiangTai& podium, int index, Color colour) {
@@ -221,6 +228,7 @@ void UI_BanJiangTaiPanel::Confirm() {
   // The podium brings the camera down, for the panel hides itself before the camera is down.
   if (SceneItem) SceneItem->ComeDown(camInitY);
   Tweens::AnchorMoveY(move, MoveObjInitY, moveTwoSeconds).OnComplete(this, [this] {
+    ShowScaleFunc(0);
     const Ref<EnterBanJiangTai> podium = SceneItem;
     GameUI::HideUI(UIPanelEnum::UI_BanJIngTaiPanel);
     if (podium) podium->OpenItem();

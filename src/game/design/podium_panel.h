@@ -49,6 +49,7 @@ class UI_BanJiangTaiPanel : public UIBase {
   /// Shows model `index` in the preview, in the chosen colour; a negative index takes `colour` as the colour.
   void ResetItem(int index, Color colour);
   void Confirm();
+  void ShowScaleFunc(float val);
 
   int ItemIndex = 0;
   Color ItemColor{1, 1, 1, 1};
