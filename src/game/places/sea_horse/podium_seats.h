@@ -2,7 +2,7 @@
 
 // The two-seat chair and the bed by the award podium (see docs/sea_horse.md).
 
-#include "game/places/monster_restaurant/restaurant_bed.h"
+#include "game/props/restaurant_bed.h"
 #include "game/props/seats.h"
 
 namespace tt {

@@ -1,4 +1,4 @@
-#include "game/design/podium_panel.h"
+#include "game/places/sea_horse/podium_panel.h"
 
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"

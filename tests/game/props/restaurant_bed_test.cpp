@@ -1,4 +1,4 @@
-#include "game/places/monster_restaurant/restaurant_bed.h"
+#include "game/props/restaurant_bed.h"
 
 #include "support/play_stage.h"
 #include "support/support.h"
