@@ -1,6 +1,7 @@
 #include "game/places/kapibala/capybara.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -285,7 +286,25 @@ void Kapibala_wenquan::InitAll() {
   if (mouthVessel) mouthVessel->onChildAddedFin.Add(this, &Kapibala_wenquan::Eat);
   if (skeleton1) skeleton1->onComplete.Add(this, &Kapibala_wenquan::Ended);
   onTouchClick.Add(this, &Kapibala_wenquan::Tap);
+  EventManager::Register(EventID::CloseLoading, this, &Kapibala_wenquan::EatLeftovers);
   PlayIdle();
+}
+
+void Kapibala_wenquan::OnDele() {
+  Base::OnDele();
+  EventManager::UnRegister(EventID::CloseLoading, this);
+}
+
+// A place saved while a food was on its way into the mouth, or shrinking there, brings it back under the mouth
+// unlisted and with no event: it is eaten through once the loading has lifted, where she can see it, so that none is
+// left hanging there.
+void Kapibala_wenquan::EatLeftovers() {
+  if (!mouthVessel) return;
+  std::vector<Ref<Goods>> leftovers;
+  for (Node* child : mouthVessel->node().Children())
+    if (const Ref<Goods> food = child->Get<Goods>()) leftovers.push_back(food);
+  for (const Ref<Goods>& food : leftovers)
+    if (food) Eat(*food);
 }
 
 void Kapibala_wenquan::Tap() {

@@ -131,6 +131,7 @@ class Kapibala_wenquan : public MyCollButton {
   COMPONENT(Kapibala_wenquan, MyCollButton, skeleton1, sound, mouthVessel, normal, dian)
 
   void InitAll() override;
+  void OnDele() override;
   void Tap();
   void PlayIdle();
 
@@ -141,6 +142,7 @@ class Kapibala_wenquan : public MyCollButton {
 
  private:
   void Eat(Goods& food);
+  void EatLeftovers();
   void Ended(TrackEntry& entry);
 };
 
