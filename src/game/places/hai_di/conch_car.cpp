@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/characters/baby.h"
 #include "game/core/active_place.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/sound.h"
@@ -26,8 +27,11 @@
 
 namespace tt {
 
+DEFINE_TYPE(HD_ConchSeat);
 DEFINE_TYPE(HD_ConchCarSaveData);
 DEFINE_TYPE(HD_ConchCar);
+
+bool HD_ConchSeat::CanInVessel(Goods& goods) { return !goods.node().Get<Ho_Baby>() && Base::CanInVessel(goods); }
 
 namespace {
 

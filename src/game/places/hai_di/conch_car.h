@@ -7,6 +7,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/entity/basic_entity.h"
+#include "game/props/seats.h"
 
 namespace tt {
 
@@ -18,6 +19,14 @@ class Vessel;
 struct HD_ConchCarSaveData : BasicSaveData {
   RECORD(HD_ConchCarSaveData, BasicSaveData, isInTop)
   bool isInTop = true;
+};
+
+/// The car's cushion, for two who can sit. A baby cannot sit, so it is not taken here and drops past; a rider's arms
+/// still take one, as anybody's do.
+class HD_ConchSeat : public Ho_Chair {
+ public:
+  COMPONENT(HD_ConchSeat, Ho_Chair)
+  bool CanInVessel(Goods& goods) override;
 };
 
 /// The car. Seated riders are seen only through its window; a tap on its button, with somebody aboard, drives it along
