@@ -1,5 +1,7 @@
 #include "game/props/kit/cloud.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "game/goods/goods.h"
@@ -20,18 +22,17 @@ void Kux_RandomMoveMnag::OnCreate() {
 
 Vec3 Kux_RandomMoveMnag::MoveItem(Vec3 current) const {
   if (!leftItem || !RightItem) return current;
-  const float left = leftItem->LocalPosition().x, right = RightItem->LocalPosition().x;
+  const float left = std::min(leftItem->LocalPosition().x, RightItem->LocalPosition().x);
+  const float right = std::max(leftItem->LocalPosition().x, RightItem->LocalPosition().x);
   const float low = leftItem->LocalPosition().y, high = RightItem->LocalPosition().y;
-  const float x = current.x;
+  // A cloud blown outside its patch flies from the nearest edge of it.
+  const float x = std::clamp(current.x, left, right);
+  // A patch too narrow for the least move on either side sends the cloud as far as it can go: to its farther end.
+  const float least = std::min(kLeastMove, std::max(x - left, right - x));
+  const bool leftFits = x - left >= least, rightFits = right - x >= least;
   const bool wantsLeft = Random::Range(0, 2) == 1;
-  float newX;
-  if (wantsLeft && x - left > kLeastMove) {
-    newX = Random::Range(left, x - kLeastMove);
-  } else if (wantsLeft || right - x > kLeastMove) {
-    newX = Random::Range(x + kLeastMove, right);
-  } else {
-    newX = Random::Range(left, x - kLeastMove);
-  }
+  const bool goesLeft = leftFits && (!rightFits || wantsLeft);
+  const float newX = goesLeft ? Random::Range(left, x - least) : Random::Range(x + least, right);
   return {newX, Random::Range(std::min(low, high), std::max(low, high)), current.z};
 }
 

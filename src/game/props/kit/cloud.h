@@ -20,7 +20,7 @@ class Kux_RandomMoveMnag : public Component {
 
   void OnCreate() override;
   /// The next point for a cloud at `current`, in this patch's space: at least 6 to one side, the side drawn at random
-  /// but to the right where the left has no room, and to the left where neither side has.
+  /// where both have room, else the side that has. In a patch too narrow for that, it goes to the farther end.
   Vec3 MoveItem(Vec3 current) const;
 
   Ref<Node> leftItem, RightItem;

@@ -46,6 +46,31 @@ TEST_F(CloudPatch, EachFlightGoesAtLeastSixSidewaysAndTowardsTheRoom) {
   }
 }
 
+// A patch narrower than two flights leaves no room for a whole one on either side: the cloud then sails to the
+// farther end, and never out of the patch.
+TEST(CloudNarrowPatch, GoesToTheFartherEndAndStaysInside) {
+  Node& patch = Node::Create("sky");
+  Node::Create("lrftItem", patch).SetLocalPosition({0, 1, 0});
+  Node::Create("RightItem", patch).SetLocalPosition({4, 1, 0});
+  const Kux_RandomMoveMnag& sky = patch.Add<Kux_RandomMoveMnag>();
+  struct Case {
+    float x, endX;
+  };
+  for (const Case& start : {Case{0, 4}, Case{1, 4}, Case{3.5f, 0}, Case{4, 0}, Case{-3, 4}}) {
+    SCOPED_TRACE(start.x);
+    Random::Seed(3);
+    for (int i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(sky.MoveItem({start.x, 1, 0}).x, start.endX);
+  }
+  Random::Seed(3);
+  bool wentLeft = false, wentRight = false;
+  for (int i = 0; i < 50; ++i) {
+    const float x = sky.MoveItem({2, 1, 0}).x;
+    EXPECT_TRUE(x == 0 || x == 4) << x;
+    (x < 2 ? wentLeft : wentRight) = true;
+  }
+  EXPECT_TRUE(wentLeft && wentRight) << "from the middle either end will do";
+}
+
 // A rider keeps it flying leg after leg; taken off, it stops and bobs up to just above where it last arrived.
 TEST_F(CloudPatch, ARiderKeepsItFlyingAndOffItBobsAboveItsLastArrival) {
   Node& cloud = Node::Create("cloud", sky->node());
