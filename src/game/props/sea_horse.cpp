@@ -42,7 +42,10 @@ constexpr std::string_view kTap = "dian", kEat = "chi";
 /// Shown under a sea horse that takes a named effect, and over the button as a new one comes.
 constexpr Vec3 kEffectSpot{0.8f, 3.57f, 0};
 constexpr Vec3 kBirthPuff{0, 3.5f, 0};
-constexpr float kBesideButton = 1.8f;
+/// Where a new sea horse stands, beside the button rather than on it, so that the button is never hidden under her sea
+/// horses; each one she makes takes the next of these spots in turn, so that a few made one after the other stand
+/// side by side rather than each on the last.
+constexpr std::array<float, 4> kBesideButton{1.8f, -1.6f, 3.3f, -3.1f};
 /// The stream that a carried sea horse sets swirling, and the effects that turn with it: all but one, and three of
 /// them with a trail.
 constexpr std::string_view kStream = "HaiMaXian", kUnturned = "cmLight_03";
@@ -447,9 +450,9 @@ void EnterUIMakeSearHorse::SeaHorseResumeInitPos(bool isSpawn, const HorseLook& 
     const Ref<SeaHorseToys> made =
         SpawnManager::CreateObject(kMadeHorse, node(), node().Position(), Vec3(0)).Get<SeaHorseToys>();
     if (made) {
-      // Beside the button rather than on it, so that the button is never hidden under her sea horses.
-      made->node().SetLocalPosition(Vec3(kBesideButton, 0, 0));
       made->madeOrder = newest + 1;
+      const auto spot = static_cast<std::size_t>(made->madeOrder - 1) % kBesideButton.size();
+      made->node().SetLocalPosition(Vec3(kBesideButton[spot], 0, 0));
       made->SetSeaHorse(look);
       made->SwitchToward(kFacingRight);
     }

@@ -112,7 +112,6 @@ void EnterBanJiangTai::ShowOwnPicture(bool shown) {
 }
 
 void EnterBanJiangTai::ResetItem() {
-  Log::Info("ResetItem    {}", lastIndex);
   if (!taizi) return;
   const bool designed = lastIndex >= 0 && lastIndex < taizi->ChildCount();
   ShowOwnPicture(!designed);
@@ -193,7 +192,6 @@ void EnterBanJiangTai::OpenItem() {
   EnterUIMakeSearHorse::SomethingSwitch(true);
   const bool sameModel = itemIndex == lastIndex;
   if (vessel) {
-    Log::Info("ResetParent111111");
     vessel->SetVesselCanUse(false);
     if (!sameModel) {
       for (const Ref<Goods>& goods : vessel->GoodsInside()) {
@@ -210,7 +208,6 @@ void EnterBanJiangTai::OpenItem() {
         SpawnManager::CreateObject_Temp(kChangeEffect, parent, node().Position() + Vec3(0, kEffectRaise, 0));
     if (puff.obj) puff.obj->SetLocalScale(Vec3(kEffectScale));
   }
-  Log::Info("ResetParent   {}", sameModel);
   if (sameModel) return;
   // What stood on the old top is let go where it is, so it lands on the new one. It is let go from its middle
   // rather than its feet: a sea horse stands sunk into a top, with its feet below the new top's reach.
