@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "game/core/enums/character_enums.h"
 
@@ -26,6 +28,8 @@ class IWearable : public IWornItem {
   virtual WornAs GetWornAs() const = 0;
   /// Its own picture, which is hidden while the wearer's skeleton shows it.
   virtual void ShowPicture(bool /*shown*/) {}
+  /// Where the picture that a finger carries about is drawn, in the world; none when it draws nothing of its own.
+  virtual std::optional<Rect> CarriedBounds() { return std::nullopt; }
 
   ClothesPartType partType{};
   std::string skinName;

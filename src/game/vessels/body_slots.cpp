@@ -19,6 +19,10 @@ constexpr float kAnkle = 0.2f;
 /// How far the middle of a garment may be from the chest.
 constexpr Vec2 kGarmentReach{0.5f, 1.5f};
 
+bool StrictlyInside(Vec2 point, const Rect& area) {
+  return glm::all(glm::greaterThan(point, area.min)) && glm::all(glm::lessThan(point, area.max));
+}
+
 constexpr Vec3 kNecklaceSpot{0, -0.2f, -0.2f}, kBagSpot{0, -0.07f, -0.15f};
 constexpr Vec3 kRightLimbSpot{0.29f, -0.29f, -0.2f}, kLeftLimbSpot{-0.5f, -0.29f, -0.2f};
 constexpr float kLimbDegrees = 35;
@@ -48,12 +52,27 @@ Node& CharaBodyVessel::HitPointTf() {
 bool CharaBodyVessel::CanInVessel(Goods& goods) {
   if (!IsUsable() || !dynamic_cast<IWearable*>(&goods) || IsWornAs(goods, WornAs::kEarring)) return false;
   if (!takesGarments && (IsWornAs(goods, WornAs::kClothes) || IsWornAs(goods, WornAs::kShoes))) return false;
+  const std::optional<Rect> carried = dynamic_cast<IWearable&>(goods).CarriedBounds();
   if (IsWornAs(goods, WornAs::kShoes)) {
     const Vec2 ankle = Vec2(insideVesselPar()->OwnerNode().Position()) + Vec2(0, kAnkle);
-    return IsWithin(goods, ankle, HitSth::hitCharaVesselDis(_MyTitleEnum::characters_hand));
+    return IsWithin(goods, ankle, HitSth::hitCharaVesselDis(_MyTitleEnum::characters_hand)) ||
+           (carried && carried->Contains(ankle));
   }
+  const Rect body = Rect::FromCenter(HitPointTf().Position(), 2.f * kGarmentReach);
   const Vec2 middle = Vec2(goods.pos()) + Vec2(0, goods.this_Coll2D()->Bounds().Extents().y);
-  return glm::all(glm::lessThan(glm::abs(middle - Vec2(HitPointTf().Position())), kGarmentReach));
+  if (StrictlyInside(middle, body)) return true;
+  // Measuring from the folded garment alone, as the rule goes, misses a child who aims what she sees, or puts her
+  // finger on the chest: the garment unfolds far larger than it lies, and is held up and beside the finger. So the
+  // body takes it as well wherever the picture she carries overlaps it, unless she let it go where a hand holds it.
+  return carried && carried->Overlaps(body) && !AHandWouldHold(goods);
+}
+
+bool CharaBodyVessel::AHandWouldHold(Goods& goods) {
+  const Ref<ICharaInsideVesselPar> owner = insideVesselPar();
+  if (!owner || !Contains(goods.hitCharaTitles, _MyTitleEnum::characters_hand)) return false;
+  return std::ranges::any_of(owner->SlotsOf(_MyTitleEnum::characters_hand), [&](const auto& hand) {
+    return hand && hand->node().ActiveInHierarchy() && hand->CanInVessel(goods);
+  });
 }
 
 void CharaBodyVessel::InVessel(Goods& goods, Vec3 dropPos) {

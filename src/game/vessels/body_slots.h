@@ -23,6 +23,8 @@ class CharaBodyVessel : public DressingVessel {
 
  private:
   void Unpack(Goods& goods);
+  /// Whether one of the owner's hands would take it, had the body not.
+  bool AHandWouldHold(Goods& goods);
 };
 
 /// A character's back, for one pair of wings. Their child "Point" is put on it.

@@ -138,6 +138,11 @@ void FloorClothes::Unfold(bool isUnfolded) {
   dragClothesSR->SetEnabled(isUnfolded);
 }
 
+std::optional<Rect> FloorClothes::CarriedBounds() {
+  if (dragClothesSR->Enabled() && dragClothesSR->sprite) return dragClothesSR->Bounds();
+  return Base::CarriedBounds();
+}
+
 void FloorClothes::UnfoldIfHeld() {
   if (parentVessel.Is<CharaHandVessel>()) Unfold(true);
 }

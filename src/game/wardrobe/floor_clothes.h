@@ -36,6 +36,7 @@ class FloorClothes : public FloorWear, public IInteractionTrigger {
   void SetClothes(std::string skin);
   void ChangeClothes(std::string skin) override { SetClothes(std::move(skin)); }
   WornAs GetWornAs() const override { return WornAs::kClothes; }
+  std::optional<Rect> CarriedBounds() override;
   bool isDIYClothes() const;
   /// Lets whatever is piled on it fall, anywhere but into that vessel.
   void DropPile(Ref<Vessel> notInto = {});

@@ -65,6 +65,12 @@ void FloorWear::ChangeClothes(std::string skin) {
 
 void FloorWear::ShowPicture(bool shown) { Picture().SetEnabled(shown); }
 
+std::optional<Rect> FloorWear::CarriedBounds() {
+  SpriteRenderer& picture = Picture();
+  if (!picture.Enabled() || !picture.sprite) return std::nullopt;
+  return picture.Bounds();
+}
+
 SpriteRenderer& FloorWear::Picture() { return *FindChild<SpriteRenderer>(node(), PictureName()); }
 
 SpritePtr FloorWear::FindPicture(std::string_view skin, std::string_view pictureName) const {
@@ -111,6 +117,11 @@ void FloorShoes::TouchDown() {
 void FloorShoes::TouchUp() {
   Base::TouchUp();
   ShowCarried(false);
+}
+
+std::optional<Rect> FloorShoes::CarriedBounds() {
+  if (dragedSR && dragedSR->Enabled() && dragedSR->sprite) return dragedSR->Bounds();
+  return Base::CarriedBounds();
 }
 
 void FloorShoes::ShowCarried(bool isCarried) {

@@ -35,6 +35,7 @@ class FloorWear : public Goods_F, public IWearable, public IInterBanPreview {
 
   void ShowSkin(ClothesPartType part, std::string_view skin) override;
   void ShowPicture(bool shown) override;
+  std::optional<Rect> CarriedBounds() override;
   void OnInterBanPreviewTar(Goods& copy) override { dynamic_cast<FloorWear&>(copy).ShowSkin(partType, skinName); }
 
  protected:
@@ -66,6 +67,7 @@ class FloorShoes : public FloorWear, public IInteractionTrigger {
   void TouchDown() override;
   void TouchUp() override;
   WornAs GetWornAs() const override { return WornAs::kShoes; }
+  std::optional<Rect> CarriedBounds() override;
 
  private:
   std::string_view PictureName() const override { return "shoes"; }

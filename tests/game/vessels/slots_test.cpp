@@ -33,8 +33,10 @@ class TestGarment : public Toys, public IWearable {
   COMPONENT(TestGarment, Toys)
   void ShowSkin(ClothesPartType, std::string_view) override {}
   WornAs GetWornAs() const override { return kind; }
+  std::optional<Rect> CarriedBounds() override { return carried; }
 
   WornAs kind = WornAs::kClothes;
+  std::optional<Rect> carried;
 };
 
 DEFINE_TYPE(TestGarment);
@@ -226,6 +228,41 @@ TEST_F(Slots, TheBodyTakesShoesOnlyAtTheFeet) {
     Centre(shoes, {distance, kGroundY + 0.2f});
     EXPECT_EQ(body.CanInVessel(shoes), isTaken) << distance;
   }
+}
+
+TEST_F(Slots, TheBodyTakesAGarmentWhoseFoldOrCarriedPictureIsOnIt) {
+  auto& body = Slot<CharaBodyVessel>(characters_body);
+  auto& garment = AddGoods<TestGarment>({5, 0});
+  const Vec2 chest = body.HitPointTf().Position();
+  const float half = garment.this_Coll2D()->Bounds().Extents().y;
+  const struct {
+    Vec2 fold;                    // where its folded middle is, from the chest
+    std::optional<Rect> carried;  // where its unfolded picture is, from the chest
+    bool isTaken;
+  } cases[] = {
+      {{0, 1.4f}, {}, true},
+      {{0, 1.5f}, {}, false},
+      {{0.6f, 0}, {}, false},
+      // Unfolded above and beside the finger, which is on her chest.
+      {{-0.7f, 1.4f}, Rect::FromCenter({-0.7f, 1}, {1.5f, 1.7f}), true},
+      {{-3, 1}, Rect::FromCenter({-3, 1}, {1.5f, 1.7f}), false},
+      {{0, 2}, Rect::FromCenter({0, 2.5f}, {1.5f, 1.7f}), false},
+  };
+  for (const auto& [fold, carried, isTaken] : cases) {
+    garment.SetPos({chest + fold - Vec2(0, half), 0});
+    garment.carried = carried ? std::optional(Rect{carried->min + chest, carried->max + chest}) : std::nullopt;
+    EXPECT_EQ(body.CanInVessel(garment), isTaken) << fold.x << "," << fold.y;
+  }
+
+  // One let go on a hand is held there, whatever its picture covers.
+  Centre(garment, cook.rHandVessel->HitPointTf().Position());
+  garment.carried = Rect::FromCenter(chest, {1.5f, 1.7f});
+  ASSERT_GE(std::abs(garment.this_Coll2D()->Bounds().Center().x - chest.x), 0.5f)
+      << "the fold alone must miss the body";
+  garment.hitCharaTitles = {characters_body};
+  EXPECT_TRUE(body.CanInVessel(garment));
+  garment.hitCharaTitles = {characters_body, characters_hand};
+  EXPECT_FALSE(body.CanInVessel(garment));
 }
 
 TEST_F(Slots, AStickerIsUsedUpOrChangesPlacesWithTheOldOne) {
