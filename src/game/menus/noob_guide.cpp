@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
@@ -61,9 +62,14 @@ void NoobGuideCtrl::CloseLoading(const Args& args) {
 }
 
 Task NoobGuideCtrl::OpenProfileWhenSettled() {
-  // The hub takes the camera for its tour as its loading closes, and gives it back when the tour is over.
+  // The hub takes the camera for its tour as its loading closes, and gives it back when the tour is over. A panel that
+  // is up at that moment holds the tour back with input still on, so input alone does not say that the tour is over:
+  // the tour must have begun, and nothing else be shown, for the page to come alone after it.
   co_await NextFrame();
-  co_await Until([] { return TouchFrame::Instance().allTouchCanUse && !Loading::IsBusy(); });
+  co_await Until([] {
+    return DontDestory::Instance().isHadShowSelect && TouchFrame::Instance().allTouchCanUse && !Loading::IsBusy() &&
+           GameUI::uiIns_List().empty();
+  });
   co_await Seconds(kSettleSeconds);
   const bool stillHere = MyGlobal::activeRoomType() == RoomNameType::SelectRoom && !Loading::IsBusy();
   if (stillHere && !IsFinished(NoobGuideEnum::isMakeSelfAvatar)) {
