@@ -32,6 +32,8 @@
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/core/entity/entity_base.h"
+#include "game/minigames/arcade/mini_game_ctrl.h"
+#include "game/minigames/nail/nail_game.h"
 #include "game/props/motion_panel.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/loading.h"
@@ -61,6 +63,8 @@ constexpr float kStopShare = 0.8f;
 constexpr float kLeadingOnSeconds = 2;
 // A shut panel slides out before it goes, and covers the place until then.
 constexpr float kLongestSlideOut = 2;
+/// A close-up goes behind the loading cover, or a second after its close.
+constexpr float kLongestCloseUpLeaving = 10;
 constexpr int kMostStops = 64;
 constexpr int kMostMisses = 3;
 constexpr float kLeastStep = 0.01f;
@@ -489,12 +493,21 @@ class Tapper {
         kLongestSlideOut);
     if (const Ref<InterAnimBan> motions = World::FindComponent<InterAnimBan>(); motions && motions->isOpenedBan)
       motions->CloseBan();
+    LeaveCloseUps();
     Settle(driver);
     if (ActivePlace::Get().roomType != home) {
       DontDestory::LoadScene(home, true);
       Settle(driver);
     }
     if (pans) LookAt(driver, x, rowY);
+  }
+
+  // A close-up that a tap opened over the place, the nail salon from a bubble or a game from its console, is left
+  // as a child leaves it, by its own way back, and waited for until it has gone.
+  void LeaveCloseUps() {
+    if (const Ref<NailGame> salon = NailGame::Instance()) salon->OnBackClicked();
+    if (const Ref<MiniGameCtrl> game = MiniGameCtrl::instance) game->CloseMiniGame();
+    driver.WaitUntil([] { return !NailGame::Instance() && !MiniGameCtrl::instance; }, kLongestCloseUpLeaving);
   }
 
   Driver& driver;
