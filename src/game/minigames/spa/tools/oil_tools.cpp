@@ -40,7 +40,7 @@ constexpr float kDropperAwaySeconds = 0.6f, kHandInSeconds = 0.8f;
 constexpr float kSheenFadeSeconds = 0.8f, kSheenFadeDelay = 0.2f;
 constexpr float kBalmFadeSeconds = 0.8f, kBalmFadeDelay = 0.2f;
 /// After the balm is rubbed in, its layer is taken away once it has faded.
-constexpr double kBalmHideAfter = 1.2;
+constexpr float kBalmHideAfter = 1.2f;
 /// How far down from the rubbing point the ray looks for the paw.
 constexpr float kRayLength = 1;
 
@@ -335,16 +335,17 @@ void RubPaste::OnTouchDragMoving() {
 }
 
 void RubPaste::OnPaintFin(const ClawRPDetail& layer) {
+  // The surface shows what is rubbed on a picture of its own below the layer, so that fades with it.
   if (layer.paint)
-    if (const Ref<SpriteRenderer> picture = layer.paint->node().Get<SpriteRenderer>())
+    for (const Ref<SpriteRenderer>& picture : layer.paint->node().GetAllBelow<SpriteRenderer>(Search::All))
       Tweens::Fade(*picture, 0, kBalmFadeSeconds).SetEase(Ease::Linear).SetDelay(kBalmFadeDelay);
   if (++finCount < static_cast<int>(rpDetails.size())) return;
   FinishWork(true);
-  StartRoutine([](RubPaste& self) -> Task {
-    co_await Seconds(kBalmHideAfter);
-    for (const ClawRPDetail& each : self.rpDetails)
+  // A timed call rather than a routine, so that the faded layer goes even if the tool is put away first.
+  Tweens::After(*this, kBalmHideAfter, [this] {
+    for (const ClawRPDetail& each : rpDetails)
       if (each.rpPar) each.rpPar->SetActive(false);
-  }(*this));
+  });
 }
 
 void RubPaste::OnTouchUp() {
