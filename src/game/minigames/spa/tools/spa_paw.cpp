@@ -47,13 +47,21 @@ void SpaBench::Bring(int index) {
   // What the last tool did to the paw's pictures is undone, so that each tool finds the paw as the spa would.
   if (frontSkeleton) frontSkeleton->ResetSlots();
   current = index;
-  DragHand& tool = *tools[index];
-  tool.node().SetActive(true);
-  tool.Reset2Def();
-  if (const Ref<OilDrop> drop = tool.node().Get<OilDrop>()) drop->ShowDiguan();
-  tool.SetCanTouch(true);
-  tool.StartDelayHint();
-  tool.onWorkFin.Add(this, [this, index] { StartRoutine(PutAway(index)); });
+  StopRoutine("bring");
+  StartRoutine(HandOver(index), "bring");
+}
+
+// As the spa does, the tool is given to the finger once it has started: its start hides what the stage then shows.
+Task SpaBench::HandOver(int index) {
+  const Ref<DragHand> tool = tools[index];
+  tool->node().SetActive(true);
+  co_await NextFrame();
+  if (!tool || current != index) co_return;
+  tool->Reset2Def();
+  if (const Ref<OilDrop> drop = tool->node().Get<OilDrop>()) drop->ShowDiguan();
+  tool->SetCanTouch(true);
+  tool->StartDelayHint();
+  tool->onWorkFin.Add(this, [this, index] { StartRoutine(PutAway(index)); });
 }
 
 Task SpaBench::PutAway(int index) {

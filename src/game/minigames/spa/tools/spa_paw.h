@@ -64,6 +64,7 @@ class SpaBench : public Component {
   int current = -1;
 
  private:
+  Task HandOver(int index);
   Task PutAway(int index);
   void PutAwayCurrent();
 };
