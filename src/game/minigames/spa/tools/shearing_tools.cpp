@@ -32,6 +32,7 @@ constexpr double kCombDownWait = 0.15;
 constexpr float kUntiltSeconds = 0.3f;
 
 const Color kGone{1, 1, 1, 0};
+const Color kShown{1, 1, 1, 1};
 
 /// Holds the animation at its first frame.
 void Freeze(Skeleton& skeleton, std::string_view animation) { skeleton.Play(animation).SetTimeScale(0); }
@@ -75,7 +76,10 @@ void SpaScissors::Reset2Def() {
   tufts->SetActive(true);
   furColl2Ds = tufts->GetAllBelow<Collider>(Search::All);
   // Tufts cut before the reset grow back to be cut again.
-  for (const Ref<Collider>& tuft : furColl2Ds) tuft->SetEnabled(true);
+  for (const Ref<Collider>& tuft : furColl2Ds) {
+    tuft->SetEnabled(true);
+    ShowOnPaw(tuft->node(), true);
+  }
 }
 
 void SpaScissors::OnTouchDown() {
@@ -134,7 +138,7 @@ Task SpaScissors::CutFur(Ref<Collider> tuftCollider) {
   }
   co_await Seconds(kCombSeconds);
 
-  RemoveFromPaw(tuft);
+  ShowOnPaw(tuft, false);
   if (scissor_skAnim)
     Tweens::LocalMoveX(scissor_skAnim->node(), animCutLPos.x, kScissorsCloseSeconds)
         .SetEase(Ease::InOutSine)
@@ -195,21 +199,21 @@ void ShearingFur2::Start() {
                                      {"donghuayong24", paw.SkinColor()},
                                      {"donghuayong19", paw.SkinDarkColor()},
                                      {"donghuayong25", paw.SkinDarkColor()}})
-    if (const Ref<Slot> found = comb_skAnim->FindSlot(slot)) found->color = colour;
+    if (const Ref<Slot> found = comb_skAnim->FindSlot(slot)) found->SetTint(colour);
 }
 
-void ShearingFur2::RemoveFromPaw(const Node& tuft) const {
+void ShearingFur2::ShowOnPaw(const Node& tuft, bool shown) const {
   const Ref<Skeleton> skeleton = SpaPaw::Of(node()).frontSkeleton;
   const auto slots = fursDict().find(tuft.Name());
   // A tuft that the table does not know is drawn by no slot of the paw, and leaves it as it is.
   if (!skeleton || slots == fursDict().end()) return;
   for (const std::string& suffix : slots->second)
-    if (const Ref<Slot> slot = skeleton->FindSlot("mao" + suffix)) slot->color = kGone;
+    if (const Ref<Slot> slot = skeleton->FindSlot("mao" + suffix)) slot->color = shown ? kShown : kGone;
 }
 
-void ShearingFur::RemoveFromPaw(const Node& tuft) const {
+void ShearingFur::ShowOnPaw(const Node& tuft, bool shown) const {
   if (const Ref<Skeleton> skeleton = SpaPaw::Of(node()).frontSkeleton)
-    if (const Ref<Slot> slot = skeleton->FindSlot(tuft.Name())) slot->color = kGone;
+    if (const Ref<Slot> slot = skeleton->FindSlot(tuft.Name())) slot->color = shown ? kShown : kGone;
 }
 
 }  // namespace tt

@@ -44,8 +44,8 @@ class SpaScissors : public DragHand {
     float combRise = 0;
   };
   virtual Variant Kind() const { return {}; }
-  /// Takes the tuft off the paw's skeleton.
-  virtual void RemoveFromPaw(const Node&) const {}
+  /// Shows the tuft on the paw's skeleton, or takes it off.
+  virtual void ShowOnPaw(const Node&, bool) const {}
   Ref<Node> TuftParent() const;
 
  private:
@@ -69,7 +69,7 @@ class ShearingFur2 : public SpaScissors {
 
  protected:
   Variant Kind() const override { return {true, true, false, true, 1.78f}; }
-  void RemoveFromPaw(const Node& tuft) const override;
+  void ShowOnPaw(const Node& tuft, bool shown) const override;
 };
 
 /// Scissors for tufts below the front paw, each drawn by the paw's slot of its own name. No hint marks and no snip
@@ -80,7 +80,7 @@ class ShearingFur : public SpaScissors {
 
  protected:
   Variant Kind() const override { return {false, false, true, false, 0}; }
-  void RemoveFromPaw(const Node& tuft) const override;
+  void ShowOnPaw(const Node& tuft, bool shown) const override;
 };
 
 }  // namespace tt

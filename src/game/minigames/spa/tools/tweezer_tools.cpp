@@ -1,5 +1,7 @@
 #include "game/minigames/spa/tools/tweezer_tools.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -35,6 +37,7 @@ constexpr float kTowelAway = -8;
 /// On the way to the towel, over it, and past it as the flake is wiped off, from its "inPoint".
 const Vec3 kOverTowel{4, 2.4f, 0}, kPastTowel{4.75f, -1.35f, 0};
 const Color kGone{1, 1, 1, 0};
+const Color kShown{1, 1, 1, 1};
 /// The plate waits this far past the screen's bottom left corner.
 constexpr float kPlateAwayX = -7.5f, kPlateAwayY = -7.2f;
 constexpr float kPlateSeconds = 0.3f;
@@ -99,9 +102,12 @@ void TweezerScum::Reset2Def() {
       if (own) own->SetEnabled(false);
       if (paw.frontSkeleton)
         if (const Ref<Slot> slot = paw.frontSkeleton->FindSlot(flake.Name())) {
+          // A flake wiped off before the reset is back on the paw, where it hung.
+          slot->color = kShown;
           detail.parBoneTf = paw.frontSkeleton->node().FindDeep(slot->GetBone().Name());
           if (detail.parBoneTf && detail.parBoneTf->ChildCount() > 0) detail.childBoneTf = detail.parBoneTf->Child(0);
         }
+      RestBones(detail);
       DriveBone(detail.parBoneTf.get(), true);
       DriveBone(detail.childBoneTf.get(), true);
       Ref<Node> copy = flake.Find("sr");
@@ -131,6 +137,20 @@ void TweezerScum::Reset2Def() {
     towelTf->SetActive(true);
     const Vec3 at = towelTf->LocalPosition();
     towelTf->SetLocalPosition({at.x, kTowelAway - SceneProperty::HalfScreenHeight_World(), at.z});
+  }
+}
+
+void TweezerScum::RestBones(const ScumDetail& flake) {
+  for (const Ref<Node>& bone : {flake.parBoneTf, flake.childBoneTf}) {
+    if (!bone) continue;
+    Tweens::Kill(*bone);
+    const auto rest =
+        std::find_if(boneRests.begin(), boneRests.end(), [&](const auto& each) { return each.first == bone; });
+    if (rest == boneRests.end()) {
+      boneRests.emplace_back(bone, bone->LocalPosition());
+    } else {
+      bone->SetLocalPosition(rest->second);
+    }
   }
 }
 
@@ -359,6 +379,7 @@ void TweezerTwig::Reset2Def() {
   const SpaPaw paw = SpaPaw::Of(node());
   if (const Ref<Node> twigs = paw.frontPaw ? paw.frontPaw->FindDeep("twigPar") : nullptr) {
     twigs->SetActive(true);
+    PutTwigsBack(*twigs, paw);
     tarColl2Ds = twigs->GetAllBelow<Collider>(Search::All);
     // The paw's skeleton draws the twigs until one is taken.
     for (const Ref<Collider>& twig : tarColl2Ds)
@@ -370,6 +391,28 @@ void TweezerTwig::Reset2Def() {
   if (plateTf) {
     plateTf->SetActive(true);
     plateTf->SetLocalPosition(PlateHidden());
+  }
+}
+
+// The first time, the twigs are remembered where they are in the fur; later, those taken are put back there, whole.
+void TweezerTwig::PutTwigsBack(Node& twigs, const SpaPaw& paw) {
+  if (twigRests.empty()) {
+    for (const Ref<Collider>& twig : twigs.GetAllBelow<Collider>(Search::All)) {
+      Node& stick = twig->node();
+      twigRests.push_back({stick, stick.Parent(), stick.LocalPosition(), stick.LocalAngles()});
+    }
+    return;
+  }
+  for (const TwigRest& rest : twigRests) {
+    if (!rest.twig || !rest.parent) continue;
+    Tweens::Kill(*rest.twig);
+    rest.twig->SetParent(rest.parent, Keep::Local);
+    rest.twig->SetLocalPosition(rest.position);
+    rest.twig->SetLocalAngles(rest.angles);
+    rest.twig->SetActive(true);
+    if (const Ref<Collider> collider = rest.twig->Get<Collider>()) collider->SetEnabled(true);
+    if (paw.frontSkeleton)
+      if (const Ref<Slot> slot = paw.frontSkeleton->FindSlot(rest.twig->Name())) slot->color = kShown;
   }
 }
 

@@ -15,6 +15,7 @@ class Collider;
 class Node;
 class SortingGroup;
 class SpriteRenderer;
+struct SpaPaw;
 
 /// Grips a flake of dirt, which stretches after the tips and, pulled the way it comes off, tears away; the tweezers
 /// then carry it to a towel that comes up, wipe it off there and send the towel away again.
@@ -59,6 +60,7 @@ class TweezerScum : public DragHand {
   void StopPullSound();
   /// Moves the tool so that its tips come to `where`.
   void TipsTo(Vec3 where, float seconds);
+  void RestBones(const ScumDetail& flake);
   void ReturnToRestThenHint();
 
   Vec3 towelShowLPos{0}, towelShowWPos{0};
@@ -68,6 +70,8 @@ class TweezerScum : public DragHand {
   int defOrder = 0;
   std::optional<size_t> hittingScumDetail;
   int pullScum_audioId = -1;
+  /// Where the flakes' bones rest, as the first reset found them, so that a later one puts a torn flake back.
+  std::vector<std::pair<Ref<Node>, Vec3>> boneRests;
 };
 
 /// Picks twigs out of the fur: a twig taken brings a plate in from the corner, and laid on it, stays there. Done when
@@ -92,11 +96,18 @@ class TweezerTwig : public DragHand {
   Task PutOnPlate();
   void SetHalves(float l, float r);
   Vec3 PlateHidden() const;
+  void PutTwigsBack(Node& twigs, const SpaPaw& paw);
 
   Ref<Node> plateTwigPar;
   Ref<Collider> plateColl2D;
   std::vector<Ref<Node>> plateTwigPoints;
   Vec3 plateShowLPos{0};
+  /// Each twig as the first reset found it in the fur, so that a later one takes those on the plate back there.
+  struct TwigRest {
+    Ref<Node> twig, parent;
+    Vec3 position, angles;
+  };
+  std::vector<TwigRest> twigRests;
   Ref<Node> downPoint, hitPoint, lTweezerTf, rTweezerTf;
 };
 
