@@ -149,6 +149,13 @@ void NailBuffing::Reset2Def() {
 void NailBuffing::OnTouchDown() {
   DragHand::OnTouchDown();
   TakeGrabOffset();
+  StopWorkSound();
+  if (workSound != SoundType::none) work_audioId = PlaySound(workSound, true);
+}
+
+void NailBuffing::StopWorkSound() {
+  tt::StopSound(work_audioId);
+  work_audioId = -1;
 }
 
 void NailBuffing::OnTouchDragMoving() {
@@ -180,6 +187,7 @@ void NailBuffing::OnTouchDragMoving() {
 
 void NailBuffing::OnTouchUp() {
   DragHand::OnTouchUp();
+  StopWorkSound();
   if (ps) ps->Stop();
   if (!isWorkFin && canMove) ReturnToRest();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/core/enums/sound_type_fwd.h"
 #include "game/minigames/spa/drag_hand.h"
 
 namespace tt {
@@ -56,7 +57,7 @@ class PolishNail : public DragHand {
 /// fully.
 class NailBuffing : public DragHand {
  public:
-  COMPONENT(NailBuffing, DragHand, ps, addSpeed, finCount)
+  COMPONENT(NailBuffing, DragHand, ps, addSpeed, finCount, workSound)
 
   struct NailDetail {
     Ref<Collider> nailColl2D;
@@ -76,9 +77,14 @@ class NailBuffing : public DragHand {
   /// Shine brought up in a second of buffing.
   float addSpeed = 0.5f;
   int finCount = 0;
+  /// The buffer makes no sound of its own; one set here is heard, looping, while the buffer is held.
+  SoundType workSound{};
 
  private:
+  void StopWorkSound();
+
   Ref<Node> downPoint, hitPoint;
+  int work_audioId = -1;
 };
 
 }  // namespace tt

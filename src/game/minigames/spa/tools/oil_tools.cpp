@@ -326,6 +326,13 @@ void RubPaste::OnTouchDown() {
   DragHand::OnTouchDown();
   TakeGrabOffset();
   SetPainting(true);
+  StopWorkSound();
+  if (workSound != SoundType::none) work_audioId = PlaySound(workSound, true);
+}
+
+void RubPaste::StopWorkSound() {
+  tt::StopSound(work_audioId);
+  work_audioId = -1;
 }
 
 void RubPaste::OnTouchDragMoving() {
@@ -350,6 +357,7 @@ void RubPaste::OnPaintFin(const ClawRPDetail& layer) {
 
 void RubPaste::OnTouchUp() {
   DragHand::OnTouchUp();
+  StopWorkSound();
   if (!isWorkFin && canMove) ReturnToRest();
   for (const ClawOilDetail& target : tarOilDetails) BoneToRest(target);
   SetPainting(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "game/core/enums/sound_type_fwd.h"
 #include "game/minigames/spa/drag_hand.h"
 
 namespace tt {
@@ -102,7 +103,7 @@ struct ClawRPDetail {
 /// gives under it on the oil's circle as under the oil hand.
 class RubPaste : public DragHand {
  public:
-  COMPONENT(RubPaste, DragHand, finCount)
+  COMPONENT(RubPaste, DragHand, finCount, workSound)
 
   void Start() override;
   void OnTouchDragMoving() override;
@@ -114,10 +115,14 @@ class RubPaste : public DragHand {
   std::vector<ClawRPDetail> rpDetails;
   std::vector<ClawOilDetail> tarOilDetails;
   int finCount = 0;
+  /// The balm makes no sound of its own; one set here is heard, looping, while the hand is held.
+  SoundType workSound{};
 
  private:
   void SetPainting(bool on);
+  void StopWorkSound();
 
+  int work_audioId = -1;
   Ref<Node> downPoint, hitPoint;
 };
 

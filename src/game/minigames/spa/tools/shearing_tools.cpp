@@ -128,7 +128,7 @@ Task SpaScissors::CutFur(Ref<Collider> tuftCollider) {
         .SetDelay(kScissorsOpenDelay);
   co_await Seconds(kSnapWait);
 
-  if (kind.snipSound) PlaySound(SoundType::nail_cutfur);
+  if (snipSound != SoundType::none) PlaySound(snipSound);
   if (comb_skAnim) {
     Node& comb = comb_skAnim->node();
     comb.SetActive(true);
@@ -190,6 +190,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& ShearingFur2
   };
   return tufts;
 }
+
+ShearingFur2::ShearingFur2() { snipSound = SoundType::nail_cutfur; }
 
 void ShearingFur2::Start() {
   SpaScissors::Start();

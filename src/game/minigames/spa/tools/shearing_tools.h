@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "game/core/enums/sound_type_fwd.h"
 #include "game/minigames/spa/drag_hand.h"
 
 namespace tt {
@@ -20,7 +21,7 @@ class SortingGroup;
 /// What the two pairs of scissors share: the cut, from snapping onto the tuft to handing the hand back.
 class SpaScissors : public DragHand {
  public:
-  COMPONENT(SpaScissors, DragHand, scissor_skAnim, comb_skAnim, shearingCount, hinted)
+  COMPONENT(SpaScissors, DragHand, scissor_skAnim, comb_skAnim, shearingCount, hinted, snipSound)
 
   void Start() override;
   void OnTouchDragMoving() override;
@@ -33,13 +34,15 @@ class SpaScissors : public DragHand {
   int shearingCount = 0;
   /// Set at the first cut, which hides the tufts' hint marks.
   bool hinted = false;
+  /// Heard as the comb comes up to a tuft: the fur stage's scissors snip, the second pair says nothing of its own.
+  SoundType snipSound{};
 
  protected:
   /// Where the two differ.
   struct Variant {
     /// The tufts hang below the spa itself, or else below the front paw.
     bool tuftsBelowSpa = true;
-    bool hintMarks = false, capped = false, snipSound = false;
+    bool hintMarks = false, capped = false;
     /// How far over the scissors' rest the comb rises.
     float combRise = 0;
   };
@@ -63,12 +66,13 @@ class ShearingFur2 : public SpaScissors {
  public:
   COMPONENT(ShearingFur2, SpaScissors)
 
+  ShearingFur2();
   void Start() override;
   /// For each tuft, the suffixes of the paw's slots ("mao" and the suffix) that draw it.
   static const std::map<std::string, std::vector<std::string>, std::less<>>& fursDict();
 
  protected:
-  Variant Kind() const override { return {true, true, false, true, 1.78f}; }
+  Variant Kind() const override { return {true, true, false, 1.78f}; }
   void ShowOnPaw(const Node& tuft, bool shown) const override;
 };
 
@@ -79,7 +83,7 @@ class ShearingFur : public SpaScissors {
   COMPONENT(ShearingFur, SpaScissors)
 
  protected:
-  Variant Kind() const override { return {false, false, true, false, 0}; }
+  Variant Kind() const override { return {false, false, true, 0}; }
   void ShowOnPaw(const Node& tuft, bool shown) const override;
 };
 
