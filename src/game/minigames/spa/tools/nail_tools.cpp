@@ -1,5 +1,7 @@
 #include "game/minigames/spa/tools/nail_tools.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -38,6 +40,8 @@ std::vector<Detail> CollectNails(const Node* paw, Fill fill) {
     picture.SetActive(true);
     Detail nail;
     nail.nailColl2D = area.Get<Collider>();
+    // What has no area to work on is no nail of this tool's.
+    if (!nail.nailColl2D) continue;
     // A nail finished before the reset is worked on again from nothing, rather than left untouchable for ever.
     if (nail.nailColl2D) nail.nailColl2D->SetEnabled(true);
     fill(nail, area, picture);
@@ -89,6 +93,8 @@ void PolishNail::OnTouchDown() {
 
 void PolishNail::OnTouchDragMoving() {
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (nailDetails.empty()) return FinishWork(true);
   const Vec3 moved = touchPos_W - lastTouchPos_W;
   if (!hitColl2D || glm::dot(moved, moved) < kStill) return;
   lastTouchPos_W = touchPos_W;
@@ -161,6 +167,8 @@ void NailBuffing::StopWorkSound() {
 void NailBuffing::OnTouchDragMoving() {
   CapAtBottomEdge(downPoint);
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (nailDetails.empty()) return FinishWork(true);
   if (!hitPoint) return;
   const Vec2 pad = Vec2(hitPoint->Position());
   bool buffed = false;

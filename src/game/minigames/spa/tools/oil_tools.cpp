@@ -145,6 +145,8 @@ void OilDrop::OnTouchDown() {
 
 void OilDrop::OnTouchDragMoving() {
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (tarOilDetails.empty()) return FinishWork(true);
   if (!hitTf) return;
   const Vec2 hit = Vec2(hitTf->Position());
   for (ClawOilDetail& target : tarOilDetails) {
@@ -234,6 +236,8 @@ void OilHand::OnTouchDown() {
 
 void OilHand::OnTouchDragMoving() {
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (tarOilDetails.empty()) return FinishWork(true);
   if (!hitPoint) return;
   const SpaPaw paw = SpaPaw::Of(node());
   const std::vector<bool> touched = oil_rub::GiveUnder(tarOilDetails, hitPoint->Position());
@@ -338,6 +342,9 @@ void RubPaste::StopWorkSound() {
 void RubPaste::OnTouchDragMoving() {
   CapAtBottomEdge(downPoint);
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (std::none_of(rpDetails.begin(), rpDetails.end(), [](const ClawRPDetail& layer) { return bool(layer.paint); }))
+    return FinishWork(true);
   if (hitPoint) oil_rub::GiveUnder(tarOilDetails, hitPoint->Position());
 }
 

@@ -90,6 +90,8 @@ void SpaScissors::OnTouchDown() {
 void SpaScissors::OnTouchDragMoving() {
   if (Kind().capped) CapAtBottomEdge(downPoint);
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (furColl2Ds.empty()) return FinishWork(false);
   if (!cutPoint) return;
   const Vec2 at = Vec2(cutPoint->Position());
   for (const Ref<Collider>& tuft : furColl2Ds) {

@@ -98,10 +98,10 @@ void TweezerScum::Reset2Def() {
       detail.tweezerPoint = flake.Find("tweezerPoint");
       detail.moveEndPoint = flake.Find("moveEndPoint");
       const Ref<SpriteRenderer> own = flake.Get<SpriteRenderer>();
-      // The paw's skeleton draws the flake, stretched after the tips; its own picture only lends its shape.
-      if (own) own->SetEnabled(false);
       if (paw.frontSkeleton)
         if (const Ref<Slot> slot = paw.frontSkeleton->FindSlot(flake.Name())) {
+          // The paw's skeleton draws the flake, stretched after the tips; its own picture only lends its shape.
+          if (own) own->SetEnabled(false);
           // A flake wiped off before the reset is back on the paw, where it hung.
           slot->color = kShown;
           detail.parBoneTf = paw.frontSkeleton->node().FindDeep(slot->GetBone().Name());
@@ -189,6 +189,8 @@ void TweezerScum::OnTouchDown() {
 
 void TweezerScum::OnTouchDragMoving() {
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (scumDetails.empty()) return FinishWork(false);
   if (!hitPoint) return;
   const Vec2 tips = Vec2(hitPoint->Position());
   if (!hittingScumDetail) {
@@ -365,6 +367,9 @@ void TweezerTwig::OnCreate() {
   if (rTweezerTf) Tweens::Complete(*rTweezerTf);
 }
 
+// One twig for each place on the plate; a plate with more places than the paw has twigs is full with the last of them.
+int TweezerTwig::TwigsToLay() const { return static_cast<int>(std::min(plateTwigPoints.size(), tarColl2Ds.size())); }
+
 Vec3 TweezerTwig::PlateHidden() const {
   const float z = plateTf ? plateTf->LocalPosition().z : 0;
   return {kPlateAwayX - SceneProperty::HalfScreenWidth_World(), kPlateAwayY - SceneProperty::HalfScreenHeight_World(),
@@ -381,9 +386,10 @@ void TweezerTwig::Reset2Def() {
     twigs->SetActive(true);
     PutTwigsBack(*twigs, paw);
     tarColl2Ds = twigs->GetAllBelow<Collider>(Search::All);
-    // The paw's skeleton draws the twigs until one is taken.
+    // The paw's skeleton draws the twigs until one is taken; one that it does not draw shows its own picture.
     for (const Ref<Collider>& twig : tarColl2Ds)
-      if (const Ref<SpriteRenderer> own = twig->node().Get<SpriteRenderer>()) own->SetEnabled(false);
+      if (const Ref<SpriteRenderer> own = twig->node().Get<SpriteRenderer>())
+        own->SetEnabled(!paw.frontSkeleton || !paw.frontSkeleton->FindSlot(twig->node().Name()));
   }
   if (plateTwigPar)
     for (int i = 0; i < plateTwigPar->ChildCount(); ++i) plateTwigPar->Child(i).SetActive(false);
@@ -429,6 +435,8 @@ void TweezerTwig::OnTouchDown() {
 void TweezerTwig::OnTouchDragMoving() {
   CapAtBottomEdge(downPoint);
   DragHand::OnTouchDragMoving();
+  // A paw that offers it nothing to work on does not hold the spa up: the first drag finishes it.
+  if (TwigsToLay() == 0) return FinishWork(false);
   if (!hitPoint) return;
   const Vec2 tips = Vec2(hitPoint->Position());
   if (isHoldTwig) {
@@ -491,7 +499,7 @@ Task TweezerTwig::PutOnPlate() {
   co_await Seconds(0.8);
 
   isHoldTwig = false;
-  if (tweezeFinCount < static_cast<int>(plateTwigPoints.size())) {
+  if (tweezeFinCount < TwigsToLay()) {
     if (plateTf) {
       Tweens::Kill(*plateTf);
       Tweens::LocalMove(*plateTf, PlateHidden(), kPlateSeconds).SetEase(Ease::InBack);

@@ -96,6 +96,7 @@ class TweezerTwig : public DragHand {
   Task PutOnPlate();
   void SetHalves(float l, float r);
   Vec3 PlateHidden() const;
+  int TwigsToLay() const;
   void PutTwigsBack(Node& twigs, const SpaPaw& paw);
 
   Ref<Node> plateTwigPar;
