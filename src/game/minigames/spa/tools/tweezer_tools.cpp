@@ -338,7 +338,7 @@ void TweezerScum::ReturnToRestThenHint() {
 void TweezerScum::OnTouchUp() {
   StopPullSound();
   if (isWorkFin || !canMove) return;
-  DragHand::OnTouchUp();
+  // Its wiggle starts again once it is back at rest, not at the lift.
   Slip();
   ReturnToRestThenHint();
 }
