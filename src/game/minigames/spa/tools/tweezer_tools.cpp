@@ -226,7 +226,7 @@ void TweezerScum::Grip(size_t index) {
   pullScum_audioId = PlaySound(SoundType::nail_tweezer_pull, true);
   Tweens::Kill(node());
   Tweens::LocalRotate(node(), flake.tweezerPoint->LocalAngles(), kUprightSeconds).OnComplete(this, [this, index] {
-    if (hittingScumDetail != index) return;
+    if (hittingScumDetail != index || index >= scumDetails.size()) return;
     if (const Ref<Node> mask = scumDetails[index].maskTf) mask->SetActive(true);
     MaskBackHalf(true);
   });
@@ -258,10 +258,12 @@ void TweezerScum::TearOff() {
   canMove = false;
   const Vec3 pulled = hitPoint->Position() - flake.tweezerPoint->Position();
   const auto afterTips = [this, index] {
+    if (index >= scumDetails.size()) return;
     const ScumDetail& each = scumDetails[index];
     if (each.childBoneTf && hitPoint) each.childBoneTf->SetPosition(hitPoint->Position());
   };
   const auto hang = [this, index] {
+    if (index >= scumDetails.size()) return;
     const ScumDetail& each = scumDetails[index];
     if (each.scumSR && each.tweezerPoint && hitPoint) {
       Node& copy = each.scumSR->node();
@@ -280,7 +282,8 @@ void TweezerScum::TearOff() {
 }
 
 Task TweezerScum::HoldScum(size_t index) {
-  ScumDetail& flake = scumDetails[index];
+  // A copy, which a reset while it carries the flake cannot take from under it.
+  const ScumDetail flake = scumDetails[index];
   canMove = false;
   if (flake.tarColl2D) flake.tarColl2D->SetEnabled(false);
   StopDelayHint();
