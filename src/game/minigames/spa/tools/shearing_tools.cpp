@@ -1,6 +1,7 @@
 #include "game/minigames/spa/tools/shearing_tools.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/bone.h"
 #include "engine/skeleton/skeleton.h"
@@ -30,6 +31,7 @@ constexpr float kScissorsOpen = 1.73f, kScissorsOpenDelay = 0.2f, kScissorsClose
 constexpr float kCombBelow = -13.16f, kCombSeconds = 0.3f;
 constexpr double kCombDownWait = 0.15;
 constexpr float kUntiltSeconds = 0.3f;
+constexpr int kCutWisps = 10;
 
 const Color kGone{1, 1, 1, 0};
 const Color kShown{1, 1, 1, 1};
@@ -141,6 +143,11 @@ Task SpaScissors::CutFur(Ref<Collider> tuftCollider) {
   co_await Seconds(kCombSeconds);
 
   ShowOnPaw(tuft, false);
+  if (cutFur) {
+    cutFur->node().SetPosition(tuft.Position());
+    cutFur->startColor = SpaPaw::Of(node()).SkinColor();
+    cutFur->Emit(kCutWisps);
+  }
   if (scissor_skAnim)
     Tweens::LocalMoveX(scissor_skAnim->node(), animCutLPos.x, kScissorsCloseSeconds)
         .SetEase(Ease::InOutSine)

@@ -15,13 +15,14 @@ namespace tt {
 
 class Collider;
 class Node;
+class ParticleSystem;
 class Skeleton;
 class SortingGroup;
 
 /// What the two pairs of scissors share: the cut, from snapping onto the tuft to handing the hand back.
 class SpaScissors : public DragHand {
  public:
-  COMPONENT(SpaScissors, DragHand, scissor_skAnim, comb_skAnim, shearingCount, hinted, snipSound)
+  COMPONENT(SpaScissors, DragHand, scissor_skAnim, comb_skAnim, cutFur, shearingCount, hinted, snipSound)
 
   void Start() override;
   void OnTouchDragMoving() override;
@@ -30,6 +31,8 @@ class SpaScissors : public DragHand {
   void Reset2Def() override;
 
   Ref<Skeleton> scissor_skAnim, comb_skAnim;
+  /// Wisps of the cut fur, which fall from the tuft as it goes, in the paw's colour.
+  Ref<ParticleSystem> cutFur;
   std::vector<Ref<Collider>> furColl2Ds;
   int shearingCount = 0;
   /// Set at the first cut, which hides the tufts' hint marks.
