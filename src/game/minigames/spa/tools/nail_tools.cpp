@@ -64,6 +64,13 @@ void PolishNail::Start() {
   Reset2Def();
 }
 
+// Put away or gone with the salon while she holds it, it is not heard on.
+void PolishNail::OnDisable() {
+  DragHand::OnDisable();
+  tt::StopSound(polish_audioId);
+  polish_audioId = -1;
+}
+
 void PolishNail::Reset2Def() {
   DragHand::Reset2Def();
   SetCanTouch(true);
@@ -139,6 +146,11 @@ void NailBuffing::Start() {
   downPoint = node().FindDeep("downPoint");
   hitPoint = node().FindDeep("hit");
   Reset2Def();
+}
+
+void NailBuffing::OnDisable() {
+  DragHand::OnDisable();
+  StopWorkSound();
 }
 
 void NailBuffing::Reset2Def() {

@@ -31,6 +31,7 @@ class PolishNail : public DragHand {
   };
 
   void Start() override;
+  void OnDisable() override;
   void Update() override;
   void OnTouchDragMoving() override;
   void OnTouchDown() override;
@@ -65,6 +66,7 @@ class NailBuffing : public DragHand {
   };
 
   void Start() override;
+  void OnDisable() override;
   void OnTouchDragMoving() override;
   void OnTouchDown() override;
   void OnTouchUp() override;

@@ -229,6 +229,12 @@ void OilHand::Start() {
   hitPoint = node().Find("hit");
 }
 
+// Put away or gone with the salon while she holds it, it is not heard on.
+void OilHand::OnDisable() {
+  DragHand::OnDisable();
+  StopRubSound();
+}
+
 void OilHand::OnTouchDown() {
   DragHand::OnTouchDown();
   TakeGrabOffset();
@@ -302,6 +308,11 @@ void RubPaste::Start() {
   }(*this));
   for (const ClawRPDetail& layer : rpDetails)
     if (layer.paint) layer.paint->onPaintFin.Add(this, [this, layer] { OnPaintFin(layer); });
+}
+
+void RubPaste::OnDisable() {
+  DragHand::OnDisable();
+  StopWorkSound();
 }
 
 void RubPaste::Reset2Def() {

@@ -76,6 +76,7 @@ class OilHand : public DragHand {
 
   OilHand();
   void Start() override;
+  void OnDisable() override;
   void OnTouchDragMoving() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
@@ -106,6 +107,7 @@ class RubPaste : public DragHand {
   COMPONENT(RubPaste, DragHand, finCount, workSound)
 
   void Start() override;
+  void OnDisable() override;
   void OnTouchDragMoving() override;
   void OnTouchDown() override;
   void OnTouchUp() override;

@@ -81,6 +81,12 @@ void TweezerScum::Start() {
   SetHalves(kScumOpen, kScumOpen, 0);
 }
 
+// Put away or gone with the salon while she holds it, it is not heard on.
+void TweezerScum::OnDisable() {
+  DragHand::OnDisable();
+  StopPullSound();
+}
+
 void TweezerScum::Reset2Def() {
   DragHand::Reset2Def();
   tweezeFinCount = 0;

@@ -38,6 +38,7 @@ class TweezerScum : public DragHand {
 
   void OnCreate() override;
   void Start() override;
+  void OnDisable() override;
   void OnTouchDragMoving() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
