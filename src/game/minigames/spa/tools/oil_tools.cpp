@@ -52,7 +52,7 @@ Skeleton* SheenSkeleton(const SpaPaw& paw, const ClawOilDetail& target) {
 void SetSheen(const SpaPaw& paw, const ClawOilDetail& target, float alpha) {
   Skeleton* skeleton = SheenSkeleton(paw, target);
   if (!skeleton) return;
-  for (std::string_view name : target.isLeftClaw ? kLeftOilSlotNames : kRightOilSlotNames)
+  for (std::string_view name : target.isLeftClaw ? leftOilSlotNames : rightOilSlotNames)
     if (const Ref<Slot> slot = skeleton->FindSlot(name)) slot->color = Color{1, 1, 1, alpha};
 }
 
@@ -131,9 +131,9 @@ void OilDrop::Reset2Def() {
   tarOilDetails.push_back(target);
   // The sheen stands ready on the fur, unseen until the oil is rubbed in.
   if (paw.frontSkeleton)
-    for (size_t i = 0; i < kLeftOilSlotNames.size(); ++i)
-      if (const Ref<Slot> slot = paw.frontSkeleton->FindSlot(kLeftOilSlotNames[i])) {
-        slot->Show(kLeftOilAttaNames[i]);
+    for (size_t i = 0; i < leftOilSlotNames.size(); ++i)
+      if (const Ref<Slot> slot = paw.frontSkeleton->FindSlot(leftOilSlotNames[i])) {
+        slot->Show(leftOilAttaNames[i]);
         slot->color = Color{1, 1, 1, 0};
       }
 }

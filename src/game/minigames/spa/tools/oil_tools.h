@@ -34,12 +34,12 @@ struct ClawOilDetail {
 };
 
 /// The slots of the front paw that show the oil's sheen, and the pictures that they show; those of the second paw.
-inline constexpr std::array<std::string_view, 5> kLeftOilSlotNames = {"donghuayong05", "donghuayong04", "donghuayong03",
-                                                                      "donghuayong02", "donghuayong01"};
-inline constexpr std::array<std::string_view, 5> kLeftOilAttaNames = {"5mojingyou1", "5mojingyou4", "5mojingyou3",
-                                                                      "5mojingyou5", "5mojingyou2"};
-inline constexpr std::array<std::string_view, 5> kRightOilSlotNames = {"y5qingjie_1", "y5qingjie_2", "y5qingjie_3",
-                                                                       "y5qingjie_4", "y5qingjie_5"};
+inline constexpr std::array<std::string_view, 5> leftOilSlotNames = {"donghuayong05", "donghuayong04", "donghuayong03",
+                                                                     "donghuayong02", "donghuayong01"};
+inline constexpr std::array<std::string_view, 5> leftOilAttaNames = {"5mojingyou1", "5mojingyou4", "5mojingyou3",
+                                                                     "5mojingyou5", "5mojingyou2"};
+inline constexpr std::array<std::string_view, 5> rightOilSlotNames = {"y5qingjie_1", "y5qingjie_2", "y5qingjie_3",
+                                                                      "y5qingjie_4", "y5qingjie_5"};
 
 /// A hand with a dropper. Held over the oil's place it lets a drop fall there, which spreads into a patch; after the
 /// last drop it goes and the bare hand comes to rub the oil in. It reports done once the hand has.
