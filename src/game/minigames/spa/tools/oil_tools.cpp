@@ -104,6 +104,12 @@ void OilDrop::Start() {
   if (oilTf) oilTf->SetLocalScale(Vec3(0));
 }
 
+// The bare hand is the dropper's: put away with it, it goes too, whoever puts the dropper away.
+void OilDrop::OnDisable() {
+  DragHand::OnDisable();
+  if (oilHand && oilHand->node().ActiveSelf()) oilHand->DoSkip();
+}
+
 void OilDrop::ShowDiguan() {
   if (!diguan) diguan = node().Find("hand/diguan");
   if (diguan) diguan->SetActive(true);

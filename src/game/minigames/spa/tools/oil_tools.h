@@ -48,6 +48,7 @@ class OilDrop : public DragHand {
   COMPONENT(OilDrop, DragHand, oilHand, dropOilCount)
 
   void Start() override;
+  void OnDisable() override;
   void OnTouchDragMoving() override;
   void OnTouchDown() override;
   void OnTouchUp() override;

@@ -76,12 +76,10 @@ Task SpaBench::PutAway(int index) {
   current = -1;
 }
 
-// The dropper leaves its bare hand out, as the spa takes both away together.
 void SpaBench::PutAwayCurrent() {
   const Ref<DragHand> tool = tools[current];
   if (!tool) return;
   tool->onWorkFin.RemoveAll(this);
-  if (const Ref<OilDrop> drop = tool->node().Get<OilDrop>(); drop && drop->oilHand) drop->oilHand->DoSkip();
   tool->DoSkip();
 }
 
