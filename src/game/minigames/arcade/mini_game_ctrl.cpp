@@ -33,10 +33,12 @@ Event<>& MiniGameCtrl::onCloseMiniGame() {
 }
 
 void MiniGameCtrl::CreateGame(int baseId, std::string_view enterEvent, const std::string& timedEvent) {
-  SpawnManager::CreateObject_Temp(baseId);
+  Spawn(baseId);
   MyFlurry::LogEvent(enterEvent);
   MyFlurry::StartTime(timedEvent);
 }
+
+void MiniGameCtrl::Spawn(int baseId) { SpawnManager::CreateObject_Temp(baseId, {}, Vec3(0, 0, kGameDepth)); }
 
 float MiniGameCtrl::CamExpand(const Camera& camera) {
   const float aspect = camera.Aspect();
@@ -61,9 +63,17 @@ void MiniGameCtrl::TakeCamera() {
   MoveCam& mover = MoveCam::Instance();
   camCouldMove = mover.canUse;
   mover.SetCanUse(false);
-  // The game is laid out about the origin: bring the view there, keeping the camera's own depth.
+  // A glide of the view still under way, as after a tap that first brought the entrance into view, would carry the
+  // view away again.
+  Tweens::Kill(mover);
+  Tweens::Kill(cam->node());
+  // The game is laid out about the origin: bring the view there, keeping the camera's own depth, and stand the game
+  // there in front of all of the place, whatever the place's own root is offset by.
   cam->node().SetPosition({0, 0, camLastPos.z});
   cam->size = CamExpand(*cam);
+  node().SetPosition({0, 0, kGameDepth});
+  // The buttons over every place (the way back among them) go, as under a panel that fills the screen.
+  GameUI::HoldButtonsAway(true);
 }
 
 void MiniGameCtrl::GiveBack() {
@@ -79,6 +89,7 @@ void MiniGameCtrl::GiveBack() {
     cam->node().SetLocalAngles({0, 0, 0});
   }
   MoveCam::Instance().SetCanUse(camCouldMove);
+  GameUI::HoldButtonsAway(false);
 }
 
 void MiniGameCtrl::RecordMusic() { lastMusicType = AudioManager::Instance().nowMusicType; }
@@ -107,7 +118,7 @@ void MiniGameCtrl::RestartGame() {
   AudioManager::Instance().PlayMusic(lastMusicType, true);
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
   restartPending = true;
-  SpawnManager::CreateObject_Temp(baseId);
+  Spawn(baseId);
   restartPending = false;
 }
 
