@@ -14,6 +14,8 @@ class CreateFruit : public Component {
   COMPONENT(CreateFruit, Component, createSpacing, createPointY_1, xDir_1, speed_1, createPoint_2,
             createPointRandomAddX, yDir_2, speed_2)
 
+  METHODS(StopCreateFruit)
+
   enum Direction { Bottom = 0, Right = 1, Left = 2 };
 
   void StartCreateFruit();

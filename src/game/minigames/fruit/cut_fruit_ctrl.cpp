@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/audio/audio_manager.h"
@@ -260,6 +261,7 @@ void CutFruitCtrl::Start() {
   Base::Start();
   canvas = node().Find("Canvas");
   if (canvas) {
+    hudCanvas = canvas->Get<Canvas>();
     gameOver = canvas->FindDeep("gameOver");
     if (const Ref<Node> score = canvas->FindDeep("scoreText")) {
       scoreText_1 = score->Get<Label>();
@@ -304,6 +306,14 @@ void CutFruitCtrl::Start() {
   } else {
     EventManager::Register(EventID::PopLoadingClosed, this, &CutFruitCtrl::OnLoadingClosed);
   }
+}
+
+void CutFruitCtrl::LateUpdate() {
+  Base::LateUpdate();
+  // The canvas follows its camera's place and size but not its roll: turned with it, the lives, the score and the
+  // close button stay upright on the screen, and in reach, while slow motion tilts the view.
+  if (!canvas || !hudCanvas) return;
+  if (const Ref<Camera> view = hudCanvas->ViewCamera()) canvas->SetAngles(view->node().Angles());
 }
 
 void CutFruitCtrl::OnLoadingClosed() {

@@ -17,6 +17,7 @@ class TextRenderer;
 class Image;
 class Label;
 class Button;
+class Canvas;
 
 /// The finger that cuts. Anywhere in the game that is not a button takes it, and what lies along its path from one
 /// frame to the next is cut, so that a quick swipe misses nothing between two frames.
@@ -98,7 +99,7 @@ class CountDownStart : public Component {
 /// or bombs cut end it.
 class CutFruitCtrl : public MiniGameCtrl {
  public:
-  COMPONENT(CutFruitCtrl, MiniGameCtrl, gameOverSpr_en)
+  COMPONENT(CutFruitCtrl, MiniGameCtrl, gameOverSpr_en, comboTimes, isGameOver, isInBulletTime, defCamSize)
 
   static constexpr int baseId_cutFruitMiniGame = 9003;
   static constexpr int juiceSplashEffect_baseId = 9004;
@@ -121,6 +122,7 @@ class CutFruitCtrl : public MiniGameCtrl {
   static Ref<CutFruitCtrl> Running();
 
   void Start() override;
+  void LateUpdate() override;
   void CloseMiniGame() override;
   void CloseBtnClick() { CloseMiniGame(); }
 
@@ -159,6 +161,7 @@ class CutFruitCtrl : public MiniGameCtrl {
   void KillCameraTweens();
 
   Ref<Node> canvas, gameOver;
+  Ref<Canvas> hudCanvas;
   Ref<Label> scoreText_1, scoreText_2;
   Ref<ClawAnim> clawAnim;
   Ref<CountDownStart> countDownStart;

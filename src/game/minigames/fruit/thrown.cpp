@@ -16,6 +16,7 @@
 #include "game/core/modules/vibration_module.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/minigames/fruit/create_fruit.h"
 #include "game/minigames/fruit/cut_fruit_ctrl.h"
 #include "game/minigames/fruit/fruit_popups.h"
 #include "game/services/analytics.h"
@@ -47,6 +48,21 @@ const std::vector<SoundType> kCutSounds = {SoundType::cutFruit_1, SoundType::cut
                                            SoundType::cutFruit_4, SoundType::cutFruit_5};
 
 void Park(Component& entity) { SpawnManager::MyDestory(Ref<Node>(entity.node()), false); }
+
+/// Thrown things fly at this depth under the thrower, in front of the splashes.
+constexpr float kThrownDepth = 0.1f;
+
+/// Something of the game made anywhere else while the game runs, as a script may, joins the thrower, so that it flies
+/// at the game's own depth, in front of its board, and goes with the game.
+void JoinGame(Node& thrown) {
+  const Ref<CutFruitCtrl> game = CutFruitCtrl::Running();
+  if (!game || !game->createFruit) return;
+  Node& thrower = game->createFruit->node();
+  if (thrown.Parent().get() == &thrower) return;
+  thrown.SetParent(Ref<Node>(thrower), Keep::World);
+  const Vec3 at = thrown.LocalPosition();
+  thrown.SetLocalPosition({at.x, at.y, kThrownDepth});
+}
 
 void PlayCutSound() { AudioManager::Instance().PlaySound(AudioManager::RandomSoundType(kCutSounds)); }
 
@@ -115,6 +131,7 @@ void NormalFruit::InitCycle() {
   if (whole) whole->SetEnabled(true);
   if (const Ref<Collider> collider = node().Get<Collider>()) collider->SetEnabled(true);
   if (body) body->simulated = true;
+  JoinGame(node());
   if (const Ref<CutFruitCtrl> game = CutFruitCtrl::Running()) game->screenFruits.push_back(Ref<NormalFruit>(this));
 }
 
@@ -356,6 +373,7 @@ void Boom::InitAll() {
 
 void Boom::InitCycle() {
   Base::InitCycle();
+  JoinGame(node());
   field.Reset();
   if (body) body->simulated = true;
 }
@@ -396,6 +414,7 @@ void DeadFish::InitAll() {
 
 void DeadFish::InitCycle() {
   Base::InitCycle();
+  JoinGame(node());
   field.Reset();
   isCut = false;
   if (body) body->simulated = true;
