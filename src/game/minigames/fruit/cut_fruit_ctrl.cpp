@@ -160,7 +160,8 @@ void KnifeTouch::Update() {
 
 void KnifeTouch::DrawTrail() {
   if (!trail) return;
-  const std::vector<Ref<Node>> pieces = trail->CopyOfChildren();
+  // The tree's own list, not a copy: this runs every frame, and an idle frame allocates nothing.
+  const std::span<Node* const> pieces = trail->Children();
   for (size_t i = 0; i < pieces.size(); ++i) {
     Node& piece = *pieces[i];
     const int from = static_cast<int>(i), to = from + 1;
