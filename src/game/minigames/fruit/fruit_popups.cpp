@@ -149,7 +149,8 @@ void MissX::InitAll() {
   Base::InitAll();
   defScale = node().LocalScale().x;
   if (const Ref<SpriteRenderer> sprite = node().GetBelow<SpriteRenderer>()) {
-    defExtents = sprite->Bounds().Extents() + Vec2(0.2f);
+    // From the picture's own size: its place in the world is not settled yet when the mark is made.
+    defExtents = sprite->LocalBounds().Extents() * defScale + Vec2(0.2f);
   }
 }
 
