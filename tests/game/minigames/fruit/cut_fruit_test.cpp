@@ -69,10 +69,15 @@ TEST_F(CutFruitTest, ThreeLivesLostEndTheGameOnceAndTheBoardComesTwoSecondsAndAH
   EXPECT_TRUE(board->ActiveSelf());
 }
 
-TEST_F(CutFruitTest, AClosedGameOpensNoBoardAfterwards) {
+TEST_F(CutFruitTest, AGameClosedWhileItsBoardIsDueOpensNoBoardInTheSecondBeforeItGoes) {
   game->HP->ChangeHP(0);
+  const Ref<Node> board = game->node().FindDeep("resultStandIn");
+  StepSeconds(2);
   game->CloseMiniGame();
-  StepSeconds(3);
+  StepSeconds(0.8f);
+  ASSERT_TRUE(game);  // still there, a second after the close
+  EXPECT_FALSE(board->ActiveSelf());
+  StepSeconds(0.5f);
   EXPECT_FALSE(game);
   EXPECT_FALSE(MiniGameCtrl::instance);
 }
