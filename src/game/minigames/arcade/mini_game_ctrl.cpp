@@ -12,6 +12,7 @@
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/drawer/character_drawer.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/move_cam.h"
@@ -72,8 +73,10 @@ void MiniGameCtrl::TakeCamera() {
   cam->node().SetPosition({0, 0, camLastPos.z});
   cam->size = CamExpand(*cam);
   node().SetPosition({0, 0, kGameDepth});
-  // The buttons over every place (the way back among them) go, as under a panel that fills the screen.
+  // The buttons over every place (the way back among them) go, as under a panel that fills the screen, and so does
+  // the drawer: whoever it let out would land unseen behind the board.
   GameUI::HoldButtonsAway(true);
+  if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(true);
 }
 
 void MiniGameCtrl::GiveBack() {
@@ -90,6 +93,7 @@ void MiniGameCtrl::GiveBack() {
   }
   MoveCam::Instance().SetCanUse(camCouldMove);
   GameUI::HoldButtonsAway(false);
+  if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(false);
 }
 
 void MiniGameCtrl::RecordMusic() { lastMusicType = AudioManager::Instance().nowMusicType; }
