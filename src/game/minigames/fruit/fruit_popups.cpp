@@ -22,6 +22,7 @@ namespace {
 
 // In front of the fruit, which fly at depths 0 to 0.5.
 constexpr float kPopupDepth = -1;
+constexpr float kSplashPop = 0.1f;
 constexpr float kRise = 1.5f, kRiseSeconds = 1.5f, kFadeAfter = 1, kFadeSeconds = 0.5f;
 
 void Park(Component& entity) { SpawnManager::MyDestory(Ref<Node>(entity.node()), false); }
@@ -185,9 +186,10 @@ void JuiceSplashEffect::DoSplash(Color color, float size) {
   defScale = size;
   if (!sprs.empty()) SR->sprite = Random::Pick(sprs);
   node().SetLocalScale(Vec3(0));
-  Tweens::Scale(node(), size, 0.1f);
+  Tweens::Scale(node(), size, kSplashPop);
   node().SetLocalAngles({0, 0, static_cast<float>(Random::Range(0, 360))});
-  ThisDelayCall(this, delayTime,
+  // It stays `delayTime` once it has popped up: 1.1 s at its size and a second fading, 2.1 s in all.
+  ThisDelayCall(this, kSplashPop + delayTime,
                 [this] { Tweens::Fade(*SR, 0, 1).SetEase(Ease::Linear).OnComplete(this, [this] { Park(*this); }); });
 }
 

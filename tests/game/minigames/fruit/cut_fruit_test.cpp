@@ -1,8 +1,10 @@
 #include "game/minigames/fruit/cut_fruit_ctrl.h"
 
 #include "allocations/allocation_count.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/minigames/fruit/create_fruit.h"
+#include "game/minigames/fruit/fruit_popups.h"
 #include "support/whole_game.h"
 
 namespace tt {
@@ -117,6 +119,24 @@ TEST_F(CutFruitTest, AWatermelonIsDueEachTimeTheScorePassesTheLevelsNextMark) {
     thrower.createWatermelonTimes = each.thrown;
     EXPECT_EQ(thrower.IsWatermelonDue(each.score), each.due) << each.level << " " << each.score;
   }
+}
+
+TEST_F(CutFruitTest, AJuiceSplashTakesTheColourAndFadesBackIntoThePoolTwoSecondsAndATenthAfter) {
+  const Color berry{0.9f, 0.1f, 0.2f, 1};
+  const Ref<JuiceSplashEffect> splash =
+      SpawnManager::CreateObject_Temp(CutFruitCtrl::juiceSplashEffect_baseId, game->node()).Get<JuiceSplashEffect>();
+  ASSERT_TRUE(splash && splash->SR);
+  splash->DoSplash(berry, 2);
+  EXPECT_EQ(splash->SR->color, berry);
+  StepSeconds(1.05f);
+  EXPECT_FLOAT_EQ(splash->node().LocalScale().x, 2);
+  EXPECT_FLOAT_EQ(splash->SR->color.a, 1);
+  StepSeconds(0.55f);
+  EXPECT_LT(splash->SR->color.a, 1);
+  EXPECT_TRUE(splash->IsLive());
+  StepSeconds(0.6f);
+  EXPECT_FALSE(splash->IsLive());
+  EXPECT_FLOAT_EQ(splash->SR->color.a, 1);  // opaque again for its next use
 }
 
 TEST_F(CutFruitTest, AGameWaitingBetweenWavesAllocatesNothingInAFrame) {
