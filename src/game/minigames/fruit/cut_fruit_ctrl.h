@@ -149,6 +149,8 @@ class CutFruitCtrl : public MiniGameCtrl {
   float defCamSize = 5.4f;
   /// Of the view when the game began: the field of play is measured with it.
   float fieldAspect = 16.f / 9.f;
+  /// The end picture for a game not in Chinese. Ours has no words, so the template's own serves every language and
+  /// this is left unset.
   SpritePtr gameOverSpr_en;
 
   /// Above the screen's top, the field of play reaches this far, so a high throw is not out of play.
