@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
@@ -34,6 +35,8 @@ Event<>& MiniGameCtrl::onCloseMiniGame() {
 }
 
 void MiniGameCtrl::CreateGame(int baseId, std::string_view enterEvent, const std::string& timedEvent) {
+  // One game at a time: a second would take the camera that the first has already taken, and never give it back.
+  if (instance && !instance->IsClosing()) return Log::Warning("一个小游戏已经在运行");
   Spawn(baseId);
   MyFlurry::LogEvent(enterEvent);
   MyFlurry::StartTime(timedEvent);
