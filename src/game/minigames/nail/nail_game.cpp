@@ -1,0 +1,184 @@
+#include "game/minigames/nail/nail_game.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/skeleton/tracks.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/characters/character_data.h"
+#include "game/characters/character_make_data_binder.h"
+#include "game/characters/orc.h"
+#include "game/characters/orc_roster.h"
+#include "game/characters/request_routes.h"
+#include "game/core/audio/sound.h"
+#include "game/core/dont_destory.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/spawn/spawn_manager.h"
+#include "game/minigames/nail/nail_data.h"
+#include "game/minigames/nail/nail_spa.h"
+#include "game/services/analytics.h"
+#include "game/shell/game_ui.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
+
+namespace tt {
+
+DEFINE_TYPE(NailStep1);
+DEFINE_TYPE(NailStep2);
+DEFINE_TYPE(NailGame);
+
+namespace {
+
+constexpr float kDesignWidth = 1920, kDesignHeight = 1080;
+
+// A nail bubble leads here from the start.
+const bool kRouted = (RequestRoutes::SetGame(CharacterRequestType::Nail, &NailGame::CreateGame), true);
+
+// Brings the camera to the character when she stands more than half a screen from its middle, as far as the place
+// lets it go.
+void CentreOn(const Orc& orc) {
+  const float half = SceneProperty::HalfScreenWidth_World();
+  const Vec3 cam = SceneProperty::camPos();
+  float x = orc.node().Position().x;
+  if (std::abs(x - cam.x) <= half) return;
+  const MyGlobal& global = MyGlobal::Instance();
+  if (global.leftRange && x < global.leftRange->Position().x + half) {
+    x = global.leftRange->Position().x + half;
+  } else if (global.rightDownRange && x > global.rightDownRange->Position().x - half) {
+    x = global.rightDownRange->Position().x - half;
+  }
+  const Ref<MoveCam> moveCam = MoveCam::Existing();
+  const float y = moveCam ? moveCam->GetYPosInLine(x) : cam.y;
+  SceneProperty::MoveMainCam({x, y, cam.z});
+}
+
+void SetCamSizes(float size) {
+  if (const Ref<Camera> main = SceneProperty::MainCam()) main->size = size;
+  if (const Ref<Camera> ui = SceneProperty::uiCam()) ui->size = size;
+}
+
+// The salon has its own back button, and the place's view stays where the salon stands.
+void HoldPlaceAway(bool away) {
+  GameUI::HoldButtonsAway(away);
+  if (const Ref<MoveCam> moveCam = MoveCam::Existing()) moveCam->SetCanUse(!away);
+}
+
+// She looks at her new nails, and asks again once she has; with none, or when she cannot look, she asks again at once.
+void LookAtNails(Orc& orc) {
+  CharacterRequest& requests = orc.requestData();
+  requests.SetLocked(true);
+  orc.binder().UpdateNails();
+  if (!orc.dataSource().makeData.nails) return requests.SetLocked(false);
+  orc.MeetRequest(CharacterRequestType::Nail);
+  const Ref<TrackEntry> look = orc.PlayAnim(NailGame::kLookAtNails, false);
+  if (!look) return requests.SetLocked(false);
+  look->onComplete.Add(&orc, [&orc] {
+    orc.IdleAnim(true);
+    orc.requestData().SetLocked(false);
+  });
+}
+
+}  // namespace
+
+// Opening and closing
+
+void NailGame::CreateGame() {
+  (void)kRouted;
+  if (instance) return;
+  const auto onFin = [] {
+    if (instance) return;
+    if (const Ref<Orc> orc = OrcRoster::GetOrc(CharacterData::currentId); orc && orc->IsOnStage()) CentreOn(*orc);
+    // Bare until she finishes: leaving early leaves her without nails.
+    CharacterData::currentData().makeData.nails.reset();
+    CharacterData::Save();
+    EventManager::Send(EventID::EnterMiniGame);
+    HoldPlaceAway(true);
+    const GoData game = SpawnManager::CreateObject_Temp(kBaseId);
+    // Our salon is drawn in the world, so it stands where the camera looks, at the place's own depth.
+    if (game.obj) {
+      const Vec3 cam = SceneProperty::camPos();
+      game.obj->SetPosition({cam.x, cam.y, 0});
+    }
+    MyFlurry::LogEvent(kEntered);
+    MyFlurry::StartTime(std::string(kTimed));
+  };
+  const auto onClosed = [] {
+    if (instance && instance->spa) instance->spa->StartGame();
+  };
+  DontDestory::ShowPopupLoading(onFin, onClosed, true, false);
+}
+
+void NailGame::Quit() {
+  if (!instance) return;
+  MyFlurry::LogEvent(kLeft);
+  MyFlurry::EndTime(std::string(kTimed));
+  const auto onFin = [] {
+    if (instance) SpawnManager::MyDestory(Ref<Node>(&instance->node()), true);
+    SetCamSizes(kCamSize);
+    HoldPlaceAway(false);
+    instance = nullptr;
+    EventManager::Send(EventID::ExitMiniGame);
+  };
+  const auto onClosed = [] {
+    if (const Ref<Orc> orc = OrcRoster::GetOrc(CharacterData::currentId); orc && orc->IsOnStage()) LookAtNails(*orc);
+  };
+  DontDestory::ShowPopupLoading(onFin, onClosed, true, false);
+}
+
+float NailGame::FitSize(int width, int height) {
+  const float scale = std::min(width / kDesignWidth, height / kDesignHeight);
+  return kCamSize * (height / scale) / kDesignHeight;
+}
+
+// The game's life
+
+void NailGame::OnCreate() {
+  instance = this;
+  if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
+  if (btnBack) btnBack->onClick.Add(this, &NailGame::OnBackClicked);
+  SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
+  if (uiCanvas) uiCanvas->camera = SceneProperty::uiCam();
+}
+
+void NailGame::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  NailData::Reset();
+}
+
+void NailGame::LateUpdate() {
+  if (cover && cover->IsActive()) ScenePainter::Cover(*cover, {-coverHalfSize, coverHalfSize});
+}
+
+void NailGame::OnBackClicked() {
+  PlayClickSound();
+  if (!isStep1Complete && spa) spa->DoClean();
+  Quit();
+}
+
+void NailGame::OnSpaFinished() {
+  isStep1Complete = true;
+  if (spa) spa->node().SetActive(false);
+  if (step2) step2->Show();
+}
+
+void NailStep2::Show() {
+  if (hand) hand->SetActive(true);
+  if (const Ref<Node> brush = node().Find("brush")) brush->SetActive(true);
+  if (bg) Tweens::LocalMoveY(*bg, kBgY, kShowTime);
+  if (hand) {
+    Vec3 at = hand->LocalPosition();
+    hand->SetLocalPosition({at.x, kHandFromY, at.z});
+    Tweens::LocalMoveY(*hand, 0, kShowTime);
+  }
+  if (uiBottom) uiBottom->SetActive(true);
+}
+
+}  // namespace tt

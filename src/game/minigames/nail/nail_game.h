@@ -1,0 +1,81 @@
+#pragma once
+
+// The nail salon: a close-up that opens over the place for the current character. Step 1 is the paw spa; step 2
+// paints her nails on a paw of four. A tap on her nail bubble opens it; the back button or the end of the dryer's
+// countdown closes it, and she looks at her new nails. See docs/nail_salon.md.
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/core/entity/basic_entity.h"
+
+namespace tt {
+
+class Button;
+class Canvas;
+class NailSpa;
+class SpriteRenderer;
+
+/// An empty marker on the step-1 object.
+class NailStep1 : public Component {
+ public:
+  COMPONENT(NailStep1, Component)
+};
+
+/// Step 2's objects: the table, the paw and the panels at the bottom; its child "brush" paints.
+class NailStep2 : public Component {
+ public:
+  COMPONENT(NailStep2, Component, bg, hand, uiBottom)
+
+  /// How far the table sinks, and where the paw comes down from, as the step comes in.
+  static constexpr float kBgY = -3, kHandFromY = 8.5f, kShowTime = 0.2f;
+
+  /// Brings the step-2 objects in.
+  void Show();
+
+  Ref<Node> bg, hand, uiBottom;
+};
+
+class NailGame : public BasicEntity {
+ public:
+  COMPONENT(NailGame, BasicEntity, spa, step2, btnBack, uiCanvas, cover, coverHalfSize, isStep1Complete)
+
+  static constexpr int kBaseId = 17001;
+  /// The size of both cameras at 16:9, and of both once the salon has gone whatever they were before.
+  static constexpr float kCamSize = 5.4f;
+  static constexpr std::string_view kEntered = "美甲店进入", kLeft = "美甲店退出", kTimed = "美甲店时长";
+  /// What the character plays on coming out with painted nails.
+  static constexpr std::string_view kLookAtNails = "yueqi/kanshou";
+
+  /// Opens the salon for the current character behind the loading cover. Refused while a salon is open.
+  static void CreateGame();
+  /// Closes the live salon behind the loading cover.
+  static void Quit();
+  /// The live salon, or none.
+  static Ref<NailGame> Instance() { return instance; }
+
+  /// The cameras' size for a screen of that many pixels: 5.4 at 16:9 and wider, larger on a narrower one so that the
+  /// 1920-pixel width of the design stays in view.
+  static float FitSize(int width, int height);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+  /// Step 1 is over: the nails' turn.
+  void OnSpaFinished();
+  void OnBackClicked();
+
+  Ref<NailSpa> spa;
+  Ref<NailStep2> step2;
+  Ref<Button> btnBack;
+  Ref<Canvas> uiCanvas;
+  /// The opaque table, and how far it is opaque from its middle: the place behind it is not drawn there.
+  Ref<SpriteRenderer> cover;
+  Vec2 coverHalfSize{0};
+  bool isStep1Complete = false;
+
+ private:
+  static inline Ref<NailGame> instance;
+};
+
+}  // namespace tt
