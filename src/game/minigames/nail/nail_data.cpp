@@ -25,6 +25,18 @@ const NailPanelConfigModel& RemoverRow() {
   return remover;
 }
 
+void SetPawColours(Color skin) {
+  // The shade is the same colour a little darker; the pads are the skin warmed towards coral.
+  constexpr float kShade = 0.85f, kWarmth = 0.35f;
+  const Color coral{1.0f, 0.62f, 0.68f, 1};
+  const auto darker = [](Color c) { return Color{c.r * kShade, c.g * kShade, c.b * kShade, c.a}; };
+  CurFurColor = skin;
+  CurFurDarkColor = darker(skin);
+  CurSkinColor = {skin.r + (coral.r - skin.r) * kWarmth, skin.g + (coral.g - skin.g) * kWarmth,
+                  skin.b + (coral.b - skin.b) * kWarmth, 1};
+  CurSkinDarkColor = darker(CurSkinColor);
+}
+
 bool IsBrushKind(NailPaintType cate) {
   return cate == NailPaintType::Color || cate == NailPaintType::GradientColor || cate == NailPaintType::Pattern;
 }

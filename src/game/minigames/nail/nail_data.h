@@ -20,6 +20,9 @@ namespace NailData {
 inline Color CurFurColor = Color::White(), CurFurDarkColor = Color::White();
 inline Color CurSkinColor = Color::White(), CurSkinDarkColor = Color::White();
 
+/// Colours the paw after a character's skin, until the spa dresses it in her paw's own.
+void SetPawColours(Color skin);
+
 /// The category whose list is shown.
 inline NailPaintType CurrentType = NailPaintType::Color;
 /// The decoration in use, or none. Points into the catalogue, or at the remover row.

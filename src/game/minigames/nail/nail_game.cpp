@@ -21,6 +21,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/drawer/character_drawer.h"
 #include "game/minigames/nail/nail_data.h"
 #include "game/minigames/nail/nail_spa.h"
 #include "game/services/analytics.h"
@@ -68,6 +69,7 @@ void SetCamSizes(float size) {
 // The salon has its own back button, and the place's view stays where the salon stands.
 void HoldPlaceAway(bool away) {
   GameUI::HoldButtonsAway(away);
+  if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(away);
   if (const Ref<MoveCam> moveCam = MoveCam::Existing()) moveCam->SetCanUse(!away);
 }
 
@@ -142,6 +144,7 @@ float NailGame::FitSize(int width, int height) {
 
 void NailGame::OnCreate() {
   instance = this;
+  NailData::SetPawColours(CharacterData::currentData().makeData.skinColor);
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
   if (btnBack) btnBack->onClick.Add(this, &NailGame::OnBackClicked);
   SetCamSizes(FitSize(Screen::Width(), Screen::Height()));

@@ -27,8 +27,9 @@ class NailStep2 : public Component {
  public:
   COMPONENT(NailStep2, Component, bg, hand, uiBottom)
 
-  /// How far the table sinks, and where the paw comes down from, as the step comes in.
-  static constexpr float kBgY = -3, kHandFromY = 8.5f, kShowTime = 0.2f;
+  /// How far the table sinks, and where the paw comes down from, as the step comes in. Our table is drawn to fill the
+  /// view as it stands, so it stays where it is rather than sinking by 3.
+  static constexpr float kBgY = 0, kHandFromY = 8.5f, kShowTime = 0.2f;
 
   /// Brings the step-2 objects in.
   void Show();
