@@ -17,8 +17,11 @@
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/characters/request_routes.h"
+#include "game/core/audio/audio_manager.h"
 #include "game/core/audio/sound.h"
+#include "game/core/config/place_configs.h"
 #include "game/core/dont_destory.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/drawer/character_drawer.h"
@@ -73,21 +76,6 @@ void HoldPlaceAway(bool away) {
   if (const Ref<MoveCam> moveCam = MoveCam::Existing()) moveCam->SetCanUse(!away);
 }
 
-// She looks at her new nails, and asks again once she has; with none, or when she cannot look, she asks again at once.
-void LookAtNails(Orc& orc) {
-  CharacterRequest& requests = orc.requestData();
-  requests.SetLocked(true);
-  orc.binder().UpdateNails();
-  if (!orc.dataSource().makeData.nails) return requests.SetLocked(false);
-  orc.MeetRequest(CharacterRequestType::Nail);
-  const Ref<TrackEntry> look = orc.PlayAnim(NailGame::kLookAtNails, false);
-  if (!look) return requests.SetLocked(false);
-  look->onComplete.Add(&orc, [&orc] {
-    orc.IdleAnim(true);
-    orc.requestData().SetLocked(false);
-  });
-}
-
 }  // namespace
 
 // Opening and closing
@@ -103,6 +91,8 @@ void NailGame::CreateGame() {
     CharacterData::Save();
     EventManager::Send(EventID::EnterMiniGame);
     HoldPlaceAway(true);
+    holding = true;
+    AudioManager::Instance().PlayMusic(SoundType::NailSalon_bg);
     const GoData game = SpawnManager::CreateObject_Temp(kBaseId);
     // Our salon is drawn in the world, so it stands where the camera looks, at the place's own depth.
     if (game.obj) {
@@ -113,7 +103,9 @@ void NailGame::CreateGame() {
     MyFlurry::StartTime(std::string(kTimed));
   };
   const auto onClosed = [] {
-    if (instance && instance->spa) instance->spa->StartGame();
+    if (!instance) return;
+    if (openingScene && openingScene(*instance)) return;
+    if (instance->spa) instance->spa->StartGame();
   };
   DontDestory::ShowPopupLoading(onFin, onClosed, true, false);
 }
@@ -124,15 +116,37 @@ void NailGame::Quit() {
   MyFlurry::EndTime(std::string(kTimed));
   const auto onFin = [] {
     if (instance) SpawnManager::MyDestory(Ref<Node>(&instance->node()), true);
-    SetCamSizes(kCamSize);
-    HoldPlaceAway(false);
-    instance = nullptr;
-    EventManager::Send(EventID::ExitMiniGame);
+    GiveBack();
   };
   const auto onClosed = [] {
     if (const Ref<Orc> orc = OrcRoster::GetOrc(CharacterData::currentId); orc && orc->IsOnStage()) LookAtNails(*orc);
   };
   DontDestory::ShowPopupLoading(onFin, onClosed, true, false);
+}
+
+void NailGame::GiveBack() {
+  instance = nullptr;
+  if (!std::exchange(holding, false)) return;
+  SetCamSizes(kCamSize);
+  HoldPlaceAway(false);
+  if (const RoomPropertyConfigModel* place = RoomPropertyConfigModel::Of(MyGlobal::activeRoomType()))
+    AudioManager::Instance().PlayMusic(place->bgSoundType);
+  EventManager::Send(EventID::ExitMiniGame);
+}
+
+// She looks at her new nails, and asks again once she has; with none, or when she cannot look, she asks again at once.
+void NailGame::LookAtNails(Orc& orc, std::string_view animation) {
+  CharacterRequest& requests = orc.requestData();
+  requests.SetLocked(true);
+  orc.binder().UpdateNails();
+  if (!orc.dataSource().makeData.nails) return requests.SetLocked(false);
+  orc.MeetRequest(CharacterRequestType::Nail);
+  const Ref<TrackEntry> look = orc.PlayAnim(animation, false);
+  if (!look) return requests.SetLocked(false);
+  look->onComplete.Add(&orc, [&orc] {
+    orc.IdleAnim(true);
+    orc.requestData().SetLocked(false);
+  });
 }
 
 float NailGame::FitSize(int width, int height) {
@@ -151,8 +165,9 @@ void NailGame::OnCreate() {
   if (uiCanvas) uiCanvas->camera = SceneProperty::uiCam();
 }
 
+// A salon that goes with its place, as when the child leaves the place by other means, gives back all the same.
 void NailGame::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) GiveBack();
   NailData::Reset();
 }
 

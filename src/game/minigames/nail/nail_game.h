@@ -4,6 +4,7 @@
 // paints her nails on a paw of four. A tap on her nail bubble opens it; the back button or the end of the dryer's
 // countdown closes it, and she looks at her new nails. See docs/nail_salon.md.
 
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -14,6 +15,7 @@ namespace tt {
 class Button;
 class Canvas;
 class NailSpa;
+class Orc;
 class SpriteRenderer;
 
 /// An empty marker on the step-1 object.
@@ -55,6 +57,15 @@ class NailGame : public BasicEntity {
   /// The live salon, or none.
   static Ref<NailGame> Instance() { return instance; }
 
+  /// She looks at her new nails and asks for things again once she has. Without nails, or when she cannot play that
+  /// animation, she asks again at once: nothing would end the wait.
+  static void LookAtNails(Orc& orc, std::string_view animation = kLookAtNails);
+
+  /// The opening cut-scene, once it stands in the salon. Given the salon when the loading cover has gone, it plays
+  /// the opening if this is the save's first visit, starts the spa itself at the end of its "walkIn" shot, and says
+  /// true; otherwise it says false, and the spa starts at once.
+  static inline std::function<bool(NailGame&)> openingScene;
+
   /// The cameras' size for a screen of that many pixels: 5.4 at 16:9 and wider, larger on a narrower one so that the
   /// 1920-pixel width of the design stays in view.
   static float FitSize(int width, int height);
@@ -76,7 +87,12 @@ class NailGame : public BasicEntity {
   bool isStep1Complete = false;
 
  private:
+  /// Gives the place back its cameras' size, buttons, panning and music, once for each salon.
+  static void GiveBack();
+
   static inline Ref<NailGame> instance;
+  /// Whether the place is held for a salon.
+  static inline bool holding = false;
 };
 
 }  // namespace tt

@@ -33,7 +33,7 @@ struct HandPos {
 /// Four digit pictures and a colon, reading like a clock: "00:03".
 class NailCountdown : public Component {
  public:
-  COMPONENT(NailCountdown, Component, digits)
+  COMPONENT(NailCountdown, Component, digits, text)
 
   /// Shows the text, one picture a character; a character without a picture shows nothing.
   void SetText(const std::string& text);
@@ -42,7 +42,6 @@ class NailCountdown : public Component {
   /// The pictures of "0" to "9", then ":".
   std::vector<SpritePtr> digits;
 
- private:
   std::string text;
 };
 
@@ -99,10 +98,10 @@ class NailHand : public Component, public ITouchItem {
   /// Where the nail taken up stands, in this node's parent's space.
   Vec3 closeUpTarget{0, 0.6f, 0};
   /// Where the brush rests beside the nail, and where it waits out of view, in its parent's space.
-  Vec3 brushShowPos{4.2f, 0.4f, 0}, brushHidePos{14, 0.4f, 0};
+  Vec3 brushShowPos{3.6f, 2.4f, 0}, brushHidePos{14, 2.4f, 0};
   /// The brush stays inside this rectangle of its parent's space however far the finger goes: left, bottom, right,
   /// top.
-  Vec4 brushArea{-3.4f, -3, 5, 3.8f};
+  Vec4 brushArea{-2.4f, -1.2f, 6, 5.2f};
 
  private:
   struct Brush {
