@@ -8,6 +8,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/tracks.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -65,7 +66,10 @@ void CentreOn(const Orc& orc) {
 }
 
 void SetCamSizes(float size) {
-  if (const Ref<Camera> main = SceneProperty::MainCam()) main->size = size;
+  const Ref<Camera> main = SceneProperty::MainCam();
+  // None as the game closes.
+  if (!main) return;
+  main->size = size;
   if (const Ref<Camera> ui = SceneProperty::uiCam()) ui->size = size;
 }
 
@@ -141,6 +145,9 @@ void NailGame::LookAtNails(Orc& orc, std::string_view animation) {
   orc.binder().UpdateNails();
   if (!orc.dataSource().makeData.nails) return requests.SetLocked(false);
   orc.MeetRequest(CharacterRequestType::Nail);
+  // A look that her skeleton lacks would never end, and her requests would wait for it for good.
+  const Ref<Skeleton> body = orc.node().GetBelow<Skeleton>(Search::All);
+  if (!body || !body->HasAnimation(animation)) return requests.SetLocked(false);
   const Ref<TrackEntry> look = orc.PlayAnim(animation, false);
   if (!look) return requests.SetLocked(false);
   look->onComplete.Add(&orc, [&orc] {
@@ -162,7 +169,7 @@ void NailGame::OnCreate() {
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
   if (btnBack) btnBack->onClick.Add(this, &NailGame::OnBackClicked);
   SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
-  if (uiCanvas) uiCanvas->camera = SceneProperty::uiCam();
+  if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
 }
 
 // A salon that goes with its place, as when the child leaves the place by other means, gives back all the same.
