@@ -31,8 +31,8 @@ namespace {
 // The finished paw steps back for the dryer: its scale and place.
 constexpr float kFinishedScale = 0.8f;
 constexpr Vec3 kFinishedPos{0.58f, -0.46f, 0};
-// The dryer comes up from below the screen to here.
-constexpr float kDryerHiddenY = -10, kDryerShownY = -1.4f, kDryerTime = 0.3f;
+// The dryer comes up from below the screen to hang over her nails, which stay in sight under it.
+constexpr float kDryerHiddenY = -10, kDryerShownY = 2.4f, kDryerTime = 0.3f;
 constexpr float kDryerPulse = 1.15f, kDryerPulseTime = 0.4f;
 // After the last second: the dryer goes, the well-done shows, and then the salon closes.
 constexpr float kAfterDryer = 0.5f, kShowDone = 3;
@@ -88,7 +88,7 @@ void NailHand::OnCreate() {
   NailData::OnDrag().Add(this, &NailHand::OnStickerDrag);
   NailData::OnEndDrag().Add(this, &NailHand::OnStickerEndDrag);
   NailData::OnListHidden().Add(this, &NailHand::OnListHidden);
-  SetCanTouch(false);
+  TakeBrushTouches(false);
   onTouchDragMoving.Add(this, &NailHand::OnTouchMove);
   onTouchUp.Add(this, &NailHand::OnTouchUp);
   if (fryBox) fryBox->SetActive(false);
@@ -136,6 +136,13 @@ HandPos NailHand::PoseFor(int index) const {
   return pose;
 }
 
+// Only while a nail is up close does the paw's area take a finger for the brush; otherwise it takes none, and the
+// nails and the table answer for themselves.
+void NailHand::TakeBrushTouches(bool take) {
+  SetCanTouch(take);
+  if (const Ref<Collider> area = this_Coll2D()) area->SetEnabled(take);
+}
+
 // Taking up a nail
 
 void NailHand::PickUp(NailItem& nail) {
@@ -172,7 +179,7 @@ Task NailHand::Prepare() {
   }
   const auto found = std::find(nails.begin(), nails.end(), currentNail);
   MoveHand(PoseFor(static_cast<int>(found - nails.begin())));
-  SetCanTouch(true);
+  TakeBrushTouches(true);
   for (const Ref<NailItem>& nail : nails) nail->HideClickHint(*currentNail);
   NailData::ShowUI()(true);
   co_await Seconds(kButtonTime);
@@ -205,7 +212,7 @@ Task NailHand::DoComplete() {
   }
   NailData::ShowUI()(false);
   MoveHand(defaultPos);
-  SetCanTouch(false);
+  TakeBrushTouches(false);
   co_await Seconds(kPoseTime);
   if (currentNail) currentNail->PlayEffect();
   currentNail = nullptr;
@@ -287,11 +294,11 @@ Task NailHand::StartCountdown() {
 
 void NailHand::OnOilSelected(const NailPanelConfigModel& row) {
   NailData::CurrentOil = &row;
-  SetCanTouch(true);
+  TakeBrushTouches(true);
   brushObj.OnOilSelected(row);
   if (!brush) return;
   if (!NailData::IsBrushKind(row.cate)) {
-    SetCanTouch(false);
+    TakeBrushTouches(false);
     brushShowed = false;
     Tweens::Kill(*brush);
     brush->SetActive(false);
@@ -312,7 +319,7 @@ void NailHand::OnStickerBeginDrag(const NailPanelConfigModel& row, Vec3 worldPos
   currentNail->OnStickerBeginDrag(row, {worldPos.x, worldPos.y, 0}, fingerId);
   currentNail->Blit();
   if (NailData::IsBrushKind(row.cate)) {
-    SetCanTouch(true);
+    TakeBrushTouches(true);
     currentNail->DrawAllStickers();
     TouchFrame::AddTouchItem_Down(*this, fingerId);
     brushShowed = true;
@@ -322,7 +329,7 @@ void NailHand::OnStickerBeginDrag(const NailPanelConfigModel& row, Vec3 worldPos
       PutBrush(worldPos);
     }
   } else {
-    SetCanTouch(false);
+    TakeBrushTouches(false);
     brushShowed = false;
     if (brush) brush->SetActive(false);
   }

@@ -113,6 +113,7 @@ class NailHand : public Component, public ITouchItem {
     bool working = false;
   };
 
+  void TakeBrushTouches(bool take);
   void PickUp(NailItem& nail);
   void MoveHand(const HandPos& pose);
   void RewireComplete(Task (NailHand::*step)());

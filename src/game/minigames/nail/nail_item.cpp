@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
+#include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
 #include "game/minigames/nail/nail_data.h"
@@ -155,6 +156,8 @@ bool NailCanvas::Paint(Vec2 c) {
     StopStroke();
     return false;
   }
+  // A finger held still is fed every frame: what lies under it is painted already.
+  if (startDraw && c == lastPos) return true;
   const std::optional<Vec2> last = startDraw ? std::optional(lastPos) : std::nullopt;
   if (toPatternLayer) isPatternDirty = true;
   Pixels& target = toPatternLayer ? patternLayer : picture;
@@ -179,6 +182,8 @@ void NailCanvas::Refresh() {
 
 namespace {
 
+constexpr float kHintPulse = 1.12f, kHintPulseTime = 0.6f;
+
 // The gradient or pattern that a row names: its data counts from 1 among the nail's sources. None when it names none.
 Ref<Node> SourceOf(const Ref<Node>& sources, const NailPanelConfigModel& row) {
   const int number = std::atoi(row.data.c_str());
@@ -195,6 +200,9 @@ void NailItem::OnCreate() {
   patterns = node().Find("nail/patterns");
   dragLayer = node().Find("nail/dragLayer");
   clickHint = node().Find("ClickHint");
+  // The ring breathes, to ask for a tap.
+  if (clickHint)
+    Tweens::Scale(*clickHint, clickHint->LocalScale().x * kHintPulse, kHintPulseTime).SetLoops(-1, LoopType::Yoyo);
   if (const Ref<Node> sparkle = node().Find("BuLing")) buling = sparkle->Get<ParticleSystem>();
   if (const Ref<Node> parent = node().Parent()) pieceTemplate = parent->Find("sticker");
   if (spr && spr->sprite) {
@@ -365,7 +373,9 @@ NailItemData NailItem::DoSave(const std::string& file) {
 void NailItem::HideClickHint(const NailItem& selected) {
   isSelected = this == &selected;
   SetCanTouch(false);
-  if (clickHint) clickHint->SetActive(false);
+  if (!clickHint) return;
+  Tweens::Kill(*clickHint);
+  clickHint->SetActive(false);
 }
 
 void NailItem::PlayEffect() {
