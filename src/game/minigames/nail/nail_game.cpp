@@ -28,6 +28,7 @@
 #include "game/drawer/character_drawer.h"
 #include "game/minigames/nail/nail_data.h"
 #include "game/minigames/nail/nail_spa.h"
+#include "game/minigames/spa/gardener_cat_spa.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/move_cam.h"
@@ -109,7 +110,7 @@ void NailGame::CreateGame() {
   const auto onClosed = [] {
     if (!instance) return;
     if (openingScene && openingScene(*instance)) return;
-    if (instance->spa) instance->spa->StartGame();
+    instance->StartSpa();
   };
   DontDestory::ShowPopupLoading(onFin, onClosed, true, false);
 }
@@ -166,7 +167,12 @@ float NailGame::FitSize(int width, int height) {
 void NailGame::OnCreate() {
   instance = this;
   NailData::SetPawColours(CharacterData::currentData().makeData.skinColor);
+  if (const Ref<Node> step1 = node().Find("spa")) {
+    spa = step1->Get<GardenerCat_Spa>();
+    spaStandIn = step1->Get<NailSpaStandIn>();
+  }
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
+  if (spaStandIn) spaStandIn->onFinAll.Add(this, &NailGame::OnSpaFinished);
   if (btnBack) btnBack->onClick.Add(this, &NailGame::OnBackClicked);
   SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
   if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
@@ -185,12 +191,27 @@ void NailGame::LateUpdate() {
 void NailGame::OnBackClicked() {
   PlayClickSound();
   if (!isStep1Complete && spa) spa->DoClean();
+  if (!isStep1Complete && spaStandIn) spaStandIn->DoClean();
   Quit();
+}
+
+void NailGame::StartSpa() {
+  if (spa) spa->StartGame();
+  if (spaStandIn) spaStandIn->StartGame();
 }
 
 void NailGame::OnSpaFinished() {
   isStep1Complete = true;
-  if (spa) spa->node().SetActive(false);
+  // The paw on the table wears the colours that the spa dressed it in.
+  if (spa) {
+    const PawColours& paw = GardenerCat_Spa::CurrentColours();
+    NailData::CurFurColor = paw.fur;
+    NailData::CurFurDarkColor = paw.furDark;
+    NailData::CurSkinColor = paw.skin;
+    NailData::CurSkinDarkColor = paw.skinDark;
+  }
+  const Ref<Node> step1 = spa ? Ref<Node>(&spa->node()) : spaStandIn ? Ref<Node>(&spaStandIn->node()) : nullptr;
+  if (step1) step1->SetActive(false);
   if (step2) step2->Show();
 }
 

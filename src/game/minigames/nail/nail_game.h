@@ -14,7 +14,8 @@ namespace tt {
 
 class Button;
 class Canvas;
-class NailSpa;
+class GardenerCat_Spa;
+class NailSpaStandIn;
 class Orc;
 class SpriteRenderer;
 
@@ -41,7 +42,7 @@ class NailStep2 : public Component {
 
 class NailGame : public BasicEntity {
  public:
-  COMPONENT(NailGame, BasicEntity, spa, step2, btnBack, uiCanvas, cover, coverHalfSize, isStep1Complete)
+  COMPONENT(NailGame, BasicEntity, step2, btnBack, uiCanvas, cover, coverHalfSize, isStep1Complete)
 
   static constexpr int kBaseId = 17001;
   /// The size of both cameras at 16:9, and of both once the salon has gone whatever they were before.
@@ -76,8 +77,11 @@ class NailGame : public BasicEntity {
   /// Step 1 is over: the nails' turn.
   void OnSpaFinished();
   void OnBackClicked();
+  void StartSpa();
 
-  Ref<NailSpa> spa;
+  /// Step 1, the child "spa": the paw spa, or its stand-in until the spa's template stands in the salon.
+  Ref<GardenerCat_Spa> spa;
+  Ref<NailSpaStandIn> spaStandIn;
   Ref<NailStep2> step2;
   Ref<Button> btnBack;
   Ref<Canvas> uiCanvas;
