@@ -27,6 +27,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/drawer/character_drawer.h"
 #include "game/minigames/nail/nail_data.h"
+#include "game/minigames/nail/nail_hand.h"
 #include "game/minigames/nail/nail_spa.h"
 #include "game/minigames/spa/gardener_cat_spa.h"
 #include "game/services/analytics.h"
@@ -40,6 +41,7 @@ namespace tt {
 DEFINE_TYPE(NailStep1);
 DEFINE_TYPE(NailStep2);
 DEFINE_TYPE(NailGame);
+DEFINE_TYPE(NailBackPanel);
 
 namespace {
 
@@ -104,6 +106,7 @@ void NailGame::CreateGame() {
       const Vec3 cam = SceneProperty::camPos();
       game.obj->SetPosition({cam.x, cam.y, 0});
     }
+    if (instance) instance->ShowBack();
     MyFlurry::LogEvent(kEntered);
     MyFlurry::StartTime(std::string(kTimed));
   };
@@ -131,6 +134,7 @@ void NailGame::Quit() {
 
 void NailGame::GiveBack() {
   instance = nullptr;
+  if (const Ref<UIBase> panel = std::exchange(backPanel, nullptr)) GameUI::HideUI(panel);
   if (!std::exchange(holding, false)) return;
   SetCamSizes(kCamSize);
   HoldPlaceAway(false);
@@ -173,7 +177,6 @@ void NailGame::OnCreate() {
   }
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
   if (spaStandIn) spaStandIn->onFinAll.Add(this, &NailGame::OnSpaFinished);
-  if (btnBack) btnBack->onClick.Add(this, &NailGame::OnBackClicked);
   SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
   if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
 }
@@ -193,6 +196,23 @@ void NailGame::OnBackClicked() {
   if (!isStep1Complete && spa) spa->DoClean();
   if (!isStep1Complete && spaStandIn) spaStandIn->DoClean();
   Quit();
+}
+
+Ref<Button> NailBackPanel::Back() const {
+  const Ref<Node> button = node().Find("btnBack");
+  return button ? button->Get<Button>() : nullptr;
+}
+
+void NailGame::ShowBack() {
+  backPanel = GameUI::ShowUI(UIPanelEnum::UI_NailGame);
+  const Ref<NailBackPanel> panel = backPanel.As<NailBackPanel>();
+  btnBack = panel ? panel->Back() : nullptr;
+  if (!btnBack) return;
+  btnBack->onClick.RemoveAll(this);
+  btnBack->onClick.Add(this, &NailGame::OnBackClicked);
+  if (step2 && step2->hand) {
+    if (const Ref<NailHand> hand = step2->hand->Get<NailHand>()) hand->btnBack = btnBack;
+  }
 }
 
 void NailGame::StartSpa() {

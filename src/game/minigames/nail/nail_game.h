@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/entity/basic_entity.h"
+#include "game/shell/ui_base.h"
 
 namespace tt {
 
@@ -40,9 +41,17 @@ class NailStep2 : public Component {
   Ref<Node> bg, hand, uiBottom;
 };
 
+/// The salon's back button, on a panel of its own: the salon shows it as it opens and hides it as it goes.
+class NailBackPanel : public UIBase {
+ public:
+  COMPONENT(NailBackPanel, UIBase)
+
+  Ref<Button> Back() const;
+};
+
 class NailGame : public BasicEntity {
  public:
-  COMPONENT(NailGame, BasicEntity, step2, btnBack, uiCanvas, cover, coverHalfSize, isStep1Complete)
+  COMPONENT(NailGame, BasicEntity, step2, uiCanvas, cover, coverHalfSize, isStep1Complete)
 
   static constexpr int kBaseId = 17001;
   /// The size of both cameras at 16:9, and of both once the salon has gone whatever they were before.
@@ -78,11 +87,14 @@ class NailGame : public BasicEntity {
   void OnSpaFinished();
   void OnBackClicked();
   void StartSpa();
+  /// Shows the way back and wires it.
+  void ShowBack();
 
   /// Step 1, the child "spa": the paw spa, or its stand-in until the spa's template stands in the salon.
   Ref<GardenerCat_Spa> spa;
   Ref<NailSpaStandIn> spaStandIn;
   Ref<NailStep2> step2;
+  /// On the panel UI_NailGame.
   Ref<Button> btnBack;
   Ref<Canvas> uiCanvas;
   /// The opaque table, and how far it is opaque from its middle: the place behind it is not drawn there.
@@ -95,6 +107,7 @@ class NailGame : public BasicEntity {
   static void GiveBack();
 
   static inline Ref<NailGame> instance;
+  static inline Ref<UIBase> backPanel;
   /// Whether the place is held for a salon.
   static inline bool holding = false;
 };
