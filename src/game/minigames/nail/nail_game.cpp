@@ -76,11 +76,18 @@ void SetCamSizes(float size) {
   if (const Ref<Camera> ui = SceneProperty::uiCam()) ui->size = size;
 }
 
-// The salon has its own back button, and the place's view stays where the salon stands.
+// Whether the place's view could be dragged before the salon held it still.
+bool viewWasFree = true;
+
+// The salon has its own back button, and the place's view stays where the salon stands; leaving, the view is as free
+// as it was, since a place may have held it still itself.
 void HoldPlaceAway(bool away) {
   GameUI::HoldButtonsAway(away);
   if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(away);
-  if (const Ref<MoveCam> moveCam = MoveCam::Existing()) moveCam->SetCanUse(!away);
+  const Ref<MoveCam> moveCam = MoveCam::Existing();
+  if (!moveCam) return;
+  if (away) viewWasFree = moveCam->canUse;
+  moveCam->SetCanUse(away ? false : viewWasFree);
 }
 
 }  // namespace
