@@ -168,6 +168,12 @@ void NailGame::LookAtNails(Orc& orc, std::string_view animation) {
   });
 }
 
+void NailGame::Finish() {
+  if (!instance) return;
+  if (closingScene && closingScene(*instance)) return;
+  Quit();
+}
+
 float NailGame::FitSize(int width, int height) {
   const float scale = std::min(width / kDesignWidth, height / kDesignHeight);
   return kCamSize * (height / scale) / kDesignHeight;

@@ -75,6 +75,12 @@ class NailGame : public BasicEntity {
   /// the opening if this is the save's first visit, starts the spa itself at the end of its "walkIn" shot, and says
   /// true; otherwise it says false, and the spa starts at once.
   static inline std::function<bool(NailGame&)> openingScene;
+  /// The closing cut-scene, once it stands in the salon: given the salon when the finished nails have been shown,
+  /// it plays the closing and calls Quit at its end, and says true; otherwise it says false, and the salon closes at
+  /// once.
+  static inline std::function<bool(NailGame&)> closingScene;
+  /// The salon is over: the closing plays, if there is one, and the salon closes.
+  static void Finish();
 
   /// The cameras' size for a screen of that many pixels: 5.4 at 16:9 and wider, larger on a narrower one so that the
   /// 1920-pixel width of the design stays in view.
