@@ -27,7 +27,9 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/drawer/character_drawer.h"
 #include "game/minigames/nail/nail_data.h"
+#include "game/minigames/nail/nail_hand.h"
 #include "game/minigames/nail/nail_spa.h"
+#include "game/minigames/spa/gardener_cat_spa.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/move_cam.h"
@@ -39,6 +41,7 @@ namespace tt {
 DEFINE_TYPE(NailStep1);
 DEFINE_TYPE(NailStep2);
 DEFINE_TYPE(NailGame);
+DEFINE_TYPE(NailBackPanel);
 
 namespace {
 
@@ -73,11 +76,18 @@ void SetCamSizes(float size) {
   if (const Ref<Camera> ui = SceneProperty::uiCam()) ui->size = size;
 }
 
-// The salon has its own back button, and the place's view stays where the salon stands.
+// Whether the place's view could be dragged before the salon held it still.
+bool viewWasFree = true;
+
+// The salon has its own back button, and the place's view stays where the salon stands; leaving, the view is as free
+// as it was, since a place may have held it still itself.
 void HoldPlaceAway(bool away) {
   GameUI::HoldButtonsAway(away);
   if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(away);
-  if (const Ref<MoveCam> moveCam = MoveCam::Existing()) moveCam->SetCanUse(!away);
+  const Ref<MoveCam> moveCam = MoveCam::Existing();
+  if (!moveCam) return;
+  if (away) viewWasFree = moveCam->canUse;
+  moveCam->SetCanUse(away ? false : viewWasFree);
 }
 
 }  // namespace
@@ -103,13 +113,14 @@ void NailGame::CreateGame() {
       const Vec3 cam = SceneProperty::camPos();
       game.obj->SetPosition({cam.x, cam.y, 0});
     }
+    if (instance) instance->ShowBack();
     MyFlurry::LogEvent(kEntered);
     MyFlurry::StartTime(std::string(kTimed));
   };
   const auto onClosed = [] {
     if (!instance) return;
     if (openingScene && openingScene(*instance)) return;
-    if (instance->spa) instance->spa->StartGame();
+    instance->StartSpa();
   };
   DontDestory::ShowPopupLoading(onFin, onClosed, true, false);
 }
@@ -130,6 +141,7 @@ void NailGame::Quit() {
 
 void NailGame::GiveBack() {
   instance = nullptr;
+  if (const Ref<UIBase> panel = std::exchange(backPanel, nullptr)) GameUI::HideUI(panel);
   if (!std::exchange(holding, false)) return;
   SetCamSizes(kCamSize);
   HoldPlaceAway(false);
@@ -156,6 +168,12 @@ void NailGame::LookAtNails(Orc& orc, std::string_view animation) {
   });
 }
 
+void NailGame::Finish() {
+  if (!instance) return;
+  if (closingScene && closingScene(*instance)) return;
+  Quit();
+}
+
 float NailGame::FitSize(int width, int height) {
   const float scale = std::min(width / kDesignWidth, height / kDesignHeight);
   return kCamSize * (height / scale) / kDesignHeight;
@@ -166,8 +184,12 @@ float NailGame::FitSize(int width, int height) {
 void NailGame::OnCreate() {
   instance = this;
   NailData::SetPawColours(CharacterData::currentData().makeData.skinColor);
+  if (const Ref<Node> step1 = node().Find("spa")) {
+    spa = step1->Get<GardenerCat_Spa>();
+    spaStandIn = step1->Get<NailSpaStandIn>();
+  }
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
-  if (btnBack) btnBack->onClick.Add(this, &NailGame::OnBackClicked);
+  if (spaStandIn) spaStandIn->onFinAll.Add(this, &NailGame::OnSpaFinished);
   SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
   if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
 }
@@ -185,12 +207,44 @@ void NailGame::LateUpdate() {
 void NailGame::OnBackClicked() {
   PlayClickSound();
   if (!isStep1Complete && spa) spa->DoClean();
+  if (!isStep1Complete && spaStandIn) spaStandIn->DoClean();
   Quit();
+}
+
+Ref<Button> NailBackPanel::Back() const {
+  const Ref<Node> button = node().Find("btnBack");
+  return button ? button->Get<Button>() : nullptr;
+}
+
+void NailGame::ShowBack() {
+  backPanel = GameUI::ShowUI(UIPanelEnum::UI_NailGame);
+  const Ref<NailBackPanel> panel = backPanel.As<NailBackPanel>();
+  btnBack = panel ? panel->Back() : nullptr;
+  if (!btnBack) return;
+  btnBack->onClick.RemoveAll(this);
+  btnBack->onClick.Add(this, &NailGame::OnBackClicked);
+  if (step2 && step2->hand) {
+    if (const Ref<NailHand> hand = step2->hand->Get<NailHand>()) hand->btnBack = btnBack;
+  }
+}
+
+void NailGame::StartSpa() {
+  if (spa) spa->StartGame();
+  if (spaStandIn) spaStandIn->StartGame();
 }
 
 void NailGame::OnSpaFinished() {
   isStep1Complete = true;
-  if (spa) spa->node().SetActive(false);
+  // The paw on the table wears the colours that the spa dressed it in.
+  if (spa) {
+    const PawColours& paw = GardenerCat_Spa::CurrentColours();
+    NailData::CurFurColor = paw.fur;
+    NailData::CurFurDarkColor = paw.furDark;
+    NailData::CurSkinColor = paw.skin;
+    NailData::CurSkinDarkColor = paw.skinDark;
+  }
+  const Ref<Node> step1 = spa ? Ref<Node>(&spa->node()) : spaStandIn ? Ref<Node>(&spaStandIn->node()) : nullptr;
+  if (step1) step1->SetActive(false);
   if (step2) step2->Show();
 }
 

@@ -9,12 +9,14 @@
 
 #include "engine/scene/component.h"
 #include "game/core/entity/basic_entity.h"
+#include "game/shell/ui_base.h"
 
 namespace tt {
 
 class Button;
 class Canvas;
-class NailSpa;
+class GardenerCat_Spa;
+class NailSpaStandIn;
 class Orc;
 class SpriteRenderer;
 
@@ -39,9 +41,17 @@ class NailStep2 : public Component {
   Ref<Node> bg, hand, uiBottom;
 };
 
+/// The salon's back button, on a panel of its own: the salon shows it as it opens and hides it as it goes.
+class NailBackPanel : public UIBase {
+ public:
+  COMPONENT(NailBackPanel, UIBase)
+
+  Ref<Button> Back() const;
+};
+
 class NailGame : public BasicEntity {
  public:
-  COMPONENT(NailGame, BasicEntity, spa, step2, btnBack, uiCanvas, cover, coverHalfSize, isStep1Complete)
+  COMPONENT(NailGame, BasicEntity, step2, uiCanvas, cover, coverHalfSize, isStep1Complete)
 
   static constexpr int kBaseId = 17001;
   /// The size of both cameras at 16:9, and of both once the salon has gone whatever they were before.
@@ -65,6 +75,12 @@ class NailGame : public BasicEntity {
   /// the opening if this is the save's first visit, starts the spa itself at the end of its "walkIn" shot, and says
   /// true; otherwise it says false, and the spa starts at once.
   static inline std::function<bool(NailGame&)> openingScene;
+  /// The closing cut-scene, once it stands in the salon: given the salon when the finished nails have been shown,
+  /// it plays the closing and calls Quit at its end, and says true; otherwise it says false, and the salon closes at
+  /// once.
+  static inline std::function<bool(NailGame&)> closingScene;
+  /// The salon is over: the closing plays, if there is one, and the salon closes.
+  static void Finish();
 
   /// The cameras' size for a screen of that many pixels: 5.4 at 16:9 and wider, larger on a narrower one so that the
   /// 1920-pixel width of the design stays in view.
@@ -76,9 +92,15 @@ class NailGame : public BasicEntity {
   /// Step 1 is over: the nails' turn.
   void OnSpaFinished();
   void OnBackClicked();
+  void StartSpa();
+  /// Shows the way back and wires it.
+  void ShowBack();
 
-  Ref<NailSpa> spa;
+  /// Step 1, the child "spa": the paw spa, or its stand-in until the spa's template stands in the salon.
+  Ref<GardenerCat_Spa> spa;
+  Ref<NailSpaStandIn> spaStandIn;
   Ref<NailStep2> step2;
+  /// On the panel UI_NailGame.
   Ref<Button> btnBack;
   Ref<Canvas> uiCanvas;
   /// The opaque table, and how far it is opaque from its middle: the place behind it is not drawn there.
@@ -91,6 +113,7 @@ class NailGame : public BasicEntity {
   static void GiveBack();
 
   static inline Ref<NailGame> instance;
+  static inline Ref<UIBase> backPanel;
   /// Whether the place is held for a salon.
   static inline bool holding = false;
 };

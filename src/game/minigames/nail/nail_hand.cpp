@@ -287,7 +287,7 @@ Task NailHand::StartCountdown() {
   }
   PlaySound(SoundType::nail_step_complete);
   co_await Seconds(kShowDone);
-  NailGame::Quit();
+  NailGame::Finish();
 }
 
 // Choosing and painting

@@ -5,7 +5,6 @@
 
 namespace tt {
 
-DEFINE_TYPE(NailSpa);
 DEFINE_TYPE(NailSpaStandIn);
 
 void NailSpaStandIn::OnCreate() {
