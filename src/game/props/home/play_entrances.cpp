@@ -46,8 +46,9 @@ void MiniGameEntrance::Enter() {
     OnCreateGame()(game);
     EventManager::Send(EventID::EnterMiniGame);
   };
+  // The game brings the view to itself: pulling the character into view as well would carry it off the game.
   DontDestory::ShowPopupLoading(
-      start, [] { EventManager::Send(EventID::PopLoadingClosed); }, true, true);
+      start, [] { EventManager::Send(EventID::PopLoadingClosed); }, true, false);
 }
 
 }  // namespace tt
