@@ -37,6 +37,7 @@ namespace {
 const Vec3 kNewBallAt{-0.06f, 4.3f, 0};
 constexpr float kGrowInSeconds = 0.6f;
 constexpr double kBetweenDrops = 0.5;
+constexpr float kDropNudge = 0.01f;
 constexpr double kFailCheckEvery = 1;
 constexpr double kExplodeEvery = 0.1;
 constexpr double kResultAfter = 1;
@@ -272,6 +273,8 @@ void MergeCatCtrl::ReleaseBall() {
     ball.SR->node().SetLocalScale(Vec3(1));
   }
   ball.node().SetParent(ballPar);
+  // A hair to one side, so that a ball dropped dead over another rolls off it rather than balancing like a pin.
+  ball.node().SetPosition(ball.node().Position() + Vec3(Random::Range(-kDropNudge, kDropNudge), 0, 0));
   ball.SetSimulated(true);
   if (ballMove) ballMove->Show(false);
   Tweens::After(*this, kBetweenDrops, [this] {

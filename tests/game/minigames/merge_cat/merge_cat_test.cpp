@@ -144,6 +144,9 @@ TEST_F(MergeCatTest, MergesWithinTwoSecondsOfTheLastAddTheComboBonus) {
 TEST_F(MergeCatTest, ABallAtRestInTheFailBandEndsTheGameAndTheBallsExplodeBeforeThePanelShowsTheBest) {
   MergeCatCtrl& game = Open();
   Physics::SetGravity({0, 0});
+  // Nor does the largest ball in hand, let go where it hangs above the band.
+  game.readyCatBall->ChangeBallSize(5);
+  game.ReleaseBall();
   // One that passes through the band and is gone before the next check does not end it.
   CatBall& passing = Ball(game, 0, {-2, 3.9f});
   StepFrames(1);  // a body takes its speed once it is in the world
@@ -153,29 +156,29 @@ TEST_F(MergeCatTest, ABallAtRestInTheFailBandEndsTheGameAndTheBallsExplodeBefore
 
   Ball(game, 0, {2, -3});
   // At rest as it comes in: the check made on its entry finds it.
-  Ball(game, 1, {0, 3.15f});
+  Ball(game, 1, {0, 2.85f});
   StepFrames(2);
   EXPECT_FALSE(game.ballMove->canUse);
   StepSeconds(0.4f);
   EXPECT_TRUE(game.DroppedBalls().empty());
   const int score = game.totalScore;
-  EXPECT_EQ(score, 3);  // a point for each ball that burst
+  EXPECT_EQ(score, 4);  // a point for each ball that burst
   EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_MiniGameOverPanel));
   StepSeconds(1);
   EXPECT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_MiniGameOverPanel));
-  EXPECT_EQ(PanelText("scoreNum"), "3");
-  EXPECT_EQ(PanelText("topScoreNum"), "3");
-  EXPECT_EQ(SaveManager::DataInfo().miniGameTopScoreDic.GetOr(MergeCatCtrl::baseId_mergeCatMiniGame), 3);
+  EXPECT_EQ(PanelText("scoreNum"), "4");
+  EXPECT_EQ(PanelText("topScoreNum"), "4");
+  EXPECT_EQ(SaveManager::DataInfo().miniGameTopScoreDic.GetOr(MergeCatCtrl::baseId_mergeCatMiniGame), 4);
 }
 
 TEST_F(MergeCatTest, TheWarningBandBlinksOnlyOnceALandedBallIsInItAndStopsWhenTheLastLeaves) {
   MergeCatCtrl& game = Open();
   Physics::SetGravity({0, 0});
-  CatBall& ball = Ball(game, 0, {0, 2.3f});
+  CatBall& ball = Ball(game, 0, {0, 1.9f});
   StepFrames(3);
   EXPECT_FALSE(game.IsWarningBlinking());
   // It lands on another ball.
-  CatBall& other = Ball(game, 0, {2 * ball.Radius() + 0.1f, 2.3f});
+  CatBall& other = Ball(game, 0, {2 * ball.Radius() + 0.1f, 1.9f});
   StepFrames(1);
   other.rigidbody2D->SetVelocity({-1, 0});
   StepSeconds(0.3f);
