@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/random.h"
 #include "game/characters/character_data.h"
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
@@ -33,7 +32,7 @@ class MergeCatRoutes : public IModule {
   /// The bubble was tapped by the character who asked, who is the chosen one now.
   void OpenForAsker() {
     asker = CharacterData::currentId;
-    MiniGameEntrance::OnCreateGame()(Random::Chance(0.5f) ? MiniGameType::Watermelon : MiniGameType::Cat);
+    MiniGameEntrance::OnCreateGame()(MiniGameEntrance::ChooseGame(MiniGameType::None));
   }
 
   /// However the game went, having played is what she asked for. A restart keeps the same asker until the close.

@@ -33,6 +33,11 @@ Event<MiniGameType>& MiniGameEntrance::OnCreateGame() {
   return event;
 }
 
+MiniGameType MiniGameEntrance::ChooseGame(MiniGameType asked) {
+  if (asked != MiniGameType::None) return asked;
+  return Random::Chance(0.5f) ? MiniGameType::Watermelon : MiniGameType::Cat;
+}
+
 void MiniGameEntrance::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, &MiniGameEntrance::Enter);
@@ -40,9 +45,7 @@ void MiniGameEntrance::InitAll() {
 
 void MiniGameEntrance::Enter() {
   if (!evtName.empty()) MyFlurry::LogEvent(evtName);
-  MiniGameType game = gameType;
-  if (game == MiniGameType::None) game = Random::Chance(0.5f) ? MiniGameType::Watermelon : MiniGameType::Cat;
-  const auto start = [game] {
+  const auto start = [game = ChooseGame(gameType)] {
     OnCreateGame()(game);
     EventManager::Send(EventID::EnterMiniGame);
   };
