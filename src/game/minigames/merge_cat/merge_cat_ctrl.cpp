@@ -90,8 +90,6 @@ const char* LargestMadeEvent(int size) {
   }
 }
 
-void SetAlpha(TextRenderer& text, float alpha) { text.color.a = alpha; }
-
 }  // namespace
 
 // The floating score
@@ -120,15 +118,7 @@ void ScoreHint::ShowScore(const std::string& text) {
         SpawnManager::MyDestory(Ref<Node>(&node()), false);
       });
   const auto fade = [](const Ref<TextRenderer>& text) {
-    if (!text) return Tween();
-    return Tweens::To(
-               *text, [text] { return text ? text->color.a : 0.0f; },
-               [text](float alpha) {
-                 if (text) SetAlpha(*text, alpha);
-               },
-               0, kScoreFadeSeconds)
-        .SetDelay(kScoreFadeDelay)
-        .SetEase(Ease::Linear);
+    return text ? Tweens::Fade(*text, 0, kScoreFadeSeconds).SetDelay(kScoreFadeDelay).SetEase(Ease::Linear) : Tween();
   };
   fadeTween_1 = fade(text_1);
   fadeTween_2 = fade(text_2);
@@ -277,8 +267,9 @@ void MergeCatCtrl::ReleaseBall() {
   ball.node().SetPosition(ball.node().Position() + Vec3(Random::Range(-kDropNudge, kDropNudge), 0, 0));
   ball.SetSimulated(true);
   if (ballMove) ballMove->Show(false);
+  // Delayed calls outlive a close, and no ball comes once the game is over.
   Tweens::After(*this, kBetweenDrops, [this] {
-    if (ballMove && ballMove->canUse) CreatBall();
+    if (!IsClosing() && ballMove && ballMove->canUse) CreatBall();
   });
 }
 
@@ -333,15 +324,8 @@ void MergeCatCtrl::DecHitTopEdgeWarning(CatBall& /*ball*/) {
   if (!anyLanded || !topEdgeWarningSR) return;
   warningBlink.Kill();
   topEdgeWarningSR->color.a = 0;
-  const Ref<SpriteRenderer> band = topEdgeWarningSR;
-  warningBlink = Tweens::To(
-                     *band, [band] { return band ? band->color.a : 0.0f; },
-                     [band](float alpha) {
-                       if (band) band->color.a = alpha;
-                     },
-                     kBlinkAlpha, kBlinkSeconds)
-                     .SetEase(Ease::InOutSine)
-                     .SetLoops(-1, LoopType::Yoyo);
+  warningBlink =
+      Tweens::Fade(*topEdgeWarningSR, kBlinkAlpha, kBlinkSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 void MergeCatCtrl::RemoveHitTopEdgeWarning(CatBall& ball) {
@@ -391,6 +375,7 @@ void MergeCatCtrl::WinGame(Ref<CatBall> tarBall) {
   std::vector<Ref<CatBall>> balls = DroppedBalls();
   StopEveryBall();
   Tweens::After(*this, kWinAfter, [this, tarBall, balls] {
+    if (IsClosing()) return;
     const auto explode = [this, balls] { StartRoutine(BallExplode(balls, [this] { ShowResultSoon(); })); };
     if (winHint) {
       winHint->ShowHint(tarBall, explode);
