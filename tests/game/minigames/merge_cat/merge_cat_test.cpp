@@ -177,8 +177,9 @@ TEST_F(MergeCatTest, TheWarningBandBlinksOnlyOnceALandedBallIsInItAndStopsWhenTh
   CatBall& ball = Ball(game, 0, {0, 1.9f});
   StepFrames(3);
   EXPECT_FALSE(game.IsWarningBlinking());
-  // It lands on another ball.
-  CatBall& other = Ball(game, 0, {2 * ball.Radius() + 0.1f, 1.9f});
+  // It lands on another ball, of another size so that the two do not merge.
+  CatBall& other = Ball(game, 1, {0, 1.9f});
+  other.node().SetPosition({ball.Radius() + other.Radius() + 0.1f, 1.9f, 0});
   StepFrames(1);
   other.rigidbody2D->SetVelocity({-1, 0});
   StepSeconds(0.3f);
