@@ -70,6 +70,30 @@ SpritePtr Sprite::Create(TexturePtr texture, Vec2 pivot, float pixelsPerUnit) {
   return sprite;
 }
 
+bool Sprite::ShowsAt(Vec2 point) const {
+  // Cells of a few pixels keep the mask small; one shows where any of its pixels is more than faintly drawn.
+  constexpr int kCellPixels = 4;
+  constexpr uint8_t kFaintest = 16;
+  if (!frame.Contains(point)) return false;
+  if (shownCells.empty()) {
+    const Pixels pixels = Read();
+    cellsAcross = (pixels.width + kCellPixels - 1) / kCellPixels;
+    const int cellsDown = (pixels.height + kCellPixels - 1) / kCellPixels;
+    shownCells.assign(static_cast<size_t>(cellsAcross) * cellsDown, false);
+    for (int y = 0; y < pixels.height; ++y) {
+      for (int x = 0; x < pixels.width; ++x) {
+        if (pixels.At(x, y).a > kFaintest) shownCells[(y / kCellPixels) * cellsAcross + x / kCellPixels] = true;
+      }
+    }
+  }
+  const int rows = static_cast<int>(shownCells.size()) / std::max(cellsAcross, 1);
+  if (rows == 0) return false;
+  const Vec2 fromTopLeft = Vec2(point.x - frame.min.x, frame.max.y - point.y) * pixelsPerUnit / float(kCellPixels);
+  const int x = std::clamp(static_cast<int>(fromTopLeft.x), 0, cellsAcross - 1);
+  const int y = std::clamp(static_cast<int>(fromTopLeft.y), 0, rows - 1);
+  return shownCells[static_cast<size_t>(y) * cellsAcross + x];
+}
+
 Pixels Sprite::Read() const {
   auto whole = [](Vec2 pixels) { return glm::ivec2(glm::round(pixels)); };
   const glm::ivec2 size = glm::max(whole(Size() * pixelsPerUnit), 1);

@@ -40,12 +40,19 @@ class Sprite : public Asset {
   Vec2 Pivot() const { return -frame.min / Size(); }
   /// The pixels of the whole frame, for saving or for picking by colour. Decodes the sprite's pages.
   Pixels Read() const;
+  /// Whether the picture shows anything at that point of its own space, to within a few pixels. The first call reads
+  /// the pixels once and keeps a coarse mask of them.
+  bool ShowsAt(Vec2 point) const;
 
   std::string name;  ///< The last word of its path: "lid".
   Rect frame;        ///< The whole picture, with any transparent margin that the tiles leave out.
   Border border;
   float pixelsPerUnit = kPixelsPerUnit;
   std::vector<Tile> tiles;
+
+ private:
+  mutable std::vector<bool> shownCells;  ///< Row by row from the top, `cellsAcross` a row; empty until first asked.
+  mutable int cellsAcross = 0;
 };
 
 /// The sprites of one baked drawing, by the names of its groups. It stays loaded; it holds no pixels.

@@ -72,6 +72,23 @@ Ref<Collider> Accessory::this_Coll2D() {
   return tou_Coll && tou_Coll->Enabled() ? Ref<Collider>(tou_Coll) : Base::this_Coll2D();
 }
 
+bool Accessory::TakesTouchAt(Vec2 worldPoint) {
+  // On a head the wearer's skeleton draws it, and the smaller head collider already keeps within that; one drawn by
+  // its template alone, as a beauty mask's packet, has pictures of its own making that are not asked.
+  if (PictureName().empty() || (tou_Coll && tou_Coll->Enabled())) return true;
+  bool isOverAPicture = false;
+  for (const Ref<SpriteRenderer>& picture : {head_SR, head2_SR}) {
+    if (!picture || !picture->sprite || !picture->IsActive()) continue;
+    Vec2 local = picture->node().ToLocal(Vec3(worldPoint, picture->node().Position().z));
+    if (picture->flipX) local.x = -local.x;
+    if (picture->flipY) local.y = -local.y;
+    if (picture->sprite->ShowsAt(local)) return true;
+    isOverAPicture = isOverAPicture || picture->sprite->frame.Contains(local);
+  }
+  // Beyond the picture's frame the collider reaches only where it was widened on purpose, as for narrow glasses.
+  return !isOverAPicture;
+}
+
 void Accessory::EnableColl(bool isInTou) {
   if (!tou_Coll) return;
   own_Coll->SetEnabled(!isInTou);

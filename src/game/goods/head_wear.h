@@ -23,6 +23,9 @@ class Accessory : public Toys, public IInteractionTrigger, public IInterBanPrevi
   void InitAll() override;
   void Init_DoneData() override;
   Ref<Collider> this_Coll2D() override;
+  /// Lying about, it is taken only where its picture shows: the box round a hat's dome and brim is clear at its
+  /// corners, and a tap there belongs to the door or gate behind it.
+  bool TakesTouchAt(Vec2 worldPoint) override;
 
   /// Shows the picture of that name, and fits the colliders to it.
   virtual void ChangeClothes(std::string_view pictureName) = 0;

@@ -73,9 +73,10 @@ void TouchFrame::ForceUpAllFinger() {
 
 TouchHits TouchFrame::ItemsAt(Vec2 screenPos) {
   TouchHits hits;
-  for (const Ref<Collider>& collider : Physics::OverlapPointAll(SceneProperty::MainCam()->ScreenToWorld(screenPos))) {
+  const Vec2 worldPos = SceneProperty::MainCam()->ScreenToWorld(screenPos);
+  for (const Ref<Collider>& collider : Physics::OverlapPointAll(worldPos)) {
     const Ref<ITouchItem> item = collider->node().Get<ITouchItem>();
-    if (item && std::ranges::count(hits, item) == 0) hits.push_back(item);
+    if (item && std::ranges::count(hits, item) == 0 && item->TakesTouchAt(worldPos)) hits.push_back(item);
   }
   std::ranges::stable_sort(hits, [](auto& a, auto& b) { return IsDrawnOver(a->TouchNode(), b->TouchNode()); });
   return hits;

@@ -60,6 +60,9 @@ class ITouchItem : public TouchSign {
   void SetColl2D(Ref<Collider> collider) { this_Coll2D_ = collider; }
   /// Whether a panel keeps a touch at that point from this thing.
   virtual bool IsHitUI(Vec2 screenPos);
+  /// Whether a finger at that point of the world, inside its collider, takes it; when not, the touch goes to what lies
+  /// behind, as if the collider did not reach there.
+  virtual bool TakesTouchAt(Vec2 /*worldPoint*/) { return true; }
 
   /// The lasting switch, which a goods saves. It also ends a lock.
   virtual void SetCanTouch(bool can);

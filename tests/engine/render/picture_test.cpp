@@ -46,6 +46,26 @@ SpriteRenderer& Show(const Pixels& drawing) {
   return renderer;
 }
 
+TEST_F(Sprites, TellWhereTheyShowWithinTheirFrame) {
+  // A dome over a brim, ten pixels to the unit, stood on the middle of its bottom edge.
+  const Pixels drawing = Drawing({"..WW..", "WWWWWW"});
+  constexpr int kZoom = 10;
+  Pixels large(drawing.width * kZoom, drawing.height * kZoom);
+  for (int n = 0; n < large.width * large.height; ++n) {
+    large.data[n] = drawing.At(n % large.width / kZoom, n / large.width / kZoom);
+  }
+  const SpritePtr hat = Sprite::Create(Texture::Create(large), Vec2(0.5f, 0), kZoom);
+  struct Case {
+    Vec2 point;
+    bool shows;
+  };
+  for (const auto& [point, shows] :
+       {Case{{-2.5f, 1.5f}, false}, Case{{2.5f, 1.5f}, false}, Case{{0, 1.5f}, true}, Case{{-2.5f, 0.5f}, true},
+        Case{{2.9f, 0.1f}, true}, Case{{3.5f, 0.5f}, false}, Case{{0, 2.5f}, false}, Case{{0, -0.5f}, false}}) {
+    EXPECT_EQ(hat->ShowsAt(point), shows) << point.x << "," << point.y;
+  }
+}
+
 TEST_F(Sprites, StandUprightAndFlipAboutTheirPivot) {
   SpriteRenderer& picture = Show(Drawing({"RG", "BW"}));
   picture.node().SetPosition({3, 0, 0});

@@ -33,6 +33,11 @@ Event<MiniGameType>& MiniGameEntrance::OnCreateGame() {
   return event;
 }
 
+MiniGameType MiniGameEntrance::ChooseGame(MiniGameType asked) {
+  if (asked != MiniGameType::None) return asked;
+  return Random::Chance(0.5f) ? MiniGameType::Watermelon : MiniGameType::Cat;
+}
+
 void MiniGameEntrance::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, &MiniGameEntrance::Enter);
@@ -40,14 +45,13 @@ void MiniGameEntrance::InitAll() {
 
 void MiniGameEntrance::Enter() {
   if (!evtName.empty()) MyFlurry::LogEvent(evtName);
-  MiniGameType game = gameType;
-  if (game == MiniGameType::None) game = Random::Chance(0.5f) ? MiniGameType::Watermelon : MiniGameType::Cat;
-  const auto start = [game] {
+  const auto start = [game = ChooseGame(gameType)] {
     OnCreateGame()(game);
     EventManager::Send(EventID::EnterMiniGame);
   };
+  // The game brings the view to itself: pulling the character into view as well would carry it off the game.
   DontDestory::ShowPopupLoading(
-      start, [] { EventManager::Send(EventID::PopLoadingClosed); }, true, true);
+      start, [] { EventManager::Send(EventID::PopLoadingClosed); }, true, false);
 }
 
 }  // namespace tt

@@ -33,6 +33,8 @@ class MiniGameEntrance : public MyCollButton {
 
   /// Raised behind the cover. Each game listens for its own type, and builds itself.
   static Event<MiniGameType>& OnCreateGame();
+  /// The game itself, or for `None` either of the two, by an even chance.
+  static MiniGameType ChooseGame(MiniGameType asked);
 
   MiniGameType gameType = MiniGameType::None;
   std::string evtName;

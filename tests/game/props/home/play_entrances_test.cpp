@@ -1,5 +1,6 @@
 #include "game/props/home/play_entrances.h"
 
+#include "engine/core/random.h"
 #include "game/characters/orc.h"
 #include "game/characters/orc_roster.h"
 #include "game/core/events/event_manager.h"
@@ -32,6 +33,21 @@ TEST_F(PlayEntrances, TheGameIsMadeUnderCoverAndTouchComesBack) {
   Settle();
   EXPECT_EQ(steps, (std::vector<std::string>{"made", "entered", "uncovered"}));
   EXPECT_TRUE(IsTouchOn());
+}
+
+TEST(MiniGameEntranceChoice, ATypeGivesItsGameAndNoneGivesEitherByChance) {
+  EXPECT_EQ(MiniGameEntrance::ChooseGame(MiniGameType::Cat), MiniGameType::Cat);
+  EXPECT_EQ(MiniGameEntrance::ChooseGame(MiniGameType::Watermelon), MiniGameType::Watermelon);
+  Random::Seed(7);
+  int cats = 0;
+  constexpr int kDraws = 200;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const MiniGameType game = MiniGameEntrance::ChooseGame(MiniGameType::None);
+    ASSERT_NE(game, MiniGameType::None);
+    cats += game == MiniGameType::Cat;
+  }
+  EXPECT_GT(cats, kDraws / 4);
+  EXPECT_LT(cats, kDraws * 3 / 4);
 }
 
 TEST_F(PlayEntrances, ThePanelOpensAndTheCharacterWaitsAtThePoint) {
