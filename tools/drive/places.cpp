@@ -57,7 +57,9 @@ Ref<Node> OpenPanelsWayBack(const std::vector<Ref<UIBase>>& leave, bool ready = 
   for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
     if (!panel || !panel->node().ActiveInHierarchy() || std::ranges::count(leave, panel)) continue;
     for (const std::string_view name : kWaysBack) {
-      const Ref<Node> found = panel->node().Find(name);
+      // Most panels keep their way back at the top; a board may keep it in its row of buttons.
+      Ref<Node> found = panel->node().Find(name);
+      if (!found) found = panel->node().FindDeep(name);
       const Ref<Button> button = found ? found->Get<Button>() : nullptr;
       if (!button || !found->ActiveInHierarchy()) continue;
       if (!ready || (button->interactable && TakesItsTouch(*found))) return found;

@@ -3,6 +3,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/characters/humanoid.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/my_extension.h"
@@ -76,6 +77,9 @@ bool Accessory::TakesTouchAt(Vec2 worldPoint) {
   // On a head the wearer's skeleton draws it, and the smaller head collider already keeps within that; one drawn by
   // its template alone, as a beauty mask's packet, has pictures of its own making that are not asked.
   if (PictureName().empty() || (tou_Coll && tou_Coll->Enabled())) return true;
+  // Worn anywhere else, as a locket on the chest, it is the wearer's skeleton that draws it too: its own picture is
+  // not what the finger sees.
+  if (node().GetAbove<Humanoid>()) return true;
   bool isOverAPicture = false;
   for (const Ref<SpriteRenderer>& picture : {head_SR, head2_SR}) {
     if (!picture || !picture->sprite || !picture->IsActive()) continue;

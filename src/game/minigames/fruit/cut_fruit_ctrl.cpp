@@ -78,11 +78,6 @@ constexpr ComboBonus kComboBonuses[] = {
     {8, 25, CutFruitCtrl::baseId_effect_combo10},
 };
 
-bool HasResultPanel() {
-  return ConfigManager::GetConfigModels<UIConfigModel>().Find(&UIConfigModel::panelType,
-                                                              UIPanelEnum::UI_MiniGameOverPanel);
-}
-
 }  // namespace
 
 // The knife
@@ -273,19 +268,6 @@ void CutFruitCtrl::Start() {
     if (const Ref<Node> close = canvas->FindDeep("closeBtn")) {
       if (const Ref<Button> button = close->Get<Button>()) button->onClick.Add(this, &CutFruitCtrl::CloseBtnClick);
     }
-    for (const char* name : {"restartBtn", "standInClose"}) {
-      const Ref<Node> found = canvas->FindDeep(name);
-      const Ref<Button> button = found ? found->Get<Button>() : Ref<Button>();
-      if (!button) continue;
-      if (std::string_view(name) == "restartBtn") {
-        button->onClick.Add(this, [this] {
-          AudioManager::Instance().PlaySound(SoundType::restartMiniGame);
-          RestartGame();
-        });
-      } else {
-        button->onClick.Add(this, &CutFruitCtrl::CloseBtnClick);
-      }
-    }
   }
   if (const Ref<Node> found = node().Find("createFruit")) createFruit = found->Get<CreateFruit>();
   if (const Ref<Node> found = node().Find("knifeTouch")) knifeTouch = found->Get<KnifeTouch>();
@@ -447,15 +429,7 @@ void CutFruitCtrl::FailGame() {
   }
   ThisDelayCall(this, kGameOverToPanel, [this] {
     if (IsClosing()) return;
-    if (HasResultPanel()) {
-      GameUI::ShowUI(UIPanelEnum::UI_MiniGameOverPanel);
-    } else if (const Ref<Node> standIn = canvas ? canvas->FindDeep("resultStandIn") : Ref<Node>()) {
-      // Until the shared result panel is in the game, the game's own board shows the score and the two buttons.
-      standIn->SetActive(true);
-      if (const Ref<Node> number = standIn->FindDeep("scoreNum")) {
-        if (const Ref<Label> label = number->Get<Label>()) label->SetText(std::to_string(totalScore));
-      }
-    }
+    GameUI::ShowUI(UIPanelEnum::UI_MiniGameOverPanel);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/minigames/fruit/create_fruit.h"
 #include "game/minigames/fruit/fruit_popups.h"
+#include "game/shell/game_ui.h"
 #include "support/whole_game.h"
 
 namespace tt {
@@ -63,22 +64,19 @@ TEST_F(CutFruitTest, ThreeLivesLostEndTheGameOnceAndTheBoardComesTwoSecondsAndAH
   game->HP->MinusHP(1);
   game->HP->MinusHP(1);  // still falling after the end changes nothing further
   EXPECT_TRUE(game->isGameOver);
-  const Ref<Node> board = game->node().FindDeep("resultStandIn");
-  ASSERT_TRUE(board);
   StepSeconds(2.5f);
-  EXPECT_FALSE(board->ActiveSelf());
+  EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_MiniGameOverPanel));
   StepSeconds(0.2f);
-  EXPECT_TRUE(board->ActiveSelf());
+  EXPECT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_MiniGameOverPanel));
 }
 
 TEST_F(CutFruitTest, AGameClosedWhileItsBoardIsDueOpensNoBoardInTheSecondBeforeItGoes) {
   game->HP->ChangeHP(0);
-  const Ref<Node> board = game->node().FindDeep("resultStandIn");
   StepSeconds(2);
   game->CloseMiniGame();
   StepSeconds(0.8f);
   ASSERT_TRUE(game);  // still there, a second after the close
-  EXPECT_FALSE(board->ActiveSelf());
+  EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_MiniGameOverPanel));
   StepSeconds(0.5f);
   EXPECT_FALSE(game);
   EXPECT_FALSE(MiniGameCtrl::instance);
