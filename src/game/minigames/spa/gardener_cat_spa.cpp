@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
@@ -114,7 +115,7 @@ const PawColours& GardenerCat_Spa::CurrentColours() { return current; }
 void GardenerCat_Spa::OnCreate() {
   registered = this;
   if (nowClawTf && !leftClaw_skAnim) leftClaw_skAnim = nowClawTf->GetBelow<Skeleton>(Search::All);
-  backHand = node().Find("backHand");
+  backHand = node().FindDeep("backHand");
   if (backHand) backHand->SetActive(false);
   if (dragTowel) dragTowel->node().SetActive(false);
   if (const Ref<Node> dirty = node().FindDeep("dirty")) {
@@ -131,6 +132,10 @@ void GardenerCat_Spa::Start() {
   if (btnSkip) btnSkip->onClick.Add(this, &GardenerCat_Spa::DoSkip);
   if (btnComplete) btnComplete->onClick.Add(this, &GardenerCat_Spa::DoComplete);
   UpdatePaw();
+}
+
+void GardenerCat_Spa::LateUpdate() {
+  if (cover && cover->IsActive()) ScenePainter::Cover(*cover, {-coverHalfSize, coverHalfSize});
 }
 
 void GardenerCat_Spa::OnDestroy() {
@@ -459,7 +464,7 @@ void GardenerCat_Spa::DoClean() {
 
 void GardenerCat_Spa::DoSkip() {
   LogEvent("美甲跳过按钮的点击次数");
-  if (const Ref<Node> dirty = node().Find("dirty")) dirty->SetActive(false);
+  if (const Ref<Node> dirty = node().FindDeep("dirty")) dirty->SetActive(false);
   if (btnSkip) btnSkip->onClick.Remove(this, &GardenerCat_Spa::DoSkip);
   if (btnComplete) btnComplete->onClick.Remove(this, &GardenerCat_Spa::DoComplete);
   TouchFrame::ForceUpAllFinger();
