@@ -44,7 +44,10 @@ constexpr double kAfterRest = 0.6;
 /// Where the paws go when the spa is over.
 constexpr float kClawDoneY = 12.87f, kBackHandDoneY = 18.06f;
 /// Where the paws and the hands stand for the brushing and the cutting.
-constexpr float kClawBrushY = 15.58f, kBackHandHighY = 18.52f, kBackHandBrushY = 8.36f, kBackHandCutY = 9.69f;
+constexpr float kBackHandHighY = 18.52f, kBackHandBrushY = 8.36f, kBackHandCutY = 9.69f;
+/// Higher than 15.58, where the front paw only made room: in our art the back paw is as wide as the front one, so the
+/// front one rises off the top of the screen rather than show round it.
+constexpr float kClawBrushY = 20;
 constexpr Vec3 kSupportShown{-9.32f, -1.79f, 0}, kSupportAway{-18.58f, -12.68f, 0};
 constexpr float kHoldHandFromY = 18.3f, kHoldHandAwayY = 18;
 
