@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skin.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/character_data.h"
@@ -47,7 +48,7 @@ constexpr float kClawDoneY = 12.87f, kBackHandDoneY = 18.06f;
 constexpr float kBackHandHighY = 18.52f, kBackHandBrushY = 8.36f, kBackHandCutY = 9.69f;
 /// Higher than 15.58, where the front paw only made room: in our art the back paw is as wide as the front one, so the
 /// front one rises off the top of the screen rather than show round it.
-constexpr float kClawBrushY = 20;
+constexpr float kClawBrushY = 24;
 constexpr Vec3 kSupportShown{-9.32f, -1.79f, 0}, kSupportAway{-18.58f, -12.68f, 0};
 constexpr float kHoldHandFromY = 18.3f, kHoldHandAwayY = 18;
 
@@ -117,6 +118,7 @@ const PawColours& GardenerCat_Spa::CurrentColours() { return current; }
 
 void GardenerCat_Spa::OnCreate() {
   registered = this;
+  if (uiCanvas) uiCanvas->camera = SceneProperty::uiCam();
   if (nowClawTf && !leftClaw_skAnim) leftClaw_skAnim = nowClawTf->GetBelow<Skeleton>(Search::All);
   backHand = node().FindDeep("backHand");
   if (backHand) backHand->SetActive(false);
@@ -220,7 +222,7 @@ void GardenerCat_Spa::DressBackAndStep2Paws() {
 
 void GardenerCat_Spa::StartGame() { StartStage(&GardenerCat_Spa::Next_WashTowel); }
 
-void GardenerCat_Spa::StartStage(Task (GardenerCat_Spa::*next)()) { StartRoutine((this->*next)(), "stage"); }
+void GardenerCat_Spa::StartStage(Task (GardenerCat_Spa::*next)()) { StartRoutine((this->*next)()); }
 
 void GardenerCat_Spa::ShowSkip() {
   if (UiRect* rect = RectOf(btnSkip)) Tweens::AnchorMoveY(*rect, kButtonShownY, kButtonSeconds);

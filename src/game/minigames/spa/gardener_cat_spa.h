@@ -16,6 +16,7 @@
 namespace tt {
 
 class Button;
+class Canvas;
 class Renderer;
 class CutNails;
 class CleanFoam;
@@ -34,7 +35,7 @@ class GardenerCat_Spa : public Component {
  public:
   COMPONENT(GardenerCat_Spa, Component, nowClawTf, rightClaw_skAnim, dragTowel, shearingFur, tweezerScum, cleanFoam,
             oilDrop, brushHair, cutNails, polishNail, tweezerTwig, rubPaste, nailBuffing, paw10FrontSpr, zmTs, btnSkip,
-            btnComplete, pawPart, completeSound, cover, coverHalfSize)
+            btnComplete, pawPart, completeSound, cover, coverHalfSize, uiCanvas)
   METHODS(StartGame, DoClean)
 
   /// The spa that is running: the registered one, or else an active one in the scene.
@@ -97,6 +98,8 @@ class GardenerCat_Spa : public Component {
   std::vector<Ref<SpriteRenderer>> zmTs;
 
   Ref<Button> btnSkip, btnComplete;
+  /// The buttons' canvas, drawn by the UI camera as the salon's own is.
+  Ref<Canvas> uiCanvas;
   /// The paw part name of the character being cared for; empty takes the chosen character's.
   std::string pawPart;
 
