@@ -36,7 +36,7 @@ class GardenerCat_Spa : public Component {
   COMPONENT(GardenerCat_Spa, Component, nowClawTf, rightClaw_skAnim, dragTowel, shearingFur, tweezerScum, cleanFoam,
             oilDrop, brushHair, cutNails, polishNail, tweezerTwig, rubPaste, nailBuffing, paw10FrontSpr, zmTs, btnSkip,
             btnComplete, pawPart, completeSound, cover, coverHalfSize, uiCanvas)
-  METHODS(StartGame, DoClean)
+  METHODS(StartGame, DoClean, UpdatePaw)
 
   /// The spa that is running: the registered one, or else an active one in the scene.
   static GardenerCat_Spa* instance();
