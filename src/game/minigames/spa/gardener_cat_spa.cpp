@@ -16,11 +16,15 @@
 #include "game/characters/character_data.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/character_enums.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/my_addressables.h"
 #include "game/core/util/parse_util.h"
 #include "game/minigames/spa/custom_sprite_render.h"
 #include "game/minigames/spa/cut_nails.h"
 #include "game/minigames/spa/spa_tools.h"
+#include "game/minigames/spa/tools/oil_tools.h"
+#include "game/minigames/spa/tools/shearing_tools.h"
+#include "game/minigames/spa/tools/tweezer_tools.h"
 #include "game/services/analytics.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
@@ -299,8 +303,15 @@ Task GardenerCat_Spa::Next_ShearingFur() {
   if (shearingFur) {
     DragHand& tool = BeginStage(*shearingFur, true, true);
     co_await Enter(tool, -13 - H(), std::nullopt, 1);
-    co_await HandOver(tool, *stage, true, true);
-    co_await TakeAway(tool, true, -13 - H(), kEntrySeconds, true, false, "美甲完成剪杂毛的次数", 1);
+    // The scissors snip the air twice before she may take them.
+    const Ref<SpaScissors> scissors = tool.node().Get<SpaScissors>();
+    if (scissors && scissors->scissor_skAnim) {
+      scissors->scissor_skAnim->Play("jian");
+      co_await scissors->scissor_skAnim->Queue("jian");
+    }
+    if (!shearingFur) co_return;
+    co_await HandOver(*shearingFur, *stage, true, true);
+    co_await TakeAway(*shearingFur, true, -13 - H(), kEntrySeconds, true, false, "美甲完成剪杂毛的次数", 1);
   }
   StartStage(&GardenerCat_Spa::Next_TweezerScum);
 }
@@ -309,8 +320,24 @@ Task GardenerCat_Spa::Next_TweezerScum() {
   if (tweezerScum) {
     DragHand& tool = BeginStage(*tweezerScum, true, true);
     co_await Enter(tool, -13 - H(), std::nullopt, 1);
-    co_await HandOver(tool, *stage, false, true);
-    co_await TakeAway(tool, true, -13 - H(), kEntrySeconds, true, false, "美甲完成清除噶渣的次数", 1);
+    // The tweezers open and shut twice to show what they do.
+    PlaySound(SoundType::nail_tweezer_show);
+    if (const Ref<TweezerScum> tweezers = tool.node().Get<TweezerScum>()) {
+      constexpr float kSnapSeconds = 0.2f;
+      constexpr int kSnaps = 4;
+      if (tweezers->lTweezerTf)
+        Tweens::LocalRotate(*tweezers->lTweezerTf, {0, 0, -28.4f}, kSnapSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kSnaps, LoopType::Yoyo);
+      if (tweezers->rTweezerTf)
+        Tweens::LocalRotate(*tweezers->rTweezerTf, {0, 0, -32.4f}, kSnapSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kSnaps, LoopType::Yoyo);
+    }
+    co_await Seconds(1);
+    if (!tweezerScum) co_return;
+    co_await HandOver(*tweezerScum, *stage, false, true);
+    co_await TakeAway(*tweezerScum, true, -13 - H(), kEntrySeconds, true, false, "美甲完成清除噶渣的次数", 1);
   }
   StartStage(&GardenerCat_Spa::Next_CleanFoam);
 }
@@ -346,9 +373,41 @@ Task GardenerCat_Spa::Next_CleanFoam() {
 Task GardenerCat_Spa::Next_OilDrop() {
   if (oilDrop) {
     DragHand& tool = BeginStage(*oilDrop, false, false);
+    const Ref<Node> leftHand = node().Find("oil-leftHand");
+    if (leftHand) {
+      leftHand->SetActive(true);
+      Tweens::LocalMoveX(*leftHand, leftHand->LocalPosition().x, 0.5f).From(-10 - W());
+    }
     co_await Enter(tool, 0, W() + 13, 1);
-    co_await HandOver(tool, *stage, false, true);
-    co_await TakeAway(tool, false, -10 - H(), kEntrySeconds, false, false, "美甲完成滴精油的次数", 1);
+    // The other hand takes the dropper's cap off and goes.
+    PlaySound(SoundType::nail_oil_removecover);
+    if (leftHand && leftHand->ChildCount() >= 2) {
+      leftHand->Child(0).SetActive(true);
+      leftHand->Child(1).SetActive(false);
+    }
+    if (leftHand)
+      Tweens::LocalMoveX(*leftHand, -10 - W(), 0.3f).OnComplete(this, [leftHand] {
+        if (leftHand) leftHand->SetActive(false);
+      });
+    const Ref<OilDrop> dropper = tool.node().Get<OilDrop>();
+    if (dropper) dropper->ShowDiguan();
+    if (!oilDrop) co_return;
+    co_await HandOver(*oilDrop, *stage, false, true);
+    // The bare hand that rubbed the oil in goes with the dropper.
+    const Ref<Node> rubbing = dropper && dropper->oilHand ? Ref<Node>(&dropper->oilHand->node()) : nullptr;
+    const Ref<DragHand> dropperRef = oilDrop;
+    if (rubbing) {
+      Tweens::LocalMoveY(*rubbing, -10 - H(), kEntrySeconds)
+          .SetEase(Ease::InBack)
+          .OnComplete(this, [rubbing, dropperRef] {
+            if (rubbing) rubbing->SetActive(false);
+            if (dropperRef) dropperRef->node().SetActive(false);
+          });
+    } else if (dropperRef) {
+      dropperRef->node().SetActive(false);
+    }
+    LogEvent("美甲完成滴精油的次数");
+    co_await Seconds(1);
   }
   StartStage(&GardenerCat_Spa::Next_BrushHair);
 }
