@@ -13,6 +13,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/minigames/arcade/mini_game_ctrl.h"
 #include "game/shell/boot.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/loading.h"
@@ -55,6 +56,15 @@ Ref<Node> OpenPanelsWayBack(const std::vector<Ref<UIBase>>& leave) {
   return nullptr;
 }
 
+/// The close button of an arcade game open over the place, which is no panel.
+Ref<Node> GameWayBack() {
+  const Ref<MiniGameCtrl> game = MiniGameCtrl::instance;
+  if (!game || game->IsClosing()) return nullptr;
+  const Ref<Node> found = game->node().FindDeep("closeBtn");
+  const Ref<Button> button = found ? found->Get<Button>() : nullptr;
+  return button && found->ActiveInHierarchy() && button->interactable ? found : nullptr;
+}
+
 }  // namespace
 
 bool IsSettled() { return Unsettled().empty(); }
@@ -78,7 +88,8 @@ void LookAt(Driver& driver, float x, std::optional<float> y) {
 
 void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave) {
   for (int shut = 0; shut < kMostPanelsShut; ++shut) {
-    const Ref<Node> wayBack = OpenPanelsWayBack(leave);
+    Ref<Node> wayBack = OpenPanelsWayBack(leave);
+    if (!wayBack) wayBack = GameWayBack();
     if (!wayBack) return;
     Touches::Press(finger, CameraOf(*wayBack).WorldToScreen(TouchPointOf(*wayBack)));
     driver.Step();
