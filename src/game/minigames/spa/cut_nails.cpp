@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/audio/sound.h"
 #include "game/minigames/spa/gardener_cat_spa.h"
@@ -27,6 +28,7 @@ void CutNails::Start() {
   downPoint = FindBelow("downPoint");
   hitPoint = FindBelow("hit");
   hand = node().Find("shou");
+  if (const Ref<Node> bits = node().Find("clippings")) clippings = bits->Get<ParticleSystem>();
   Reset2Def();
 }
 
@@ -109,6 +111,8 @@ Task CutNails::Cut(size_t index) {
   if (hand) hand->SetActive(true);
   nail.node().SetActive(false);
   if (detail.cutNailTf) detail.cutNailTf->SetActive(true);
+  constexpr int kClippings = 7;
+  if (clippings) clippings->Emit(kClippings);
   co_await Seconds(kShowCut);
 
   if (++finCount < static_cast<int>(nailDetails.size())) {

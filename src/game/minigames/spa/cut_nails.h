@@ -9,6 +9,7 @@
 namespace tt {
 
 class Collider;
+class ParticleSystem;
 class Skeleton;
 
 /// One long nail and the short one that takes its place.
@@ -39,6 +40,8 @@ class CutNails : public DragHand {
   /// The snip, shown only while it plays.
   Ref<Skeleton> skAnim;
   Ref<Node> downPoint, hitPoint, view, hand;
+  /// The clippings that each snip throws off, if it has them.
+  Ref<ParticleSystem> clippings;
   int finCount = 0;
   SoundType cutSound{};
 

@@ -4,21 +4,27 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skin.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/ui_rect.h"
 #include "game/characters/character_data.h"
 #include "game/core/audio/sound.h"
 #include "game/core/enums/character_enums.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/my_addressables.h"
 #include "game/core/util/parse_util.h"
 #include "game/minigames/spa/custom_sprite_render.h"
 #include "game/minigames/spa/cut_nails.h"
 #include "game/minigames/spa/spa_tools.h"
+#include "game/minigames/spa/tools/oil_tools.h"
+#include "game/minigames/spa/tools/shearing_tools.h"
+#include "game/minigames/spa/tools/tweezer_tools.h"
 #include "game/services/analytics.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
@@ -43,7 +49,10 @@ constexpr double kAfterRest = 0.6;
 /// Where the paws go when the spa is over.
 constexpr float kClawDoneY = 12.87f, kBackHandDoneY = 18.06f;
 /// Where the paws and the hands stand for the brushing and the cutting.
-constexpr float kClawBrushY = 15.58f, kBackHandHighY = 18.52f, kBackHandBrushY = 8.36f, kBackHandCutY = 9.69f;
+constexpr float kBackHandHighY = 18.52f, kBackHandBrushY = 8.36f, kBackHandCutY = 9.69f;
+/// Higher than 15.58, where the front paw only made room: in our art the back paw is as wide as the front one, so the
+/// front one rises off the top of the screen rather than show round it.
+constexpr float kClawBrushY = 24;
 constexpr Vec3 kSupportShown{-9.32f, -1.79f, 0}, kSupportAway{-18.58f, -12.68f, 0};
 constexpr float kHoldHandFromY = 18.3f, kHoldHandAwayY = 18;
 
@@ -113,8 +122,9 @@ const PawColours& GardenerCat_Spa::CurrentColours() { return current; }
 
 void GardenerCat_Spa::OnCreate() {
   registered = this;
+  if (uiCanvas) uiCanvas->camera = SceneProperty::uiCam();
   if (nowClawTf && !leftClaw_skAnim) leftClaw_skAnim = nowClawTf->GetBelow<Skeleton>(Search::All);
-  backHand = node().Find("backHand");
+  backHand = node().FindDeep("backHand");
   if (backHand) backHand->SetActive(false);
   if (dragTowel) dragTowel->node().SetActive(false);
   if (const Ref<Node> dirty = node().FindDeep("dirty")) {
@@ -131,6 +141,10 @@ void GardenerCat_Spa::Start() {
   if (btnSkip) btnSkip->onClick.Add(this, &GardenerCat_Spa::DoSkip);
   if (btnComplete) btnComplete->onClick.Add(this, &GardenerCat_Spa::DoComplete);
   UpdatePaw();
+}
+
+void GardenerCat_Spa::LateUpdate() {
+  if (cover && cover->IsActive()) ScenePainter::Cover(*cover, {-coverHalfSize, coverHalfSize});
 }
 
 void GardenerCat_Spa::OnDestroy() {
@@ -212,7 +226,7 @@ void GardenerCat_Spa::DressBackAndStep2Paws() {
 
 void GardenerCat_Spa::StartGame() { StartStage(&GardenerCat_Spa::Next_WashTowel); }
 
-void GardenerCat_Spa::StartStage(Task (GardenerCat_Spa::*next)()) { StartRoutine((this->*next)(), "stage"); }
+void GardenerCat_Spa::StartStage(Task (GardenerCat_Spa::*next)()) { StartRoutine((this->*next)()); }
 
 void GardenerCat_Spa::ShowSkip() {
   if (UiRect* rect = RectOf(btnSkip)) Tweens::AnchorMoveY(*rect, kButtonShownY, kButtonSeconds);
@@ -289,8 +303,15 @@ Task GardenerCat_Spa::Next_ShearingFur() {
   if (shearingFur) {
     DragHand& tool = BeginStage(*shearingFur, true, true);
     co_await Enter(tool, -13 - H(), std::nullopt, 1);
-    co_await HandOver(tool, *stage, true, true);
-    co_await TakeAway(tool, true, -13 - H(), kEntrySeconds, true, false, "美甲完成剪杂毛的次数", 1);
+    // The scissors snip the air twice before she may take them.
+    const Ref<SpaScissors> scissors = tool.node().Get<SpaScissors>();
+    if (scissors && scissors->scissor_skAnim) {
+      scissors->scissor_skAnim->Play("jian");
+      co_await scissors->scissor_skAnim->Queue("jian");
+    }
+    if (!shearingFur) co_return;
+    co_await HandOver(*shearingFur, *stage, true, true);
+    co_await TakeAway(*shearingFur, true, -13 - H(), kEntrySeconds, true, false, "美甲完成剪杂毛的次数", 1);
   }
   StartStage(&GardenerCat_Spa::Next_TweezerScum);
 }
@@ -299,8 +320,24 @@ Task GardenerCat_Spa::Next_TweezerScum() {
   if (tweezerScum) {
     DragHand& tool = BeginStage(*tweezerScum, true, true);
     co_await Enter(tool, -13 - H(), std::nullopt, 1);
-    co_await HandOver(tool, *stage, false, true);
-    co_await TakeAway(tool, true, -13 - H(), kEntrySeconds, true, false, "美甲完成清除噶渣的次数", 1);
+    // The tweezers open and shut twice to show what they do.
+    PlaySound(SoundType::nail_tweezer_show);
+    if (const Ref<TweezerScum> tweezers = tool.node().Get<TweezerScum>()) {
+      constexpr float kSnapSeconds = 0.2f;
+      constexpr int kSnaps = 4;
+      if (tweezers->lTweezerTf)
+        Tweens::LocalRotate(*tweezers->lTweezerTf, {0, 0, -28.4f}, kSnapSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kSnaps, LoopType::Yoyo);
+      if (tweezers->rTweezerTf)
+        Tweens::LocalRotate(*tweezers->rTweezerTf, {0, 0, -32.4f}, kSnapSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(kSnaps, LoopType::Yoyo);
+    }
+    co_await Seconds(1);
+    if (!tweezerScum) co_return;
+    co_await HandOver(*tweezerScum, *stage, false, true);
+    co_await TakeAway(*tweezerScum, true, -13 - H(), kEntrySeconds, true, false, "美甲完成清除噶渣的次数", 1);
   }
   StartStage(&GardenerCat_Spa::Next_CleanFoam);
 }
@@ -336,9 +373,41 @@ Task GardenerCat_Spa::Next_CleanFoam() {
 Task GardenerCat_Spa::Next_OilDrop() {
   if (oilDrop) {
     DragHand& tool = BeginStage(*oilDrop, false, false);
+    const Ref<Node> leftHand = node().Find("oil-leftHand");
+    if (leftHand) {
+      leftHand->SetActive(true);
+      Tweens::LocalMoveX(*leftHand, leftHand->LocalPosition().x, 0.5f).From(-10 - W());
+    }
     co_await Enter(tool, 0, W() + 13, 1);
-    co_await HandOver(tool, *stage, false, true);
-    co_await TakeAway(tool, false, -10 - H(), kEntrySeconds, false, false, "美甲完成滴精油的次数", 1);
+    // The other hand takes the dropper's cap off and goes.
+    PlaySound(SoundType::nail_oil_removecover);
+    if (leftHand && leftHand->ChildCount() >= 2) {
+      leftHand->Child(0).SetActive(true);
+      leftHand->Child(1).SetActive(false);
+    }
+    if (leftHand)
+      Tweens::LocalMoveX(*leftHand, -10 - W(), 0.3f).OnComplete(this, [leftHand] {
+        if (leftHand) leftHand->SetActive(false);
+      });
+    const Ref<OilDrop> dropper = tool.node().Get<OilDrop>();
+    if (dropper) dropper->ShowDiguan();
+    if (!oilDrop) co_return;
+    co_await HandOver(*oilDrop, *stage, false, true);
+    // The bare hand that rubbed the oil in goes with the dropper.
+    const Ref<Node> rubbing = dropper && dropper->oilHand ? Ref<Node>(&dropper->oilHand->node()) : nullptr;
+    const Ref<DragHand> dropperRef = oilDrop;
+    if (rubbing) {
+      Tweens::LocalMoveY(*rubbing, -10 - H(), kEntrySeconds)
+          .SetEase(Ease::InBack)
+          .OnComplete(this, [rubbing, dropperRef] {
+            if (rubbing) rubbing->SetActive(false);
+            if (dropperRef) dropperRef->node().SetActive(false);
+          });
+    } else if (dropperRef) {
+      dropperRef->node().SetActive(false);
+    }
+    LogEvent("美甲完成滴精油的次数");
+    co_await Seconds(1);
   }
   StartStage(&GardenerCat_Spa::Next_BrushHair);
 }
@@ -459,7 +528,7 @@ void GardenerCat_Spa::DoClean() {
 
 void GardenerCat_Spa::DoSkip() {
   LogEvent("美甲跳过按钮的点击次数");
-  if (const Ref<Node> dirty = node().Find("dirty")) dirty->SetActive(false);
+  if (const Ref<Node> dirty = node().FindDeep("dirty")) dirty->SetActive(false);
   if (btnSkip) btnSkip->onClick.Remove(this, &GardenerCat_Spa::DoSkip);
   if (btnComplete) btnComplete->onClick.Remove(this, &GardenerCat_Spa::DoComplete);
   TouchFrame::ForceUpAllFinger();

@@ -16,6 +16,8 @@
 namespace tt {
 
 class Button;
+class Canvas;
+class Renderer;
 class CutNails;
 class CleanFoam;
 class BrushHair;
@@ -33,7 +35,8 @@ class GardenerCat_Spa : public Component {
  public:
   COMPONENT(GardenerCat_Spa, Component, nowClawTf, rightClaw_skAnim, dragTowel, shearingFur, tweezerScum, cleanFoam,
             oilDrop, brushHair, cutNails, polishNail, tweezerTwig, rubPaste, nailBuffing, paw10FrontSpr, zmTs, btnSkip,
-            btnComplete, pawPart, completeSound)
+            btnComplete, pawPart, completeSound, cover, coverHalfSize, uiCanvas)
+  METHODS(StartGame, DoClean, UpdatePaw)
 
   /// The spa that is running: the registered one, or else an active one in the scene.
   static GardenerCat_Spa* instance();
@@ -51,6 +54,8 @@ class GardenerCat_Spa : public Component {
   void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
+  /// Tells the painter that the room covers the view, so that the place behind is not drawn.
+  void LateUpdate() override;
 
   /// Brings the first tool. The salon calls it once its opening has closed.
   void StartGame();
@@ -93,9 +98,14 @@ class GardenerCat_Spa : public Component {
   std::vector<Ref<SpriteRenderer>> zmTs;
 
   Ref<Button> btnSkip, btnComplete;
+  /// The buttons' canvas, drawn by the UI camera as the salon's own is.
+  Ref<Canvas> uiCanvas;
   /// The paw part name of the character being cared for; empty takes the chosen character's.
   std::string pawPart;
 
+  /// The room behind the paw, opaque over `coverHalfSize` about its middle.
+  Ref<Renderer> cover;
+  Vec2 coverHalfSize{0};
   /// Heard when the last stage is done.
   SoundType completeSound{};
   /// Called when the spa is over, by Complete or by Skip.

@@ -48,6 +48,11 @@ void DragTowel::Start() {
   if (eff) eff->SetActive(false);
 }
 
+void DragTowel::OnDisable() {
+  DragHand::OnDisable();
+  Stop(audioId);
+}
+
 void DragTowel::Reset2Def() {
   DragHand::Reset2Def();
   const Ref<Node> root = SpaRoot();
@@ -101,6 +106,11 @@ void CleanFoam::Start() {
   if (const Ref<Node> particles = FindBelow("ps")) ps = particles->Get<ParticleSystem>();
   Reset2Def();
   if (ps) ps->node().SetActive(false);
+}
+
+void CleanFoam::OnDisable() {
+  DragHand::OnDisable();
+  Stop(bubble_audioId);
 }
 
 void CleanFoam::Reset2Def() {
@@ -233,6 +243,11 @@ void FoamTowel::Start() {
       mask->onPaintFin.Add(this, [this, i] { OnPatchWiped(i); });
 }
 
+void FoamTowel::OnDisable() {
+  DragHand::OnDisable();
+  Stop(audioId);
+}
+
 void FoamTowel::OnTouchDown() {
   StopDelayHint();
   Stop(audioId);
@@ -273,6 +288,11 @@ void BrushHair::Start() {
   if (const Ref<Node> hairs = FindBelow("combHair")) hairPs = hairs->Get<ParticleSystem>();
   if (hairPs) hairPs->Stop();
   Reset2Def();
+}
+
+void BrushHair::OnDisable() {
+  DragHand::OnDisable();
+  Stop(brush_audioId);
 }
 
 void BrushHair::Reset2Def() {

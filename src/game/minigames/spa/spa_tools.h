@@ -20,6 +20,8 @@ class DragTowel : public DragHand {
   COMPONENT(DragTowel, DragHand, fadeSpeed, washSound)
 
   void Start() override;
+  /// Its sound stops with it, also when the salon closes while it is held.
+  void OnDisable() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
   void OnTouchDragMoving() override;
@@ -57,6 +59,8 @@ class CleanFoam : public DragHand {
   COMPONENT(CleanFoam, DragHand, fadeSpeed, foamTowel, bubbleSound)
 
   void Start() override;
+  /// Its sound stops with it, also when the salon closes while it is held.
+  void OnDisable() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
   void OnTouchDragMoving() override;
@@ -84,6 +88,8 @@ class FoamTowel : public DragHand {
   COMPONENT(FoamTowel, DragHand, wipeSound)
 
   void Start() override;
+  /// Its sound stops with it, also when the salon closes while it is held.
+  void OnDisable() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
 
@@ -104,6 +110,8 @@ class BrushHair : public DragHand {
   COMPONENT(BrushHair, DragHand, brushSound)
 
   void Start() override;
+  /// Its sound stops with it, also when the salon closes while it is held.
+  void OnDisable() override;
   void Update() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
