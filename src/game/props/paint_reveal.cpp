@@ -183,6 +183,12 @@ void RevealSurface::DrawBrush(Vec2 at, float scale) {
   if (changed) Touched({x0, painted.height - y1, x1, painted.height - y0});
 }
 
+void RevealSurface::StampAt(Vec3 worldPos) {
+  // DrawBrush scales by the factor; a stamp of its own is at the brush's own size.
+  if (brushFactor > 0) DrawBrush(WorldPos2Texture(worldPos), 1 / brushFactor);
+  Show();
+}
+
 void RevealSurface::SetBrush(const SpritePtr& shape) { brush = shape ? shape->Read() : Pixels(); }
 
 void RevealSurface::SetPixel(int x, int row, Rgba to) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -76,6 +77,10 @@ class RevealSurface {
   float brushFactor = 1;
   /// Stamps with the opaque shape of this sprite from now on.
   void SetBrush(const SpritePtr& shape);
+  void SetBrush(Pixels shape) { brush = std::move(shape); }
+  /// One stamp of the brush at its own size, centred there, outside any stroke, and shown at once: for an owner that
+  /// places its own stamps, as a wipe mask does at the points that a tool passes.
+  void StampAt(Vec3 worldPos);
 
  protected:
   /// `view` holds the picture in its sprite renderer; `paintPattern`'s opaque shape is the brush. What is shown starts

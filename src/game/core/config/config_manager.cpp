@@ -31,6 +31,8 @@ constexpr ConfigTableAttribute kTables[] = {
     {T::UI, "UIConfig", 3500, 4000},
     {T::Others, "OthersConfig", 4000, 4500},
     {T::SpineClothes, "SpineClothesConfig", 6000, 6100},
+    // The arcade games and all that they spawn: the games themselves, their fruit, splashes and scores.
+    {T::ArcadeGame, "ArcadeGameConfig", 9000, 9100},
     {T::RoomProperty, "RoomPropertyConfig"},
     {T::interAnimConfig, "InterAnimConfig"},
     {T::DefCharaConfig, "DefCharaConfig"},

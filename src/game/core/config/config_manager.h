@@ -32,7 +32,7 @@ ENUM(ConfigTableType, none, Food, BagBan, Chara, Clothes, Effect, UI, Others, Sp
      interAnimConfig = 12, DefCharaConfig, SuitCharaConfig, HangUpClothes, SelectRoom, SceneRoom, FurnBan, FurnFloor,
      CollectFurnitureBooks = 22, CollectFurnituresDetail, CollectFurnitureBgCfg, DiyClothesConfig, DesignFurn,
      MakeupConfig, DressupConfig, CharaAttachConfig, BeautyConfig, SupermarketConfig, RequestInfo, NailConfig,
-     HairConfig);
+     HairConfig, ArcadeGame);
 
 /// What is known of a table without loading it.
 struct ConfigTableAttribute {

@@ -8,6 +8,7 @@ DEFINE_TYPE(ClothesConfigModel);
 DEFINE_TYPE(EffectConfigModel);
 DEFINE_TYPE(UIConfigModel);
 DEFINE_TYPE(OthersConfigModel);
+DEFINE_TYPE(ArcadeGameConfigModel);
 DEFINE_TYPE(SceneRoomConfigModel);
 
 }  // namespace tt

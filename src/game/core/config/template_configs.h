@@ -36,6 +36,10 @@ struct OthersConfigModel : ConfigModel {
   RECORD(OthersConfigModel, ConfigModel)
 };
 
+struct ArcadeGameConfigModel : ConfigModel {
+  RECORD(ArcadeGameConfigModel, ConfigModel)
+};
+
 struct SceneRoomConfigModel : ConfigModel {
   RECORD(SceneRoomConfigModel, ConfigModel)
 };
