@@ -51,7 +51,7 @@ void DragWaterPiep::Start() {
 
 void DragWaterPiep::OnTouchDown() {
   Base::OnTouchDown();
-  GrabOffset();
+  TakeGrabOffset();
   if (waterPs) waterPs->Play();
   StopSound(audioId);
   audioId = PlaySound(waterSound, true);
@@ -78,7 +78,7 @@ bool DragWaterPiep::TreeUnderJet() const {
 }
 
 void DragWaterPiep::OnTouchDragMoving() {
-  CapBottom(downPoint);
+  CapAtBottomEdge(downPoint);
   Base::OnTouchDragMoving();
   const Vec3 step = touchPos_W - lastTouchPos_W;
   const bool moved = glm::dot(step, step) >= 1e-10f;
@@ -107,9 +107,9 @@ void DragWaterPiep::Bloom() {
   // The pipe is done a little before the last flower is out, so the shot moves on while they still pop.
   const float finishIn = kFlowerGap * float(flowers.size()) - kFinishLead;
   if (finishIn <= 0) {
-    Complete(true);
+    FinishWork(true);
   } else {
-    ThisDelayCall(*this, finishIn, [this] { Complete(true); });
+    ThisDelayCall(*this, finishIn, [this] { FinishWork(true); });
   }
 }
 
@@ -150,11 +150,11 @@ void DragFrog::OnClick() {
 
 void DragFrog::OnTouchDown() {
   Base::OnTouchDown();
-  GrabOffset();
+  TakeGrabOffset();
 }
 
 void DragFrog::OnTouchDragMoving() {
-  CapBottom(downPoint);
+  CapAtBottomEdge(downPoint);
   Base::OnTouchDragMoving();
   if (!hitColl2D || !hitColl2D->Enabled()) return;
   const Rect mouth = hitColl2D->Bounds();
@@ -191,7 +191,7 @@ Task DragFrog::Eat(WormItem worm) {
   co_await Seconds(0.3);
   hitColl2D->SetEnabled(true);
   if (finCount >= int(worms.size())) {
-    Complete(false);
+    FinishWork(false);
   } else if (!HasFinger()) {
     FitInScreen();
   }
@@ -248,11 +248,11 @@ Task CutTwigHand::Entrance() {
 
 void CutTwigHand::OnTouchDown() {
   Base::OnTouchDown();
-  GrabOffset();
+  TakeGrabOffset();
 }
 
 void CutTwigHand::OnTouchDragMoving() {
-  CapBottom(downPoint);
+  CapAtBottomEdge(downPoint);
   Base::OnTouchDragMoving();
   if (!hitTf) return;
   const Vec2 blades(hitTf->Position());
@@ -309,7 +309,7 @@ Task CutTwigHand::TrimShrub() {
   if (skAnim_leaves) skAnim_leaves->node().SetActive(false);
   if (skAnim_scissor) skAnim_scissor->Loop("moren");
   canMove = true;
-  Complete(false);
+  FinishWork(false);
 }
 
 void CutTwigHand::OnTouchUp() {

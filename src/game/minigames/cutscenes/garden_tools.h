@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/enums/sound_type_fwd.h"
-#include "game/minigames/cutscenes/garden_drag_hand.h"
+#include "game/minigames/spa/drag_hand.h"
 
 namespace tt {
 
@@ -16,10 +16,9 @@ class SpriteRenderer;
 ///
 /// Only moving water counts: a finger held still over the tree waters nothing. The jet must meet the tree's collider
 /// within 0.1 of the nozzle ("hit"), looking straight down.
-class DragWaterPiep : public GardenDragHand {
+class DragWaterPiep : public DragHand {
  public:
-  COMPONENT(DragWaterPiep, GardenDragHand, treeColl2D, fadeSpeed, wet_land, dry_tree, flowers, shinePs, waterSound,
-            popSound)
+  COMPONENT(DragWaterPiep, DragHand, treeColl2D, fadeSpeed, wet_land, dry_tree, flowers, shinePs, waterSound, popSound)
 
   static constexpr float kRayLength = 1, kReach = 0.1f, kFlowerPop = 0.3f, kFlowerGap = 0.2f, kFinishLead = 0.5f;
 
@@ -49,9 +48,9 @@ class DragWaterPiep : public GardenDragHand {
 
 /// The frog: dragged over the worms, it snaps each one up. Dropped, it stays where it was let go, inside the screen.
 /// Its snap is heard from its own animation's events.
-class DragFrog : public GardenDragHand {
+class DragFrog : public DragHand {
  public:
-  COMPONENT(DragFrog, GardenDragHand, _wormTfs, bgSkAnim, fitX, fitY, finCount)
+  COMPONENT(DragFrog, DragHand, _wormTfs, bgSkAnim, fitX, fitY, finCount)
 
   struct WormItem {
     Ref<Node> wormTf;
@@ -84,9 +83,9 @@ class DragFrog : public GardenDragHand {
 
 /// The shears: they snip off the twigs sticking out of the shrub, one by one, and then trim the shrub itself. Each
 /// snip is heard from the animations' events.
-class CutTwigHand : public GardenDragHand {
+class CutTwigHand : public DragHand {
  public:
-  COMPONENT(CutTwigHand, GardenDragHand, _twigTfs, skAnim_scissor, skAnim_leaves, bgSkAnim, finCount)
+  COMPONENT(CutTwigHand, DragHand, _twigTfs, skAnim_scissor, skAnim_leaves, bgSkAnim, finCount)
 
   struct TwigItem {
     Ref<Node> twigTf;

@@ -94,14 +94,14 @@ Task GardenCat_Pre::AnimShot(std::string shotName, Shot next, bool isLast) {
   co_await FadeOut(shot, next);
 }
 
-Task GardenCat_Pre::WaitForWork(Ref<GardenDragHand> tool) {
+Task GardenCat_Pre::WaitForWork(Ref<DragHand> tool) {
   // Shared, since the handler stays on the tool after this routine is gone.
   const auto done = std::make_shared<bool>(false);
   tool->onWorkFin.Add(this, [done] { *done = true; });
   co_await Until([done] { return *done; });
 }
 
-Task GardenCat_Pre::PutAway(Ref<GardenDragHand> tool, float below) {
+Task GardenCat_Pre::PutAway(Ref<DragHand> tool, float below) {
   Tweens::LocalMove(tool->node(), tool->showLPos, kToolSettle).SetEase(Ease::InOutSine);
   co_await Seconds(kToolSettle + 0.1);
   // Measured from the view's middle, which in a place need not be the origin.

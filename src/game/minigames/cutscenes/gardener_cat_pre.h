@@ -7,7 +7,7 @@
 
 namespace tt {
 
-class GardenDragHand;
+class DragHand;
 class Skeleton;
 
 /// The story that leads into the paw spa: the gardener cat works in its garden, the child helps it water a dry tree,
@@ -59,8 +59,8 @@ class GardenCat_Pre : public BasicEntity {
   /// Hands over to the next shot and fades this one out over it.
   Task FadeOut(Ref<Node> shot, Shot next);
   /// The shot's tool back at rest, then dropped below the screen and put away.
-  Task PutAway(Ref<GardenDragHand> tool, float below);
-  Task WaitForWork(Ref<GardenDragHand> tool);
+  Task PutAway(Ref<DragHand> tool, float below);
+  Task WaitForWork(Ref<DragHand> tool);
   Ref<Node> FindShot(std::string_view shotName) const;
 
   static Ref<GardenCat_Pre> _instance;
