@@ -1,6 +1,7 @@
 #include "game/minigames/cutscenes/gardener_cat_end.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/util/my_extension.h"
 #include "game/minigames/cutscenes/fade_anim.h"
@@ -9,6 +10,12 @@
 namespace tt {
 
 DEFINE_TYPE(GardenerCat_End);
+
+GardenerCat_End& GardenerCat_End::Play(Node& salon, std::function<void()> then) {
+  GardenerCat_End& closing = Instantiate(kTemplate, salon).Require<GardenerCat_End>();
+  closing.onFin = std::move(then);
+  return closing;
+}
 
 void GardenerCat_End::Start() {
   Base::Start();

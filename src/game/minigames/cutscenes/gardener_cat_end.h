@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/core/entity/basic_entity.h"
 
@@ -27,6 +28,12 @@ class GardenerCat_End : public BasicEntity {
   /// How long each shot holds its first frame, and how long the cross-fade into the next lasts.
   static constexpr float kHoldSeconds = 1;
   static constexpr float kFadeSeconds = 1;
+
+  static constexpr std::string_view kTemplate = "general/minigames/cutscenes/GardenerCatEnd";
+
+  /// Plays the closing over the salon once the nails are done; `then` follows the cat's walk out of the door (the
+  /// salon closes there). It is a child of `salon`, so leaving the salon in the middle of it stops it.
+  static GardenerCat_End& Play(Node& salon, std::function<void()> then);
 
   void Start() override;
 

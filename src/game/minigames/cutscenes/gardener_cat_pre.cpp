@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/minigames/cutscenes/fade_anim.h"
 #include "game/minigames/cutscenes/garden_tools.h"
@@ -39,6 +42,20 @@ Ref<GardenCat_Pre> GardenCat_Pre::instance() {
     }
   }
   return _instance;
+}
+
+Ref<GardenCat_Pre> GardenCat_Pre::OpenSalon(Node& salon, std::function<void()> startSpa) {
+  MyDataInfo& data = SaveManager::DataInfo();
+  if (data.watchedSalonOpening) {
+    if (startSpa) startSpa();
+    return {};
+  }
+  // Seen once it has begun: a child who backs out of it finds the spa the next time.
+  data.watchedSalonOpening = true;
+  SaveManager::SaveMyDataInfo();
+  GardenCat_Pre& opening = Instantiate(kTemplate, salon).Require<GardenCat_Pre>();
+  opening.onFin = std::move(startSpa);
+  return opening;
 }
 
 void GardenCat_Pre::OnCreate() {

@@ -27,8 +27,13 @@ class GardenCat_Pre : public BasicEntity {
   static constexpr float kToolSettle = 0.5f, kToolDrop = 0.8f, kPipeRise = 0.8f;
   static constexpr float kPipeBelow = -7.5f, kFrogBelow = -8, kShearsBelow = -8.3f;
 
+  static constexpr std::string_view kTemplate = "general/minigames/cutscenes/GardenerCatPre";
+
   /// The live cut-scene, or else the first one in the scene.
   static Ref<GardenCat_Pre> instance();
+  /// How the salon begins. The first time a save opens it, this opening plays over it, and the end of its last shot
+  /// starts the spa; later visits start the spa at once. The opening is a child of `salon`, so it goes with it.
+  static Ref<GardenCat_Pre> OpenSalon(Node& salon, std::function<void()> startSpa);
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -1,0 +1,99 @@
+#include "game/minigames/cutscenes/gardener_cat_pre.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "game/core/save/my_data_info.h"
+#include "game/core/save/save_manager.h"
+#include "game/minigames/cutscenes/garden_tools.h"
+#include "support/play_stage.h"
+
+namespace tt {
+namespace {
+
+/// The opening over a bare place, the camera at its middle.
+class OpeningScene : public PlayStage {
+ protected:
+  Node& Shot(const char* name) const { return opening->node().Child(name); }
+  /// On to the watering shot, its pipe risen and touchable.
+  DragWaterPiep& ToWatering() {
+    opening = Instantiate(GardenCat_Pre::kTemplate, place).Require<GardenCat_Pre>();
+    StepSeconds(GardenCat_Pre::kFirstShotSeconds + 2.5);
+    return Shot("waterTree").Child("waterHand").Require<DragWaterPiep>();
+  }
+  float DryTree() const { return Shot("waterTree").Child("backdrop/dryTree").Require<SpriteRenderer>().color.a; }
+  /// How much of the dry tree a second of watering takes, with the nozzle held over that point and moved to and fro
+  /// by `wiggle`. The pipe is let go and back at rest afterwards.
+  float Water(DragWaterPiep& pipe, Vec2 nozzleAt, float wiggle) {
+    const Vec2 grab = Vec2(pipe.node().Position()) + Vec2(0.9f, -1.3f);
+    Press(grab);
+    const Vec2 there = grab + nozzleAt - Vec2(pipe.node().Position());
+    MoveTo(there);
+    const float before = DryTree();
+    for (int frame = 1; frame <= 60; ++frame) MoveTo(there + Vec2(frame % 2 ? wiggle : 0, 0));
+    Release();
+    const float taken = before - DryTree();
+    StepSeconds(1);
+    return taken;
+  }
+
+  Ref<GardenCat_Pre> opening;
+};
+
+TEST_F(OpeningScene, OnlyMovingWaterNearTheNozzleWashesTheDryTreeAway) {
+  DragWaterPiep& pipe = ToWatering();
+  const Vec2 tree = Vec2(Shot("waterTree").Child("backdrop/dryTree").Position());
+  const float top = Shot("waterTree").Child("backdrop/dryTree").Require<SpriteRenderer>().Bounds().max.y;
+
+  EXPECT_EQ(Water(pipe, tree, 0), 0);                            // held still
+  EXPECT_EQ(Water(pipe, {tree.x, top + 0.3f}, 0.05f), 0);        // moving, but beyond the jet's short reach
+  EXPECT_NEAR(Water(pipe, tree, 0.05f), pipe.fadeSpeed, 0.01f);  // a second of moving water
+  EXPECT_FALSE(pipe.node().Child("jet").Require<ParticleSystem>().IsEmitting());
+}
+
+TEST_F(OpeningScene, EachTaskWaitsForItsToolAndPutsItAwayAtRestBeforeTheNextShot) {
+  DragWaterPiep& pipe = ToWatering();
+  StepSeconds(120);
+  EXPECT_TRUE(Shot("waterTree").ActiveSelf());
+  EXPECT_FALSE(Shot("frogEatWorm").ActiveSelf());
+
+  pipe.onWorkFin();
+  StepSeconds(GardenCat_Pre::kToolSettle + 0.15);
+  // Back where it rests first, and only then dropped below the screen.
+  EXPECT_NEAR(pipe.node().LocalPosition().x, pipe.showLPos.x, 1e-3f);
+  EXPECT_TRUE(pipe.node().ActiveSelf());
+  StepSeconds(GardenCat_Pre::kToolDrop);
+  EXPECT_FALSE(pipe.node().ActiveSelf());
+  EXPECT_EQ(pipe.node().LocalPosition().y, pipe.showLPos.y);
+  StepSeconds(GardenCat_Pre::stepSpacingSec);
+  EXPECT_TRUE(Shot("frogEatWorm").ActiveSelf());
+  EXPECT_TRUE(Shot("waterTree").ActiveSelf());  // fading out over it
+  StepSeconds(GardenCat_Pre::stepSpacingSec + 0.1);
+  EXPECT_FALSE(Shot("waterTree").ActiveSelf());
+}
+
+TEST_F(OpeningScene, PlaysOnlyTheFirstTimeASaveOpensTheSalonAndItsEndStartsTheSpa) {
+  SaveManager::DataInfo().watchedSalonOpening = false;
+  Node& salon = Node::Create("salon", place);
+  int spaStarts = 0;
+  const Ref<GardenCat_Pre> first = GardenCat_Pre::OpenSalon(salon, [&] { ++spaStarts; });
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->node().IsInside(salon));
+  EXPECT_EQ(spaStarts, 0);
+  // Playing the chain to its last shot: each tool finishes as soon as it is up.
+  for (const char* tool : {"waterTree/waterHand", "frogEatWorm/dragFrog", "cutTwig/twigHand"}) {
+    Node& hand = first->node().Child(tool);
+    while (!hand.ActiveInHierarchy()) StepFrames(1);
+    StepSeconds(2);
+    hand.Require<DragHand>().onWorkFin();
+  }
+  StepSeconds(30);
+  EXPECT_EQ(spaStarts, 1);
+
+  EXPECT_FALSE(GardenCat_Pre::OpenSalon(salon, [&] { ++spaStarts; }));
+  EXPECT_EQ(spaStarts, 2);
+}
+
+}  // namespace
+}  // namespace tt
