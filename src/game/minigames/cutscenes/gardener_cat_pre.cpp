@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/enums/sound_type.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/util/my_extension.h"
@@ -163,7 +164,8 @@ Task GardenCat_Pre::FrogEatWorm() {
   if (!frog) co_return;
   co_await WaitForWork(frog);
   co_await PutAway(frog, kFrogBelow);
-  AudioManager::Instance().PlayMusic(music, true);
+  // The tune that played as the frog came, again: a place with none is left quiet.
+  if (music != SoundType::none) AudioManager::Instance().PlayMusic(music, true);
   MyFlurry::LogEvent(kFrogEvent);
   co_await Seconds(stepSpacingSec);
   if (background) background->Play("dian2");

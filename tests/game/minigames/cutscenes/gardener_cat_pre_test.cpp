@@ -1,9 +1,13 @@
 #include "game/minigames/cutscenes/gardener_cat_pre.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/minigames/cutscenes/garden_tools.h"
@@ -38,8 +42,80 @@ class OpeningScene : public PlayStage {
     return taken;
   }
 
+  /// On to the shot of that tool, the ones before it finished at once, once it has come up and can be taken.
+  template <class Tool>
+  Tool& ToTask(const char* path) {
+    DragHand* previous = &ToWatering();
+    for (const char* next : {"frogEatWorm/dragFrog", "cutTwig/twigHand"}) {
+      StepSeconds(2);
+      previous->onWorkFin();
+      Node& tool = opening->node().Child(next);
+      while (!tool.ActiveInHierarchy()) StepFrames(1);
+      StepSeconds(5);  // its entrance
+      if (std::string_view(next) == path) return tool.Require<Tool>();
+      previous = &tool.Require<DragHand>();
+    }
+    throw std::runtime_error("no such tool");
+  }
+  /// Carries a tool, taken at `grab`, until its point `part` is at `to`; the finger stays down.
+  static Vec2 Carry(Vec2 grab, const Node& part, Vec2 to) {
+    const Vec2 finger = grab + to - Vec2(part.Position());
+    MoveTo(finger);
+    return finger;
+  }
+
   Ref<GardenCat_Pre> opening;
 };
+
+TEST_F(OpeningScene, TheFrogCanBeCarriedSoonAfterACatchButCatchesTheNextOnlyOnceItHasSwallowed) {
+  DragFrog& frog = ToTask<DragFrog>("frogEatWorm/dragFrog");
+  const Node& mouth = frog.node().Child("hitColl");
+  const Node& worm2 = Shot("frogEatWorm").Child("worm2/hit");
+  const Node& worm3 = Shot("frogEatWorm").Child("worm3/hit");
+  Vec2 finger = Vec2(frog.node().Position()) + Vec2(0, 1.2f);
+  Press(finger);
+  finger = Carry(finger, mouth, Vec2(worm2.Position()));
+  EXPECT_FALSE(worm2.ActiveSelf());
+  EXPECT_EQ(frog.skAnim->CurrentName(), "dian");
+
+  // Busy with the worm: it does not follow the finger, and a tap plays nothing over its snap.
+  const Vec3 caught = frog.node().Position();
+  StepSeconds(0.3);
+  MoveTo(finger + Vec2(1, 0));
+  EXPECT_EQ(frog.node().Position(), caught);
+  // Half a second in it follows again, but its mouth stays shut until the worm is swallowed.
+  StepSeconds(0.3);
+  finger = Carry(finger, mouth, Vec2(worm3.Position()));
+  EXPECT_NE(frog.node().Position(), caught);
+  EXPECT_TRUE(worm3.ActiveSelf());
+  EXPECT_EQ(frog.finCount, 0);
+  StepSeconds(0.8);
+  EXPECT_EQ(frog.finCount, 1);
+  Carry(finger, mouth, Vec2(worm3.Position()) + Vec2(0.05f, 0));
+  EXPECT_FALSE(worm3.ActiveSelf());
+  Release();
+}
+
+TEST_F(OpeningScene, TheShrubWaitsForEveryTwigAndACutTwigStaysCut) {
+  CutTwigHand& shears = ToTask<CutTwigHand>("cutTwig/twigHand");
+  const Node& blades = shears.node().Child("hit");
+  const Vec2 shrub = Vec2(Shot("cutTwig").Child("shrub").Position());
+  const Vec2 twig1 = Vec2(Shot("cutTwig").Child("twig1").Position());
+  Vec2 finger = Vec2(shears.node().Position());
+  Press(finger);
+  finger = Carry(finger, blades, shrub);
+  finger = Carry(finger, blades, shrub + Vec2(0.3f, 0));
+  StepSeconds(0.5);
+  EXPECT_NE(shears.bgSkAnim->CurrentName(), "mao");
+
+  finger = Carry(finger, blades, twig1);
+  StepSeconds(0.6);
+  EXPECT_EQ(shears.finCount, 1);
+  finger = Carry(finger, blades, twig1 + Vec2(0.1f, 0));
+  StepSeconds(0.6);
+  EXPECT_EQ(shears.finCount, 1);
+  Release();
+}
 
 TEST_F(OpeningScene, OnlyMovingWaterNearTheNozzleWashesTheDryTreeAway) {
   DragWaterPiep& pipe = ToWatering();
