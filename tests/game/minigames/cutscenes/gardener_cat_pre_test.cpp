@@ -171,5 +171,21 @@ TEST_F(OpeningScene, PlaysOnlyTheFirstTimeASaveOpensTheSalonAndItsEndStartsTheSp
   EXPECT_EQ(spaStarts, 2);
 }
 
+TEST_F(OpeningScene, LeavingTheSalonInTheMiddleOfItLeavesNothingRunning) {
+  SaveManager::DataInfo().watchedSalonOpening = false;
+  Node& salon = Node::Create("salon", place);
+  int spaStarts = 0;
+  const Ref<GardenCat_Pre> opening = GardenCat_Pre::OpenSalon(salon, [&] { ++spaStarts; });
+  StepSeconds(GardenCat_Pre::kFirstShotSeconds + 0.5);  // the first shot fading over the watering
+  salon.Destroy();
+  StepSeconds(60);
+  EXPECT_FALSE(opening);
+  EXPECT_FALSE(GardenCat_Pre::instance());
+  EXPECT_EQ(spaStarts, 0);
+  // The next visit begins at the spa.
+  GardenCat_Pre::OpenSalon(Node::Create("again", place), [&] { ++spaStarts; });
+  EXPECT_EQ(spaStarts, 1);
+}
+
 }  // namespace
 }  // namespace tt
