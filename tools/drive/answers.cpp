@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,6 +59,8 @@ constexpr int kAnswerFrames = 60;
 constexpr float kStopShare = 0.8f;
 // How long a panel that a tap opened is given to lead on by itself, as a ride's does to the next place.
 constexpr float kLeadingOnSeconds = 2;
+// A shut panel slides out before it goes, and covers the place until then.
+constexpr float kLongestSlideOut = 2;
 constexpr int kMostStops = 64;
 constexpr int kMostMisses = 3;
 constexpr float kLeastStep = 0.01f;
@@ -467,10 +470,23 @@ class Tapper {
     driver.WaitUntil([&] { return !hasNewPanel() || !IsSettled() || ActivePlace::Get().roomType != home; },
                      kLeadingOnSeconds);
     Settle(driver);
+    std::vector<Ref<UIBase>> opened;
+    std::ranges::copy_if(GameUI::uiIns_List(), std::back_inserter(opened),
+                         [&](const Ref<UIBase>& panel) { return !std::ranges::count(panels, panel); });
     ShutPanels(driver, kFinger, panels);
     for (const Ref<UIBase>& panel : std::vector(GameUI::uiIns_List())) {
-      if (!std::ranges::count(panels, panel)) GameUI::HideUI(panel);
+      if (std::ranges::count(panels, panel)) continue;
+      opened.push_back(panel);
+      GameUI::HideUI(panel);
     }
+    // Still sliding out, a panel takes the touches meant for the place under it: the next taps would find nothing.
+    driver.WaitUntil(
+        [&] {
+          return std::ranges::none_of(opened, [](const Ref<UIBase>& panel) {
+            return panel && panel->IsLive() && panel->node().ActiveInHierarchy();
+          });
+        },
+        kLongestSlideOut);
     if (const Ref<InterAnimBan> motions = World::FindComponent<InterAnimBan>(); motions && motions->isOpenedBan)
       motions->CloseBan();
     Settle(driver);
