@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,6 +31,8 @@
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/core/entity/entity_base.h"
+#include "game/minigames/arcade/mini_game_ctrl.h"
+#include "game/minigames/nail/nail_game.h"
 #include "game/props/motion_panel.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/loading.h"
@@ -61,6 +62,14 @@ constexpr float kStopShare = 0.8f;
 constexpr float kLeadingOnSeconds = 2;
 // A shut panel slides out before it goes, and covers the place until then.
 constexpr float kLongestSlideOut = 2;
+// How long a tap may hold the view before its panel comes or the view is given back.
+constexpr float kLongestViewHeld = 6;
+// How long a panel may take to come in before its way back takes a touch.
+constexpr float kLongestComingIn = 3;
+// How long a panel may come after its tap, once the pass is over: the sea window's gift after the jellyfish's tumble.
+constexpr float kLatestPanelSeconds = 2;
+/// A close-up goes behind the loading cover, or a second after its close.
+constexpr float kLongestCloseUpLeaving = 10;
 constexpr int kMostStops = 64;
 constexpr int kMostMisses = 3;
 constexpr float kLeastStep = 0.01f;
@@ -304,6 +313,10 @@ class Tapper {
     } else {
       TapRow(pans);
     }
+    // What the last taps open a while later is shut too, so that it does not cover the place for what comes next.
+    driver.WaitUntil([&] { return HasPanelOfTheTaps(); }, kLatestPanelSeconds);
+    if (SceneProperty::MainCam())
+      Recover(pans, SceneProperty::MainCam()->View().Center().x, std::vector(GameUI::uiIns_List()));
     std::vector<std::string> faults;
     if (!silent.empty()) {
       faults.push_back(fmt::format("{} of {} touchable things answer a tap with nothing: {}", silent.size(),
@@ -339,6 +352,8 @@ class Tapper {
 
   void TapAllAt(bool pans, float x) {
     for (;;) {
+      // A panel that an earlier tap opened late, after its own wait was over, would hide the whole stop.
+      ShutPanelsOfTheTaps();
       const std::vector<Candidate> candidates = Reachable();
       const auto untried =
           std::ranges::find_if(candidates, [&](const Candidate& each) { return !tried.contains(each.key); });
@@ -463,6 +478,7 @@ class Tapper {
   // next place, is let do so, and the place come back to as from any other door.
   void Recover(bool pans, float x, const std::vector<Ref<UIBase>>& panels) {
     Settle(driver);
+    AwaitView(pans);
     const auto hasNewPanel = [&] {
       return std::ranges::any_of(GameUI::uiIns_List(),
                                  [&](const Ref<UIBase>& panel) { return !std::ranges::count(panels, panel); });
@@ -470,37 +486,78 @@ class Tapper {
     driver.WaitUntil([&] { return !hasNewPanel() || !IsSettled() || ActivePlace::Get().roomType != home; },
                      kLeadingOnSeconds);
     Settle(driver);
-    std::vector<Ref<UIBase>> opened;
-    std::ranges::copy_if(GameUI::uiIns_List(), std::back_inserter(opened),
-                         [&](const Ref<UIBase>& panel) { return !std::ranges::count(panels, panel); });
-    ShutPanels(driver, kFinger, panels);
-    for (const Ref<UIBase>& panel : std::vector(GameUI::uiIns_List())) {
-      if (std::ranges::count(panels, panel)) continue;
-      opened.push_back(panel);
-      GameUI::HideUI(panel);
-    }
-    // Still sliding out, a panel takes the touches meant for the place under it: the next taps would find nothing.
-    driver.WaitUntil(
-        [&] {
-          return std::ranges::none_of(opened, [](const Ref<UIBase>& panel) {
-            return panel && panel->IsLive() && panel->node().ActiveInHierarchy();
-          });
-        },
-        kLongestSlideOut);
+    ShutPanelsOfTheTaps();
     if (const Ref<InterAnimBan> motions = World::FindComponent<InterAnimBan>(); motions && motions->isOpenedBan)
       motions->CloseBan();
+    LeaveCloseUps();
     Settle(driver);
     if (ActivePlace::Get().roomType != home) {
       DontDestory::LoadScene(home, true);
       Settle(driver);
     }
+    AwaitView(pans);
     if (pans) LookAt(driver, x, rowY);
+  }
+
+  // What a tap sets going that holds the view meanwhile, as the snow sprite button's flight up to its designer, is let
+  // come to its panel or close-up, or give the view back. Once the panel is shut, the view comes back down.
+  void AwaitView(bool pans) {
+    if (!pans) return;
+    driver.WaitUntil(
+        [&] {
+          return CanPan() || HasPanelOfTheTaps() || NailGame::Instance() || MiniGameCtrl::instance ||
+                 ActivePlace::Get().roomType != home;
+        },
+        kLongestViewHeld);
+  }
+
+  // Any panel up now that was not when the pass began was opened by one of its taps, perhaps a while after the tap
+  // itself and after its own look for one: the jellyfish's gift comes as its tumble ends, while others are tapped.
+  bool HasPanelOfTheTaps() const {
+    return std::ranges::any_of(GameUI::uiIns_List(), [&](const Ref<UIBase>& panel) { return !IsStartPanel(panel); });
+  }
+
+  bool IsStartPanel(const Ref<UIBase>& panel) const { return std::ranges::count(startPanels, panel) > 0; }
+
+  // Shuts the panels that the taps opened, by their own way back or else as the game hides them, and waits for each
+  // to slide away: still sliding out, a panel takes the touches meant for the place under it, and a panel that shut
+  // itself is still sliding when it leaves the list.
+  void ShutPanelsOfTheTaps() {
+    for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+      if (!IsStartPanel(panel) && !std::ranges::count(opened, panel)) opened.push_back(panel);
+    }
+    // One that is still coming in holds its way back a moment, and hidden without it, it would not give back
+    // what it took, as the snow sprite designer does the view.
+    driver.WaitUntil(
+        [&] { return !HasPanelOfTheTaps() || HasWayBack(startPanels) || !HasWayBack(startPanels, /*ready=*/false); },
+        kLongestComingIn);
+    ShutPanels(driver, kFinger, startPanels);
+    for (const Ref<UIBase>& panel : std::vector(GameUI::uiIns_List())) {
+      if (!IsStartPanel(panel)) GameUI::HideUI(panel);
+    }
+    const auto isUp = [](const Ref<UIBase>& panel) {
+      return panel && panel->IsLive() && panel->node().ActiveInHierarchy();
+    };
+    driver.WaitUntil([&] { return std::ranges::none_of(opened, isUp); }, kLongestSlideOut);
+    std::erase_if(opened, [&](const Ref<UIBase>& panel) { return !isUp(panel); });
+  }
+
+  // A close-up that a tap opened over the place, the nail salon from a bubble or a game from its console, is left
+  // as a child leaves it, by its own way back, and waited for until it has gone.
+  void LeaveCloseUps() {
+    if (const Ref<NailGame> salon = NailGame::Instance()) salon->OnBackClicked();
+    if (const Ref<MiniGameCtrl> game = MiniGameCtrl::instance) game->CloseMiniGame();
+    driver.WaitUntil([] { return !NailGame::Instance() && !MiniGameCtrl::instance; }, kLongestCloseUpLeaving);
   }
 
   Driver& driver;
   /// The height of the row being tapped, in a place that pans up and down.
   std::optional<float> rowY;
   const RoomNameType home = ActivePlace::Get().roomType;
+  /// The panels up when the pass began, left as they are.
+  const std::vector<Ref<UIBase>> startPanels = GameUI::uiIns_List();
+  /// The panels that the taps opened, seen up, until they have slid away.
+  std::vector<Ref<UIBase>> opened;
   std::set<std::string> tried;
   std::map<std::string, int> missed;
   std::vector<std::string> silent;

@@ -9,10 +9,12 @@
 #include "engine/device/touches.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "game/core/active_place.h"
 #include "game/core/dont_destory.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/minigames/arcade/mini_game_ctrl.h"
 #include "game/shell/boot.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/loading.h"
@@ -26,7 +28,8 @@ namespace {
 
 constexpr float kLongestLoading = 60;
 /// A panel's own ways back, by the names its templates give them.
-constexpr std::array<std::string_view, 6> kWaysBack{"btnBack", "back", "Back_Btn", "closeBtn", "close", "btnClose"};
+constexpr std::array<std::string_view, 7> kWaysBack{"btnBack",  "back",  "Back_Btn", "BackBtn",
+                                                    "closeBtn", "close", "btnClose"};
 /// Panels that open others in turn are shut one at a time.
 constexpr int kMostPanelsShut = 4;
 
@@ -43,16 +46,33 @@ std::string_view Unsettled() {
   return {};
 }
 
-Ref<Node> OpenPanelsWayBack(const std::vector<Ref<UIBase>>& leave) {
+// Whether a finger on it would meet it first, and not a mask that holds the panel's touches while it comes in.
+bool TakesItsTouch(Node& wayBack) {
+  const std::vector<Ref<Node>> hits = EventSystem::RaycastAll(CameraOf(wayBack).WorldToScreen(TouchPointOf(wayBack)));
+  return !hits.empty() && hits.front()->IsInside(wayBack);
+}
+
+// With `ready`, only one that a finger could use now; without, one that is merely there, perhaps coming in still.
+Ref<Node> OpenPanelsWayBack(const std::vector<Ref<UIBase>>& leave, bool ready = true) {
   for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
     if (!panel || !panel->node().ActiveInHierarchy() || std::ranges::count(leave, panel)) continue;
     for (const std::string_view name : kWaysBack) {
       const Ref<Node> found = panel->node().Find(name);
       const Ref<Button> button = found ? found->Get<Button>() : nullptr;
-      if (button && found->ActiveInHierarchy() && button->interactable) return found;
+      if (!button || !found->ActiveInHierarchy()) continue;
+      if (!ready || (button->interactable && TakesItsTouch(*found))) return found;
     }
   }
   return nullptr;
+}
+
+/// The close button of an arcade game open over the place, which is no panel.
+Ref<Node> GameWayBack() {
+  const Ref<MiniGameCtrl> game = MiniGameCtrl::instance;
+  if (!game || game->IsClosing()) return nullptr;
+  const Ref<Node> found = game->node().FindDeep("closeBtn");
+  const Ref<Button> button = found ? found->Get<Button>() : nullptr;
+  return button && found->ActiveInHierarchy() && button->interactable ? found : nullptr;
 }
 
 }  // namespace
@@ -76,9 +96,14 @@ void LookAt(Driver& driver, float x, std::optional<float> y) {
   driver.Step();
 }
 
+bool HasWayBack(const std::vector<Ref<UIBase>>& leave, bool ready) {
+  return static_cast<bool>(OpenPanelsWayBack(leave, ready));
+}
+
 void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave) {
   for (int shut = 0; shut < kMostPanelsShut; ++shut) {
-    const Ref<Node> wayBack = OpenPanelsWayBack(leave);
+    Ref<Node> wayBack = OpenPanelsWayBack(leave);
+    if (!wayBack) wayBack = GameWayBack();
     if (!wayBack) return;
     Touches::Press(finger, CameraOf(*wayBack).WorldToScreen(TouchPointOf(*wayBack)));
     driver.Step();

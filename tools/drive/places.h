@@ -16,8 +16,10 @@ bool CanPan();
 /// Moves the view as near to that x as the place allows.
 /// In a place that pans up and down, `y` brings that height into the middle of the view as well.
 void LookAt(Driver& driver, float x, std::optional<float> y = {});
+/// Whether a panel not in `leave` has a way back that a finger could use now; or, unless `ready`, one at all.
+bool HasWayBack(const std::vector<Ref<UIBase>>& leave = {}, bool ready = true);
 /// Goes back out of each panel that is showing, by its own way back, as a child would, tapping with that finger.
-/// Those in `leave` stay open, as do those without a way back.
+/// Those in `leave` stay open, as do those without a way back, or whose way back is still covered as they come in.
 void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave = {});
 
 }  // namespace tt

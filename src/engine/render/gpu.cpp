@@ -30,6 +30,11 @@ constexpr size_t kRedecodeBytes = size_t{4} << 20;
 /// How long a strip must have gone undrawn, and not about to be reached, for another to take its rows while a view
 /// moves.
 constexpr int64_t kIdleStripReused = Time::kStepsPerSecond;
+/// A frame that must otherwise make a copy again for a strip that it draws, 10 to 40 ms, puts the strip into the rows
+/// of one that it has been neither drawn nor about to be reached for this many frames: such a strip is one that the
+/// view has left behind, like those of where the view stood before it jumped to where it now pans from, and if it comes
+/// back, only its own rows are decoded again.
+constexpr int64_t kIdleStripTakenForTheFrame = 2;
 /// How long a large halved copy that is no longer drawn is kept, over the pages' budget (LeastIdleDropped).
 constexpr int64_t kLargeCopyKept = 3 * Time::kStepsPerSecond;
 /// A strip found just beyond the view counts as about to be reached for this long: room is kept for it when its copy is
@@ -544,9 +549,16 @@ void Gpu::PreparePages(const DrawList& list) {
       stripsToAdd.clear();
       for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
         if (copy->stripDrawn[strip] != frame) continue;
-        if (copy->stripRows[strip] < 0 || !HoldsColumns(*copy, strip, page->Width())) stripsToAdd.push_back(strip);
+        // Only for what the frame draws: the look-ahead widens the columns of the strips in view beyond what the view
+        // draws of them, and the first frame of a pan made again for it, in that frame, the copies that the view stood
+        // with, narrowed to the columns in view: 7 to 14 MB and 10 to 20 ms in the dress-up store, the restaurant
+        // and her home. The look-ahead now makes them again ahead of the view, once memory is ready for them.
+        const bool held = copy->stripRows[strip] >= 0;
+        if (!held || !HoldsColumns(*copy, strip, page->Width(), copy->stripColumnsDrawn[strip])) {
+          stripsToAdd.push_back(strip);
+        }
       }
-      if (!stripsToAdd.empty() && !AddInRoom(*page, *copy, stripsToAdd)) UploadPage(*page, *copy);
+      if (!stripsToAdd.empty() && !AddInRoom(*page, *copy, stripsToAdd, true)) UploadPage(*page, *copy);
     }
   }
   PrepareSheet(list);
@@ -731,11 +743,12 @@ void Gpu::ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& v
 void Gpu::EnsureStrips(const Texture& page, Texture::Resident& copy) {
   page.ReadStripTops();
   const size_t strips = page.stripTops.size() - 1;
-  if (copy.stripDrawn.size() == strips) return;
+  if (copy.stripDrawn.size() == strips && copy.stripColumnsDrawn.size() == strips) return;
   copy.stripDrawn.assign(strips, kNeverDrawn);
   copy.stripWanted.assign(strips, kNeverDrawn);
   copy.stripRows.assign(strips, -1);
   copy.stripColumns.assign(strips, kNoColumns);
+  copy.stripColumnsDrawn.assign(strips, kNoColumns);
 }
 
 /// Takes the triangle's columns of the page into `columns`.
@@ -757,10 +770,13 @@ void Gpu::MarkStrips(const DrawList& list, const DrawList::Batch& batch) {
     if (strip < 0) {
       std::ranges::fill(copy.stripDrawn, frame);
       std::ranges::fill(copy.stripColumns, std::pair(0, page.Width()));
+      std::ranges::fill(copy.stripColumnsDrawn, std::pair(0, page.Width()));
       return;
     }
+    if (copy.stripDrawn[strip] != frame) copy.stripColumnsDrawn[strip] = kNoColumns;
     copy.stripDrawn[strip] = frame;
     WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
+    WidenColumns(page, copy.stripColumnsDrawn[strip], list.Vertices(), triangle);
   });
 }
 
@@ -778,7 +794,7 @@ int Gpu::LeftInRoom(const Texture& page, const Texture::Resident& copy, size_t s
 /// neither clears a new texture nor copies the old one. While a view moves, a strip for which there is no room left
 /// takes the rows of one that the view left behind a while ago (IdleStripFor), so that a pan across a place does not
 /// make each copy again, 10 to 40 ms each, as its strips come into view.
-bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips) {
+bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips, bool forTheFrame) {
   if (!copy.name) return false;
 
   const auto rowsOf = [&](size_t strip) { return page.stripTops[strip + 1] - page.stripTops[strip]; };
@@ -795,7 +811,7 @@ bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<cons
       rows += rowsOf(strip);
       continue;
     }
-    const int idle = IdleStripFor(page, copy, rowsOf(strip), strips);
+    const int idle = IdleStripFor(page, copy, rowsOf(strip), strips, forTheFrame);
     if (idle < 0) return false;
     replaced.push_back({strip, static_cast<size_t>(idle)});
   }
@@ -830,16 +846,19 @@ bool Gpu::AddInRoom(const Texture& page, Texture::Resident& copy, std::span<cons
 }
 
 /// Of the strips that the copy holds, the one with the fewest rows, at least `rows` of them, that has been neither
-/// drawn nor about to be reached for kIdleStripReused, and is not among `adding` nor given to another already; -1 if
+/// drawn nor about to be reached for kIdleStripReused (kIdleStripTakenForTheFrame where the frame would otherwise make
+/// the copy again for what it draws), and is not among `adding` nor given to another already; -1 if
 /// there is none, or the view stands still: a character's poses come and go, and one would take the other's rows each
 /// time.
-int Gpu::IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding) {
+int Gpu::IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding,
+                      bool forTheFrame) {
   if (!Moving()) return -1;
+  // Not the skins' strips, whose poses come and go as the characters move, and a large halved copy keeps room anyway.
+  const int64_t idleFor = forTheFrame && !IsLargeHalved(copy) ? kIdleStripTakenForTheFrame : kIdleStripReused;
   int found = -1, foundRows = std::numeric_limits<int>::max();
   for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
     const int held = page.stripTops[strip + 1] - page.stripTops[strip];
-    const bool idle =
-        frame - copy.stripDrawn[strip] > kIdleStripReused && frame - copy.stripWanted[strip] > kIdleStripReused;
+    const bool idle = frame - copy.stripDrawn[strip] > idleFor && frame - copy.stripWanted[strip] > idleFor;
     if (copy.stripRows[strip] < 0 || !idle || held < rows || held >= foundRows) continue;
     if (std::ranges::find(adding, strip) != adding.end()) continue;
     if (std::ranges::find(replaced, strip, &std::pair<size_t, size_t>::second) != replaced.end()) continue;
@@ -950,6 +969,7 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
     copy.stripDrawn.assign(texture.stripTops.size() - 1, frame);
     copy.stripRows.assign(texture.stripTops.size() - 1, -1);
     copy.stripColumns.assign(texture.stripTops.size() - 1, std::pair(0, texture.Width()));
+    copy.stripColumnsDrawn = copy.stripColumns;
     copy.stripWanted.assign(texture.stripTops.size() - 1, kNeverDrawn);
     return UploadPage(texture, copy);
   }
@@ -1069,6 +1089,7 @@ void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Res
     }
   }
   copy.stripDrawn = old.stripDrawn;
+  copy.stripColumnsDrawn = old.stripColumnsDrawn;
   copy.stripWanted = old.stripWanted;
   PlaceColumns(page, copy);
   copy.rows = copy.height + SpareRows(page, copy, withShare);

@@ -123,8 +123,11 @@ class Gpu {
   static void WidenColumns(const Texture& page, std::pair<int, int>& columns, std::span<const Vertex> vertices,
                            std::span<const uint32_t> triangle);
   static int LeftInRoom(const Texture& page, const Texture::Resident& copy, size_t strip);
-  bool AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips);
-  int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding);
+  /// `forTheFrame` when the frame needs the strips for what it draws.
+  bool AddInRoom(const Texture& page, Texture::Resident& copy, std::span<const size_t> strips,
+                 bool forTheFrame = false);
+  int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding,
+                   bool forTheFrame);
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);

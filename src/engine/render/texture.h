@@ -97,6 +97,9 @@ class Texture : public Asset {
     int width = 0;
     std::vector<int> stripLefts;
     std::vector<std::pair<int, int>> stripColumns;
+    /// Of each strip, the columns that the frame that last drew it drew. Those that the look-ahead finds beyond them
+    /// count in `stripColumns` but make the copy again only ahead of the view, or once a frame draws them.
+    std::vector<std::pair<int, int>> stripColumnsDrawn;
     /// Of each strip that it holds, the page's columns that GL's copy holds: those that have been decoded or copied.
     std::vector<std::pair<int, int>> stripHeld;
   };

@@ -222,6 +222,8 @@ void CharacterMakeDataBinder::UpdateNails() {
       continue;
     }
     const SpritePtr picture = Sprite::Create(Texture::Create(std::move(*pixels)));
+    // Named as its file, so that what her paws show can be told apart.
+    picture->name = fmt::format("nail{}", number);
     slotOf(number).SetAttachment(NailAt(picture, kNailAngles[number - 1]));
     slotOf(number + kNailPictures).SetAttachment(NailAt(picture, -kNailAngles[number - 1]));
   }

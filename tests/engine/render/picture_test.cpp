@@ -329,6 +329,59 @@ TEST_F(StripedPage, WhileTheViewMovesAStripWithNoRoomTakesTheRowsOfOneLeftBehind
   EXPECT_EQ(step(), "R.G.....");
 }
 
+TEST_F(StripedPage, AtThePansFirstStepsAStripWithNoRoomTakesTheRowsOfOneThatTheViewJumpedAwayFrom) {
+  const auto step = [&] {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
+    return Row();
+  };
+  // The copy holds the red strip alone, with no room to spare, as one made while the view stood does.
+  SpriteRenderer& red = ShowSprite("red", 0.5f);
+  EXPECT_EQ(Row(), "R.......");
+  // The view jumps away from it, and pans from there: a strip that nothing foresaw comes into view.
+  red.SetEnabled(false);
+  for (int frame = 0; frame < 3; ++frame) step();
+  ShowSprite("green", 2.5f);
+  EXPECT_EQ(step(), "..G.....");
+  EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0) << "no copy made again in the frame that draws it";
+  EXPECT_EQ(Graphics::LastStats().pageBytes, kStripBytes) << "the green strip in the red one's rows";
+  red.SetEnabled(true);
+  EXPECT_EQ(step(), "R.G.....") << "and the red one, back, decoded again";
+}
+
+TEST_F(StripedPage, ThePansFirstFramesLeaveToTheLookAheadTheColumnsThatOnlyItFindsBeyondTheView) {
+  // Two pages alike, each with a red sprite at the left of its first strip and a green one far along it.
+  Pixels page(256, 8);
+  for (const auto& [left, color] : {std::pair{1, kRed}, {100, kGreen}}) {
+    for (int y = 1; y < 3; ++y) std::fill_n(&page.At(left, y), 2, Premultiplied(color));
+  }
+  for (const char* name : {"left", "right"}) {
+    AtlasFile atlas;
+    atlas.pages = {{fmt::format("{}.page", name), page.width, page.height}};
+    atlas.sprites = {TwoByTwo("red", 1, 1), TwoByTwo("green", 100, 1)};
+    Write(fmt::format("{}.page", name).c_str(), EncodePage(page, std::array{4, 4}));
+    Write(fmt::format("{}.atlas", name).c_str(), EncodeAtlas(atlas));
+  }
+  // The reds in view, the greens just beyond it to the right.
+  ShowSprite("red", 0.5f, "left");
+  ShowSprite("red", 2.5f, "right");
+  ShowSprite("green", 9.5f, "left");
+  ShowSprite("green", 11.5f, "right");
+  DrawFor(3);
+  const auto step = [&] {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
+    return Row();
+  };
+  // The first step finds the greens ahead, in both copies, which hold only the reds' columns; a frame makes one copy
+  // again ahead of the view, and the next frame draws what the view drew.
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(step(), "R.R.....");
+    const Graphics::Stats& stats = Graphics::LastStats();
+    EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing decoded for what it drew, at " << frame;
+  }
+  camera->node().SetPosition({8, 0, -10});
+  EXPECT_EQ(Row(), ".G.G....");
+}
+
 TEST_F(StripedPage, ACopyMadeForTheFrameThatDrawsItWhileTheViewMovesKeepsNoRoomThatItsMemoryLacks) {
   // Three strips of sixteen rows, tall enough for the room that a pan keeps in a copy to be whole rows of its mipmaps.
   constexpr int kRows = 16;

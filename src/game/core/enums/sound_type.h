@@ -69,7 +69,7 @@ OUTLINED_ENUM(SoundType,
   rcMonitorBeat = 228450,
   // Music of places that came later
   worldMap_bg = 300001, fishBus_bg, Mansion_bg, SeabedPalace_bg, Theater_bg, BabyRoom_bg, SeabedMarket_bg,
-  ClothingShop_bg, MonsterRestaurant_bg, CoffeeShop_bg, WitchHouse_bg,
+  ClothingShop_bg, MonsterRestaurant_bg, CoffeeShop_bg, WitchHouse_bg, NailSalon_bg,
   // The palette: everyday sounds for any prop
   pop = 310001, bubblePop, bubbles, boing, squeak, whoosh, slideUp, slideDown, puff, rattle, bounce, ding, chime,
   sparkle, magic, tada, uhOh, doorbell, coin, bikeBell, applause, knock, thud, clink, rustle, paper, zipper, latch,

@@ -18,6 +18,6 @@ ENUM(UIPanelEnum, UI_ResetRoom = 3, UI_BadNetwork = 5, UI_MakeMermaid = 6, UI_Sc
      UI_SocialSharePanel = 55, UI_Valentines = 56, UI_AIAvatarPop = 57, UI_TaskCall = 58, UI_TaskChangeOfClothing = 59,
      UI_LangHuaPanel = 60, UI_Phone = 61, UI_Makeup = 62, UI_Dressup = 63, UI_Beauty = 64, UI_Supermarket = 65,
      UI_MiniGameOverPanel = 66, UI_HairFreeCut = 67, UI_HairFixed = 68, UI_Back2School = 69, UI_Halloween = 72,
-     UI_PackPanel = 73, UI_MarketPayHintPanel = 74, UI_WaitLoading = 75);
+     UI_PackPanel = 73, UI_MarketPayHintPanel = 74, UI_WaitLoading = 75, UI_NailGame = 76);
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
@@ -12,6 +13,7 @@
 #include "game/core/enums/ui_panel_enum.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
+#include "game/drawer/character_drawer.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/touch/move_cam.h"
@@ -33,10 +35,14 @@ Event<>& MiniGameCtrl::onCloseMiniGame() {
 }
 
 void MiniGameCtrl::CreateGame(int baseId, std::string_view enterEvent, const std::string& timedEvent) {
-  SpawnManager::CreateObject_Temp(baseId);
+  // One game at a time: a second would take the camera that the first has already taken, and never give it back.
+  if (instance && !instance->IsClosing()) return Log::Warning("一个小游戏已经在运行");
+  Spawn(baseId);
   MyFlurry::LogEvent(enterEvent);
   MyFlurry::StartTime(timedEvent);
 }
+
+void MiniGameCtrl::Spawn(int baseId) { SpawnManager::CreateObject_Temp(baseId, {}, Vec3(0, 0, kGameDepth)); }
 
 float MiniGameCtrl::CamExpand(const Camera& camera) {
   const float aspect = camera.Aspect();
@@ -61,9 +67,19 @@ void MiniGameCtrl::TakeCamera() {
   MoveCam& mover = MoveCam::Instance();
   camCouldMove = mover.canUse;
   mover.SetCanUse(false);
-  // The game is laid out about the origin: bring the view there, keeping the camera's own depth.
+  // A glide of the view still under way, as after a tap that first brought the entrance into view, would carry the
+  // view away again.
+  Tweens::Kill(mover);
+  Tweens::Kill(cam->node());
+  // The game is laid out about the origin: bring the view there, keeping the camera's own depth, and stand the game
+  // there in front of all of the place, whatever the place's own root is offset by.
   cam->node().SetPosition({0, 0, camLastPos.z});
   cam->size = CamExpand(*cam);
+  node().SetPosition({0, 0, kGameDepth});
+  // The buttons over every place (the way back among them) go, as under a panel that fills the screen, and so does
+  // the drawer: whoever it let out would land unseen behind the board.
+  GameUI::HoldButtonsAway(true);
+  if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(true);
 }
 
 void MiniGameCtrl::GiveBack() {
@@ -79,6 +95,8 @@ void MiniGameCtrl::GiveBack() {
     cam->node().SetLocalAngles({0, 0, 0});
   }
   MoveCam::Instance().SetCanUse(camCouldMove);
+  GameUI::HoldButtonsAway(false);
+  if (const Ref<BanShi> drawer = BanShi::Instance()) drawer->HoldAway(false);
 }
 
 void MiniGameCtrl::RecordMusic() { lastMusicType = AudioManager::Instance().nowMusicType; }
@@ -107,7 +125,7 @@ void MiniGameCtrl::RestartGame() {
   AudioManager::Instance().PlayMusic(lastMusicType, true);
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
   restartPending = true;
-  SpawnManager::CreateObject_Temp(baseId);
+  Spawn(baseId);
   restartPending = false;
 }
 

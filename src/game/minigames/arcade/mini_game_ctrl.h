@@ -65,11 +65,14 @@ class MiniGameCtrl : public BasicEntity {
   virtual void StopPlay() {}
 
  private:
+  static void Spawn(int baseId);
   void TakeCamera();
   void GiveBack();
 
   /// Seconds between a close and the node's going, as the games have always had.
   static constexpr float kCloseDelay = 1;
+  /// Nearer than anything of a place, whose things stand at depths of -6 to 6.
+  static constexpr float kGameDepth = -20;
   /// Set by RestartGame for the game that it spawns.
   static inline bool restartPending = false;
 

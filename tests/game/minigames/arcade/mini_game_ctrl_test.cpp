@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/minigames/fruit/cut_fruit_ctrl.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/scene_property.h"
@@ -57,6 +58,10 @@ TEST_F(ArcadeTest, AGameHoldsTheCameraOverItselfAndOneCloseStopsItAndGivesThePla
   StepFrames(2);
   const Ref<MiniGameCtrl> game = MiniGameCtrl::instance;
   ASSERT_TRUE(game);
+  CutFruitCtrl::CreateCutFruit();  // a second, while the first runs, is refused
+  StepFrames(2);
+  EXPECT_EQ(MiniGameCtrl::instance, game);
+  EXPECT_EQ(SpawnManager::GetUsingCacheBaseId(CutFruitCtrl::baseId_cutFruitMiniGame).size(), 1u);
   const Camera& cam = *SceneProperty::MainCam();
   EXPECT_EQ(Vec2(cam.node().Position()), Vec2(0));
   EXPECT_FALSE(MoveCam::Instance().canUse);
