@@ -101,6 +101,8 @@ struct MyDataInfo {
   bool isInSelectRoom = false;
   /// The intro is shown until it has once been seen to its end, or skipped.
   bool watchedOPAnim = false;
+  /// The nail salon's opening cut-scene has been played: later visits begin at the spa.
+  bool watchedSalonOpening = false;
 
   // The character maker
   /// The characters that the player made, in slot order.

@@ -8,6 +8,7 @@ void MyDataInfo::ListLastFields(FieldList& fields) {
              designFurnCount, sharedPlatforms, iceBoxGoodsDic, AddRoomList, AddFurnCount, TicketIndex, SuitCharaCount,
              miniGameTopScoreDic, needHintMergeCat, isInSelectRoom, hwGiftBoxes, RabbitHouseBGOpen, funrHintItem,
              makeMermaidItemsHint, makeMermaidCatesHint);
+  ADD_FIELDS(fields, watchedSalonOpening);
 }
 
 }  // namespace tt
