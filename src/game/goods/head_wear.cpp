@@ -3,7 +3,6 @@
 #include "engine/core/ordered_map.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/characters/humanoid.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/my_extension.h"
@@ -79,7 +78,7 @@ bool Accessory::TakesTouchAt(Vec2 worldPoint) {
   if (PictureName().empty() || (tou_Coll && tou_Coll->Enabled())) return true;
   // Worn anywhere else, as a locket on the chest, it is the wearer's skeleton that draws it too: its own picture is
   // not what the finger sees.
-  if (node().GetAbove<Humanoid>()) return true;
+  if (parentVessel.As<CharaInsideVessel>()) return true;
   bool isOverAPicture = false;
   for (const Ref<SpriteRenderer>& picture : {head_SR, head2_SR}) {
     if (!picture || !picture->sprite || !picture->IsActive()) continue;
