@@ -1,10 +1,13 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/spectrum.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 
@@ -34,7 +37,8 @@ void AudioSource::SetClip(AudioClipPtr newClip, std::string name) {
 void AudioSource::Play() {
   Stop();
   if (!clip || !IsActive()) return;
-  endTime = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + clip->Duration();
+  startTime = Time::RealNow();
+  endTime = loop ? std::numeric_limits<double>::infinity() : startTime + clip->Duration();
   if (Mixer* mixer = AudioOutput::ActiveMixer()) voice = mixer->Start(clip, loop, HeardGain());
   AudioOutput::NotePlayed({clipName, Time::Frame(), volume, loop});
 }
@@ -47,6 +51,25 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const { return Time::RealNow() < endTime; }
+
+void AudioSource::GetSpectrumData(std::span<float> bands) const {
+  constexpr size_t kMaxChannels = 2;
+  constexpr float kFullScale = 32768;
+  std::array<int16_t, 2 * Spectrum::kMaxBands * kMaxChannels> frames{};
+  std::array<float, 2 * Spectrum::kMaxBands> firstChannel{};
+  const size_t count = std::min(2 * bands.size(), firstChannel.size());
+  if (clip && IsPlaying() && clip->FrameCount() > 0 && clip->channels <= static_cast<int>(kMaxChannels)) {
+    const auto total = static_cast<double>(clip->FrameCount());
+    double played = (Time::RealNow() - startTime) * clip->sampleRate;
+    if (loop) played = std::fmod(played, total);
+    // The run that ends where the voice plays now, as the ear has just heard it.
+    const auto first = static_cast<size_t>(std::max(0.0, played - static_cast<double>(count)));
+    const auto channels = static_cast<size_t>(clip->channels);
+    clip->ReadFrames(first, std::span(frames).first(count * channels));
+    for (size_t n = 0; n < count; ++n) firstChannel[n] = frames[n * channels] / kFullScale;
+  }
+  Spectrum::Of(std::span(firstChannel).first(count), bands);
+}
 
 void AudioSource::LateUpdate() {
   Mixer* mixer = AudioOutput::ActiveMixer();

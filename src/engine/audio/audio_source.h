@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -35,6 +36,10 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   /// How loud it is in each ear, with its volume, distance and side.
   StereoGain HeardGain() const;
+  /// The spectrum of the first channel of the clip where it plays now (see `Spectrum::Of`), read from the same
+  /// samples that the mixer plays and by the same clock, so that it moves also with no sound device. At most
+  /// `Spectrum::kMaxBands` bands; all 0 while nothing plays.
+  void GetSpectrumData(std::span<float> bands) const;
 
   float volume = 1;
   /// Read when it starts to play.
@@ -50,7 +55,7 @@ class AudioSource : public Component {
   AudioClipPtr clip;
   std::string clipName;
   uint64_t voice = 0;
-  double endTime = 0;
+  double startTime = 0, endTime = 0;
 };
 
 }  // namespace tt
