@@ -194,6 +194,23 @@ tap model1
 tap ConfirmBtn
 expect eventually 8 AwardPodium EnterBanJiangTai.lastIndex 1
 )";
+// The clothes workshop with its big screen turned to its second picture, a sheet of paper on the blackboard, the boat
+// in the wash tub and a garment delivered to the first hanger, so that the screen's, the papers' and the hangers'
+// records are among those damaged.
+constexpr std::string_view kPlayInTheClothesWorkshop = R"(goto DiyClothesRoom
+look galleryThings/bigScreen
+tap galleryThings/bigScreen
+tap galleryThings/bigScreen
+expect galleryThings/bigScreen Qob_DaPingMuTool.showIndex 2
+drag dcBoat to galleryThings/tub/water
+expect eventually dcBoat inside galleryThings/tub/water
+call delivery Qob_DiyClothesGroup.Deliver lianyi/LY2
+expect eventually 8 galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName lianyi/LY2
+expect eventually playable
+look sewingThings/blackboard
+drag paper1 to sewingThings/blackboard+1,0.5
+expect eventually count sewingThings/blackboard/class:Qob_Paper 2
+)";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
 constexpr std::string_view kFindsFirstPlay = R"(goto WitchHouse
@@ -233,7 +250,7 @@ class DataSafety : public testing::Test, public Workshop {
     const ToolResult played =
         Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlayInTheCoffeeShop) +
                   std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) + std::string(kPlayInTheValley) +
-                  std::string(kPlay),
+                  std::string(kPlayInTheClothesWorkshop) + std::string(kPlay),
               "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }

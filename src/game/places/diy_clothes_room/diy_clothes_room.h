@@ -1,0 +1,46 @@
+#pragma once
+
+// The clothes workshop: a row of garment buttons that open the clothes designer, and a delivery group that brings each
+// new garment to a hanger, among a big screen, a blackboard, a jellyfish and a wash tub; a bus stop at each end. See
+// docs/diy_clothes_room.md.
+
+#include <string_view>
+
+#include "game/core/enums/room_name_type.h"
+#include "game/shell/room_base.h"
+
+namespace tt {
+
+class SmallFishBusPos;
+
+/// The workshop's root. Both stops have a bus to the hub, whose sign offers each by the text its bus gives the sign:
+/// an arriving bus is taken in by the stop whose bus runs back where it came from, the one with its text first, and
+/// the right stop before the left.
+class DiyClothesRoomBase : public RoomBase {
+ public:
+  COMPONENT(DiyClothesRoomBase, RoomBase, thePos2)
+
+  void CheckSmallFishBusFun() override;
+  /// Both stops' buses, or a bus that came in at the other stop would wait out of sight with its riders.
+  void ShowSmallFishBusFun() override;
+  void BackCheckSmallFishBusFun() override;
+
+  /// As far out as the camera goes here: the workshop is drawn one screen tall, and a wider view would show what lies
+  /// above and below it.
+  static float FarthestView();
+  /// The height that the camera rests at here.
+  static float ViewCentreY();
+  /// The stop that takes a bus from `from` with that text, or none.
+  static Ref<SmallFishBusPos> StopFor(const Ref<SmallFishBusPos>& second, const Ref<SmallFishBusPos>& first,
+                                      RoomNameType from, std::string_view para);
+
+  /// The right stop; the base's `thePos` is the left one.
+  Ref<SmallFishBusPos> thePos2;
+  /// The stop that received the arriving bus on entry, if any.
+  Ref<SmallFishBusPos> moveBus;
+
+ private:
+  void LookAt(SmallFishBusPos& stop);
+};
+
+}  // namespace tt
