@@ -65,6 +65,8 @@ void Qob_DaPingMuTool::SwitchFun() {
 void Qob_DaPingMuTool::Update() {
   if (!needShowWave || !_audio) return;
   _audio->GetSpectrumData(_samples);
+  // The heights are made for music at full scale, and ours is quieter (see kMusicGain).
+  for (float& band : _samples) band *= kMusicGain;
   SpectrumBars::Follow(_waveList, _samples, maxUp, &SpectrumBars::ScreenHeight);
 }
 

@@ -39,6 +39,9 @@ class Qob_DaPingMuTool : public MyCollButton {
   void LoadFrom(const Qob_DaPingMuToolSaveData& data) { showIndex = data.showIndex; }
 
   static constexpr int kPictures = 4;
+  /// How much louder the bars take the music than it is: our tunes are mixed well below full scale, and their bands
+  /// would hardly lift the bars off their floor by the heights alone.
+  static constexpr float kMusicGain = 8;
   static constexpr size_t _sampleLenght = 64;
 
   void InitAll() override;
