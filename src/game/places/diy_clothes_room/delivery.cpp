@@ -64,6 +64,8 @@ void Qob_DiyClothesGroup::Start() {
   }
   EventManager::Register(EventID::DoneLoading, this, &Qob_DiyClothesGroup::DoneLoading);
   EventManager::Register(EventID::saveDiyClothesCallBack, this, &Qob_DiyClothesGroup::CreateDiyClothesCallBack);
+  // A place saved mid-way would keep the garment in the air where the carrier was.
+  EventManager::Register(EventID::SaveRoomData_BeforeB, this, &Qob_DiyClothesGroup::FinishDelivery);
   // Started after the place's loading finished, as in a test scene: take the positions now.
   if (MyGlobal::activeRoom_Tf()) DoneLoading();
 }
@@ -135,6 +137,11 @@ void Qob_DiyClothesGroup::Arrive(const Ref<YijiaVessel>& hanger) {
   }
   if (showEffect) showEffect->node().SetActive(false);
   SetInputOn(true);
+}
+
+void Qob_DiyClothesGroup::FinishDelivery() {
+  if (!carry.IsAlive()) return;
+  for (const Tween& tween : {cameraMove, cameraSize, carry}) tween.Complete();
 }
 
 void Qob_DiyClothesGroup::DropWaitingGarment() {

@@ -50,6 +50,8 @@ class Qob_DiyClothesGroup : public Component {
   void CreateDiyClothesCallBack(const Args& args);
   /// The same for one garment, as a script gives it.
   void Deliver(std::string skin) { CreateDiyClothesCallBack(Args(std::move(skin))); }
+  /// Ends a delivery under way at once, the garment hung or let fall, as before the place is saved.
+  void FinishDelivery();
   /// The model that a button opens: the first six their own, the seventh any of the six.
   static int ModelOf(int button);
 
