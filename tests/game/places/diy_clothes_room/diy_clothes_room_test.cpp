@@ -118,6 +118,28 @@ TEST_F(DiyClothesRoomTest, TheBarsFollowTheSpectrumOfTheMusic) {
   EXPECT_NEAR(height(kBand), 5, 0.5f);
 }
 
+// The bare display follows a sound of its own, without the screen's floor: a tone at nine tenths of full scale shows
+// at half that in its band, lifted by (4 x 4 x 0.5 + 50).
+TEST_F(DiyClothesRoomTest, TheBareDisplayFollowsItsOwnSound) {
+  Node& display = Node::Create("display");
+  AudioWaveTool& wave = display.Add<AudioWaveTool>();
+  AudioSource& sound = display.Add<AudioSource>();
+  wave._audio = &sound;
+  for (int bar = 0; bar < 12; ++bar) wave._waveList.push_back(&Node::Create("bar", &display));
+  auto clip = std::make_shared<AudioClip>();
+  constexpr int kBand = 4;
+  for (int n = 0; n < 44100; ++n) {
+    clip->samples.push_back(static_cast<int16_t>(
+        30000 * std::sin(2 * std::numbers::pi_v<float> * kBand * static_cast<float>(n) / (2 * 64))));
+  }
+  sound.loop = true;
+  sound.SetClip(clip);
+  sound.Play();
+  StepFrames(10);
+  EXPECT_NEAR(wave._waveList[kBand]->LocalScale().y, (kBand * kBand * 0.5f + 50) * 0.5f * 30000 / 32768, 0.5f);
+  EXPECT_LT(wave._waveList[kBand + 6]->LocalScale().y, 1);
+}
+
 // Only paper goes on the board; a sheet that lands shows a drawing and a finger on it wipes it. Where a sheet lands
 // keeps inside the frame, the lower bound first.
 TEST_F(DiyClothesRoomTest, TheBlackboardTakesPaperAndKeepsItInsideItsFrame) {
