@@ -1,0 +1,232 @@
+#include "game/design/clothes/diy_clothes_panel.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/pixels.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel_tweens.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/audio/sound.h"
+#include "game/core/dont_destory.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/util/my_extension.h"
+#include "game/design/clothes/diy_cloth_manager.h"
+#include "game/menus/alert_panel.h"
+#include "game/services/analytics.h"
+#include "game/shell/game_ui.h"
+#include "game/shell/localization.h"
+#include "game/touch/move_cam.h"
+#include "game/touch/scene_property.h"
+
+namespace tt {
+
+DEFINE_TYPE(UI_DiyClothesPanel);
+
+namespace {
+
+using Family = UI_DiyClothesPanel::BanShiContentType;
+
+struct FamilyParts {
+  const char* button;
+  const char* content;  ///< Empty for the eraser, which has no list.
+  const char* analytics;
+};
+
+constexpr std::array<FamilyParts, UI_DiyClothesPanel::kFamilies> kFamilyParts{{
+    {"EraserBtn", "", ""},
+    {"CSBtn", "CSContent", "设计衣服纯色按钮的点击次数"},
+    {"JBBtn", "JBContent", "设计衣服渐变按钮的点击次数"},
+    {"WLBtn", "WLContent", "设计衣服亮片按钮的点击次数"},
+    {"HWBtn", "HWContent", "设计衣服花纹按钮的点击次数"},
+    {"TABtn", "TAContent", "设计衣服图案按钮的点击次数"},
+    {"TZBtn", "TZContent", "设计衣服贴纸按钮的点击次数"},
+}};
+
+const FamilyParts& PartsOf(Family family) { return kFamilyParts[static_cast<size_t>(family)]; }
+
+/// Counts of garments whose first reaching is worth knowing.
+bool IsCountLogged(size_t count) { return count < 6 || count == 10; }
+
+}  // namespace
+
+void UI_DiyClothesPanel::InitAll() {
+  Base::InitAll();
+  BrushView = FindChild<ScrollView>(node(), "BrushView");
+  BrushViewTran = BrushView ? BrushView->node().Get<UiRect>() : Ref<UiRect>();
+  if (const Ref<Node> group = FindChild(node(), "BanShiGroup")) BanShiGroupTran = group->Get<UiRect>();
+  if (const Ref<Node> highlight = FindChild(node(), "titlechoosepic")) titlechoosepic = highlight->Get<UiRect>();
+  mask = FindChild<Image>(node(), "mask");
+  BrushMask = FindChild<Image>(node(), "BrushMask");
+  for (int index = 0; index < kFamilies; ++index) {
+    const auto family = static_cast<Family>(index);
+    const FamilyParts& parts = PartsOf(family);
+    contents.push_back(*parts.content ? FindChild(node(), parts.content) : Ref<Node>());
+    familyButtons.push_back(FindChild(node(), parts.button));
+    if (const Ref<Button> button = FindChild<Button>(node(), parts.button)) {
+      button->onClick.Add(this, [this, family] {
+        PlayClickSound();
+        if (*PartsOf(family).analytics) MyFlurry::LogEvent(PartsOf(family).analytics);
+        TitleBtnClickFun(family);
+      });
+    }
+  }
+  scaleBtn = FindChild<Button>(node(), "scaleBtn");
+}
+
+void UI_DiyClothesPanel::OnShow(const Args& args) {
+  Base::OnShow(args);
+  SwitchScaleFun(false);
+  SetMask(false);
+  MoveCam::Instance().SetIsCanScaleUse(false);
+
+  curYFIndex = 0;
+  camPos = kDefaultCamPos;
+  camSize = kDefaultCamSize;
+  needShowNR = false;
+  if (args.size() > 0 && !args.IsNull(0)) {
+    if (args.Is<int>(0))
+      curYFIndex = args.Get<int>(0);
+    else
+      Log::Error("解析衣服索引失败：{}", args.size());
+  }
+  if (args.size() > 1 && args.Is<Vec3>(1)) camPos = args.Get<Vec3>(1);
+  if (args.size() > 2 && args.Is<float>(2)) camSize = args.Get<float>(2);
+  if (args.size() > 3 && args.Is<bool>(3)) needShowNR = args.Get<bool>(3);
+  if (curYFIndex < 0 || curYFIndex >= static_cast<int>(clothesArr.size())) curYFIndex = 0;
+  for (size_t index = 0; index < clothesArr.size(); ++index) {
+    if (clothesArr[index]) clothesArr[index]->SetActive(static_cast<int>(index) == curYFIndex);
+  }
+
+  DontDestory::Instance().canDiyScaleAndMove = true;
+  curBrushType = Family::eraser;  // so that choosing the patterns below is a change
+  if (titlechoosepic) titlechoosepic->node().SetActive(true);
+  TitleBtnClickFun(Family::hw);
+  SlideIn();
+}
+
+void UI_DiyClothesPanel::SlideIn() {
+  if (!BanShiGroupTran || !BrushViewTran) return;
+  if (BrushMask) BrushMask->raycastTarget = true;
+  BanShiGroupTran->SetAnchoredX(BanShiGroupHideX);
+  BrushViewTran->SetAnchoredX(BrushViewHideX);
+  slide = Tweens::AnchorMoveX(*BanShiGroupTran, BanShiGroupShowX, kSlideSeconds)
+              .SetDelay(kSlideSeconds)
+              .OnComplete(this, [this] {
+                listSlide = Tweens::AnchorMoveX(*BrushViewTran, BrushViewShowX, kSlideSeconds).OnComplete(this, [this] {
+                  if (BrushMask) BrushMask->raycastTarget = false;
+                });
+              });
+}
+
+void UI_DiyClothesPanel::TitleBtnClickFun(BanShiContentType type) {
+  SwitchScaleFun(false);
+  if (type == curBrushType) return;
+  curBrushType = type;
+  const Ref<Node> button = familyButtons[static_cast<size_t>(type)];
+  if (titlechoosepic && button) {
+    if (const Ref<UiRect> rect = button->Get<UiRect>()) titlechoosepic->SetAnchoredY(rect->AnchoredPosition().y);
+  }
+  if (!BrushViewTran) return SwitchBanShiContentFun(type);
+  if (BrushMask) BrushMask->raycastTarget = true;
+  listSlide.Kill();
+  listSlide = Tweens::AnchorMoveX(*BrushViewTran, BrushViewHideX, kSwitchSeconds).OnComplete(this, [this, type] {
+    SwitchBanShiContentFun(type);
+    if (type == Family::eraser) return;
+    listSlide = Tweens::AnchorMoveX(*BrushViewTran, BrushViewShowX, kSwitchSeconds).OnComplete(this, [this] {
+      if (BrushMask) BrushMask->raycastTarget = false;
+    });
+  });
+}
+
+void UI_DiyClothesPanel::SwitchBanShiContentFun(BanShiContentType type) {
+  for (const Ref<Node>& content : contents) {
+    if (content) content->SetActive(false);
+  }
+  const Ref<Node> shown = contents[static_cast<size_t>(type)];
+  if (!shown) return;
+  shown->SetActive(true);
+  if (BrushView) BrushView->content = shown->Get<UiRect>();
+}
+
+void UI_DiyClothesPanel::SwitchScale() {
+  MyFlurry::LogEvent("设计衣服点击缩放按钮的次数");
+  SwitchScaleFun(!isScaling);
+}
+
+void UI_DiyClothesPanel::SwitchScaleFun(bool on) {
+  isScaling = on;
+  if (scaleBtn) scaleBtn->node().Child("on").SetActive(on);
+}
+
+void UI_DiyClothesPanel::SetMask(bool blocks) {
+  if (mask) mask->node().SetActive(blocks);
+}
+
+bool UI_DiyClothesPanel::IsBusy() const { return mask && mask->node().ActiveSelf(); }
+
+std::string UI_DiyClothesPanel::ModelName() const {
+  const auto index = static_cast<size_t>(curYFIndex);
+  return index < clothesArr.size() && clothesArr[index] ? clothesArr[index]->Name() : "tuseyi1";
+}
+
+void UI_DiyClothesPanel::CloseFun() {
+  if (IsBusy()) return;
+  SwitchScaleFun(false);
+  SetMask(true);
+  DontDestory::Instance().canDiyScaleAndMove = false;
+  const UI_AlertPanel::Callback answer = [self = Ref<UI_DiyClothesPanel>(this)](int button) {
+    if (!self) return;
+    if (button == UI_AlertPanel::kOk) return self->Close();
+    DontDestory::Instance().canDiyScaleAndMove = true;
+    self->SetMask(false);
+  };
+  GameUI::ShowUI(UIPanelEnum::UI_AlertPanel,
+                 Args(LocalizationConfig::Instance().Get(LocalizationKey::notsave_leave_confirm),
+                      UI_AlertPanel::kOk | UI_AlertPanel::kCancel, answer));
+}
+
+void UI_DiyClothesPanel::SaveFun() {
+  if (IsBusy()) return;
+  SwitchScaleFun(false);
+  SetMask(true);
+  DontDestory::Instance().canDiyScaleAndMove = false;
+  DIYClothManager& store = DIYClothManager::Instance();
+  const DIYClothData record = store.Add(std::string(skinName) + ModelName());
+  WritePictures(record.dir);
+  // The store takes the pictures in, and forgets whatever it had made from the plain look, before anyone is told of
+  // the garment: the maker and the hangers then show the painting from their first frame.
+  store.UpdateDic();
+  store.DropPictures(record.id);
+  FinishSave(record.floorClothesName());
+}
+
+void UI_DiyClothesPanel::FinishSave(const std::string& floorName) {
+  const size_t count = DIYClothManager::Instance().GetDiyClothes().size();
+  if (IsCountLogged(count)) MyFlurry::LogEvent(fmt::format("设计{}件衣服的人数", count));
+  EventManager::Send(EventID::saveDiyClothesCallBack, floorName);
+  const bool openMaker = needShowNR;
+  Close();
+  if (openMaker) GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid, Args(Action([] {}), true));
+}
+
+void UI_DiyClothesPanel::WritePictures(const std::string& dir) const {
+  // Until the painting view is in, the garment keeps its model's plain look: that is what is drawn.
+  for (const std::string_view file : {DIYClothManager::kIconFile, DIYClothManager::kFoldFile}) {
+    if (const SpritePtr look = DIYClothManager::PlainLook(std::string(skinName) + ModelName(), file)) {
+      DataFolder::Get().Write(fmt::format("{}/{}", dir, file), EncodePng(look->Read()));
+    }
+  }
+}
+
+void UI_DiyClothesPanel::Hide() {
+  slide.Kill();
+  listSlide.Kill();
+  MoveCam::Instance().SetIsCanScaleUse(true);
+  DontDestory::Instance().canDiyScaleAndMove = false;
+  Base::Hide();
+}
+
+}  // namespace tt

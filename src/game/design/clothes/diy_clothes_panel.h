@@ -1,0 +1,81 @@
+#pragma once
+
+// The clothes designer: one garment large in the middle, a column of brush families beside it and a list of the
+// family's brushes. Save keeps the garment in the store and hangs it up; close asks first and keeps nothing.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/tween/tween.h"
+#include "game/shell/ui_base.h"
+
+namespace tt {
+
+class Button;
+class Image;
+class ScrollView;
+class UiRect;
+
+class UI_DiyClothesPanel : public UIBase {
+ public:
+  COMPONENT(UI_DiyClothesPanel, UIBase, clothesArr, BrushViewShowX, BrushViewHideX, BanShiGroupShowX, BanShiGroupHideX)
+  METHODS(SaveFun, CloseFun, SwitchScale)
+
+  /// The brush families, in the column's order from the top.
+  enum class BanShiContentType { eraser, cs, jb, wl, hw, ta, tz };
+  static constexpr int kFamilies = 7;
+
+  static constexpr std::string_view skinName = "tuseyifu/";
+  /// Where the place's camera goes back to when the arguments give none.
+  static constexpr Vec3 kDefaultCamPos{0, 0, -50};
+  static constexpr float kDefaultCamSize = 5.4f;
+  /// The family column and the brush list slide in one after the other.
+  static constexpr float kSlideSeconds = 0.36f, kSwitchSeconds = 0.15f;
+
+  void InitAll() override;
+  /// Arguments, each optional: the model index, the place camera's position and size to come back to, and whether
+  /// saving opens the maker on its designed-clothes tab.
+  void OnShow(const Args& args) override;
+  void Hide() override;
+
+  void TitleBtnClickFun(BanShiContentType type);
+  /// Keeps the garment, hangs it up, and closes; opened from the phone it goes on to the maker.
+  void SaveFun();
+  /// Asks whether to leave the garment unsaved; only a yes closes.
+  void CloseFun();
+  void SwitchScale();
+  void SwitchScaleFun(bool on);
+
+  BanShiContentType curBrushType = BanShiContentType::hw;
+  int curYFIndex = 0;
+  bool needShowNR = false;
+  bool isScaling = false;
+  /// Saving or asking: every touch is held off by `mask`.
+  bool IsBusy() const;
+  /// The model's name ("tuseyi1") of the garment being painted.
+  std::string ModelName() const;
+
+  std::vector<Ref<Node>> clothesArr;
+  float BrushViewShowX = -142, BrushViewHideX = 254;
+  float BanShiGroupShowX = 0, BanShiGroupHideX = 260;
+
+ private:
+  void SwitchBanShiContentFun(BanShiContentType type);
+  void SlideIn();
+  void SetMask(bool blocks);
+  /// Writes the garment's pictures into its folder.
+  void WritePictures(const std::string& dir) const;
+  void FinishSave(const std::string& floorName);
+
+  Ref<UiRect> BrushViewTran, BanShiGroupTran, titlechoosepic;
+  Ref<ScrollView> BrushView;
+  Ref<Image> mask, BrushMask;
+  Ref<Button> scaleBtn;
+  std::vector<Ref<Node>> contents, familyButtons;
+  Vec3 camPos = kDefaultCamPos;
+  float camSize = kDefaultCamSize;
+  Tween slide, listSlide;
+};
+
+}  // namespace tt
