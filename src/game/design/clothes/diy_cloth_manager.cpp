@@ -260,18 +260,18 @@ bool DIYClothManager::HasDiyClothes(std::string_view floorSkinName) const {
 TexturePtr DIYClothManager::PartTexture(const Garment& garment, std::string_view regionName) const {
   if (garment.data.valid) {
     const std::string_view part = regionName.substr(regionName.rfind('/') + 1);
-    if (std::optional<Pixels> picture = ReadPicture(Join(garment.data.dir, fmt::format("{}.png", part)))) {
-      return Texture::Create(std::move(*picture));
-    }
-  } else {
-    for (const DiyClothesConfigModel& row : ConfigManager::GetConfigModels<DiyClothesConfigModel>()) {
-      if (row.id.empty() || regionName.find(row.id) == regionName.npos) continue;
-      if (TexturePtr plain = Assets::TryLoad<Texture>(row.infoStr)) return plain;
-      break;
+    const std::string file = Join(garment.data.dir, fmt::format("{}.png", part));
+    if (DataFolder::Get().Exists(file)) {
+      if (std::optional<Pixels> picture = ReadPicture(file)) return Texture::Create(std::move(*picture));
     }
   }
-  // A part without a picture is drawn empty rather than in the model's own colours.
-  return Texture::Create(Pixels(1, 1));
+  // A part not painted, or whose picture was lost, shows its plain default; failing that, the rig's own picture
+  // stays, so that no garment is ever worn as nothing.
+  for (const DiyClothesConfigModel& row : ConfigManager::GetConfigModels<DiyClothesConfigModel>()) {
+    if (row.id.empty() || regionName.find(row.id) == regionName.npos) continue;
+    return Assets::TryLoad<Texture>(row.infoStr);
+  }
+  return nullptr;
 }
 
 std::optional<Skin> DIYClothManager::GetSkin(std::string_view floorSkinName, const SkeletonData& skeleton) {
@@ -300,6 +300,7 @@ std::optional<Skin> DIYClothManager::GetSkin(std::string_view floorSkinName, con
                                        ? entry.attachment->sprite->name
                                        : entry.attachment->name;
     TexturePtr texture = PartTexture(*garment, regionName);
+    if (!texture) continue;
     garment->texs.push_back(texture);
     const std::shared_ptr<Attachment> copy = entry.attachment->Copy();
     copy->Repoint(std::move(texture));

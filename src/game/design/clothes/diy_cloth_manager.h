@@ -92,6 +92,7 @@ class DIYClothManager : public Object, public IDiyClothes, public IClothesDesign
   Garment& Resolve(Garment& garment);
   static void ForgetPictures(Garment& garment);
   SpritePtr LookOf(const Garment& garment, std::string_view file) const;
+  /// The picture of one part; null to keep the rig's own.
   TexturePtr PartTexture(const Garment& garment, std::string_view regionName) const;
   static std::optional<int> IdOf(std::string_view floorSkinName);
 
