@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/assets/assets.h"
 #include "engine/render/pixels.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/events/event_manager.h"
 #include "support/support.h"
@@ -172,6 +174,31 @@ TEST_F(GarmentStore, ANewGarmentTakesThePlaceOfTheOneDeletedLast) {
   store.DeleteOneDiyClothesFun(2);
   AddPainted();
   EXPECT_EQ(Ids(), (std::vector{1, 4, 3}));
+}
+
+// Each painted part takes the place of its picture in the rig's skin of the model; a part left unpainted keeps the
+// rig's own, so that nothing of the garment is ever missing from her.
+TEST_F(GarmentStore, DressesInThePaintedParts) {
+  const SkeletonDataPtr rig = Assets::Load<SkeletonData>("general/characters/ren");
+  const Skin* model = rig->FindSkin(kPlainDress);
+  ASSERT_TRUE(model);
+  ASSERT_GE(model->Entries().size(), 2u);
+  const Skin::Entry& painted = model->Entries()[0];
+  const Skin::Entry& unpainted = model->Entries()[1];
+
+  const DIYClothData garment = store.Add(kPlainDress);
+  DataFolder::Get().Write(fmt::format("{}/{}.png", garment.dir, painted.attachment->sprite->name),
+                          EncodePng(Pixels(30, 20, kPaint)));
+  Paint(garment);
+  store.UpdateDic();
+
+  const std::optional<Skin> skin = store.GetSkin(garment.floorClothesName(), *rig);
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->name, fmt::format("DIY{}", garment.id));
+  const AttachmentPtr part = skin->Find(painted.slot, painted.key);
+  ASSERT_TRUE(part && part->sprite);
+  EXPECT_EQ(part->sprite->Read().At(1, 1), kPaint);
+  EXPECT_EQ(skin->Find(unpainted.slot, unpainted.key), unpainted.attachment);
 }
 
 }  // namespace
