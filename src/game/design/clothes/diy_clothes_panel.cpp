@@ -1,5 +1,8 @@
 #include "game/design/clothes/diy_clothes_panel.h"
 
+#include <charconv>
+#include <ranges>
+
 #include "engine/render/camera.h"
 #include "engine/render/pixels.h"
 #include "engine/render/sprite.h"
@@ -10,6 +13,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/audio/sound.h"
+#include "game/core/config/config_manager.h"
+#include "game/core/config/panel_configs.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
@@ -24,6 +29,7 @@
 namespace tt {
 
 DEFINE_TYPE(UI_DiyClothesPanel);
+DEFINE_TYPE(BrushBtn);
 
 namespace {
 
@@ -33,19 +39,41 @@ struct FamilyParts {
   const char* button;
   const char* content;  ///< Empty for the eraser, which has no list.
   const char* analytics;
+  const char* brushPrefix;
 };
 
 constexpr std::array<FamilyParts, UI_DiyClothesPanel::kFamilies> kFamilyParts{{
-    {"EraserBtn", "", ""},
-    {"CSBtn", "CSContent", "设计衣服纯色按钮的点击次数"},
-    {"JBBtn", "JBContent", "设计衣服渐变按钮的点击次数"},
-    {"WLBtn", "WLContent", "设计衣服亮片按钮的点击次数"},
-    {"HWBtn", "HWContent", "设计衣服花纹按钮的点击次数"},
-    {"TABtn", "TAContent", "设计衣服图案按钮的点击次数"},
-    {"TZBtn", "TZContent", "设计衣服贴纸按钮的点击次数"},
+    {"EraserBtn", "", "", ""},
+    {"CSBtn", "CSContent", "设计衣服纯色按钮的点击次数", "yfchunse"},
+    {"JBBtn", "JBContent", "设计衣服渐变按钮的点击次数", "yfjianbian"},
+    {"WLBtn", "WLContent", "设计衣服亮片按钮的点击次数", "yfwenli"},
+    {"HWBtn", "HWContent", "设计衣服花纹按钮的点击次数", "yfhuawen"},
+    {"TABtn", "TAContent", "设计衣服图案按钮的点击次数", "yftuan"},
+    {"TZBtn", "TZContent", "设计衣服贴纸按钮的点击次数", "yftiezhi"},
 }};
 
 const FamilyParts& PartsOf(Family family) { return kFamilyParts[static_cast<size_t>(family)]; }
+
+const DiyClothesConfigModel* RowOf(std::string_view buttonName) {
+  for (const DiyClothesConfigModel& row : ConfigManager::GetConfigModels<DiyClothesConfigModel>()) {
+    if (row.id.find(buttonName) != std::string::npos) return &row;
+  }
+  return nullptr;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(value)
+                                                                                   : std::nullopt;
+}
+
+/// A colour of a row, or white, which is what a brush that cannot be read paints.
+Color ColorOr(std::string_view text, std::string_view complaint) {
+  if (const std::optional<Color> color = Color::FromHex(text)) return *color;
+  Log::Warning("{}{}", complaint, text);
+  return Color::White();
+}
 
 /// Counts of garments whose first reaching is worth knowing.
 bool IsCountLogged(size_t count) { return count < 6 || count == 10; }
@@ -142,13 +170,89 @@ void UI_DiyClothesPanel::TitleBtnClickFun(BanShiContentType type) {
 }
 
 void UI_DiyClothesPanel::SwitchBanShiContentFun(BanShiContentType type) {
+  if (curChooseBrushBtn) curChooseBrushBtn->SwitchBtnFun(false);
+  curChooseBrushBtn = {};
   for (const Ref<Node>& content : contents) {
     if (content) content->SetActive(false);
   }
   const Ref<Node> shown = contents[static_cast<size_t>(type)];
-  if (!shown) return;
+  if (!shown) {
+    curBrush = {};  // the eraser
+    return;
+  }
   shown->SetActive(true);
-  if (BrushView) BrushView->content = shown->Get<UiRect>();
+  if (BrushView) {
+    BrushView->content = shown->Get<UiRect>();
+    BrushView->SetNormalizedY(1);
+  }
+  const Ref<Node> first = FindChild(*shown, fmt::format("{}01", PartsOf(type).brushPrefix));
+  if (const Ref<BrushBtn> brush = first ? first->Get<BrushBtn>() : Ref<BrushBtn>()) BrushBtnClickFun(*brush);
+}
+
+void UI_DiyClothesPanel::BrushBtnEvetyClick() { SwitchScaleFun(false); }
+
+void UI_DiyClothesPanel::BrushBtnClickFun(BrushBtn& button) {
+  if (curChooseBrushBtn) curChooseBrushBtn->SwitchBtnFun(false);
+  button.SwitchBtnFun(true);
+  curChooseBrushBtn = &button;
+  if (std::optional<DiyBrush> brush = BrushOf(button.node().Name())) curBrush = std::move(*brush);
+}
+
+std::optional<DiyBrush> UI_DiyClothesPanel::BrushOf(std::string_view name) {
+  const DiyClothesConfigModel* row = RowOf(name);
+  // The rows come with the painting's content; a brush without one paints as the family's fallback.
+  DiyBrush brush;
+  if (name.find("yfchunse") != name.npos) {
+    brush.kind = DiyBrush::Kind::Color;
+    brush.colors = {row ? ColorOr(row->infoStr, "纯色笔刷获取颜色失败：") : Color::White()};
+  } else if (name.find("yfjianbian") != name.npos) {
+    if (!row) return std::nullopt;
+    brush.kind = DiyBrush::Kind::Gradient;
+    std::vector<std::string_view> stops;
+    for (const auto part : std::views::split(std::string_view(row->infoStr), ';'))
+      stops.emplace_back(part.begin(), part.end());
+    const size_t count = stops.size() >= 3 ? 3 : 2;
+    stops.resize(std::max(stops.size(), count));
+    for (size_t stop = 0; stop < count; ++stop) {
+      brush.colors.push_back(ColorOr(stops[stop], fmt::format("渐变{}笔刷获取颜色{}失败：", count, stop + 1)));
+    }
+  } else if (name.find("yfwenli") != name.npos || name.find("yfhuawen") != name.npos ||
+             name.find("yftuan") != name.npos) {
+    if (!row) {
+      Log::Warning("纹理笔刷获取图片失败，笔刷信息不存在：{}", name);
+      return std::nullopt;
+    }
+    brush.kind = DiyBrush::Kind::Texture;
+    brush.texture = row->infoStr;
+  } else if (name.find("yftiezhi") != name.npos) {
+    const std::optional<int> set = row ? ParseInt(row->infoStr) : std::nullopt;
+    if (!set) {
+      Log::Warning("贴纸笔刷获取图片失败，笔刷信息不存在：{}", name);
+      return std::nullopt;
+    }
+    brush.kind = DiyBrush::Kind::Sticker;
+    brush.stickerSet = *set;
+  } else {
+    Log::Error("笔刷按钮解析出错：{}", name);
+    return std::nullopt;
+  }
+  return brush;
+}
+
+void BrushBtn::Start() {
+  thePanel = node().GetAbove<UI_DiyClothesPanel>();
+  if (const Ref<Button> icon = FindChild<Button>(node(), "Icon")) {
+    icon->onClick.Add(this, [this] {
+      if (!thePanel) return;
+      thePanel->BrushBtnEvetyClick();
+      if (!isChoose) thePanel->BrushBtnClickFun(*this);
+    });
+  }
+}
+
+void BrushBtn::SwitchBtnFun(bool choose) {
+  isChoose = choose;
+  if (const Ref<Graphic> lit = FindChild<Graphic>(node(), "selectPic")) lit->color.a = choose ? 1 : 0;
 }
 
 void UI_DiyClothesPanel::SwitchScale() {

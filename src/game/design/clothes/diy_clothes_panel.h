@@ -3,6 +3,7 @@
 // The clothes designer: one garment large in the middle, a column of brush families beside it and a list of the
 // family's brushes. Save keeps the garment in the store and hangs it up; close asks first and keeps nothing.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,30 @@ class Button;
 class Image;
 class ScrollView;
 class UiRect;
+
+class UI_DiyClothesPanel;
+
+/// One brush of the list. Its child "Icon" takes the tap; its "selectPic" lights while it is the chosen one.
+class BrushBtn : public Component {
+ public:
+  COMPONENT(BrushBtn, Component, isChoose)
+
+  void Start() override;
+  void SwitchBtnFun(bool choose);
+
+  bool isChoose = false;
+  Ref<UI_DiyClothesPanel> thePanel;
+};
+
+/// What the chosen brush paints with, read from its row.
+struct DiyBrush {
+  enum class Kind { Eraser, Color, Gradient, Texture, Sticker };
+  Kind kind = Kind::Eraser;
+  /// One colour, or two or three stops from top to bottom.
+  std::vector<Color> colors;
+  std::string texture;
+  int stickerSet = -1;
+};
 
 class UI_DiyClothesPanel : public UIBase {
  public:
@@ -46,11 +71,19 @@ class UI_DiyClothesPanel : public UIBase {
   void CloseFun();
   void SwitchScale();
   void SwitchScaleFun(bool on);
+  /// Any tap on a brush leaves zoom mode first.
+  void BrushBtnEvetyClick();
+  void BrushBtnClickFun(BrushBtn& button);
+  /// The brush of a button's row; nothing when the button names no family. Logs what it cannot read.
+  static std::optional<DiyBrush> BrushOf(std::string_view buttonName);
 
   BanShiContentType curBrushType = BanShiContentType::hw;
   int curYFIndex = 0;
   bool needShowNR = false;
   bool isScaling = false;
+  Ref<BrushBtn> curChooseBrushBtn;
+  /// What painting now lays down; the painting view reads it.
+  DiyBrush curBrush;
   /// Saving or asking: every touch is held off by `mask`.
   bool IsBusy() const;
   /// The model's name ("tuseyi1") of the garment being painted.
