@@ -79,7 +79,6 @@ void DiyClothBtn::AskToDelete() {
 }
 
 void DiyClothBtn::Delete() {
-  UndressIfWorn(skinName);
   // The store tells every list, hanger and wearer, this card's list among them.
   DIYClothManager::Instance().DeleteOneDiyClothesFun(clothesId);
 }
@@ -129,6 +128,8 @@ void DiyClothesList::OnSaved(const Args&) { AddDiyClothes(); }
 void DiyClothesList::OnDeleted(const Args& args) {
   if (args.size() == 0 || !args.Is<std::string>(0)) return;
   const std::string floorName = args.Get<std::string>(0);
+  // However it went (its bin, or the designer's opener making room), she no longer wears it in the maker.
+  UndressIfWorn(floorName);
   for (const auto& [key, card] : childObjs) {
     if (!card || card->skinName != floorName) continue;
     SaveManager::DataInfo().DiyClothesItemState.erase(card->clothesId);
