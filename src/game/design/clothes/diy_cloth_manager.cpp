@@ -230,7 +230,7 @@ SpritePtr DIYClothManager::LookOf(const Garment& garment, std::string_view file)
     if (std::optional<Pixels> picture = ReadPicture(Join(garment.data.dir, file))) {
       return Sprite::Create(Texture::Create(std::move(*picture)));
     }
-    Log::Error("diy衣服图片读不出：{}/{}", garment.data.dir, file);
+    Log::Warning("diy衣服图片读不出，用默认图片：{}/{}", garment.data.dir, file);
   }
   return PlainLook(garment.data.SkinName, file);
 }

@@ -1,6 +1,7 @@
 #include "game/design/clothes/diy_cloth_manager.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/render/pixels.h"
@@ -78,6 +79,14 @@ TEST_F(GarmentStore, NeverGivesAnIdOrAFolderASecondTime) {
   const std::vector<std::pair<std::string, std::function<void()>>> cases{
       {"the newest two deleted", [] {}},
       {"the record lost", [] { DataFolder::Get().Remove(DIYClothManager::kRecordFile); }},
+      {"the record and its copy damaged",
+       [] {
+         const std::filesystem::path root = DataFolder::Get().Root();
+         for (const auto& copy :
+              {root / DIYClothManager::kRecordFile, root / "backup" / DIYClothManager::kRecordFile}) {
+           std::ofstream(copy, std::ios::binary | std::ios::trunc) << "{\"lastId\":";
+         }
+       }},
       {"the record emptied",
        [] {
          DataFolder::Get().Write(DIYClothManager::kRecordFile, R"({"lastId":0,"clothes":[]})");
@@ -174,6 +183,20 @@ TEST_F(GarmentStore, ANewGarmentTakesThePlaceOfTheOneDeletedLast) {
   store.DeleteOneDiyClothesFun(2);
   AddPainted();
   EXPECT_EQ(Ids(), (std::vector{1, 4, 3}));
+}
+
+TEST_F(GarmentStore, ADamagedPictureIsSetAsideAndThePlainLookShown) {
+  const DIYClothData garment = AddPainted();
+  const SpritePtr plain = DIYClothManager::PlainLook(kPlainDress, DIYClothManager::kIconFile);
+  std::filesystem::path icon = DataFolder::Get().PathOf(garment.dir + "/icon.png");
+  for (const auto& copy : {icon, DataFolder::Get().Root() / "backup" / (garment.dir + "/icon.png")}) {
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << "not a picture";
+  }
+  store.Load();
+  EXPECT_EQ(store.Get(garment.floorClothesName()).Icon, plain);
+  const std::filesystem::path damaged = DataFolder::Get().Root() / "damaged";
+  ASSERT_TRUE(std::filesystem::exists(damaged));
+  EXPECT_NE(std::filesystem::recursive_directory_iterator(damaged), std::filesystem::recursive_directory_iterator());
 }
 
 // Each painted part takes the place of its picture in the rig's skin of the model; a part left unpainted keeps the
