@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/audio/sound.h"
 #include "game/core/config/config_manager.h"
@@ -102,6 +103,26 @@ void UI_DiyClothesPanel::InitAll() {
     }
   }
   scaleBtn = FindChild<Button>(node(), "scaleBtn");
+  strokeSizeImg = FindChild<Image>(node(), "strokeSizeImg");
+  if (const Ref<Slider> size = FindChild<Slider>(node(), "strokeSizeSlider")) {
+    strokeSize = size->GetValue() * kStrokeRange + kMinStroke;
+    size->onValueChanged.Add(this, [this](float value) {
+      MyFlurry::LogEvent("设计衣服笔刷大小按钮的点击次数");
+      SwitchScaleFun(false);
+      OnStrokeSize(value);
+    });
+  }
+}
+
+void UI_DiyClothesPanel::OnStrokeSize(float value) {
+  strokeSize = value * kStrokeRange + kMinStroke;
+  if (!strokeSizeImg) return;
+  const Ref<UiRect> rect = strokeSizeImg->node().Get<UiRect>();
+  if (rect) rect->SetSize(Vec2(kPreviewScale * strokeSize));
+  previewFade.Kill();
+  strokeSizeImg->color.a = 0.5f;
+  previewFade =
+      Tweens::After(*this, kPreviewHold, [this] { previewFade = Tweens::Fade(*strokeSizeImg, 0, kPreviewFade); });
 }
 
 void UI_DiyClothesPanel::OnShow(const Args& args) {

@@ -44,7 +44,8 @@ struct DiyBrush {
 
 class UI_DiyClothesPanel : public UIBase {
  public:
-  COMPONENT(UI_DiyClothesPanel, UIBase, clothesArr, BrushViewShowX, BrushViewHideX, BanShiGroupShowX, BanShiGroupHideX)
+  COMPONENT(UI_DiyClothesPanel, UIBase, strokeSize, clothesArr, BrushViewShowX, BrushViewHideX, BanShiGroupShowX,
+            BanShiGroupHideX)
   METHODS(SaveFun, CloseFun, SwitchScale)
 
   /// The brush families, in the column's order from the top.
@@ -57,6 +58,10 @@ class UI_DiyClothesPanel : public UIBase {
   static constexpr float kDefaultCamSize = 5.4f;
   /// The family column and the brush list slide in one after the other.
   static constexpr float kSlideSeconds = 0.36f, kSwitchSeconds = 0.15f;
+  /// The brush size runs from 10 to 200 pixels of the garment's pictures along the slider.
+  static constexpr float kMinStroke = 10, kStrokeRange = 190;
+  /// The preview of the size shows at 1.5 times the size, then fades after a moment.
+  static constexpr float kPreviewScale = 1.5f, kPreviewHold = 0.5f, kPreviewFade = 0.5f;
 
   void InitAll() override;
   /// Arguments, each optional: the model index, the place camera's position and size to come back to, and whether
@@ -82,6 +87,7 @@ class UI_DiyClothesPanel : public UIBase {
   bool needShowNR = false;
   bool isScaling = false;
   Ref<BrushBtn> curChooseBrushBtn;
+  float strokeSize = kMinStroke;
   /// What painting now lays down; the painting view reads it.
   DiyBrush curBrush;
   /// Saving or asking: every touch is held off by `mask`.
@@ -95,6 +101,7 @@ class UI_DiyClothesPanel : public UIBase {
 
  private:
   void SwitchBanShiContentFun(BanShiContentType type);
+  void OnStrokeSize(float value);
   void SlideIn();
   void SetMask(bool blocks);
   /// Writes the garment's pictures into its folder.
@@ -108,7 +115,8 @@ class UI_DiyClothesPanel : public UIBase {
   std::vector<Ref<Node>> contents, familyButtons;
   Vec3 camPos = kDefaultCamPos;
   float camSize = kDefaultCamSize;
-  Tween slide, listSlide;
+  Ref<Image> strokeSizeImg;
+  Tween slide, listSlide, previewFade;
 };
 
 }  // namespace tt
