@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ranges>
 
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/pixels.h"
 #include "engine/render/sprite.h"
@@ -76,6 +77,23 @@ Color ColorOr(std::string_view text, std::string_view complaint) {
   return Color::White();
 }
 
+/// The three families that paint with a picture, and what each logs when it cannot.
+struct TextureFamily {
+  std::string_view prefix, noRow, noPicture;
+};
+constexpr TextureFamily kTextureFamilies[] = {
+    {"yfwenli", "纹理笔刷获取图片失败，笔刷信息不存在：", "纹理笔刷获取图片失败："},
+    {"yfhuawen", "花纹笔刷获取图片失败，笔刷信息不存在：", "花纹笔刷获取图片失败："},
+    {"yftuan", "图案笔刷获取图片失败，笔刷信息不存在：", "图案笔刷获取图片失败："},
+};
+
+const TextureFamily* TextureFamilyOf(std::string_view name) {
+  for (const TextureFamily& family : kTextureFamilies) {
+    if (name.find(family.prefix) != name.npos) return &family;
+  }
+  return nullptr;
+}
+
 /// Counts of garments whose first reaching is worth knowing.
 bool IsCountLogged(size_t count) { return count < 6 || count == 10; }
 
@@ -100,6 +118,12 @@ void UI_DiyClothesPanel::InitAll() {
         if (*PartsOf(family).analytics) MyFlurry::LogEvent(PartsOf(family).analytics);
         TitleBtnClickFun(family);
       });
+    }
+  }
+  if (const Ref<Node> stickers = contents[static_cast<size_t>(Family::tz)]) {
+    for (const Node* brush : stickers->Children()) {
+      const Ref<Image> picture = FindChild<Image>(*brush, "pic");
+      if (picture && picture->sprite) tzList.push_back({{picture->sprite}});
     }
   }
   scaleBtn = FindChild<Button>(node(), "scaleBtn");
@@ -135,15 +159,32 @@ void UI_DiyClothesPanel::OnShow(const Args& args) {
   camPos = kDefaultCamPos;
   camSize = kDefaultCamSize;
   needShowNR = false;
-  if (args.size() > 0 && !args.IsNull(0)) {
+  // Every argument may be left out; one of the wrong kind falls back, with a note in the log.
+  const auto given = [&args](size_t index) { return args.size() > index && !args.IsNull(index); };
+  if (given(0)) {
     if (args.Is<int>(0))
       curYFIndex = args.Get<int>(0);
     else
-      Log::Error("解析衣服索引失败：{}", args.size());
+      Log::Warning("解析衣服索引失败：{}", 0);
   }
-  if (args.size() > 1 && args.Is<Vec3>(1)) camPos = args.Get<Vec3>(1);
-  if (args.size() > 2 && args.Is<float>(2)) camSize = args.Get<float>(2);
-  if (args.size() > 3 && args.Is<bool>(3)) needShowNR = args.Get<bool>(3);
+  if (given(1)) {
+    if (args.Is<Vec3>(1))
+      camPos = args.Get<Vec3>(1);
+    else
+      Log::Warning("转换相机位置失败：{}", 1);
+  }
+  if (given(2)) {
+    if (args.Is<float>(2))
+      camSize = args.Get<float>(2);
+    else
+      Log::Warning("转换相机尺寸失败：{}", 2);
+  }
+  if (given(3)) {
+    if (args.Is<bool>(3))
+      needShowNR = args.Get<bool>(3);
+    else
+      Log::Warning("转换needShowNR失败：{}", 3);
+  }
   if (curYFIndex < 0 || curYFIndex >= static_cast<int>(clothesArr.size())) curYFIndex = 0;
   for (size_t index = 0; index < clothesArr.size(); ++index) {
     if (clothesArr[index]) clothesArr[index]->SetActive(static_cast<int>(index) == curYFIndex);
@@ -197,10 +238,7 @@ void UI_DiyClothesPanel::SwitchBanShiContentFun(BanShiContentType type) {
     if (content) content->SetActive(false);
   }
   const Ref<Node> shown = contents[static_cast<size_t>(type)];
-  if (!shown) {
-    curBrush = {};  // the eraser
-    return;
-  }
+  if (!shown) return SetEraser();
   shown->SetActive(true);
   if (BrushView) {
     BrushView->content = shown->Get<UiRect>();
@@ -212,11 +250,40 @@ void UI_DiyClothesPanel::SwitchBanShiContentFun(BanShiContentType type) {
 
 void UI_DiyClothesPanel::BrushBtnEvetyClick() { SwitchScaleFun(false); }
 
+void UI_DiyClothesPanel::SetEraser() { curBrush = {}; }
+void UI_DiyClothesPanel::SetColor(Color color) { curBrush = {DiyBrush::Kind::Color, {color}}; }
+void UI_DiyClothesPanel::SetGradient2(Color top, Color bottom) { curBrush = {DiyBrush::Kind::Gradient, {top, bottom}}; }
+void UI_DiyClothesPanel::SetGradient3(Color top, Color center, Color bottom) {
+  curBrush = {DiyBrush::Kind::Gradient, {top, center, bottom}};
+}
+void UI_DiyClothesPanel::SetPattern(std::string texture) {
+  curBrush = {DiyBrush::Kind::Texture, {}, std::move(texture)};
+}
+void UI_DiyClothesPanel::SetSticker(int tzIndex) {
+  // An index that names no set leaves the brush as it was.
+  if (tzIndex < 0 || tzIndex >= static_cast<int>(tzList.size())) return;
+  curBrush = {DiyBrush::Kind::Sticker, {}, {}, tzIndex};
+}
+
 void UI_DiyClothesPanel::BrushBtnClickFun(BrushBtn& button) {
   if (curChooseBrushBtn) curChooseBrushBtn->SwitchBtnFun(false);
   button.SwitchBtnFun(true);
   curChooseBrushBtn = &button;
-  if (std::optional<DiyBrush> brush = BrushOf(button.node().Name())) curBrush = std::move(*brush);
+  const std::optional<DiyBrush> brush = BrushOf(button.node().Name());
+  if (!brush) return;
+  switch (brush->kind) {
+    case DiyBrush::Kind::Eraser:
+      return SetEraser();
+    case DiyBrush::Kind::Color:
+      return SetColor(brush->colors[0]);
+    case DiyBrush::Kind::Gradient:
+      if (brush->colors.size() >= 3) return SetGradient3(brush->colors[0], brush->colors[1], brush->colors[2]);
+      return SetGradient2(brush->colors[0], brush->colors[1]);
+    case DiyBrush::Kind::Texture:
+      return SetPattern(brush->texture);
+    case DiyBrush::Kind::Sticker:
+      return SetSticker(brush->stickerSet);
+  }
 }
 
 std::optional<DiyBrush> UI_DiyClothesPanel::BrushOf(std::string_view name) {
@@ -237,10 +304,13 @@ std::optional<DiyBrush> UI_DiyClothesPanel::BrushOf(std::string_view name) {
     for (size_t stop = 0; stop < count; ++stop) {
       brush.colors.push_back(ColorOr(stops[stop], fmt::format("渐变{}笔刷获取颜色{}失败：", count, stop + 1)));
     }
-  } else if (name.find("yfwenli") != name.npos || name.find("yfhuawen") != name.npos ||
-             name.find("yftuan") != name.npos) {
+  } else if (const TextureFamily* family = TextureFamilyOf(name)) {
     if (!row) {
-      Log::Warning("纹理笔刷获取图片失败，笔刷信息不存在：{}", name);
+      Log::Warning("{}{}", family->noRow, name);
+      return std::nullopt;
+    }
+    if (!Assets::Exists(row->infoStr)) {
+      Log::Warning("{}{}", family->noPicture, row->infoStr);
       return std::nullopt;
     }
     brush.kind = DiyBrush::Kind::Texture;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "game/shell/ui_base.h"
 
@@ -76,6 +77,16 @@ class UI_DiyClothesPanel : public UIBase {
   void CloseFun();
   void SwitchScale();
   void SwitchScaleFun(bool on);
+  // What painting lays down from now on; the painting view reads `curBrush`.
+  void SetEraser();
+  void SetColor(Color color);
+  void SetGradient2(Color top, Color bottom);
+  void SetGradient3(Color top, Color center, Color bottom);
+  /// A picture that the stroke reveals, as cloth: a texture, a pattern or a motif.
+  void SetPattern(std::string texture);
+  /// The sticker set at that index of `tzList`.
+  void SetSticker(int tzIndex);
+
   /// Any tap on a brush leaves zoom mode first.
   void BrushBtnEvetyClick();
   void BrushBtnClickFun(BrushBtn& button);
@@ -88,6 +99,11 @@ class UI_DiyClothesPanel : public UIBase {
   bool isScaling = false;
   Ref<BrushBtn> curChooseBrushBtn;
   float strokeSize = kMinStroke;
+  /// The sticker sets, each a list of pictures: one set for each sticker brush of the layout, in its order.
+  struct tzInfo {
+    std::vector<SpritePtr> tzArr;
+  };
+  std::vector<tzInfo> tzList;
   /// What painting now lays down; the painting view reads it.
   DiyBrush curBrush;
   /// Saving or asking: every touch is held off by `mask`.
