@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -30,6 +31,8 @@ void UndressIfWorn(const std::string& floorName) {
     MakeCharaDontDestroy::MakeChara(*look, ClothesPartType::jacket, std::string(MakeCharaDontDestroy::defaultJacket));
   }
 }
+
+constexpr float kRefusalDegrees = 12, kRefusalSeconds = 0.4f;
 
 bool IsNew(int clothesId) {
   const ItemState* state = SaveManager::DataInfo().DiyClothesItemState.Find(clothesId);
@@ -67,6 +70,12 @@ void DiyClothBtn::Click() {
   if (clothesId == 0) return DontDestory::ShowDIYClothesPanelFun(0, false);
   MakeCharaData* look = MakerUi::EditedLook();
   if (!look) return;
+  // The garments are cut for the grown figures: a baby's card only shakes its head.
+  if (look->IsBaby()) {
+    refusal.Kill();
+    refusal = Tweens::ShakeRotation(node(), {0, 0, kRefusalDegrees}, kRefusalSeconds);
+    return;
+  }
   look->isDefault = false;
   if (IsNew(clothesId)) SaveManager::DataInfo().DiyClothesItemState[clothesId] = ItemState::Get;
   ShowNew(false);

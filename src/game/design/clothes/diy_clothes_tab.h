@@ -7,6 +7,7 @@
 
 #include "engine/core/args.h"
 #include "engine/core/ordered_map.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/widget.h"
 
 namespace tt {
@@ -33,6 +34,7 @@ class DiyClothBtn : public Widget {
   void Hook();
 
   bool hooked = false;
+  Tween refusal;
 };
 
 /// The list. It makes its cards when it is first shown, and one more each time a garment is saved; a garment deleted
