@@ -153,7 +153,7 @@ void UI_DiyClothesPanel::OnShow(const Args& args) {
   Base::OnShow(args);
   SwitchScaleFun(false);
   SetMask(false);
-  MoveCam::Instance().SetIsCanScaleUse(false);
+  if (const Ref<MoveCam> cam = MoveCam::Existing()) cam->SetIsCanScaleUse(false);
 
   curYFIndex = 0;
   camPos = kDefaultCamPos;
@@ -419,7 +419,7 @@ void UI_DiyClothesPanel::WritePictures(const std::string& dir) const {
 void UI_DiyClothesPanel::Hide() {
   slide.Kill();
   listSlide.Kill();
-  MoveCam::Instance().SetIsCanScaleUse(true);
+  if (const Ref<MoveCam> cam = MoveCam::Existing()) cam->SetIsCanScaleUse(true);
   DontDestory::Instance().canDiyScaleAndMove = false;
   Base::Hide();
 }
