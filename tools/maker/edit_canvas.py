@@ -30,8 +30,10 @@ CATEGORIES = [
 ]
 # The category that the canvas opens on, and its sub-tab.
 FIRST = ("Hair", "hair_front")
-# Shown only once the clothes designer exists.
-HIDDEN = {"DiyClothes"}
+# Tabs that the canvas does not offer (none at present).
+HIDDEN = set()
+# Lists whose buttons a component of their own makes, from a model card: the designed clothes, from the store.
+OWN_LISTS = {"diySuit": ("DiyClothesList", "_makerDiyCloth")}
 # Parts that take a colour, and so have a palette beside their list.
 COLORED = {"figure", "hair_front", "hair_back", "mustache", "eyebrow", "eye", "mouth", "eyelash"}
 # The eye palette's five colours, as the eye pictures have them.
@@ -163,6 +165,10 @@ def part_list(part):
         "    GridLayout: {cellSize: 164, columns: 3, spacing: 10, padding: 14, align: [0.5, 1]}",
         "    SizeFitter: {height: true}",
     ]
+    if part in OWN_LISTS:
+        # The maker shows and hides it as any list; the component makes its buttons.
+        lines.insert(7, f"  {OWN_LISTS[part][0]}: {{}}")
+        lines.append(f"  /model: {{extend: {OWN_LISTS[part][1]}, active: false}}")
     if part == "figure":
         for code in "1234":
             lines.append(f"    /{code}: {{extend: _makerItem}}")

@@ -12,10 +12,21 @@ class SkeletonData;
 class Sprite;
 struct ClothesSkinData;
 
-/// A painted garment, and its pictures unfolded and folded.
+/// A painted garment, and its pictures unfolded and folded. An empty `SkinName` marks a name that could not be read.
 struct DIYClothData {
   std::string SkinName;
   std::shared_ptr<Sprite> Icon, Folder;
+  /// 1 or more for a garment; unique among her own.
+  int id = 0;
+  /// Empty for her own garments.
+  std::string accountID;
+  /// Its folder of pictures in the data folder ("diy_cloth/7").
+  std::string dir;
+  /// The folder holds its icon and its folded look; until then it shows its model's plain look.
+  bool valid = false;
+
+  /// The one name under which the game keeps and passes the garment: "tuseyifu/tuseyi1_5_".
+  std::string floorClothesName() const { return SkinName + "_" + std::to_string(id) + "_" + accountID; }
 };
 
 /// The garments that the player has painted.

@@ -13,6 +13,7 @@
 #include "game/maker/edit/part_rules.h"
 #include "game/maker/make_chara_ctrl.h"
 #include "game/maker/make_chara_dont_destroy.h"
+#include "game/maker/maker_room.h"
 #include "game/services/analytics.h"
 
 namespace tt {
@@ -332,6 +333,11 @@ Task MakeTypeBtnPanel::ShowFunc(int val) {
     if (each && each->ActiveInHierarchy()) Tweens::Scale(*each, {float(val), float(val), 1}, kGrowSeconds);
   }
   InitDiyClothState();
+  // Opened straight after a garment was saved: the editor comes in on the designed clothes, where it waits.
+  if (const Ref<MakeCharaRoomCtrl> room = MakeCharaRoomCtrl::Existing(); val == 1 && room && room->FixToDiyClothes) {
+    room->FixToDiyClothes = false;
+    if (const Ref<MakeTypeBtn> tab = TabOf(MakeType::DiyClothes)) CurOnPointerClick(*tab);
+  }
 }
 
 void MakeTypeBtnPanel::InitDiyClothState() {

@@ -208,9 +208,9 @@ TEST_F(MakerCanvas, AFigureButtonBringsTheSubTabsOfThatFigure) {
   EXPECT_TRUE(panel->TabOf(MakeType::CharaSuit)->node().ActiveSelf());
 }
 
-TEST_F(MakerCanvas, TheTabsWithoutSubTabsShowTheirListAndTheDesignedClothesStayHidden) {
+TEST_F(MakerCanvas, TheTabsWithoutSubTabsShowTheirListAndTheDesignedClothesAreOffered) {
   Open(Figure::kAdult);
-  EXPECT_FALSE(panel->TabOf(MakeType::DiyClothes)->node().ActiveSelf());
+  EXPECT_TRUE(panel->TabOf(MakeType::DiyClothes)->node().ActiveSelf());
 
   Tab(MakeType::CharaSuit);
   EXPECT_FALSE(panel->PanelOf(MakeType::Hair)->ActiveSelf());
