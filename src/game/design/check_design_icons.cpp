@@ -42,7 +42,7 @@ Task Se_CheckDesignFurnPreImg::CheckSavedTex() {
   for (const int key : keys) {
     const PaintFurnSaveData* design = UploadDataModule::Instance().playSaveData().designFurnSaveData.Find(key);
     if (!design || Tex2DExists(key)) continue;
-    const int baseId = UI_DesignFurn::designFurnCMDic(design->furnType);
+    const int baseId = UI_DesignFurn::UiTemplateOf(design->furnType);
     const Ref<Node> piece = baseId && createIcon ? SpawnManager::CreateObject_Temp(baseId, node()).obj : Ref<Node>();
     if (!piece) {
       Log::Warning("no icon for design {}: nothing shows its kind", key);

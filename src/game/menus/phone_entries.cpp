@@ -9,6 +9,7 @@
 #include "game/core/config/template_configs.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
+#include "game/design/design_furn.h"
 #include "game/menus/alert_panel.h"
 #include "game/menus/profile.h"
 #include "game/services/analytics.h"
@@ -76,27 +77,18 @@ void SPh_DesignFurnBtn::Init(ShellPhone& phone) {
 void SPh_DesignFurnBtn::OnDoneLoading() { node().SetActive(!IsVisiting()); }
 
 void SPh_DesignFurnBtn::RefreshDesignFurn() {
-  const bool full = UploadDataModule::Instance().playSaveData().designFurnSaveData.size() >= kMaxDesigns;
+  const bool full = UploadDataModule::Instance().playSaveData().designFurnSaveData.size() >= kMaxFurnDesigns;
   if (const Ref<Image> image = node().Get<Image>()) image->color = full ? kGreyed : Color::White();
 }
 
 void SPh_DesignFurnBtn::OpenDesignFurn() {
-  auto& designs = UploadDataModule::Instance().playSaveData().designFurnSaveData;
-  if (designs.size() < kMaxDesigns) {
+  if (UploadDataModule::Instance().playSaveData().designFurnSaveData.size() < kMaxFurnDesigns) {
     MyFlurry::LogEvent("手机设计家具按钮的点击次数");
     ClearRedDot(*this, shellPhone.get(), redDot.get(), kRedDotKey);
     ShellPhone::instance()->ShowHidePhonePanel(false, 0);
-    GameUI::ShowUI(UIPanelEnum::UI_DesignFurn);
-    return;
   }
-  // Full: the newest design may go to make room.
-  UI_AlertPanel::Confirm(LocalizationKey::h_deleteMaxDiyFurn, this, [] {
-    auto& all = UploadDataModule::Instance().playSaveData().designFurnSaveData;
-    if (all.empty()) return;
-    all.erase(std::prev(all.end())->first);
-    UploadDataModule::Instance().SavePlayData();
-    EventManager::Send(EventID::updateDesignedFurnView);
-  });
+  // Full: the newest design may go to make room, with its icon.
+  UI_DesignFurn::OpenOrOfferRoom(this);
 }
 
 // ---- design clothes

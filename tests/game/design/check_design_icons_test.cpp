@@ -65,7 +65,7 @@ TEST_F(DesignIcons, OnlyTheMissingIconIsDrawnAndItIsAPictureOfThePiece) {
   EXPECT_EQ(MyGlobal::activeRoom_Tf()->FindDeep("createIcon"), nullptr);
   EXPECT_TRUE(SpawnManager::GetAllUsingEntity<UI_DF_FurnItem>().empty());
   // The next bed of the catalogue wears its own colours, not the design's.
-  const Ref<Node> bed = SpawnManager::CreateObject_Temp(UI_DesignFurn::designFurnCMDic(DesignFurnType::bed)).obj;
+  const Ref<Node> bed = SpawnManager::CreateObject_Temp(UI_DesignFurn::UiTemplateOf(DesignFurnType::bed)).obj;
   ASSERT_TRUE(bed);
   for (const Ref<SpriteRenderer>& part : bed->GetAllBelow<SpriteRenderer>(Search::All)) {
     EXPECT_EQ(part->color, Color::White());
