@@ -11,6 +11,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/enums/ui_panel_enum.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/delay.h"
 #include "game/drawer/character_drawer.h"
@@ -55,6 +56,9 @@ void MiniGameCtrl::InitCycle() {
   wasRestarted = std::exchange(restartPending, false);
   RecordMusic();
   TakeCamera();
+  // Nothing of a place shows a way out while a game runs, but a place can still change under it (a save read
+  // again, a driver's goto): the game goes with the old place rather than playing on over the new one.
+  EventManager::Register(EventID::StartLoading, this, &MiniGameCtrl::CloseMiniGame);
 }
 
 void MiniGameCtrl::TakeCamera() {
@@ -103,6 +107,7 @@ void MiniGameCtrl::RecordMusic() { lastMusicType = AudioManager::Instance().nowM
 
 void MiniGameCtrl::OnCollect() {
   Base::OnCollect();
+  EventManager::UnRegister(EventID::StartLoading, this);
   const bool wasHolding = hasCamera;
   GiveBack();
   if (wasHolding) AudioManager::Instance().PlayMusic(lastMusicType, true);

@@ -179,9 +179,6 @@ void MergeCatCtrl::InitAll() {
 
 void MergeCatCtrl::Start() {
   Base::Start();
-  // The game has its own close button, and the cage reaches up under where the place's buttons stand.
-  GameUI::HoldButtonsAway(true);
-  holdsButtons = true;
   ShowScore();
   if (topEdgeWarningSR) topEdgeWarningSR->color.a = 0;
   CreatBall();
@@ -201,18 +198,8 @@ void MergeCatCtrl::Start() {
   }
 }
 
-void MergeCatCtrl::OnCollect() {
-  GiveButtonsBack();
-  Base::OnCollect();
-}
-
-void MergeCatCtrl::GiveButtonsBack() {
-  if (std::exchange(holdsButtons, false)) GameUI::HoldButtonsAway(false);
-}
-
 void MergeCatCtrl::CloseMiniGame() {
   if (IsClosing()) return;
-  GiveButtonsBack();
   Base::CloseMiniGame();
   MyFlurry::LogEvent("合成大猫猫退出");
   MyFlurry::EndTime("合成大猫猫的时长");

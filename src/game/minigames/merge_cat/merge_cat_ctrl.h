@@ -77,7 +77,6 @@ class MergeCatCtrl : public MiniGameCtrl {
 
   void InitAll() override;
   void Start() override;
-  void OnCollect() override;
   void CloseMiniGame() override;
   void CloseBtnClick();
 
@@ -133,11 +132,9 @@ class MergeCatCtrl : public MiniGameCtrl {
   void StopEveryBall();
   void ShowResultSoon();
   void ShowScore();
-  void GiveButtonsBack();
 
   Routine decFailGameCoro, dragHintCoro;
   Tween hintHandMoveTween, warningBlink;
-  bool holdsButtons = false;
 };
 
 }  // namespace tt
