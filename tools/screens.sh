@@ -52,6 +52,10 @@ declare -A panels=(
   [DogHouse1:maker]="panel UI_MakeMermaid; expect eventually UI_MakeMermaid active; wait 2"
   [Furn_Home:board]="tap furnShowBtn; wait 1.5"
   [SeabedPalace:book]="look Throne; settle; tap collectFurnBtn/btn; wait 2"
+  # The arcade games come over a home from a play bubble, which picks one of the two: with the driver's fixed seed the
+  # kitten's first bubble brings the fruit game and the second the cat-ball game, and each expects its own.
+  [MyHome:fruit]="call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 9 CutFruitGame/createFruit/fruit* exists; wait 2"
+  [MyHome:mergecat]="call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 4 CutFruitGame exists; tap CutFruitGame/Canvas/closeBtn; wait 2; call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 5 ballMove BallMove.canUse true; tap -1,1; wait 0.8; tap 0.6,1; wait 0.8; tap -0.3,1; wait 0.8; tap 1.2,1; wait 0.8; tap -1.2,1; wait 0.8; tap 0.2,1; wait 0.8; tap 0.9,1; wait 0.8; tap -0.7,1; wait 2"
 )
 
 # The load that a place is measured under beyond the eight: lines run on arrival, before the townsfolk are counted and
