@@ -68,12 +68,23 @@ void CentreOn(const Orc& orc) {
   SceneProperty::MoveMainCam({x, y, cam.z});
 }
 
-void SetCamSizes(float size) {
-  const Ref<Camera> main = SceneProperty::MainCam();
+void SetCamSizes(float main, float ui) {
+  const Ref<Camera> mainCam = SceneProperty::MainCam();
   // None as the game closes.
-  if (!main) return;
-  main->size = size;
-  if (const Ref<Camera> ui = SceneProperty::uiCam()) ui->size = size;
+  if (!mainCam) return;
+  mainCam->size = main;
+  if (const Ref<Camera> uiCam = SceneProperty::uiCam()) uiCam->size = ui;
+}
+
+// The sizes the place's two cameras had as the salon opened, given back as it goes: 5.4 in the homes, but the hub's
+// view is wider, and a place's zoom is its own.
+float placeMainSize = NailGame::kCamSize, placeUiSize = NailGame::kCamSize;
+
+void KeepPlaceCamSizes() {
+  const Ref<Camera> main = SceneProperty::MainCam();
+  const Ref<Camera> ui = SceneProperty::uiCam();
+  placeMainSize = main ? main->size : NailGame::kCamSize;
+  placeUiSize = ui ? ui->size : placeMainSize;
 }
 
 // Whether the place's view could be dragged before the salon held it still.
@@ -103,6 +114,7 @@ void NailGame::CreateGame() {
     // Bare until she finishes: leaving early leaves her without nails.
     CharacterData::currentData().makeData.nails.reset();
     CharacterData::Save();
+    KeepPlaceCamSizes();
     EventManager::Send(EventID::EnterMiniGame);
     HoldPlaceAway(true);
     holding = true;
@@ -143,7 +155,7 @@ void NailGame::GiveBack() {
   instance = nullptr;
   if (const Ref<UIBase> panel = std::exchange(backPanel, nullptr)) GameUI::HideUI(panel);
   if (!std::exchange(holding, false)) return;
-  SetCamSizes(kCamSize);
+  SetCamSizes(placeMainSize, placeUiSize);
   HoldPlaceAway(false);
   if (const RoomPropertyConfigModel* place = RoomPropertyConfigModel::Of(MyGlobal::activeRoomType()))
     AudioManager::Instance().PlayMusic(place->bgSoundType);
@@ -190,7 +202,8 @@ void NailGame::OnCreate() {
   }
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
   if (spaStandIn) spaStandIn->onFinAll.Add(this, &NailGame::OnSpaFinished);
-  SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
+  const float size = FitSize(Screen::Width(), Screen::Height());
+  SetCamSizes(size, size);
   if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
 }
 

@@ -54,7 +54,7 @@ class NailGame : public BasicEntity {
   COMPONENT(NailGame, BasicEntity, step2, uiCanvas, cover, coverHalfSize, isStep1Complete)
 
   static constexpr int kBaseId = 17001;
-  /// The size of both cameras at 16:9, and of both once the salon has gone whatever they were before.
+  /// The size of both cameras at 16:9 while the salon is open. Once it has gone they are as the place had them.
   static constexpr float kCamSize = 5.4f;
   static constexpr std::string_view kEntered = "美甲店进入", kLeft = "美甲店退出", kTimed = "美甲店时长";
   /// What the character plays on coming out with painted nails.
@@ -109,7 +109,7 @@ class NailGame : public BasicEntity {
   bool isStep1Complete = false;
 
  private:
-  /// Gives the place back its cameras' size, buttons, panning and music, once for each salon.
+  /// Gives the place back its cameras' sizes, buttons, panning and music, once for each salon.
   static void GiveBack();
 
   static inline Ref<NailGame> instance;
