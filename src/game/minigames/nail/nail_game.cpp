@@ -28,7 +28,6 @@
 #include "game/drawer/character_drawer.h"
 #include "game/minigames/nail/nail_data.h"
 #include "game/minigames/nail/nail_hand.h"
-#include "game/minigames/nail/nail_spa.h"
 #include "game/minigames/spa/gardener_cat_spa.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
@@ -182,6 +181,8 @@ void NailGame::LookAtNails(Orc& orc, std::string_view animation) {
 
 void NailGame::Finish() {
   if (!instance) return;
+  // The way back, put away while the dryer counts, leaves the closing as it leaves every other step.
+  if (instance->btnBack) instance->btnBack->node().SetActive(true);
   if (closingScene && closingScene(*instance)) return;
   Quit();
 }
@@ -196,12 +197,8 @@ float NailGame::FitSize(int width, int height) {
 void NailGame::OnCreate() {
   instance = this;
   NailData::SetPawColours(CharacterData::currentData().makeData.skinColor);
-  if (const Ref<Node> step1 = node().Find("spa")) {
-    spa = step1->Get<GardenerCat_Spa>();
-    spaStandIn = step1->Get<NailSpaStandIn>();
-  }
+  if (const Ref<Node> step1 = node().Find("spa")) spa = step1->Get<GardenerCat_Spa>();
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
-  if (spaStandIn) spaStandIn->onFinAll.Add(this, &NailGame::OnSpaFinished);
   const float size = FitSize(Screen::Width(), Screen::Height());
   SetCamSizes(size, size);
   if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
@@ -220,7 +217,6 @@ void NailGame::LateUpdate() {
 void NailGame::OnBackClicked() {
   PlayClickSound();
   if (!isStep1Complete && spa) spa->DoClean();
-  if (!isStep1Complete && spaStandIn) spaStandIn->DoClean();
   Quit();
 }
 
@@ -243,7 +239,6 @@ void NailGame::ShowBack() {
 
 void NailGame::StartSpa() {
   if (spa) spa->StartGame();
-  if (spaStandIn) spaStandIn->StartGame();
 }
 
 void NailGame::OnSpaFinished() {
@@ -256,8 +251,7 @@ void NailGame::OnSpaFinished() {
     NailData::CurSkinColor = paw.skin;
     NailData::CurSkinDarkColor = paw.skinDark;
   }
-  const Ref<Node> step1 = spa ? Ref<Node>(&spa->node()) : spaStandIn ? Ref<Node>(&spaStandIn->node()) : nullptr;
-  if (step1) step1->SetActive(false);
+  if (spa) spa->node().SetActive(false);
   if (step2) step2->Show();
 }
 

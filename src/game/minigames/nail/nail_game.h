@@ -16,7 +16,6 @@ namespace tt {
 class Button;
 class Canvas;
 class GardenerCat_Spa;
-class NailSpaStandIn;
 class Orc;
 class SpriteRenderer;
 
@@ -96,9 +95,8 @@ class NailGame : public BasicEntity {
   /// Shows the way back and wires it.
   void ShowBack();
 
-  /// Step 1, the child "spa": the paw spa, or its stand-in until the spa's template stands in the salon.
+  /// Step 1, the child "spa": the paw spa.
   Ref<GardenerCat_Spa> spa;
-  Ref<NailSpaStandIn> spaStandIn;
   Ref<NailStep2> step2;
   /// On the panel UI_NailGame.
   Ref<Button> btnBack;
