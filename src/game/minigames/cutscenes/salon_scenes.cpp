@@ -1,9 +1,10 @@
-// Joins the opening cut-scene to the nail salon, which asks for it through a hook of its own.
+// Joins the opening and closing cut-scenes to the nail salon, which asks for each through a hook of its own.
 
 #include "game/core/modules/module_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/menus/noob_guide.h"
+#include "game/minigames/cutscenes/gardener_cat_end.h"
 #include "game/minigames/cutscenes/gardener_cat_pre.h"
 #include "game/minigames/nail/nail_game.h"
 
@@ -24,6 +25,12 @@ class SalonScenes : public IModule {
       GardenCat_Pre::OpenSalon(salon.node(), [game] {
         if (game) game->StartSpa();
       });
+      return true;
+    };
+    // Every finished visit closes on the cat paying, taking tea and going; the salon closes as it walks away. Her
+    // nails are saved before it plays, so the back button in the middle of it leaves her wearing them.
+    NailGame::closingScene = [](NailGame& salon) {
+      GardenerCat_End::Play(salon.node(), [] { NailGame::Quit(); });
       return true;
     };
   }

@@ -28,7 +28,6 @@
 #include "game/drawer/character_drawer.h"
 #include "game/minigames/nail/nail_data.h"
 #include "game/minigames/nail/nail_hand.h"
-#include "game/minigames/nail/nail_spa.h"
 #include "game/minigames/spa/gardener_cat_spa.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
@@ -68,12 +67,23 @@ void CentreOn(const Orc& orc) {
   SceneProperty::MoveMainCam({x, y, cam.z});
 }
 
-void SetCamSizes(float size) {
-  const Ref<Camera> main = SceneProperty::MainCam();
+void SetCamSizes(float main, float ui) {
+  const Ref<Camera> mainCam = SceneProperty::MainCam();
   // None as the game closes.
-  if (!main) return;
-  main->size = size;
-  if (const Ref<Camera> ui = SceneProperty::uiCam()) ui->size = size;
+  if (!mainCam) return;
+  mainCam->size = main;
+  if (const Ref<Camera> uiCam = SceneProperty::uiCam()) uiCam->size = ui;
+}
+
+// The sizes the place's two cameras had as the salon opened, given back as it goes: 5.4 in the homes, but the hub's
+// view is wider, and a place's zoom is its own.
+float placeMainSize = NailGame::kCamSize, placeUiSize = NailGame::kCamSize;
+
+void KeepPlaceCamSizes() {
+  const Ref<Camera> main = SceneProperty::MainCam();
+  const Ref<Camera> ui = SceneProperty::uiCam();
+  placeMainSize = main ? main->size : NailGame::kCamSize;
+  placeUiSize = ui ? ui->size : placeMainSize;
 }
 
 // Whether the place's view could be dragged before the salon held it still.
@@ -103,6 +113,7 @@ void NailGame::CreateGame() {
     // Bare until she finishes: leaving early leaves her without nails.
     CharacterData::currentData().makeData.nails.reset();
     CharacterData::Save();
+    KeepPlaceCamSizes();
     EventManager::Send(EventID::EnterMiniGame);
     HoldPlaceAway(true);
     holding = true;
@@ -143,7 +154,7 @@ void NailGame::GiveBack() {
   instance = nullptr;
   if (const Ref<UIBase> panel = std::exchange(backPanel, nullptr)) GameUI::HideUI(panel);
   if (!std::exchange(holding, false)) return;
-  SetCamSizes(kCamSize);
+  SetCamSizes(placeMainSize, placeUiSize);
   HoldPlaceAway(false);
   if (const RoomPropertyConfigModel* place = RoomPropertyConfigModel::Of(MyGlobal::activeRoomType()))
     AudioManager::Instance().PlayMusic(place->bgSoundType);
@@ -170,6 +181,8 @@ void NailGame::LookAtNails(Orc& orc, std::string_view animation) {
 
 void NailGame::Finish() {
   if (!instance) return;
+  // The way back, put away while the dryer counts, leaves the closing as it leaves every other step.
+  if (instance->btnBack) instance->btnBack->node().SetActive(true);
   if (closingScene && closingScene(*instance)) return;
   Quit();
 }
@@ -184,13 +197,10 @@ float NailGame::FitSize(int width, int height) {
 void NailGame::OnCreate() {
   instance = this;
   NailData::SetPawColours(CharacterData::currentData().makeData.skinColor);
-  if (const Ref<Node> step1 = node().Find("spa")) {
-    spa = step1->Get<GardenerCat_Spa>();
-    spaStandIn = step1->Get<NailSpaStandIn>();
-  }
+  if (const Ref<Node> step1 = node().Find("spa")) spa = step1->Get<GardenerCat_Spa>();
   if (spa) spa->onFinAll.Add(this, &NailGame::OnSpaFinished);
-  if (spaStandIn) spaStandIn->onFinAll.Add(this, &NailGame::OnSpaFinished);
-  SetCamSizes(FitSize(Screen::Width(), Screen::Height()));
+  const float size = FitSize(Screen::Width(), Screen::Height());
+  SetCamSizes(size, size);
   if (uiCanvas && SceneProperty::MainCam()) uiCanvas->camera = SceneProperty::uiCam();
 }
 
@@ -207,7 +217,6 @@ void NailGame::LateUpdate() {
 void NailGame::OnBackClicked() {
   PlayClickSound();
   if (!isStep1Complete && spa) spa->DoClean();
-  if (!isStep1Complete && spaStandIn) spaStandIn->DoClean();
   Quit();
 }
 
@@ -230,7 +239,6 @@ void NailGame::ShowBack() {
 
 void NailGame::StartSpa() {
   if (spa) spa->StartGame();
-  if (spaStandIn) spaStandIn->StartGame();
 }
 
 void NailGame::OnSpaFinished() {
@@ -243,8 +251,7 @@ void NailGame::OnSpaFinished() {
     NailData::CurSkinColor = paw.skin;
     NailData::CurSkinDarkColor = paw.skinDark;
   }
-  const Ref<Node> step1 = spa ? Ref<Node>(&spa->node()) : spaStandIn ? Ref<Node>(&spaStandIn->node()) : nullptr;
-  if (step1) step1->SetActive(false);
+  if (spa) spa->node().SetActive(false);
   if (step2) step2->Show();
 }
 

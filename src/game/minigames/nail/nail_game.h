@@ -16,7 +16,6 @@ namespace tt {
 class Button;
 class Canvas;
 class GardenerCat_Spa;
-class NailSpaStandIn;
 class Orc;
 class SpriteRenderer;
 
@@ -54,7 +53,7 @@ class NailGame : public BasicEntity {
   COMPONENT(NailGame, BasicEntity, step2, uiCanvas, cover, coverHalfSize, isStep1Complete)
 
   static constexpr int kBaseId = 17001;
-  /// The size of both cameras at 16:9, and of both once the salon has gone whatever they were before.
+  /// The size of both cameras at 16:9 while the salon is open. Once it has gone they are as the place had them.
   static constexpr float kCamSize = 5.4f;
   static constexpr std::string_view kEntered = "美甲店进入", kLeft = "美甲店退出", kTimed = "美甲店时长";
   /// What the character plays on coming out with painted nails.
@@ -96,9 +95,8 @@ class NailGame : public BasicEntity {
   /// Shows the way back and wires it.
   void ShowBack();
 
-  /// Step 1, the child "spa": the paw spa, or its stand-in until the spa's template stands in the salon.
+  /// Step 1, the child "spa": the paw spa.
   Ref<GardenerCat_Spa> spa;
-  Ref<NailSpaStandIn> spaStandIn;
   Ref<NailStep2> step2;
   /// On the panel UI_NailGame.
   Ref<Button> btnBack;
@@ -109,7 +107,7 @@ class NailGame : public BasicEntity {
   bool isStep1Complete = false;
 
  private:
-  /// Gives the place back its cameras' size, buttons, panning and music, once for each salon.
+  /// Gives the place back its cameras' sizes, buttons, panning and music, once for each salon.
   static void GiveBack();
 
   static inline Ref<NailGame> instance;

@@ -89,8 +89,10 @@ void DragHand::TakeGrabOffset() { offset = Vec2(pos()) - Vec2(startTouchPos_W); 
 
 void DragHand::CapAtBottomEdge(const Ref<Node>& downPoint) {
   const float lowEnd = downPoint ? downPoint->LocalPosition().y : 0;
-  // The lower end, an arm that reaches in from below, stays below the screen's bottom edge.
-  touchPos_W.y = std::min(touchPos_W.y, -SceneProperty::HalfScreenHeight_World() - lowEnd);
+  // The lower end, an arm that reaches in from below, stays below the screen's bottom edge: that of the camera's view,
+  // which stands wherever the place had it when the salon opened (high up in the hub), not about height 0.
+  const float bottomEdge = SceneProperty::camPos().y - SceneProperty::HalfScreenHeight_World();
+  touchPos_W.y = std::min(touchPos_W.y, bottomEdge - lowEnd);
 }
 
 void DragHand::ReturnToRest() {

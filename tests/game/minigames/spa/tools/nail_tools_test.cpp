@@ -1,7 +1,9 @@
 #include "game/minigames/spa/tools/nail_tools.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/minigames/spa/tools/spa_paw.h"
+#include "game/touch/scene_property.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -67,6 +69,25 @@ TEST_F(SpaNailToolsTest, AToolResetAfterFinishingWorksItsNailsAgainFromNothing) 
     bench.tools->Parent()->Destroy();
     StepFrames(1);
   }
+}
+
+// Where the salon opens with the camera high up (the hub, a tall place), the tool keeps its arm below the bottom of
+// that camera's view, not of a view about height 0: it follows the finger and stops only where its arm's end would
+// come up over that view's bottom edge.
+TEST_F(SpaNailToolsTest, AToolIsCappedAtTheBottomOfTheCamerasViewWhereverItLooks) {
+  constexpr float kCamY = 20;
+  SceneProperty::MainCam()->node().SetPosition({0, kCamY, -10});
+  OneNailBench bench(place);
+  DragHand& tool = bench.AddTool<NailBuffing>();
+  tool.node().SetPosition({0, kCamY - 2, 0});
+  StepFrames(2);
+  Press({0, kCamY - 2});
+  MoveTo({0, kCamY - 1});
+  EXPECT_NEAR(tool.node().Position().y, kCamY - 1, 0.01f);
+  // The arm reaches 6 below the tool, and the view's bottom edge is half its height below the camera.
+  MoveTo({0, kCamY + 4});
+  EXPECT_NEAR(tool.node().Position().y, kCamY - SceneProperty::HalfScreenHeight_World() + 6, 0.01f);
+  Release();
 }
 
 }  // namespace
