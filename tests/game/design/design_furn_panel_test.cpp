@@ -3,6 +3,7 @@
 #include "engine/render/pixels.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
+#include "game/core/dont_destory.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/design/design_furn.h"
@@ -116,6 +117,30 @@ TEST_F(FurnDesigner, ConfirmingAtHomeStoresTheDesignUnderTheNextKeyWithItsIconAn
   EXPECT_TRUE(IsTouchOn());
   // Nothing of the designer stays behind.
   EXPECT_TRUE(SpawnManager::GetAllUsingEntity<UI_DF_FurnItem>().empty());
+}
+
+TEST_F(FurnDesigner, AFirstDesignMadeInTheHubIsKeptAndTheBoardOpensOnceHerHomeHasLoaded) {
+  Go(RoomNameType::SelectRoom, false);
+  UI_DesignFurn& designer = Open();
+  designer.OpenPaint(DesignFurnType::bed);
+  StepFrames(1);
+  designer.paintFurn->_3colPanel->ChooseBtnItem(2, false);
+  Click(designer.node(), "confirmBtn");
+  StepUntil([] { return UI_DesignFurn::justDesign_DFKey == -1; });
+  Settle();
+
+  EXPECT_EQ(MyGlobal::activeRoomType(), RoomNameType::Furn_Home);
+  // Leaving her home leads to the hub, and then to the title place.
+  EXPECT_EQ(DontDestory::Instance().roomNameLayer,
+            (std::vector<RoomNameType>{RoomNameType::StartRoom, RoomNameType::SelectRoom}));
+  ASSERT_TRUE(Play().designFurnSaveData.Find(0));
+  EXPECT_EQ(Play().DFKey, 1);
+  EXPECT_TRUE(UI_DF_CreateIcon::GetFurnIcon(0));
+  EXPECT_TRUE(IsTouchOn());
+  // The board's handler went with its one use: the next overlay plays no effect, and input stays on.
+  Go(RoomNameType::SelectRoom, false);
+  EXPECT_TRUE(IsTouchOn());
+  EXPECT_EQ(UI_DesignFurn::justDesign_DFKey, -1);
 }
 
 }  // namespace
