@@ -51,6 +51,7 @@ declare -A panels=(
   [DressupStore:freecut]="call rolesSwitcher HandleClick 1; settle; tap stylingChair; settle; expect eventually book active; tap left1/first; settle; tap btns/cut; settle; wait 1"
   [DogHouse1:maker]="panel UI_MakeMermaid; expect eventually UI_MakeMermaid active; wait 2"
   [Furn_Home:board]="tap furnShowBtn; wait 1.5"
+  [Furn_Home:furnDesigner]="panel UI_DesignFurn; expect eventually UI_DesignFurn active; wait 2.5; tap UI_DesignFurn/sofa; wait 0.4; tap UI_DesignFurn/sofa/paintBtn; wait 1; tap parts/part1; wait 0.6; tap paintTypes/gradient/btn; wait 1"
   [SeabedPalace:book]="look Throne; settle; tap collectFurnBtn/btn; wait 2"
   # The arcade games come over a home from a play bubble, which picks one of the two: with the driver's fixed seed the
   # kitten's first bubble brings the fruit game and the second the cat-ball game, and each expects its own.

@@ -249,6 +249,7 @@ void UI_DesignFurn::OnDestroy() {
 
 void UI_DesignFurn::OpenPaint(DesignFurnType paintFurnType) {
   paintFurnSaveData = NewDesignOf(paintFurnType);
+  if (chooseFurn) chooseFurn->node().SetActive(false);
   if (paintFurn) paintFurn->StartPaint();
   // Only now: the page's own first choice does not count as her painting.
   if (!isConfirmWatching) updateFurnView.Add(this, &UI_DesignFurn::DesideShowConfirmBtn);

@@ -31,7 +31,7 @@ class UI_DF_CreateIcon;
 class UI_DesignFurn : public UIBase {
  public:
   COMPONENT(UI_DesignFurn, UIBase, designFurnUI_spriteAtlas, diyClothesUI_spriteAtlas)
-  METHODS(BackBtnClick, ConfirmBtnClick)
+  METHODS(BackBtnClick, ConfirmBtnClick, OpenPaint)
 
   /// How long the confirm button takes to pop in, and then each way of its pulse.
   static constexpr float kConfirmPopSeconds = 0.3f, kConfirmPulseSeconds = 1;

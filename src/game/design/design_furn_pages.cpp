@@ -320,6 +320,8 @@ void UI_PF_2PaPanel::ChooseBtnItem(Ref<UI_PF_PaBtnItem> tarBtnItem, bool isInit)
   }
   Mark(tarBtnItem->node());
   if (chooseTf) {
+    // A tick on the button's corner, over the button rather than behind it.
+    chooseTf->SetAsLastSibling();
     chooseTf->SetLocalPosition(kPaintTypeMark);
     chooseTf->SetLocalScale(Vec3(0));
     chooseScaleTween.Kill();

@@ -108,8 +108,14 @@ void FurnPartImg::ResetLook() {
 void FurnPartImg::SetTintage(const FurnPartSaveData& partSaveData) {
   if (!mainImg) return;
   if (!ownFill) ownFill = mainImg->sprite;
-  const DF_TintageCM* tintage = UI_DesignFurn::TintageOf(partSaveData.tintageId);
-  if (!tintage || !ownFill) return;
+  if (const DF_TintageCM* tintage = UI_DesignFurn::TintageOf(partSaveData.tintageId)) Paint(*tintage);
+}
+
+void FurnPartImg::Paint(const DF_TintageCM& colouring) {
+  if (!mainImg) return;
+  if (!ownFill) ownFill = mainImg->sprite;
+  if (!ownFill) return;
+  const DF_TintageCM* tintage = &colouring;
   // The colouring's own kind decides, not the paint type last chosen for the part.
   switch (tintage->paintType) {
     case PaintType::color:

@@ -41,6 +41,8 @@ struct FurnPartImg {
   /// Paints the part with the colouring that the entry names. A colouring that is missing, or lacks what its kind
   /// needs (a flat colour needs three, a gradient one, a pattern its picture), leaves the part as it is.
   void SetTintage(const FurnPartSaveData& partSaveData);
+  /// The same with the colouring itself.
+  void Paint(const DF_TintageCM& tintage);
   /// Back to the fill's own white, and the layers' own shades.
   void ResetLook();
   /// Lets the baked fills go.
