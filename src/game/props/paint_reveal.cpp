@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/storage/data_folder.h"
 #include "engine/tween/tween.h"
 
 namespace tt {
@@ -37,6 +38,16 @@ Pixels ReadPicture(const Ref<SpriteRenderer>& renderer) {
 }
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+/// `from` drawn over a picture of `width` by `height`, nearest pixel to nearest pixel.
+Pixels Stretched(const Pixels& from, int width, int height) {
+  Pixels to(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      to.At(x, y) = from.At(std::min(x * from.width / width, from.width - 1),
+                            std::min(y * from.height / height, from.height - 1));
+  return to;
+}
 
 Vec2 Truncated(Vec2 point) { return {std::trunc(point.x), std::trunc(point.y)}; }
 
@@ -157,6 +168,7 @@ void RevealSurface::DrawBrush(Vec2 at, float scale) {
   scale *= brushFactor;
   const float width = static_cast<float>(brush.width) * scale, height = static_cast<float>(brush.height) * scale;
   if (width <= 0 || height <= 0) return;
+  if (OnStamp && rootView) OnStamp(rootView->ToWorld(Vec3(at / pixelsPerUnit + frame.min, 0)), scale);
   const float left = at.x - width / 2, bottom = at.y - height / 2;
   const int x0 = std::max(static_cast<int>(std::floor(left)), 0);
   const int x1 = std::min(static_cast<int>(std::ceil(left + width)), painted.width);
@@ -187,6 +199,10 @@ void RevealSurface::StampAt(Vec3 worldPos) {
   // DrawBrush scales by the factor; a stamp of its own is at the brush's own size.
   if (brushFactor > 0) DrawBrush(WorldPos2Texture(worldPos), 1 / brushFactor);
   Show();
+}
+
+void RevealSurface::StampAt(Vec3 worldPos, float scale) {
+  if (brushFactor > 0) DrawBrush(WorldPos2Texture(worldPos), scale / brushFactor);
 }
 
 void RevealSurface::SetBrush(const SpritePtr& shape) { brush = shape ? shape->Read() : Pixels(); }
@@ -329,8 +345,12 @@ void SprayPaint::SetColor(Color color) {
   if (!erasing) paint = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
 }
 
-bool SprayPaint::Restore(Pixels kept) {
-  if (kept.width != painted.width || kept.height != painted.height || painted.data.empty()) return false;
+bool SprayPaint::Restore(Pixels kept, bool stretch) {
+  if (painted.data.empty() || kept.data.empty()) return false;
+  if (kept.width != painted.width || kept.height != painted.height) {
+    if (!stretch) return false;
+    kept = Stretched(kept, painted.width, painted.height);
+  }
   for (int row = 0; row < painted.height; ++row)
     for (int x = 0; x < painted.width; ++x) SetPixel(x, row, kept.At(x, row));
   Touched({0, 0, painted.width, painted.height});
@@ -343,6 +363,55 @@ void SprayPaint::CutOut(const Pixels& shape) {
   if (paintable.data.empty()) paintable = Pixels(picture.width, picture.height, Rgba{255, 255, 255, 255});
   for (size_t i = 0; i < shape.data.size(); ++i)
     if (Opaque(shape.data[i])) paintable.data[i] = Rgba{};
+}
+
+void SprayPaint::CutOut(const Pixels& shape, Rect bounds) {
+  if (shape.data.empty() || picture.data.empty()) return;
+  // Laid over the rectangle that the shape covers on the picture, nearest pixel to nearest pixel.
+  const Vec2 low = WorldPos2Texture(Vec3(bounds.min, 0)), high = WorldPos2Texture(Vec3(bounds.max, 0));
+  const float w = high.x - low.x, h = high.y - low.y;
+  if (w <= 0 || h <= 0) return;
+  if (paintable.data.empty()) paintable = Pixels(picture.width, picture.height, Rgba{255, 255, 255, 255});
+  const int x0 = std::max(static_cast<int>(low.x), 0), x1 = std::min(static_cast<int>(high.x), picture.width);
+  const int y0 = std::max(static_cast<int>(low.y), 0), y1 = std::min(static_cast<int>(high.y), picture.height);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const int u = std::min(static_cast<int>((static_cast<float>(x) - low.x) / w * shape.width), shape.width - 1);
+      const int v = std::min(static_cast<int>((static_cast<float>(y) - low.y) / h * shape.height), shape.height - 1);
+      if (Opaque(shape.At(u, shape.height - 1 - v))) paintable.At(x, picture.height - 1 - y) = Rgba{};
+    }
+}
+
+void SprayPaint::Uncut(Rect bounds, int margin) {
+  if (paintable.data.empty()) return;
+  const Vec2 low = WorldPos2Texture(Vec3(bounds.min, 0)), high = WorldPos2Texture(Vec3(bounds.max, 0));
+  const int x0 = std::max(static_cast<int>(low.x) - margin, 0);
+  const int x1 = std::min(static_cast<int>(high.x) + margin, picture.width);
+  const int y0 = std::max(static_cast<int>(low.y) - margin, 0);
+  const int y1 = std::min(static_cast<int>(high.y) + margin, picture.height);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) paintable.At(x, picture.height - 1 - y) = Rgba{255, 255, 255, 255};
+}
+
+void SprayPaint::PaintOnlyOnPicture() {
+  Pixels outside(picture.width, picture.height);
+  for (size_t i = 0; i < picture.data.size(); ++i)
+    if (!Opaque(picture.data[i])) outside.data[i] = Rgba{255, 255, 255, 255};
+  CutOut(outside);
+}
+
+bool SprayPaint::Paintable(int x, int row) const { return paintable.data.empty() || Opaque(paintable.At(x, row)); }
+
+void SprayPaint::LoadKept(const std::string& file, bool stretch) {
+  DataFolder::Get().Load(file, [this, stretch](std::string_view bytes) {
+    std::optional<Pixels> kept = DecodePng(bytes);
+    if (!kept) throw Error("it is no whole picture");
+    Restore(std::move(*kept), stretch);
+  });
+}
+
+void SprayPaint::Keep(const std::string& file) const {
+  if (!painted.data.empty()) DataFolder::Get().Write(file, EncodePng(painted));
 }
 
 // The eraser brings back the bare picture, not a hole.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,13 @@ class RevealSurface {
   /// One stamp of the brush at its own size, centred there, outside any stroke, and shown at once: for an owner that
   /// places its own stamps, as a wipe mask does at the points that a tool passes.
   void StampAt(Vec3 worldPos);
+  /// One stamp of the brush at `scale` times its size, centred there; shown at the next `Flush`.
+  void StampAt(Vec3 worldPos, float scale);
+  /// Shows what the stamps since the last move changed.
+  void Flush() { Show(); }
+  /// Raised at every stamp, with its middle in the world and the scale it was drawn at: for an owner that passes its
+  /// strokes on to other surfaces.
+  std::function<void(Vec3 worldPos, float scale)> OnStamp;
 
  protected:
   /// `view` holds the picture in its sprite renderer; `paintPattern`'s opaque shape is the brush. What is shown starts
@@ -185,10 +193,25 @@ class SprayPaint : public RevealSurface {
   /// A colour of alpha 0 is the eraser.
   void SetColor(Color color);
   bool Erasing() const { return erasing; }
-  /// Shows a kept picture in place of what is shown; one of another size is ignored, and false returned.
-  bool Restore(Pixels kept);
+  /// Shows a kept picture in place of what is shown. One of another size is stretched over it when `stretch` is set,
+  /// and otherwise ignored, and false returned.
+  bool Restore(Pixels kept, bool stretch = false);
   /// Cuts the opaque parts of `shape`, a picture the surface's size, out of what can be painted.
   void CutOut(const Pixels& shape);
+  /// Cuts the opaque parts of `shape`, stretched over the rectangle `bounds` of the world, out of what can be painted.
+  void CutOut(const Pixels& shape, Rect bounds);
+  /// Makes the rectangle `bounds` of the world, `margin` pixels larger on every side, paintable again.
+  void Uncut(Rect bounds, int margin);
+  /// Only the picture's own opaque shape takes paint: a star sprayed over stays a star.
+  void PaintOnlyOnPicture();
+  /// Whether a pixel of what is shown, `row` from the top, takes paint.
+  bool Paintable(int x, int row) const;
+
+  /// Shows the picture kept in the data folder under `file`, if any. A spoilt one is set aside and its second copy
+  /// shown; with neither, the bare picture.
+  void LoadKept(const std::string& file, bool stretch);
+  /// Keeps what is shown in the data folder under `file`.
+  void Keep(const std::string& file) const;
 
  protected:
   void Blend(Rgba& shown, Rgba picture, uint8_t brush) const override;

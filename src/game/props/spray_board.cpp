@@ -43,28 +43,8 @@ void NWJ_SprayManager::OnDestroy() {
 }
 
 void NWJ_SprayManager::InitHollow() {
-  const Pixels& bare = surface->Painted();
-  if (bare.data.empty()) return;
   for (const Ref<SpriteRenderer>& hollow : hollows) {
-    if (!hollow || !hollow->sprite) continue;
-    const Pixels shape = hollow->sprite->Read();
-    if (shape.data.empty()) continue;
-    // Laid over the rectangle that the shape covers on the board, nearest pixel to nearest pixel.
-    const Rect bounds = hollow->Bounds();
-    const Vec2 low = surface->WorldPos2Texture(Vec3(bounds.min, 0)),
-               high = surface->WorldPos2Texture(Vec3(bounds.max, 0));
-    Pixels cut(bare.width, bare.height);
-    const int x0 = std::max(static_cast<int>(low.x), 0), x1 = std::min(static_cast<int>(high.x), bare.width);
-    const int y0 = std::max(static_cast<int>(low.y), 0), y1 = std::min(static_cast<int>(high.y), bare.height);
-    const float w = high.x - low.x, h = high.y - low.y;
-    if (w <= 0 || h <= 0) continue;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const int u = std::min(static_cast<int>((static_cast<float>(x) - low.x) / w * shape.width), shape.width - 1);
-        const int v = std::min(static_cast<int>((static_cast<float>(y) - low.y) / h * shape.height), shape.height - 1);
-        cut.At(x, bare.height - 1 - y) = shape.At(u, shape.height - 1 - v);
-      }
-    surface->CutOut(cut);
+    if (hollow && hollow->sprite) surface->CutOut(hollow->sprite->Read(), hollow->Bounds());
   }
 }
 
@@ -75,13 +55,9 @@ std::string NWJ_SprayManager::FileName() const {
 void NWJ_SprayManager::InitDoneDate() {
   if (loaded || !surface) return;
   loaded = true;
-  // A spoilt picture is set aside and its second copy shown; with neither, the bare board.
-  DataFolder::Get().Load(FileName(), [this](std::string_view bytes) {
-    std::optional<Pixels> kept = DecodePng(bytes);
-    if (!kept) throw Error("it is no whole picture");
-    // One of another size belongs to a board that has since been redrawn: it starts bare.
-    surface->Restore(std::move(*kept));
-  });
+  // A spoilt picture is set aside and its second copy shown; with neither, the bare board. One of another size
+  // belongs to a board that has since been redrawn: it starts bare.
+  surface->LoadKept(FileName(), false);
 }
 
 void NWJ_SprayManager::OnStartLoading() {
@@ -100,7 +76,7 @@ void NWJ_SprayManager::OnSaveRoom() {
 
 void NWJ_SprayManager::Keep() {
   unkept = false;
-  if (surface && !surface->Painted().data.empty()) DataFolder::Get().Write(FileName(), EncodePng(surface->Painted()));
+  if (surface) surface->Keep(FileName());
 }
 
 void NWJ_SprayManager::ChangeColor(Color color, Ref<Node> tmppoint, bool state) {

@@ -4,7 +4,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "game/core/active_place.h"
 #include "game/core/events/event_manager.h"
+#include "game/design/spray/spray_manager.h"
 #include "game/services/analytics.h"
 #include "game/vessels/hit_sth.h"
 
@@ -43,7 +45,22 @@ void SprayNozzle::StopShake() {
 }
 
 void SprayNozzle::ShowSpray(bool shown) {
+  const bool was = SprayShown();
   if (effect) effect->SetActive(shown);
+  if (shown != was) DriveBackdrops(shown);
+}
+
+void SprayNozzle::DriveBackdrops(bool spraying) {
+  const Ref<Node> nozzle = point ? point : effect;
+  const Ref<Node> place = ActivePlace::Get().root;
+  if (!nozzle || !place) return;
+  const std::optional<Color> colour = colourNow ? colourNow() : std::nullopt;
+  for (const Ref<SprayManager>& backdrop : place->GetAllBelow<SprayManager>()) {
+    if (spraying && colour)
+      backdrop->ChangeColor(*colour, nozzle, false);
+    else
+      backdrop->FinishFrom(*nozzle);
+  }
 }
 
 bool SprayNozzle::SprayShown() const { return effect && effect->ActiveSelf(); }
@@ -101,6 +118,8 @@ void TevColorItem::InitAll() {
   Base::InitAll();
   nozzle.body = gun;
   nozzle.effect = penqi;
+  nozzle.point = point;
+  nozzle.colourNow = [this] { return std::optional(color); };
   nozzle.ShowSpray(false);
   onPlayAnim.Add(this, &TevColorItem::OnPlayAnim);
 }
@@ -150,6 +169,11 @@ void TevColorGun::Start() {
   Base::Start();
   nozzle.body = gun;
   nozzle.effect = penqi ? Ref<Node>(&penqi->node()) : nullptr;
+  nozzle.point = point;
+  nozzle.colourNow = [this]() -> std::optional<Color> {
+    if (!Cartridge()) return std::nullopt;
+    return color32;
+  };
   nozzle.ShowSpray(false);
 }
 

@@ -26,16 +26,21 @@ class SprayNozzle {
  public:
   /// Puts the body back at rest.
   void StopShake();
+  /// Shows the spray or stops it; a spray shown drives the place's backdrops (`SprayManager`) from `point`, or from the
+  /// spray itself without one, in the colour that `colourNow` gives.
   void ShowSpray(bool shown);
   bool SprayShown() const;
   /// While the finger holds the sprayer: over a target a coloured spray shakes until the finger rests, then sprays; a
   /// clearing one sprays at once. `colour` is empty for a gun with no cartridge, which never sprays.
   Task Run(TouchItem& sprayer, std::function<std::optional<Color>()> colour);
 
-  Ref<Node> body, effect;
+  Ref<Node> body, effect, point;
+  std::function<std::optional<Color>()> colourNow;
 
  private:
   Task ShakeOrSpray(TouchItem& sprayer);
+  /// Hands the nozzle to every backdrop of the place, or takes it back.
+  void DriveBackdrops(bool spraying);
 
   Tween shake;
   /// The first clearing spray after the sprayer has been away from every target is reported.
