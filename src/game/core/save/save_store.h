@@ -22,6 +22,8 @@ inline constexpr std::string_view kFurnRoomFolder = "furnRoom";
 inline constexpr std::string_view kPaintingsFolder = "paintings";
 /// The witch's sprayed boards, one picture to a board, named after it; a reset wipes them too.
 inline constexpr std::string_view kSprayFolder = "NWJ";
+/// The theatre's sprayed scenery and stencils, one picture to each, named after it; a reset wipes them too.
+inline constexpr std::string_view kSprayedSceneryFolder = "Theater1";
 inline constexpr std::string_view kNestGoodsPath = "general/initData/nestGoods.json";
 
 inline constexpr std::string_view roomDataKey = "room-";

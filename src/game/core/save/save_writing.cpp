@@ -158,6 +158,7 @@ void SaveManager::ResetRoomData() {
   DataFolder::Get().Remove(kFurnRoomFolder);
   DataFolder::Get().Remove(kPaintingsFolder);
   DataFolder::Get().Remove(kSprayFolder);
+  DataFolder::Get().Remove(kSprayedSceneryFolder);
   SaveMyDataInfo();
   reset.Commit();
 }

@@ -20,7 +20,9 @@ namespace {
 /// A stencil lifted off gives back this much more than its own rectangle, so that no rim of its cut is left behind.
 constexpr int kUncutMargin = 2;
 
-std::string FileOf(const std::string& name) { return std::string(kSprayedPicturesFolder) + "/" + name + ".png"; }
+std::string FileOf(const std::string& name) {
+  return std::string(SaveStore::kSprayedSceneryFolder) + "/" + name + ".png";
+}
 
 Ref<PatternPaint> StencilOf(Goods& goods) { return goods.node().GetBelow<PatternPaint>(); }
 

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "game/core/save/save_store.h"
 #include "game/props/paint_reveal.h"
 #include "game/props/theater/stickers.h"
 
 namespace tt {
 
 class SpriteRenderer;
-
-/// The data folder of the theatre's sprayed pictures.
-inline constexpr std::string_view kSprayedPicturesFolder = "Theater1";
 
 /// A stencil: a shape that lies on a backdrop and is sprayed along with it, in a picture of its own over its sprite.
 /// It sits on the stencil's picture node; the file is named by the node above it, the stencil itself.
