@@ -12,6 +12,8 @@
 namespace tt {
 
 inline constexpr std::string_view kSkeletonExtension = ".skel";
+/// Beside each baked skeleton: its export text, the positions of its bones, slots and pictures as JSON.
+inline constexpr std::string_view kSkeletonExportExtension = ".export.json";
 inline constexpr std::string_view kDefaultSkinName = "default";
 
 /// A picture cut into triangles that bend with several bones.

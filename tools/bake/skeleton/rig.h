@@ -81,6 +81,11 @@ std::pair<std::string, std::string> SlotAndKeyOf(const SvgElement& group);
 /// Gives, for each picture, the rectangle that it covers in the skeleton's space.
 std::vector<Rect> BakeSkins(Bake& bake, const SkeletonSource& source, const Rig& rig, SkeletonFile& file);
 
+/// The export text of a baked skeleton: its bones, slots and the pictures of its default skin, where each stands and
+/// how large it is, in pixels of the skeleton. `areas` are what `BakeSkins` gave.
+std::string SkeletonExport(const std::string& name, const Rig& rig, const SkeletonFile& file,
+                           const std::vector<Rect>& areas);
+
 /// Fills in the file's animations. The skins must be there already.
 void BakeAnimations(const SkeletonSource& source, const Rig& rig, SkeletonFile& file);
 

@@ -120,6 +120,7 @@ void BakeSkeleton(Bake& bake, const SkeletonSource& source) {
   BakeAnimations(source, rig, file);
   file.reach = ReachOf(file, LoadsOfBones(file, rig, areas));
   bake.Write(source.path + std::string(kSkeletonExtension), EncodeSkeleton(file));
+  bake.Write(source.path + std::string(kSkeletonExportExtension), SkeletonExport(source.path, rig, file, areas));
 }
 
 const Drawing& FindDrawing(Bake& bake, const Value& name) {
