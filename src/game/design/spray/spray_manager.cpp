@@ -55,7 +55,10 @@ void PatternPaint::DrawBrush(Vec3 worldPos, const SpritePtr& pattern, float scal
   // An erasing stroke has set the eraser's colour, of alpha 0, already; paint keeps its colour.
   if (!isPaint && !surface->Erasing()) surface->SetColor(Color(1, 1, 1, 0));
   surface->StampAt(worldPos, scale);
-  surface->Flush();
+}
+
+void PatternPaint::Flush() {
+  if (surface) surface->Flush();
 }
 
 Rect PatternPaint::MaskBounds() const {
@@ -167,7 +170,11 @@ void SprayManager::SprayAt(Vec3 worldPos) {
     return;
   }
   // A nozzle at rest adds nothing: too short a step stamps nothing, and would only shorten the next.
-  if (surface->FarEnough(worldPos)) surface->OnMove(worldPos);
+  if (!surface->FarEnough(worldPos)) return;
+  surface->OnMove(worldPos);
+  // The stencils show the move's stamps at once, as the backdrop does.
+  for (const Ref<PatternPaint>& item : items)
+    if (item) item->Flush();
 }
 
 void SprayManager::AddItem(PatternPaint& pattern) {

@@ -27,8 +27,10 @@ class PatternPaint : public Component {
   void OnDestroy() override;
 
   void SetColor(Color color);
-  /// One stamp of `pattern` there, `scale` times its size: paint, or the bare stencil back where it erases.
+  /// One stamp of `pattern` there, `scale` times its size: paint, or the bare stencil back where it erases. It shows
+  /// at the next `Flush`, so that a move's stamps go up to the screen together.
   void DrawBrush(Vec3 worldPos, const SpritePtr& pattern, float scale, bool isPaint);
+  void Flush();
   /// Where the stencil keeps the backdrop's paint off, and where it is laid: its cut-out.
   Rect MaskBounds() const;
   std::string FileName() const;
