@@ -49,7 +49,9 @@ class PatternPaint : public Component {
 };
 
 /// A backdrop: its node's sprite is the bare scenery, its collider where it may be sprayed. `ChangeColor` hands it a
-/// nozzle; every frame the nozzle is within it, it paints a stroke along the nozzle's way, until `Finish`.
+/// nozzle; every frame the nozzle is within it, it paints a stroke along the nozzle's way, until `Finish`. Like the
+/// witch's board it paints into the picture's pixels and sends up what a move changed, rather than through paint and
+/// mask materials into textures on the graphics side: its hollows and the stencils' shapes are a mask of those pixels.
 class SprayManager : public Component {
  public:
   COMPONENT(SprayManager, Component, num, paintPattern, normal, clear, hollows, items, isPaint, begin, drawing)
