@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/dont_destory.h"
+#include "game/design/clothes/diy_cloth_manager.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -27,6 +28,11 @@ Ref<SmallFishBusPos> DiyClothesRoomBase::StopFor(const Ref<SmallFishBusPos>& sec
     if (runsBack(stop)) return stop;
   }
   return {};
+}
+
+void DiyClothesRoomBase::OnCreate() {
+  RoomBase::OnCreate();
+  DIYClothManager::Instance();
 }
 
 void DiyClothesRoomBase::CheckSmallFishBusFun() {

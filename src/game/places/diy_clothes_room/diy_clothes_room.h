@@ -20,6 +20,10 @@ class DiyClothesRoomBase : public RoomBase {
  public:
   COMPONENT(DiyClothesRoomBase, RoomBase, thePos2)
 
+  /// Reads her designed garments before the hangers are given theirs back. The store is read the first time that it
+  /// is asked for by name, and a hanger that asks it only whether a garment is known, as the workshop's are the first
+  /// thing to do after a restart, would find none and let its garment go.
+  void OnCreate() override;
   void CheckSmallFishBusFun() override;
   /// Both stops' buses, or a bus that came in at the other stop would wait out of sight with its riders.
   void ShowSmallFishBusFun() override;
