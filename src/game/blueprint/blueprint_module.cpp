@@ -27,7 +27,9 @@ BlueprintDetail::BlueprintDetail(const BlueprintLayout& layout, std::string id, 
 void BlueprintDetail::SetBpName_tmp(TextBlock& label) const {
   // Only an exact key names a text: "1fa" stays "1fa" though "bp_1Fa" is one.
   const std::string key = "bp_" + nameKey;
-  label.SetText(ParseEnum<LocalizationKey>(key) ? LocalizationConfig::Instance().Get(key) : nameKey);
+  if (const std::optional<LocalizationKey> text = ParseEnum<LocalizationKey>(key))
+    return LocaleUtil::SetTextEx(label, *text);
+  label.SetText(nameKey);
 }
 
 FurnitureType BlueprintDetail::BaseId2FurnType(int baseId) {
