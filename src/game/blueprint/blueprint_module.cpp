@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/label.h"
+#include "game/characters/humanoid.h"
 #include "game/core/my_addressables.h"
 #include "game/core/save/save_store.h"
 #include "game/decoration/furn_room.h"
@@ -99,10 +101,6 @@ void BlueprintModule::LoadOfficial() {
   }
   const SelectRoomConfigModel* hub = SelectRoom::seleRoomConfigModel();
   SortByRows(bpDetails, hub ? hub->bp_official_configModel : std::vector<Se_Bp_official_Config>());
-  for (const BlueprintDetail& detail : bpDetails) {
-    if (SpritePtr picture = Assets::TryLoad<Sprite>(fmt::format("{}/{}.png", kPreviewFolder, detail.blueprintId)))
-      previews[detail.blueprintId] = std::move(picture);
-  }
 }
 
 void BlueprintModule::SortByRows(std::vector<BlueprintDetail>& details,
@@ -120,9 +118,15 @@ void BlueprintModule::SortByRows(std::vector<BlueprintDetail>& details,
   std::ranges::stable_sort(details, {}, rank);
 }
 
-SpritePtr BlueprintModule::GetSpr(const std::string& blueprintId) const {
-  const auto found = previews.find(blueprintId);
-  return found == previews.end() ? SpritePtr() : found->second;
+SpritePtr BlueprintModule::GetSpr(const std::string& blueprintId) {
+  // On first use, so that the pictures are read only when a panel shows them.
+  auto found = previews.find(blueprintId);
+  if (found == previews.end()) {
+    found =
+        previews.emplace(blueprintId, Assets::TryLoad<Sprite>(fmt::format("{}#preview_{}", kPreviewAtlas, blueprintId)))
+            .first;
+  }
+  return found->second;
 }
 
 bool BlueprintModule::CanUndo(RoomNameType place) const {
@@ -142,6 +146,38 @@ std::string BlueprintModule::UndoCopyFile(RoomNameType place) {
                      name.empty() ? std::to_string(static_cast<int>(place)) : name);
 }
 
+namespace {
+
+/// Whoever lives in a room that a layout was made of stays out of it, and so does all that she holds or wears: the
+/// room's own people go into the drawer and keep theirs, and a copy would stand beside them.
+void DropCharacters(BlueprintLayout& layout) {
+  std::set<std::string> gone;
+  const auto isGone = [&](const SaveDataPtr& record) {
+    if (!record) return false;
+    if (dynamic_cast<const HumanoidSaveData*>(record.get())) return true;
+    const std::string_view owner = std::string_view(record->parPath).substr(0, record->parPath.find('?'));
+    return record->parPath.find('?') != std::string::npos && gone.contains(std::string(owner));
+  };
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (auto& entry : layout) {
+      std::erase_if(entry.second, [&](const SaveDataPtr& record) {
+        if (!isGone(record)) return false;
+        gone.insert(fmt::format("{}-{}", record->id().baseId, record->id().insId));
+        dropped = true;
+        return true;
+      });
+    }
+  }
+  std::vector<int> empty;
+  for (const auto& entry : layout) {
+    if (entry.second.empty()) empty.push_back(entry.first);
+  }
+  for (const int baseId : empty) layout.erase(baseId);
+}
+
+}  // namespace
+
 void BlueprintModule::CleanLayout(BlueprintLayout& layout, RoomNameType place) {
   for (auto& entry : layout) {
     std::vector<SaveDataPtr>& list = entry.second;
@@ -150,6 +186,7 @@ void BlueprintModule::CleanLayout(BlueprintLayout& layout, RoomNameType place) {
     }
   }
   for (const int excluded : kExcludedIds) layout.erase(excluded);
+  DropCharacters(layout);
 }
 
 std::optional<BlueprintLayout> BlueprintModule::ReadLayout(const BlueprintDetail& detail) {

@@ -75,15 +75,16 @@ class BlueprintModule : public IModule {
   static constexpr std::string_view blueprintHistoryFolderName = "bp_history";
   /// The ready-made list, a content file of `BlueprintDetail`s.
   static constexpr std::string_view kOfficialListPath = "general/blueprint/official.json";
-  /// The folder of the ready-made layouts' pictures, each named by its layout.
-  static constexpr std::string_view kPreviewFolder = "general/blueprint/previews";
+
+  static constexpr std::string_view kPreviewAtlas = "general/blueprint/previews";
 
   /// Configuration ids that never belong to a layout: return points, character points and the made characters.
   static constexpr int kExcludedIds[] = {1002, 1003, 1051, 1052, 1053};
 
   void Start() override;
 
-  SpritePtr GetSpr(const std::string& blueprintId) const;
+  /// None when the layout has no picture.
+  SpritePtr GetSpr(const std::string& blueprintId);
   /// Reads the ready-made list again: each entry gets its row of the hub's table, and they are ordered by it.
   void LoadOfficial();
   /// Orders `details` by their rows' index, giving each official one its row first.
@@ -101,7 +102,7 @@ class BlueprintModule : public IModule {
   static bool IsFurnPlace(RoomNameType place);
 
   std::vector<BlueprintDetail> bpDetails;
-  /// By layout, where a picture has been made.
+  /// By layout, once asked for; none where it has no picture.
   std::map<std::string, SpritePtr> previews;
   /// The rooms that took a layout in this run and can be put back. Never saved.
   std::vector<RoomNameType> canUndoRoom;

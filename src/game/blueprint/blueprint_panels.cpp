@@ -218,8 +218,8 @@ void UI_BluePrintPreviewPanel::OnShow(const Args& args) {
 void UI_BluePrintPreviewPanel::SetData(const BlueprintDetail& detail) {
   bpDetail = detail;
   if (preImg) {
+    // Fitted to the board it lies on rather than at its own size: the pictures are drawn smaller than the board.
     preImg->sprite = Module().GetSpr(detail.blueprintId);
-    if (preImg->sprite) preImg->node().GetOrAdd<UiRect>().SetSize(preImg->NativeSize());
   }
   if (blueprintNameText) detail.SetBpName_tmp(*blueprintNameText);
   const size_t count = detail.furnDetailList.size();

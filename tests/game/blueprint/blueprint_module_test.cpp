@@ -1,8 +1,10 @@
 #include "game/blueprint/blueprint_module.h"
 
+#include "game/characters/character.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/roller/scene_roller.h"
+#include "game/shell/localization_key.h"
 #include "support/panel_stage.h"
 
 namespace tt {
@@ -69,13 +71,24 @@ TEST_F(BlueprintSummary, AnIdThatMakesNoPieceIsLeftOut) {
   EXPECT_EQ(BlueprintDetail::BaseId2FurnType(0), FurnitureType::none);
 }
 
-TEST(BlueprintLayoutCleaning, DropsCharactersAndPointsAndTiesTheRootToTheRoom) {
+TEST(BlueprintLayoutCleaning, DropsPeopleAndPointsWithAllTheyHoldAndTiesTheRootToTheRoom) {
   BlueprintLayout layout = Room({}, 1);
   layout[1000].front()->parPath = "SomewhereElse";
   for (const int excluded : {1002, 1003, 1051, 1052, 1053})
     layout[excluded].push_back(std::make_shared<BasicSaveData>());
+  // A resident of the room, the hat she wears and the pin on the hat.
+  auto resident = std::make_shared<CharaSaveData>();
+  resident->SetId({1126, 1000001});
+  auto hat = std::make_shared<BasicSaveData>();
+  hat->SetId({1508, 1000209});
+  hat->parPath = "1126-1000001?base/ren/Tou/floorToushi";
+  auto pin = std::make_shared<BasicSaveData>();
+  pin->parPath = "1508-1000209?top";
+  layout[1126].push_back(resident);
+  layout[1508].push_back(pin);
+  layout[1508].push_back(hat);
   BlueprintModule::CleanLayout(layout, RoomNameType::Furn_Home);
-  EXPECT_EQ(layout.size(), 2u);
+  EXPECT_EQ(layout.size(), 2u) << "only the root and the piece stay";
   EXPECT_EQ(layout[1000].front()->parPath, "Furn_Home");
   EXPECT_EQ(BlueprintModule::UndoCopyFile(RoomNameType::Furn_Home), "bp_history/undo_Furn_Home");
 }
@@ -94,6 +107,33 @@ TEST(BlueprintOfficialList, IsInTheOrderOfItsRowsWithAnyRowlessEntryLast) {
   for (const BlueprintDetail& detail : details) order.push_back(detail.blueprintId);
   EXPECT_EQ(order, (std::vector<std::string>{"bp_3", "bp_1", "lost", "mine"})) << "her own never takes a row";
   EXPECT_FALSE(details[3].IsOfficial());
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+using ReadyMadeLayouts = PanelStage;
+
+TEST_F(ReadyMadeLayouts, EachHasItsRowItsPictureItsNameAndALayoutThatReads) {
+  BlueprintModule& module = ModuleManager::Get<BlueprintModule>();
+  module.LoadOfficial();
+  ASSERT_GE(module.bpDetails.size(), 6u);
+  int lastIndex = -1;
+  for (const BlueprintDetail& detail : module.bpDetails) {
+    SCOPED_TRACE(detail.blueprintId);
+    ASSERT_TRUE(detail.IsOfficial());
+    EXPECT_GT(detail.bp_official_config->index, lastIndex);
+    lastIndex = detail.bp_official_config->index;
+    EXPECT_TRUE(module.GetSpr(detail.blueprintId));
+    EXPECT_TRUE(ParseEnum<LocalizationKey>("bp_" + detail.nameKey));
+    const std::optional<BlueprintLayout> layout = BlueprintModule::ReadLayout(detail);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(BlueprintDetail(*layout, detail.blueprintId, detail.nameKey, true).furnCount, detail.furnCount)
+        << "the summary is of its layout";
+  }
 }
 
 }  // namespace
