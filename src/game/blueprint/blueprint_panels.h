@@ -16,6 +16,7 @@ class Button;
 class Image;
 class Label;
 class ScrollView;
+class Template;
 class UI_BluePrintPreviewPanel;
 
 /// The frame round the list of layouts (panel 37): it slides in from the right, puts the room's characters and
