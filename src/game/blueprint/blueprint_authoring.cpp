@@ -7,7 +7,6 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
-#include "game/places/hub/select_room.h"
 #include "game/touch/my_global.h"
 
 namespace tt {
@@ -20,9 +19,7 @@ constexpr int kNameDigits = 2;
 
 std::set<std::string> OfficialIds() {
   std::set<std::string> ids;
-  if (const SelectRoomConfigModel* hub = SelectRoom::seleRoomConfigModel()) {
-    for (const Se_Bp_official_Config& row : hub->bp_official_configModel) ids.insert(row.blueprintId);
-  }
+  for (const Se_Bp_official_Config& row : BlueprintModule::OfficialRows()) ids.insert(row.blueprintId);
   return ids;
 }
 

@@ -8,12 +8,12 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/label.h"
 #include "game/characters/humanoid.h"
+#include "game/core/config/config_manager.h"
 #include "game/core/my_addressables.h"
 #include "game/core/save/save_store.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/roller/scene_roller.h"
-#include "game/places/hub/select_room.h"
 #include "game/shell/localization.h"
 #include "game/shell/localization_key.h"
 
@@ -99,8 +99,7 @@ void BlueprintModule::LoadOfficial() {
     Log::Error("The ready-made room layouts cannot be read: {}", error.what());
     return;
   }
-  const SelectRoomConfigModel* hub = SelectRoom::seleRoomConfigModel();
-  SortByRows(bpDetails, hub ? hub->bp_official_configModel : std::vector<Se_Bp_official_Config>());
+  SortByRows(bpDetails, OfficialRows());
 }
 
 void BlueprintModule::SortByRows(std::vector<BlueprintDetail>& details,
@@ -127,6 +126,13 @@ SpritePtr BlueprintModule::GetSpr(const std::string& blueprintId) {
             .first;
   }
   return found->second;
+}
+
+const std::vector<Se_Bp_official_Config>& BlueprintModule::OfficialRows() {
+  static const std::vector<Se_Bp_official_Config> kNone;
+  const SelectRoomConfigModel* hub =
+      ConfigManager::GetConfigModels<SelectRoomConfigModel>().Find(&SelectRoomConfigModel::baseId, kHubListsRowId);
+  return hub ? hub->bp_official_configModel : kNone;
 }
 
 bool BlueprintModule::CanUndo(RoomNameType place) const {

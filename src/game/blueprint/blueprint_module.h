@@ -87,6 +87,9 @@ class BlueprintModule : public IModule {
   SpritePtr GetSpr(const std::string& blueprintId);
   /// Reads the ready-made list again: each entry gets its row of the hub's table, and they are ordered by it.
   void LoadOfficial();
+  /// The rows of the ready-made layouts, in the hub's row of lists; empty without it.
+  static const std::vector<Se_Bp_official_Config>& OfficialRows();
+  static constexpr int kHubListsRowId = 10002;
   /// Orders `details` by their rows' index, giving each official one its row first.
   static void SortByRows(std::vector<BlueprintDetail>& details, const std::vector<Se_Bp_official_Config>& rows);
 

@@ -16,7 +16,6 @@
 #include "game/floors/floor_panel.h"
 #include "game/menus/alert_panel.h"
 #include "game/menus/profile.h"
-#include "game/places/hub/select_room.h"
 #include "game/services/analytics.h"
 #include "game/services/native_utils.h"
 #include "game/shell/back_button.h"
@@ -254,9 +253,7 @@ void UI_BluePrintPreviewPanel::SetData(const BlueprintDetail& detail) {
 
 void UI_BluePrintPreviewPanel::SwitchIndex(int addIndex) {
   if (!bpDetail.IsOfficial()) return;
-  const SelectRoomConfigModel* hub = SelectRoom::seleRoomConfigModel();
-  if (!hub) return;
-  const std::vector<Se_Bp_official_Config>& rows = hub->bp_official_configModel;
+  const std::vector<Se_Bp_official_Config>& rows = BlueprintModule::OfficialRows();
   const auto row =
       std::ranges::find(rows, bpDetail.bp_official_config->blueprintId, &Se_Bp_official_Config::blueprintId);
   if (row == rows.end()) return;
