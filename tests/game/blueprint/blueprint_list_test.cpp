@@ -27,7 +27,10 @@ constexpr std::string_view kCard = R"({"name": "card", "components": [{"type": "
     {"name": "c", "components": [{"type": "UiRect"}, {"type": "Image"}]}]}]})";
 
 BlueprintDetail Official(std::string id, int pieces = 10) {
-  BlueprintDetail blueprint{.blueprintId = id, .name = id, .furnCount = pieces};
+  BlueprintDetail blueprint;
+  blueprint.blueprintId = blueprint.nameKey = id;
+  blueprint.furnCount = pieces;
+  blueprint.isOfficial = true;
   blueprint.bp_official_config = Se_Bp_official_Config{.blueprintId = id};
   return blueprint;
 }
@@ -100,7 +103,8 @@ TEST_F(BlueprintList, ItOpensWhereTheLayoutInUseIs) {
 }
 
 TEST_F(BlueprintList, OnlyTheReadyMadeLayoutInUseIsMarked) {
-  BlueprintDetail own{.blueprintId = "mine", .name = "mine"};
+  BlueprintDetail own;
+  own.blueprintId = own.nameKey = "mine";
   SaveManager::DataInfo_Room().usingBluePrint[RoomNameType::Furn_Home] = "mine";
   BanFurn_OptionContent_Blueprint& list = Show({Official("a"), own});
   EXPECT_FALSE(list.bpItemList[1]->choosedImg->node().ActiveSelf()) << "her own layout is never marked";

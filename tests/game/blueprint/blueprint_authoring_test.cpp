@@ -1,0 +1,58 @@
+#include "game/blueprint/blueprint_authoring.h"
+
+#include "engine/storage/data_folder.h"
+#include "game/core/save/save_store.h"
+#include "game/decoration/furn_room.h"
+#include "support/panel_stage.h"
+
+namespace tt {
+namespace {
+
+using LayoutTool = PanelStage;
+
+TEST_F(LayoutTool, IdsSkipTheReadyMadeOnesInListingOrder) {
+  EXPECT_EQ(Test_BluePrint::IdsFor(3, {"bp_1", "bp_3"}), (std::vector<std::string>{"bp_2", "bp_4", "bp_5"}));
+}
+
+TEST_F(LayoutTool, NewNamesAndRenamesTakeTheFirstFreeOne) {
+  int nameNum = 0;
+  std::set<std::string> taken{"blueprint_00"};
+  taken.insert(Test_BluePrint::NextName(nameNum, taken));
+  EXPECT_EQ(Test_BluePrint::NextName(nameNum, taken), "blueprint_02");
+  EXPECT_EQ(Test_BluePrint::FreeName("X", {"X", "X_1"}), "X_2");
+  EXPECT_EQ(Test_BluePrint::FreeName("Y", {"X"}), "Y");
+}
+
+TEST_F(LayoutTool, ATypedNameThatIsAPathIsRefused) {
+  const struct {
+    std::string_view name;
+    bool isPlain;
+  } cases[] = {{"blueprint_01", true},     {"my room", true}, {"", false},     {"..", false},
+               {"../SaveFile.es3", false}, {"a/b", false},    {"a\\b", false}, {"x..y", false}};
+  for (const auto& each : cases) EXPECT_EQ(Test_BluePrint::IsPlainName(each.name), each.isPlain) << each.name;
+
+  Node& holder = Node::Create("tool", canvas);
+  Test_BluePrint& tool = holder.Add<Test_BluePrint>();
+  SaveStore::WriteRecordFile("blue print/mine", {});
+  tool.RefreshBluePrintView();
+  EXPECT_FALSE(tool.ChangeBluePrintName("mine", "../../escaped"));
+  EXPECT_TRUE(DataFolder::Get().Exists("blue print/mine"));
+}
+
+TEST_F(LayoutTool, WhatItExportsIsWhatTheRoadReads) {
+  BlueprintLayout room;
+  room[1000].push_back(std::make_shared<banshiSaveData>());
+  SaveStore::WriteRecordFile("blue print/cosy", room);
+  Node& holder = Node::Create("tool", canvas);
+  Test_BluePrint& tool = holder.Add<Test_BluePrint>();
+  tool.AnalysisAndSaveBluePrintDetail();
+  ASSERT_EQ(tool.items.size(), 1u);
+  BlueprintDetail own;
+  own.blueprintId = tool.items[0].bpId;
+  const std::optional<BlueprintLayout> read = BlueprintModule::ReadLayout(own);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->size(), 1u);
+}
+
+}  // namespace
+}  // namespace tt
