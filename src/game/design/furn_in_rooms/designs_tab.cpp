@@ -47,6 +47,12 @@ constexpr float kIconPixels = 112;
 // The room pieces the board brings for the kinds whose row names none, from wardrobe to chair.
 constexpr int kFirstRoomPiece = 29822;
 
+// Out of the list's layout at once, though the node itself goes only at the end of the frame.
+void Discard(Node& cell) {
+  cell.SetActive(false);
+  cell.Destroy();
+}
+
 const OrderedMap<int, PaintFurnSaveData>& Designs() {
   return UploadDataModule::Instance().playSaveData().designFurnSaveData;
 }
@@ -129,7 +135,7 @@ void BanFurnContent_designFurn::RefreshDesignFurn() {
   while (items.size() > n) {
     const Ref<BanFurnItem_designFurn> last = items.back();
     items.pop_back();
-    if (last) last->node().Destroy();
+    if (last) Discard(last->node());
   }
 
   const size_t wanted = static_cast<size_t>(PlaceholdersFor(n));
@@ -140,7 +146,7 @@ void BanFurnContent_designFurn::RefreshDesignFurn() {
     placeholders.push_back(made);
   }
   while (placeholders.size() > wanted) {
-    if (const Ref<Node> last = placeholders.back()) last->Destroy();
+    if (const Ref<Node> last = placeholders.back()) Discard(*last);
     placeholders.pop_back();
   }
   // The cards always follow the designs.
