@@ -80,7 +80,7 @@ TEST_F(DesignsTab, FollowsHerListAndKeepsTheCardsAfterTheDesigns) {
   EXPECT_EQ(tab->designBtn->node().LocalScale(), Vec3(1));
 }
 
-class DesignedPiece : public WholeGame {
+class DesignedRoomPiece : public WholeGame {
  protected:
   static Ref<DF_Furniture> MakeSofa(const PaintFurnSaveData& design) {
     const Ref<Node> made = SpawnManager::CreateObject_Temp(RoomPieceOf(DesignFurnType::sofa), {}, {}, {}).obj;
@@ -98,7 +98,7 @@ class DesignedPiece : public WholeGame {
   }
 };
 
-TEST_F(DesignedPiece, PaintsEachPartItCanAndLeavesTheOthersUnpainted) {
+TEST_F(DesignedRoomPiece, PaintsEachPartItCanAndLeavesTheOthersUnpainted) {
   const DF_TintageCM* pink = UI_DesignFurn::TintageOf(1);
   ASSERT_TRUE(pink && pink->colorList.size() >= 3);
   const Ref<DF_Furniture> piece = MakeSofa(
