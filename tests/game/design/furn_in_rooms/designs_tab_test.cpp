@@ -9,6 +9,7 @@
 #include "game/design/design_furn.h"
 #include "game/design/furn_in_rooms/df_furniture.h"
 #include "game/menus/profile.h"
+#include "game/shell/game_ui.h"
 #include "support/whole_game.h"
 
 namespace tt {
@@ -78,6 +79,18 @@ TEST_F(DesignsTab, FollowsHerListAndKeepsTheCardsAfterTheDesigns) {
   EXPECT_TRUE(tab->designBtn->node().ActiveInHierarchy());
   EXPECT_LT(tab->designBtn->node().Get<Image>()->color.r, 1);
   EXPECT_EQ(tab->designBtn->node().LocalScale(), Vec3(1));
+
+  // Tapped then, it asks, and a yes deletes the newest design rather than open the designer.
+  const int newest = std::prev(Designs().end())->first;
+  tab->designBtn->Click();
+  StepSeconds(0.4);
+  EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_DesignFurn));
+  ASSERT_TRUE(GameUI::IsUIShowed(UIPanelEnum::UI_AlertPanel));
+  GameUI::uiIns_List().back()->node().FindDeep("ok")->Require<Button>().Click();
+  EXPECT_FALSE(Designs().contains(newest));
+  EXPECT_EQ(tab->furnItems().size(), kMaxFurnDesigns - 1);
+  EXPECT_EQ(tab->PlaceholderCount(), 1u);
+  EXPECT_FALSE(GameUI::IsUIShowed(UIPanelEnum::UI_DesignFurn));
 }
 
 class DesignedRoomPiece : public WholeGame {
