@@ -181,7 +181,10 @@ void BanFurnContent_designFurn::ShowEffect_juseDesign() {
 }
 
 void BanFurnContent_designFurn::Sparkle(BanFurnItem_designFurn& item) {
-  const GoData made = SpawnManager::CreatEffect(kJustMadeSparkle, item.node(), item.node().Position());
+  // The entry's "sparkle" has the board draw the effect's particles over it, at their size in the room.
+  const Ref<Node> spot = item.node().Find("sparkle");
+  Node& parent = spot ? *spot : item.node();
+  const GoData made = SpawnManager::CreatEffect(kJustMadeSparkle, parent, parent.Position());
   if (!made.obj) return;
   const Ref<Camera> camera = SceneProperty::MainCam();
   const float size = camera ? camera->size : kSparkleCameraSize;
