@@ -527,7 +527,8 @@ void BanFurn_TitleItem::Init(Banshi_Furniture& owner) {
 
 void BanFurn_TitleItem::RefreshOffer() {
   // The strip lays its tabs out afresh, so a hidden one leaves no gap.
-  bool offered = HasRows(titleType);
+  // Her own designs' tab is offered from the start: with no design yet it holds the cards that lead to the designer.
+  bool offered = titleType == FurnTitleType::designFurn || HasRows(titleType);
   if (titleType == FurnTitleType::activity) {
     const FurnData* end = FurnitureGlobal::Instance().furnData().Find(activityType);
     offered = offered && end && !IsPastItsDate(end->time);
