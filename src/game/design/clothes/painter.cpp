@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/device/touches.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -133,12 +134,14 @@ void PainterTouches::OnPointerDown(const PointerEvent& event) {
   if (painter) painter->CheckDown(event);
 }
 
+// Two fingers pinch the view rather than paint it.
+
 void PainterTouches::OnBeginDrag(const PointerEvent& event) {
-  if (painter) painter->CheckMove(event);
+  if (painter && Touches::Count() < 2) painter->CheckMove(event);
 }
 
 void PainterTouches::OnDrag(const PointerEvent& event) {
-  if (painter) painter->CheckMove(event);
+  if (painter && Touches::Count() < 2) painter->CheckMove(event);
 }
 
 void PainterTouches::OnPointerUp(const PointerEvent& event) {
