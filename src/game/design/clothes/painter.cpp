@@ -164,8 +164,8 @@ PaintCloth4Spine::PaintCloth4Spine(Node& view, Ref<Camera> drawCam, Ref<RawImage
       part.bottomShare = (bounds.min.y - garment.min.y) / garment.Height();
       part.heightShare = bounds.Height() / garment.Height();
     }
-    part.patternOrigin =
-        glm::ivec2((bounds.min.x - garment.min.x) * kPixelsPerUnit, (garment.max.y - bounds.max.y) * kPixelsPerUnit);
+    part.patternOrigin = glm::ivec2((bounds.min.x - garment.min.x) * part.pixelsPerUnit,
+                                    (garment.max.y - bounds.max.y) * part.pixelsPerUnit);
   }
   // The border and the shading stay sprites of their own, drawn over the parts by the painting camera, where a
   // shader would lay them over each part: our renderer draws them in the same order either way.
@@ -201,6 +201,7 @@ void PaintCloth4Spine::SetUpPart(Node& node) {
   part.tex = part.mask;
   part.flipped = renderer->flipX;
   part.pivot = renderer->sprite->Pivot();
+  part.pixelsPerUnit = renderer->sprite->pixelsPerUnit;
   part.renderTexture = Texture::Create(part.tex);
   renderer->sprite = Sprite::Create(part.renderTexture, part.pivot, renderer->sprite->pixelsPerUnit);
   paintParts.push_back(std::move(part));
@@ -248,7 +249,8 @@ Vec2 PaintCloth4Spine::UvOf(const PaintPart& part, Vec3 local) const {
   // its place.
   const float w = static_cast<float>(part.tex.width), h = static_cast<float>(part.tex.height);
   const float x = part.flipped ? -local.x : local.x;
-  return {(x * kPixelsPerUnit + part.pivot.x * w) / w, (local.y * kPixelsPerUnit + part.pivot.y * h) / h};
+  const float ppu = part.pixelsPerUnit;
+  return {(x * ppu + part.pivot.x * w) / w, (local.y * ppu + part.pivot.y * h) / h};
 }
 
 int PaintCloth4Spine::PartAt(Vec3 world) const {
@@ -308,7 +310,7 @@ void PaintCloth4Spine::Move(int pointerId, Vec3 world) {
   const float d = glm::length(LocalOf(held, world) - held.lastPos);
 
   if (strokeSetting.strokeType == StrokeType::Sticker) {
-    if (d * kPixelsPerUnit < kStickerSpacing * size) return;
+    if (d * held.pixelsPerUnit < kStickerSpacing * size) return;
     const int index = PartAt(world);
     if (index < 0) return;
     bound->second = index;
@@ -318,11 +320,12 @@ void PaintCloth4Spine::Move(int pointerId, Vec3 world) {
     return;
   }
 
-  if (std::ceil(d * kSpacingDivisor / size) < 1) return;
+  // At 100 pixels to the unit this is a point for every size / 400 units of the finger's way.
+  if (std::ceil(d * held.pixelsPerUnit * kPointsPerBrush / size) < 1) return;
   for (PaintPart& part : paintParts) {
     const Vec3 to = LocalOf(part, world);
     const Vec3 step = to - part.lastPos;
-    const int k = static_cast<int>(std::ceil(glm::length(step) * kSpacingDivisor / size));
+    const int k = static_cast<int>(std::ceil(glm::length(step) * part.pixelsPerUnit * kPointsPerBrush / size));
     std::vector<Vec2> uvs;
     uvs.reserve(std::max(k, 0));
     for (int j = 1; j <= k; ++j)

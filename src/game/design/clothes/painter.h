@@ -72,6 +72,8 @@ struct PaintPart {
   TexturePtr renderTexture;
   /// The last painted point, in the part's own units.
   Vec3 lastPos{0};
+  /// Of its picture: the models are drawn at twice the usual density, so that they stay sharp when zoomed.
+  float pixelsPerUnit = kPixelsPerUnit;
   /// The sprite is mirrored across its vertical axis.
   bool flipped = false;
   /// Where the part sits in the garment's height: its bottom above the garment's and its height, both as shares of
@@ -96,9 +98,8 @@ class PaintCloth4Spine {
  public:
   /// At most this many points go into one pass over a part; a longer drag is drawn in several.
   static constexpr int kMaxPointsPerPass = 20;
-  /// Painted points lie at most the brush size over this apart, in the parts' pixels times 100 (a quarter of the
-  /// brush, at 100 pixels to the unit).
-  static constexpr float kSpacingDivisor = 400;
+  /// Painted points lie at most the brush size over this apart, in the part's own pixels: a quarter of the brush.
+  static constexpr float kPointsPerBrush = 4;
   /// Stickers follow the finger at least this share of the brush size apart, in pixels.
   static constexpr float kStickerSpacing = 0.4f;
 
