@@ -151,7 +151,7 @@ void PainterTouches::OnPointerUp(const PointerEvent& event) {
 // The painter
 
 PaintCloth4Spine::PaintCloth4Spine(Node& view, Ref<Camera> drawCam, Ref<RawImage> rawImage,
-                                   StrokeSetting& strokeSetting)
+                                   StrokeSetting& strokeSetting, float viewPixelsPerUnit)
     : view(&view), drawCam(drawCam), rawImage(rawImage), strokeSetting(strokeSetting) {
   parts = view.Find("parts");
   if (parts)
@@ -175,8 +175,8 @@ PaintCloth4Spine::PaintCloth4Spine(Node& view, Ref<Camera> drawCam, Ref<RawImage
   if (drawCam) {
     drawCam->size = rootCamSize;
     drawCam->node().SetPosition(Vec3(garment.Center(), drawCam->node().Position().z));
-    viewTarget = Texture::CreateTarget(std::max(1, static_cast<int>(garment.Width() * kPixelsPerUnit)),
-                                       std::max(1, static_cast<int>(garment.Height() * kPixelsPerUnit)));
+    viewTarget = Texture::CreateTarget(std::max(1, static_cast<int>(garment.Width() * viewPixelsPerUnit)),
+                                       std::max(1, static_cast<int>(garment.Height() * viewPixelsPerUnit)));
     drawCam->target = viewTarget;
   }
   if (rawImage) {

@@ -105,8 +105,10 @@ class PaintCloth4Spine {
 
   /// `view` is the garment model: a child "parts" whose children are the parts, each with a sprite renderer, and an
   /// optional "border" and "shadow" drawn over them. `drawCam` looks at the model and draws it into a picture that
-  /// `rawImage` shows and takes touches on. The brush stays the caller's, and must outlive the painter.
-  PaintCloth4Spine(Node& view, Ref<Camera> drawCam, Ref<RawImage> rawImage, StrokeSetting& strokeSetting);
+  /// `rawImage` shows and takes touches on, at `viewPixelsPerUnit` (a view shown enlarged may want a finer one). The
+  /// brush stays the caller's, and must outlive the painter.
+  PaintCloth4Spine(Node& view, Ref<Camera> drawCam, Ref<RawImage> rawImage, StrokeSetting& strokeSetting,
+                   float viewPixelsPerUnit = kPixelsPerUnit);
   ~PaintCloth4Spine();
   PaintCloth4Spine(const PaintCloth4Spine&) = delete;
   PaintCloth4Spine& operator=(const PaintCloth4Spine&) = delete;
