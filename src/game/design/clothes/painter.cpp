@@ -418,10 +418,14 @@ Task PaintCloth4Spine::DoSave(std::string dir) {
   co_await EndOfFrame();
   if (destroyed) co_return;
   DataFolder& folder = DataFolder::Get();
+  // One change: after a crash or a full disk the garment's folder holds all of its pictures or none of the new ones,
+  // never a mix that would show some pieces painted and some bare.
+  Transaction save;
   for (const PaintPart& part : paintParts) folder.Write(dir + "/" + part.name + ".png", EncodePng(part.tex));
   const Pixels whole = Picture();
   folder.Write(dir + "/icon.png", EncodePng(Shrink(whole, whole.width / 2, whole.height / 2)));
   folder.Write(dir + "/fold.png", EncodePng(Fold(whole)));
+  save.Commit();
 }
 
 Pixels PaintCloth4Spine::Picture() const {
