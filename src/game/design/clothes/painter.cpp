@@ -134,14 +134,13 @@ void PainterTouches::OnPointerDown(const PointerEvent& event) {
   if (painter) painter->CheckDown(event);
 }
 
-// Two fingers pinch the view rather than paint it.
-
-void PainterTouches::OnBeginDrag(const PointerEvent& event) {
-  if (painter && Touches::Count() < 2) painter->CheckMove(event);
-}
+void PainterTouches::OnBeginDrag(const PointerEvent& event) { OnDrag(event); }
 
 void PainterTouches::OnDrag(const PointerEvent& event) {
-  if (painter && Touches::Count() < 2) painter->CheckMove(event);
+  if (!painter) return;
+  // Two fingers pinch the view rather than paint it, and the stroke under way ends there.
+  if (Touches::Count() >= 2) return painter->ReleaseAll();
+  painter->CheckMove(event);
 }
 
 void PainterTouches::OnPointerUp(const PointerEvent& event) {
@@ -342,6 +341,11 @@ void PaintCloth4Spine::Move(int pointerId, Vec3 world) {
 void PaintCloth4Spine::Up(int pointerId) {
   curTZIndex = 0;
   dict.erase(pointerId);
+}
+
+void PaintCloth4Spine::ReleaseAll() {
+  curTZIndex = 0;
+  dict.clear();
 }
 
 Rgba PaintCloth4Spine::BrushColor(const PaintPart& part, int x, int row) const {

@@ -122,6 +122,9 @@ class PaintCloth4Spine {
   void Down(int pointerId, Vec3 world);
   void Move(int pointerId, Vec3 world);
   void Up(int pointerId);
+  /// Ends every finger's stroke, as if all had lifted: a finger left down after a pinch paints nothing until it is
+  /// pressed again, rather than a line from where the pinch began.
+  void ReleaseAll();
 
   /// Writes each part's picture as "NAME.png", "icon.png" (the whole garment at half size) and "fold.png" (its top
   /// third at half size) into `dir` of the data folder. Leaves the painting as it is. Waits for the frame to be drawn

@@ -156,8 +156,8 @@ void UI_ClothesShowTool::OnBeginDrag(const PointerEvent& event) {
   Vec2 first, second;
   if (event.target != &node() || !TwoFingers(first, second)) return;
   if (PainterTouches* painter = Painter()) {
-    // The two fingers were a stroke until now: end it, so that neither finger paints on.
-    if (painter->painter) painter->painter->Up(event.pointerId);
+    // The fingers were a stroke until now: end it, so that neither paints on once the other lifts.
+    if (painter->painter) painter->painter->ReleaseAll();
     painter->SetEnabled(false);
   }
   isPinching = true;

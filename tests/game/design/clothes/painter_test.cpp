@@ -1,5 +1,6 @@
 #include "game/design/clothes/painter.h"
 
+#include "engine/device/touches.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_folder.h"
@@ -90,6 +91,27 @@ TEST_F(Painter, AStrokeRunsOnAcrossTheSeamAndALongStepIsDrawnWhole) {
   for (int y = 5; y < 100; ++y) EXPECT_TRUE(Painted(top, 50, y)) << "top, row " << y;
   for (int y = 0; y < 95; ++y) EXPECT_TRUE(Painted(skirt, 50, y)) << "skirt, row " << y;
   EXPECT_FALSE(Painted(top, 80, 50)) << "the brush stays its size";
+}
+
+// A second finger ends the stroke: the finger left down once it lifts paints nothing until it is pressed again, where
+// it would otherwise draw a line from where the pinch began.
+TEST_F(Painter, AFingerLeftDownAfterAPinchPaintsNothingUntilPressedAgain) {
+  PaintCloth4Spine& p = TopAndSkirt();
+  PainterTouches& touches = Node::Create("painting").Add<PainterTouches>();
+  touches.painter = &p;
+  brush.SetColor(kRed);
+  brush.strokeSize = 10;
+  const PaintPart& top = p.Parts()[0];
+  p.Down(0, At(top, 20, 50));
+  Touches::Press(0, {100, 100});
+  Touches::Press(1, {300, 100});
+  StepFrames(1);
+  touches.OnDrag({});  // two fingers: a pinch
+  Touches::Release(1);
+  StepFrames(2);
+  p.Move(0, At(top, 80, 50));
+  EXPECT_EQ(top.tex.data, top.mask.data);
+  Touches::CancelAll();
 }
 
 TEST_F(Painter, PaintStaysInsideThePartsShapeAndAMirroredPartTakesItMirrored) {
