@@ -35,10 +35,11 @@ bool TwoFingers(Vec2& first, Vec2& second) {
 
 // The zoom tool
 
-void UI_TouchScaleAndMoveTool::OnCreate() {
+Vec2 UI_TouchScaleAndMoveTool::XLimit() const {
+  // Measured when it is needed rather than when the tool is made, since the canvas may fit its camera only later.
   const float width = CanvasSize().x;
-  // On a canvas too narrow for the brush column the view may still reach its middle, never past it.
-  xLimit = {-width / 2, std::max(-width / 2, width / 2 - kBrushColumn)};
+  // On a canvas too narrow for the brush column the view may still reach its left half, never past it.
+  return {-width / 2, std::max(-width / 2, width / 2 - kBrushColumn)};
 }
 
 Vec2 UI_TouchScaleAndMoveTool::CanvasSize() const {
@@ -68,7 +69,8 @@ void UI_TouchScaleAndMoveTool::InitFun() {
 void UI_TouchScaleAndMoveTool::MoveFun(Vec2 delta) {
   const Vec2 to = theImage().AnchoredPosition() + delta;
   const Vec2 y = YLimit();
-  theImage().SetAnchoredPosition({std::clamp(to.x, xLimit.x, xLimit.y), std::clamp(to.y, y.x, y.y)});
+  const Vec2 x = XLimit();
+  theImage().SetAnchoredPosition({std::clamp(to.x, x.x, x.y), std::clamp(to.y, y.x, y.y)});
 }
 
 void UI_TouchScaleAndMoveTool::ApplyScale(float scale) {

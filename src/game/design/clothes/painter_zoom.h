@@ -33,7 +33,6 @@ class UI_TouchScaleAndMoveTool : public Component, public IDragHandler {
   static constexpr float kWheelFactor = 1.1f;
   static constexpr float kResetSeconds = 0.3f;
 
-  void OnCreate() override;
   void Update() override;
 
   /// At scale 1, in its place. The panel calls it when it shows.
@@ -58,7 +57,7 @@ class UI_TouchScaleAndMoveTool : public Component, public IDragHandler {
   void ScaleBy(float factor);
 
   /// The anchored x range: the canvas's left half to its right half less the brush column.
-  Vec2 XLimit() const { return xLimit; }
+  Vec2 XLimit() const;
   /// The anchored y range, which widens as the view is scaled up.
   Vec2 YLimit() const;
   float Scale() const;
@@ -76,7 +75,6 @@ class UI_TouchScaleAndMoveTool : public Component, public IDragHandler {
   void ApplyScale(float scale);
 
   Ref<UiRect> image;
-  Vec2 xLimit{0};
 };
 
 /// On the painting image, beside the painter's touches: passes a two-finger drag to the zoom tool and keeps the painter
