@@ -296,9 +296,9 @@ std::optional<Skin> DIYClothManager::GetSkin(std::string_view floorSkinName, con
   painted.name = fmt::format("DIY{}", garment->data.id);
   for (const Skin::Entry& entry : source->Entries()) {
     if (!entry.attachment) continue;
-    const std::string regionName = entry.attachment->sprite && !entry.attachment->sprite->name.empty()
-                                       ? entry.attachment->sprite->name
-                                       : entry.attachment->name;
+    // The region's name ends in the part's ("tuseyifu/tuseyi1/skirt"); its picture's own name is only its place in
+    // the rig's atlas, which no painted file is named after.
+    const std::string& regionName = entry.attachment->name;
     TexturePtr texture = PartTexture(*garment, regionName);
     if (!texture) continue;
     garment->texs.push_back(texture);

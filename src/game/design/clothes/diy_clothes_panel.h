@@ -53,7 +53,7 @@ struct DiyBrush {
 
 class UI_DiyClothesPanel : public UIBase {
  public:
-  COMPONENT(UI_DiyClothesPanel, UIBase, strokeSize, stand, stickerSets, BrushViewShowX, BrushViewHideX,
+  COMPONENT(UI_DiyClothesPanel, UIBase, strokeSize, curYFIndex, stand, stickerSets, BrushViewShowX, BrushViewHideX,
             BanShiGroupShowX, BanShiGroupHideX)
   METHODS(SaveFun, CloseFun, SwitchScale)
 
