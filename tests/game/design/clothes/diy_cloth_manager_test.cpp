@@ -127,6 +127,8 @@ TEST_F(GarmentStore, APaintedGarmentShowsItsPaintingOnceItsPicturesAreIn) {
   ASSERT_TRUE(painted.Icon && painted.Folder);
   EXPECT_EQ(painted.Icon->Read().width, 64);
   EXPECT_EQ(painted.Folder->Read().At(3, 3), kPaint);
+  // However large the designer saved it, it hangs as large as the plain look.
+  EXPECT_NEAR(painted.Icon->Size().y, plain.Icon->Size().y, 0.01f);
 
   // The painter writes the pictures again: the store lets the old ones go.
   Paint(added, 48);
