@@ -195,8 +195,8 @@ tap ConfirmBtn
 expect eventually 8 AwardPodium EnterBanJiangTai.lastIndex 1
 )";
 // The clothes workshop with its big screen turned to its second picture, a sheet of paper on the blackboard, the boat
-// in the wash tub and a garment delivered to the first hanger, so that the screen's, the papers' and the hangers'
-// records are among those damaged.
+// in the wash tub and a garment painted in the designer and hung on the first hanger, so that the screen's, the
+// papers', the hangers' and the garments' records and pictures are among those damaged.
 constexpr std::string_view kPlayInTheClothesWorkshop = R"(goto DiyClothesRoom
 look galleryThings/bigScreen
 tap galleryThings/bigScreen
@@ -204,8 +204,16 @@ tap galleryThings/bigScreen
 expect galleryThings/bigScreen Qob_DaPingMuTool.showIndex 2
 drag dcBoat to galleryThings/tub/water
 expect eventually dcBoat inside galleryThings/tub/water
-call delivery Qob_DiyClothesGroup.Deliver lianyi/LY2
-expect eventually 8 galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName lianyi/LY2
+tap buttons/dress
+expect eventually UI_DiyClothesPanel active
+settle
+wait 1.5
+tap UI_DiyClothesPanel/CSBtn
+wait 0.6
+swipe painting+0,1.5 painting+0,-1 0.6
+tap UI_DiyClothesPanel/saveBtn
+expect eventually not UI_DiyClothesPanel active
+expect eventually 8 galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName tuseyifu/tuseyi1_1_
 expect eventually playable
 look sewingThings/blackboard
 drag paper1 to sewingThings/blackboard+1,0.5
@@ -223,6 +231,10 @@ expect teddy inside EastTable2
 expect chara_1 need hunger 45..55
 panel UI_PlayerProfilePanel
 expect eventually UI_PlayerProfilePanel/face active
+)";
+// The garment painted in the workshop still hangs there.
+constexpr std::string_view kFindsTheGarment = R"(goto DiyClothesRoom
+expect galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName tuseyifu/tuseyi1_1_
 )";
 // The play record is read when something in it is wanted: closing the maker, which the phone opens over a place once
 // the hub has been seen, saves it, and reads it first.
@@ -314,7 +326,9 @@ std::string WithWrongTypes(const std::string& bytes) {
   // The profile's records (the collection books among them) are packed, and hold their fields at the top.
   const bool isPacked = bytes.starts_with("\x1f\x8b");
   Value file = ParseJson(isPacked ? Gunzip(bytes) : bytes);
+  // The saves keep their fields under "values"; a record of its own, as a garment list, keeps them at the top.
   Value* values = isPacked ? &file : file.Find("values");
+  if (!values) values = &file;
   for (auto& [key, value] : values->AsMap()) value = "seaweed";
   return isPacked ? Gzip(ToJson(file)) : ToJson(file);
 }
@@ -419,10 +433,14 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     const fs::path name = entry.path().lexically_relative(Folder() / "played");
     const std::string bytes = *ReadFile(entry.path());
     // Logs are only ever added to, and a backup is not read while its file is good.
-    // The play record is read only when it is wanted, as below.
+    // The play record is read only when it is wanted, as below. The garments are read when one is shown: the check
+    // looks at the hanger first, which reads their record, the garment's icon and its folded look; the pictures of its
+    // parts are read only when someone wears it.
     const bool isLog = name.extension() == ".log";
-    const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data";
     const bool isPicture = name.extension() == ".png" || name.extension() == ".mpng";
+    const bool isGarment = *name.begin() == "diy_cloth";
+    const bool isWornPart = isGarment && isPicture && name.filename() != "icon.png" && name.filename() != "fold.png";
+    const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart;
     const bool isPacked = name.extension() == ".data";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
                                      isLog || isPicture ? "[]"
@@ -433,7 +451,8 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);
-      const ToolResult result = Launch(kFindsFirstPlay);
+      const ToolResult result = Launch(isGarment ? std::string(kFindsTheGarment) + std::string(kFindsFirstPlay)
+                                                 : std::string(kFindsFirstPlay));
       EXPECT_TRUE(result.succeeded) << result.output;
       EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
       EXPECT_EQ(ProfileRecords(data, {"selfAvatarData.data"}), profile) << "her own look is not as it was";

@@ -83,8 +83,12 @@ class DiyClothesModule : public IModule {
 
 DIYClothManager& DIYClothManager::Instance() {
   DIYClothManager& store = ModuleManager::Get<DiyClothesModule>().store;
-  if (store.epoch != DataFolder::Get().Epoch()) store.Load();
+  store.Refresh();
   return store;
+}
+
+void DIYClothManager::Refresh() {
+  if (epoch != DataFolder::Get().Epoch()) Load();
 }
 
 void DIYClothManager::Load() {
@@ -129,7 +133,10 @@ bool DIYClothManager::Save() {
   return DataFolder::Get().Write(kRecordFile, ToJson(record));
 }
 
-bool DIYClothManager::CanDiy() { return clothes.size() < kMaxGarments; }
+bool DIYClothManager::CanDiy() {
+  Refresh();
+  return clothes.size() < kMaxGarments;
+}
 
 DIYClothData DIYClothManager::Add(std::string_view skinName) {
   lastIssued = ++idCounter;
@@ -194,6 +201,7 @@ std::optional<int> DIYClothManager::IdOf(std::string_view floorSkinName) {
 }
 
 DIYClothData DIYClothManager::Get(std::string_view floorSkinName) {
+  Refresh();
   if (!floorSkinName.starts_with(kSkinPrefix)) {
     Log::Error("Get解析diy衣服出错：{}", floorSkinName);
     return {};
@@ -228,7 +236,12 @@ DIYClothManager::Garment& DIYClothManager::Resolve(Garment& garment) {
 SpritePtr DIYClothManager::LookOf(const Garment& garment, std::string_view file) const {
   if (garment.data.valid) {
     if (std::optional<Pixels> picture = ReadPicture(Join(garment.data.dir, file))) {
-      return Sprite::Create(Texture::Create(std::move(*picture)));
+      // The designer saves the painting at the size of its view; it shows as large as the model's plain look, so
+      // that a hanger or a pile holds a painted garment as it holds a plain one.
+      const SpritePtr plain = PlainLook(garment.data.SkinName, file);
+      const float height = plain ? plain->Size().y : 0;
+      const float pixelsPerUnit = height > 0 ? static_cast<float>(picture->height) / height : kPixelsPerUnit;
+      return Sprite::Create(Texture::Create(std::move(*picture)), Vec2(0.5f), pixelsPerUnit);
     }
     Log::Warning("diy衣服图片读不出，用默认图片：{}/{}", garment.data.dir, file);
   }
@@ -251,6 +264,8 @@ std::string DIYClothManager::GetAdressPath(std::string_view skinName) {
 }
 
 bool DIYClothManager::HasDiyClothes(std::string_view floorSkinName) const {
+  // Asked through the skin builder's pointer, perhaps before anything has read the store in this run.
+  const_cast<DIYClothManager*>(this)->Refresh();
   const std::optional<int> id = IdOf(floorSkinName);
   if (id && Find(*id)) return true;
   Log::Info("当前衣服有问题：{}", floorSkinName);
@@ -296,9 +311,9 @@ std::optional<Skin> DIYClothManager::GetSkin(std::string_view floorSkinName, con
   painted.name = fmt::format("DIY{}", garment->data.id);
   for (const Skin::Entry& entry : source->Entries()) {
     if (!entry.attachment) continue;
-    const std::string regionName = entry.attachment->sprite && !entry.attachment->sprite->name.empty()
-                                       ? entry.attachment->sprite->name
-                                       : entry.attachment->name;
+    // The region's name ends in the part's ("tuseyifu/tuseyi1/skirt"); its picture's own name is only its place in
+    // the rig's atlas, which no painted file is named after.
+    const std::string& regionName = entry.attachment->name;
     TexturePtr texture = PartTexture(*garment, regionName);
     if (!texture) continue;
     garment->texs.push_back(texture);
@@ -325,10 +340,12 @@ void DIYClothManager::DeleteOneDiyClothesFun(int clothesId) {
 }
 
 void DIYClothManager::DeleteLastDiyClothesFun() {
+  Refresh();
   if (const int newest = GetLastDiyClothesKey(); newest > 0) DeleteOneDiyClothesFun(newest);
 }
 
 std::vector<DIYClothData> DIYClothManager::GetDiyClothes() {
+  Refresh();
   std::vector<DIYClothData> list;
   for (Garment& garment : clothes) list.push_back(Resolve(garment).data);
   return list;

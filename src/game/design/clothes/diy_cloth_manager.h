@@ -85,6 +85,9 @@ class DIYClothManager : public Object, public IDiyClothes, public IClothesDesign
     std::vector<TexturePtr> texs;
   };
 
+  /// Reads the store when this run's data folder has not been read yet: the racks, floor garments and wearers ask it
+  /// through the lent pointers, which may come first after a restart.
+  void Refresh();
   void Init(Garment& garment) const;
   void UpdateFun(Garment& garment) const;
   Garment* Find(int clothesId);

@@ -7,6 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/pixels.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,6 +23,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/design/clothes/diy_cloth_manager.h"
+#include "game/design/clothes/painter_zoom.h"
 #include "game/menus/alert_panel.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
@@ -94,6 +97,38 @@ const TextureFamily* TextureFamilyOf(std::string_view name) {
   return nullptr;
 }
 
+Pixels PixelsOf(const SpritePtr& sprite) { return sprite ? sprite->Read() : Pixels(); }
+
+/// The outline of a garment model's parts in the world, or none when it has no part to paint.
+std::optional<Rect> PartsBounds(Node& model) {
+  std::optional<Rect> bounds;
+  const Ref<Node> parts = model.Find("parts");
+  if (!parts) return bounds;
+  for (const Node* part : parts->Children()) {
+    const Ref<SpriteRenderer> renderer = part->Get<SpriteRenderer>();
+    if (!renderer || !renderer->sprite) continue;
+    bounds = bounds ? PaintCloth4Spine::CombineRect(*bounds, renderer->Bounds()) : renderer->Bounds();
+  }
+  return bounds;
+}
+
+/// Shows on a brush's card what it paints, from its row: its colour, its gradient's stops, its tile or its sticker.
+void DressBrushCard(Node& card, const std::vector<UI_DiyClothesPanel::tzInfo>& stickers) {
+  const std::optional<DiyBrush> brush = UI_DiyClothesPanel::BrushOf(card.Name());
+  if (!brush) return;
+  const Ref<Image> dot = FindChild<Image>(card, "dot"), low = FindChild<Image>(card, "low");
+  const Ref<Image> pic = FindChild<Image>(card, "pic");
+  if (brush->kind == DiyBrush::Kind::Color && dot) dot->color = brush->colors[0];
+  if (brush->kind == DiyBrush::Kind::Gradient && dot && low) {
+    dot->color = brush->colors.front();
+    low->color = brush->colors.back();
+  }
+  if (brush->kind == DiyBrush::Kind::Texture && pic) pic->sprite = Sprite::Load(brush->texture);
+  const auto set = static_cast<size_t>(brush->stickerSet);
+  if (brush->kind == DiyBrush::Kind::Sticker && pic && set < stickers.size() && !stickers[set].tzArr.empty())
+    pic->sprite = stickers[set].tzArr.front();
+}
+
 /// Counts of garments whose first reaching is worth knowing.
 bool IsCountLogged(size_t count) { return count < 6 || count == 10; }
 
@@ -120,16 +155,23 @@ void UI_DiyClothesPanel::InitAll() {
       });
     }
   }
-  if (const Ref<Node> stickers = contents[static_cast<size_t>(Family::tz)]) {
-    for (const Node* brush : stickers->Children()) {
-      const Ref<Image> picture = FindChild<Image>(*brush, "pic");
-      if (picture && picture->sprite) tzList.push_back({{picture->sprite}});
+  for (const std::vector<std::string>& set : stickerSets) {
+    tzInfo& info = tzList.emplace_back();
+    for (const std::string& path : set) {
+      if (SpritePtr sticker = Sprite::Load(path)) info.tzArr.push_back(std::move(sticker));
     }
   }
+  for (const Ref<Node>& content : contents) {
+    if (!content) continue;
+    for (const Ref<Node>& card : content->CopyOfChildren()) DressBrushCard(*card, tzList);
+  }
+  diyClothesImg = FindChild<RawImage>(node(), "painting");
+  if (const Ref<Node> zoom = FindChild(node(), "zoom")) theMoveTool = zoom->Get<UI_TouchScaleAndMoveTool>();
   scaleBtn = FindChild<Button>(node(), "scaleBtn");
   strokeSizeImg = FindChild<Image>(node(), "strokeSizeImg");
   if (const Ref<Slider> size = FindChild<Slider>(node(), "strokeSizeSlider")) {
     strokeSize = size->GetValue() * kStrokeRange + kMinStroke;
+    strokeSetting.strokeSize = strokeSize;
     size->onValueChanged.Add(this, [this](float value) {
       MyFlurry::LogEvent("设计衣服笔刷大小按钮的点击次数");
       SwitchScaleFun(false);
@@ -140,6 +182,7 @@ void UI_DiyClothesPanel::InitAll() {
 
 void UI_DiyClothesPanel::OnStrokeSize(float value) {
   strokeSize = value * kStrokeRange + kMinStroke;
+  strokeSetting.strokeSize = strokeSize;
   if (!strokeSizeImg) return;
   const Ref<UiRect> rect = strokeSizeImg->node().Get<UiRect>();
   if (rect) rect->SetSize(Vec2(kPreviewScale * strokeSize));
@@ -185,16 +228,51 @@ void UI_DiyClothesPanel::OnShow(const Args& args) {
     else
       Log::Warning("转换needShowNR失败：{}", 3);
   }
+  FreePainter();
+  standNode = &Instantiate(stand, {}, Placement{kStandPos});
+  clothesArr.clear();
+  for (const Ref<Node>& child : standNode->CopyOfChildren()) {
+    if (const Ref<Camera> camera = child->Get<Camera>())
+      drawCam = camera;
+    else
+      clothesArr.push_back(child);
+  }
   if (curYFIndex < 0 || curYFIndex >= static_cast<int>(clothesArr.size())) curYFIndex = 0;
   for (size_t index = 0; index < clothesArr.size(); ++index) {
     if (clothesArr[index]) clothesArr[index]->SetActive(static_cast<int>(index) == curYFIndex);
   }
+  if (theMoveTool) theMoveTool->InitFun();
+  initCor = StartRoutine(InitPaintFun());
 
-  DontDestory::Instance().canDiyScaleAndMove = true;
   curBrushType = Family::eraser;  // so that choosing the patterns below is a change
   if (titlechoosepic) titlechoosepic->node().SetActive(true);
   TitleBtnClickFun(Family::hw);
   SlideIn();
+}
+
+Task UI_DiyClothesPanel::InitPaintFun() {
+  // The garment is laid out in the world by the next frame, and only then has the outline the view is fitted to.
+  co_await NextFrame();
+  const auto index = static_cast<size_t>(curYFIndex);
+  const Ref<Node> model = index < clothesArr.size() ? clothesArr[index] : Ref<Node>();
+  const std::optional<Rect> bounds = model ? PartsBounds(*model) : std::nullopt;
+  if (!bounds) {
+    Log::Error("no garment to paint: {}", ModelName());
+    co_return;
+  }
+  const float side = std::max(bounds->Width(), bounds->Height());
+  const float viewPixelsPerUnit = side > 0 ? kViewSide / side : kPixelsPerUnit;
+  paintCloth = std::make_unique<PaintCloth4Spine>(*model, drawCam, diyClothesImg, strokeSetting, viewPixelsPerUnit);
+  DontDestory::Instance().canDiyScaleAndMove = true;
+}
+
+void UI_DiyClothesPanel::FreePainter() {
+  initCor.Stop();
+  paintCloth.reset();
+  if (standNode) standNode->Destroy();
+  standNode = {};
+  drawCam = {};
+  clothesArr.clear();
 }
 
 void UI_DiyClothesPanel::SlideIn() {
@@ -250,19 +328,35 @@ void UI_DiyClothesPanel::SwitchBanShiContentFun(BanShiContentType type) {
 
 void UI_DiyClothesPanel::BrushBtnEvetyClick() { SwitchScaleFun(false); }
 
-void UI_DiyClothesPanel::SetEraser() { curBrush = {}; }
-void UI_DiyClothesPanel::SetColor(Color color) { curBrush = {DiyBrush::Kind::Color, {color}}; }
-void UI_DiyClothesPanel::SetGradient2(Color top, Color bottom) { curBrush = {DiyBrush::Kind::Gradient, {top, bottom}}; }
+void UI_DiyClothesPanel::SetEraser() {
+  curBrush = {};
+  strokeSetting.SetEraser();
+}
+void UI_DiyClothesPanel::SetColor(Color color) {
+  curBrush = {DiyBrush::Kind::Color, {color}};
+  strokeSetting.SetColor(color);
+}
+void UI_DiyClothesPanel::SetGradient2(Color top, Color bottom) {
+  curBrush = {DiyBrush::Kind::Gradient, {top, bottom}};
+  strokeSetting.SetGradient2(top, bottom);
+}
 void UI_DiyClothesPanel::SetGradient3(Color top, Color center, Color bottom) {
   curBrush = {DiyBrush::Kind::Gradient, {top, center, bottom}};
+  strokeSetting.SetGradient3(top, center, bottom);
 }
 void UI_DiyClothesPanel::SetPattern(std::string texture) {
+  Pixels tile = PixelsOf(Sprite::Load(texture));
+  if (tile.width == 0) return Log::Warning("no picture for the brush: {}", texture);
   curBrush = {DiyBrush::Kind::Texture, {}, std::move(texture)};
+  strokeSetting.SetTexture(std::move(tile));
 }
 void UI_DiyClothesPanel::SetSticker(int tzIndex) {
   // An index that names no set leaves the brush as it was.
   if (tzIndex < 0 || tzIndex >= static_cast<int>(tzList.size())) return;
   curBrush = {DiyBrush::Kind::Sticker, {}, {}, tzIndex};
+  std::vector<Pixels> stickers;
+  for (const SpritePtr& sticker : tzList[static_cast<size_t>(tzIndex)].tzArr) stickers.push_back(PixelsOf(sticker));
+  strokeSetting.SetSticker(stickers);
 }
 
 void UI_DiyClothesPanel::BrushBtnClickFun(BrushBtn& button) {
@@ -309,7 +403,7 @@ std::optional<DiyBrush> UI_DiyClothesPanel::BrushOf(std::string_view name) {
       Log::Warning("{}{}", family->noRow, name);
       return std::nullopt;
     }
-    if (!Assets::Exists(row->infoStr)) {
+    if (!Sprite::Load(row->infoStr)) {
       Log::Warning("{}{}", family->noPicture, row->infoStr);
       return std::nullopt;
     }
@@ -354,6 +448,11 @@ void UI_DiyClothesPanel::SwitchScale() {
 void UI_DiyClothesPanel::SwitchScaleFun(bool on) {
   isScaling = on;
   if (scaleBtn) scaleBtn->node().Child("on").SetActive(on);
+  // In zoom mode the zoom tool's image takes the touches, otherwise the painting does.
+  if (diyClothesImg) diyClothesImg->raycastTarget = !on;
+  if (theMoveTool) {
+    if (const Ref<Image> zoomImage = theMoveTool->node().Get<Image>()) zoomImage->raycastTarget = on;
+  }
 }
 
 void UI_DiyClothesPanel::SetMask(bool blocks) {
@@ -372,6 +471,18 @@ void UI_DiyClothesPanel::CloseFun() {
   SwitchScaleFun(false);
   SetMask(true);
   DontDestory::Instance().canDiyScaleAndMove = false;
+  AfterZoomReset([this] { AskToLeave(); });
+}
+
+void UI_DiyClothesPanel::AfterZoomReset(std::function<void()> then) {
+  if (!theMoveTool) return then();
+  // Both ways out show the garment whole again first: the alert over it, and the icon saved from it.
+  theMoveTool->DoResetFun([self = Ref<UI_DiyClothesPanel>(this), then = std::move(then)] {
+    if (self) then();
+  });
+}
+
+void UI_DiyClothesPanel::AskToLeave() {
   const UI_AlertPanel::Callback answer = [self = Ref<UI_DiyClothesPanel>(this)](int button) {
     if (!self) return;
     if (button == UI_AlertPanel::kOk) return self->Close();
@@ -388,9 +499,18 @@ void UI_DiyClothesPanel::SaveFun() {
   SwitchScaleFun(false);
   SetMask(true);
   DontDestory::Instance().canDiyScaleAndMove = false;
+  AfterZoomReset([this] { saveCor = StartRoutine(DoSave()); });
+}
+
+Task UI_DiyClothesPanel::DoSave() {
+  // A save tapped in the panel's first frame waits for the painter rather than keep the plain look.
+  if (initCor) co_await initCor;
   DIYClothManager& store = DIYClothManager::Instance();
   const DIYClothData record = store.Add(std::string(skinName) + ModelName());
-  WritePictures(record.dir);
+  if (paintCloth)
+    co_await paintCloth->DoSave(record.dir);
+  else
+    WritePlainLook(record.dir);
   // The store takes the pictures in, and forgets whatever it had made from the plain look, before anyone is told of
   // the garment: the maker and the hangers then show the painting from their first frame.
   store.UpdateDic();
@@ -407,8 +527,8 @@ void UI_DiyClothesPanel::FinishSave(const std::string& floorName) {
   if (openMaker) GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid, Args(Action([] {}), true));
 }
 
-void UI_DiyClothesPanel::WritePictures(const std::string& dir) const {
-  // Until the painting view is in, the garment keeps its model's plain look: that is what is drawn.
+void UI_DiyClothesPanel::WritePlainLook(const std::string& dir) const {
+  // Without a painter (a model with no part to paint) the garment keeps its model's plain look.
   for (const std::string_view file : {DIYClothManager::kIconFile, DIYClothManager::kFoldFile}) {
     if (const SpritePtr look = DIYClothManager::PlainLook(std::string(skinName) + ModelName(), file)) {
       DataFolder::Get().Write(fmt::format("{}/{}", dir, file), EncodePng(look->Read()));
@@ -421,7 +541,13 @@ void UI_DiyClothesPanel::Hide() {
   listSlide.Kill();
   if (const Ref<MoveCam> cam = MoveCam::Existing()) cam->SetIsCanScaleUse(true);
   DontDestory::Instance().canDiyScaleAndMove = false;
+  FreePainter();
   Base::Hide();
+}
+
+void UI_DiyClothesPanel::OnDestroy() {
+  FreePainter();
+  Base::OnDestroy();
 }
 
 }  // namespace tt

@@ -6,6 +6,8 @@
 #include "engine/assets/assets.h"
 #include "engine/render/pixels.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/events/event_manager.h"
@@ -125,6 +127,8 @@ TEST_F(GarmentStore, APaintedGarmentShowsItsPaintingOnceItsPicturesAreIn) {
   ASSERT_TRUE(painted.Icon && painted.Folder);
   EXPECT_EQ(painted.Icon->Read().width, 64);
   EXPECT_EQ(painted.Folder->Read().At(3, 3), kPaint);
+  // However large the designer saved it, it hangs as large as the plain look.
+  EXPECT_NEAR(painted.Icon->Size().y, plain.Icon->Size().y, 0.01f);
 
   // The painter writes the pictures again: the store lets the old ones go.
   Paint(added, 48);
@@ -199,8 +203,8 @@ TEST_F(GarmentStore, ADamagedPictureIsSetAsideAndThePlainLookShown) {
   EXPECT_NE(std::filesystem::recursive_directory_iterator(damaged), std::filesystem::recursive_directory_iterator());
 }
 
-// Each painted part takes the place of its picture in the rig's skin of the model; a part left unpainted keeps the
-// rig's own, so that nothing of the garment is ever missing from her.
+// Each painted part takes the place of its picture in the rig's skin of the model; a part left unpainted keeps its bare
+// picture, so that nothing of the garment is ever missing from her.
 TEST_F(GarmentStore, DressesInThePaintedParts) {
   const SkeletonDataPtr rig = Assets::Load<SkeletonData>("general/characters/ren");
   const Skin* model = rig->FindSkin(kPlainDress);
@@ -210,7 +214,8 @@ TEST_F(GarmentStore, DressesInThePaintedParts) {
   const Skin::Entry& unpainted = model->Entries()[1];
 
   const DIYClothData garment = store.Add(kPlainDress);
-  DataFolder::Get().Write(fmt::format("{}/{}.png", garment.dir, painted.attachment->sprite->name),
+  const std::string& region = painted.attachment->name;
+  DataFolder::Get().Write(fmt::format("{}/{}.png", garment.dir, region.substr(region.rfind('/') + 1)),
                           EncodePng(Pixels(30, 20, kPaint)));
   Paint(garment);
   store.UpdateDic();
@@ -221,7 +226,36 @@ TEST_F(GarmentStore, DressesInThePaintedParts) {
   const AttachmentPtr part = skin->Find(painted.slot, painted.key);
   ASSERT_TRUE(part && part->sprite);
   EXPECT_EQ(part->sprite->Read().At(1, 1), kPaint);
-  EXPECT_EQ(skin->Find(unpainted.slot, unpainted.key), unpainted.attachment);
+  // The unpainted part shows its bare picture, the one its default row names.
+  const AttachmentPtr bare = skin->Find(unpainted.slot, unpainted.key);
+  ASSERT_TRUE(bare && bare->sprite);
+  EXPECT_NE(bare->sprite->Read().At(bare->sprite->Read().width / 2, bare->sprite->Read().height / 2), kPaint);
+}
+
+// The pictures the painter saves, one per part of a model and named after it, are what every skin of the six models
+// is dressed in: a painted garment is worn as painted, whatever its model.
+TEST_F(GarmentStore, EveryModelIsWornInThePicturesItsPainterSaves) {
+  const SkeletonDataPtr rig = Assets::Load<SkeletonData>("general/characters/ren");
+  for (int n = 1; n <= 6; ++n) {
+    const std::string model = fmt::format("tuseyi{}", n);
+    SCOPED_TRACE(model);
+    Node& view = Instantiate("general/design/clothes/models/" + model);
+    const DIYClothData garment = store.Add("tuseyifu/" + model);
+    for (const Node* part : view.Find("parts")->Children())
+      DataFolder::Get().Write(fmt::format("{}/{}.png", garment.dir, part->Name()), EncodePng(Pixels(30, 20, kPaint)));
+    Paint(garment);
+    store.UpdateDic();
+    const std::optional<Skin> skin = store.GetSkin(garment.floorClothesName(), *rig);
+    ASSERT_TRUE(skin);
+    const Skin* bare = rig->FindSkin("tuseyifu/" + model);
+    ASSERT_TRUE(bare);
+    for (const Skin::Entry& entry : bare->Entries()) {
+      const AttachmentPtr worn = skin->Find(entry.slot, entry.key);
+      ASSERT_TRUE(worn && worn->sprite) << entry.attachment->name;
+      EXPECT_EQ(worn->sprite->Read().At(1, 1), kPaint) << entry.attachment->name;
+    }
+    view.Destroy();
+  }
 }
 
 }  // namespace
