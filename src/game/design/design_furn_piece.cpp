@@ -149,12 +149,9 @@ void FurnPartImg::MyDestroy() {
   shape.reset();
 }
 
-// ---- the piece
-
-void UI_DF_FurnItem::FindParts() {
-  if (isFound) return;
-  isFound = true;
-  for (Node* child : node().Children()) {
+std::vector<FurnPartImg> FindFurnParts(Node& piece) {
+  std::vector<FurnPartImg> parts;
+  for (Node* child : piece.Children()) {
     const std::optional<int8_t> index = PartIndexOf(child->Name());
     if (!index) continue;
     FurnPartImg& part = parts.emplace_back();
@@ -172,6 +169,15 @@ void UI_DF_FurnItem::FindParts() {
     }
     part.ResetLook();
   }
+  return parts;
+}
+
+// ---- the piece
+
+void UI_DF_FurnItem::FindParts() {
+  if (isFound) return;
+  isFound = true;
+  parts = FindFurnParts(node());
   // "designFurn_sofa_ui": the kind is the second word.
   const std::string& name = node().Name();
   const size_t first = name.find('_');

@@ -59,6 +59,11 @@ struct FurnPartImg {
   std::map<int, SpritePtr> baked;
 };
 
+/// The parts of a piece drawn as the designer draws them: children named by their part number, each with layers named
+/// "x_1" (the fill), "x_2" (shadow), "x_3" (outline) and "x_4" (shine), each part at its unpainted look. The designer's
+/// piece and a designed piece in a room both find theirs so.
+std::vector<FurnPartImg> FindFurnParts(Node& piece);
+
 /// The piece: finds its parts when it is first used.
 class UI_DF_FurnItem : public Component {
  public:

@@ -164,12 +164,16 @@ void NormalFruit::CutFruit() {
         SpawnManager::CreateObject_Temp(CutFruitCtrl::juiceSplashEffect_baseId, game->node(), Vec3(p, 0.6f));
     if (const Ref<JuiceSplashEffect> effect = splash.Get<JuiceSplashEffect>()) effect->DoSplash(fruitColor, 2);
   }
+  PutAwayWhole();
+  if (game) game->AddScoreHint(node(), true);
+  FlyPieces(5, 10);
+}
+
+void NormalFruit::PutAwayWhole() {
   isShown = false;
   if (whole) whole->SetEnabled(false);
   if (const Ref<Collider> collider = node().Get<Collider>()) collider->SetEnabled(false);
   if (body) body->simulated = false;
-  if (game) game->AddScoreHint(node(), true);
-  FlyPieces(5, 10);
 }
 
 void NormalFruit::FlyPieces(float minSpeed, float maxSpeed) {
@@ -272,10 +276,7 @@ void Fruit_Watermelon::Burst() {
     if (const Ref<JuiceSplash_Watermelon> effect = splash.Get<JuiceSplash_Watermelon>()) effect->DoSplash();
     game->WriteScore();
   }
-  isShown = false;
-  if (whole) whole->SetEnabled(false);
-  if (const Ref<Collider> collider = node().Get<Collider>()) collider->SetEnabled(false);
-  if (body) body->simulated = false;
+  PutAwayWhole();
   ModuleManager::Get<VibrationModule>().TriggerHeavyImpact();
   FlyPieces(15, 20);
 }

@@ -94,6 +94,8 @@ class NormalFruit : public BasicEntity, public IThrowFly {
 
  protected:
   /// Shows the pieces and throws them outwards from the middle.
+  /// The whole fruit is gone from the board: neither drawn nor cut nor flying; its pieces fly on instead.
+  void PutAwayWhole();
   void FlyPieces(float minSpeed, float maxSpeed);
   void RemoveFromScreen();
   /// The picture of the whole fruit, hidden when it is cut.
