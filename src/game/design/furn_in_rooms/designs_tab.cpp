@@ -210,7 +210,9 @@ void BanFurnItem_designFurn::Init(BanFurnContent_designFurn& tab) {
 }
 
 void BanFurnItem_designFurn::UpdateView(int key) {
-  if (key == DFKey) return;
+  // An entry without its icon looks again each time: the board outlives the places, and the hub makes the icons that
+  // designs lack.
+  if (key == DFKey && iconTex2D) return;
   DFKey = key;
   iconTex2D = UI_DesignFurn::GetFurnIcon(key);
   if (!rawImg) return;
