@@ -142,15 +142,14 @@ bool UI_DF_CreateIcon::Tex2DExists(int key) { return DataFolder::Get().Exists(UI
 
 TexturePtr UI_DF_CreateIcon::GetFurnIcon(int key) {
   if (!Tex2DExists(key)) return nullptr;
-  const std::optional<std::string> bytes = DataFolder::Get().Read(UI_DesignFurn::IconFileOf(key));
-  if (!bytes || bytes->empty()) return nullptr;
-  std::optional<Pixels> pixels = DecodePng(*bytes);
-  if (!pixels) {
-    // Shown as no icon; the file stays, to be looked at, until the design is deleted or its icon taken again.
-    Log::Warning("the icon of design {} is not a picture", key);
-    return nullptr;
-  }
-  return Texture::Create(std::move(*pixels));
+  // An empty or spoilt icon is kept aside and its second copy taken; without one, the file is gone, so that the hub
+  // draws the icon again rather than the board showing a bare card for good.
+  std::optional<Pixels> pixels;
+  DataFolder::Get().Load(UI_DesignFurn::IconFileOf(key), [&pixels](std::string_view bytes) {
+    pixels = DecodePng(bytes);
+    if (!pixels) throw Error("it is no picture");
+  });
+  return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 
 void UI_DF_CreateIcon::DelFurnIcon(int key) {

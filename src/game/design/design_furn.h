@@ -128,7 +128,8 @@ class UI_DF_CreateIcon : public Component {
   /// Under the key that the next design receives.
   Task SaveFurnIcon(Ref<UI_DF_FurnItem> item);
 
-  /// The icon's picture; none when the file is missing, empty or not a picture.
+  /// The icon's picture; none when the file is missing, or empty or not a picture with no good second copy. Such a
+  /// file is set aside, and the hub draws the icon again.
   static TexturePtr GetFurnIcon(int key);
   static bool Tex2DExists(int key);
   /// Deletes the icon file; nothing when there is none.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/pixels.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
@@ -62,22 +64,32 @@ class DesignFurnStore : public WholeGame {
   }
 };
 
-TEST_F(DesignFurnStore, IconsAreNamedByKeyAndAnEmptyOrBrokenOneShowsNothing) {
-  EXPECT_EQ(UI_DesignFurn::IconFileOf(12), "design_furn/icon/12.mpng");
+TEST_F(DesignFurnStore, IconsAreNamedByKeyAndAnEmptyOrBrokenOneIsSetAsideForTheHubToDrawAgain) {
+  const std::string name = UI_DesignFurn::IconFileOf(12);
+  EXPECT_EQ(name, "design_furn/icon/12.mpng");
   EXPECT_FALSE(UI_DF_CreateIcon::Tex2DExists(12));
   EXPECT_EQ(UI_DesignFurn::GetFurnIcon(12), nullptr);
 
-  ASSERT_TRUE(DataFolder::Get().Write(UI_DesignFurn::IconFileOf(12), ""));
-  EXPECT_TRUE(UI_DF_CreateIcon::Tex2DExists(12));
-  EXPECT_EQ(UI_DesignFurn::GetFurnIcon(12), nullptr);
-  ASSERT_TRUE(DataFolder::Get().Write(UI_DesignFurn::IconFileOf(12), "not a picture"));
-  EXPECT_EQ(UI_DesignFurn::GetFurnIcon(12), nullptr);
-
   Pixels icon(4, 4);
-  ASSERT_TRUE(DataFolder::Get().Write(UI_DesignFurn::IconFileOf(12), EncodePng(icon)));
+  ASSERT_TRUE(DataFolder::Get().Write(name, EncodePng(icon)));
   const TexturePtr read = UI_DesignFurn::GetFurnIcon(12);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->Width(), 4);
+
+  for (const std::string damage : {"", "not a picture"}) {
+    SCOPED_TRACE(damage);
+    // A spoilt file with no second copy: it shows nothing, and goes, so that the hub's check sees it missing.
+    ASSERT_TRUE(DataFolder::Get().Write(name, damage));
+    std::filesystem::remove(DataFolder::Get().Root() / "backup" / name);
+    EXPECT_EQ(UI_DesignFurn::GetFurnIcon(12), nullptr);
+    EXPECT_FALSE(UI_DF_CreateIcon::Tex2DExists(12));
+    EXPECT_TRUE(std::filesystem::exists(DataFolder::Get().Root() / "damaged"));
+  }
+  // With a good second copy, that is shown.
+  ASSERT_TRUE(DataFolder::Get().Write(name, EncodePng(icon)));
+  std::filesystem::resize_file(DataFolder::Get().PathOf(name), 10);
+  EXPECT_NE(UI_DesignFurn::GetFurnIcon(12), nullptr);
+  EXPECT_TRUE(UI_DF_CreateIcon::Tex2DExists(12));
 }
 
 TEST_F(DesignFurnStore, DeletingADesignTakesItsIconAndTellsTheBoardButNeverGivesItsKeyAgain) {

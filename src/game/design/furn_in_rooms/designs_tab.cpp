@@ -181,15 +181,17 @@ void BanFurnContent_designFurn::ShowEffect_juseDesign() {
 }
 
 void BanFurnContent_designFurn::Sparkle(BanFurnItem_designFurn& item) {
-  // The entry's "sparkle" has the board draw the effect's particles over it, at their size in the room.
-  const Ref<Node> spot = item.node().Find("sparkle");
+  // The tab's "sparkles" has the board draw the effect's particles at their size in the room, over the entry but
+  // outside the list's mask, which would cut the star off along the list's edges.
+  const Ref<Node> spot = node().Find("sparkles");
   Node& parent = spot ? *spot : item.node();
-  const GoData made = SpawnManager::CreatEffect(kJustMadeSparkle, parent, parent.Position());
+  const Vec3 at = item.node().Position();
+  const GoData made = SpawnManager::CreatEffect(kJustMadeSparkle, parent, at);
   if (!made.obj) return;
   const Ref<Camera> camera = SceneProperty::MainCam();
   const float size = camera ? camera->size : kSparkleCameraSize;
   made.obj->SetLocalScale(Vec3(size / kSparkleCameraSize));
-  made.obj->SetLocalPosition(Vec3(0));
+  made.obj->SetPosition(at);
 }
 
 // ---- one design
@@ -208,7 +210,9 @@ void BanFurnItem_designFurn::Init(BanFurnContent_designFurn& tab) {
 }
 
 void BanFurnItem_designFurn::UpdateView(int key) {
-  if (key == DFKey) return;
+  // An entry without its icon looks again each time: the board outlives the places, and the hub makes the icons that
+  // designs lack.
+  if (key == DFKey && iconTex2D) return;
   DFKey = key;
   iconTex2D = UI_DesignFurn::GetFurnIcon(key);
   if (!rawImg) return;

@@ -67,7 +67,7 @@ class BanFurnItem_designFurn : public BanshiItem_Furniture {
   COMPONENT(BanFurnItem_designFurn, BanshiItem_Furniture)
 
   void Init(BanFurnContent_designFurn& tab);
-  /// Shows the design under `key`; the icon is read again only when the key changes.
+  /// Shows the design under `key`; the icon is read again only when the key changes, or while it is missing.
   void UpdateView(int key);
   void DelFurnBtnClick();
   void UpdateGrey(bool isGrey);
