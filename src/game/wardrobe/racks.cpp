@@ -1,5 +1,7 @@
 #include "game/wardrobe/racks.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/baby_clothes.h"
@@ -69,7 +71,7 @@ void WardrobeClothes_CharaLike::ChangeClothes(std::string skin) {
   if (MakeCharaDontDestroy::IsDiy(skinName)) return ShowDiyClothes();
 
   const HangUpClothesConfigModel* row = FindHangUpClothes(skinName);
-  if (row) return Hang(ClothesDataConfig::Instance().GetClothesSpr(row->yijiaSprName), row->yijiaPos);
+  if (row) return Hang(ClothesDataConfig::Instance().GetClothesSpr(row->yijiaSprName), row->yijiaPos, 1);
   Log::Error("没这个衣服配置表数据：{}", skinName);
   ChangeClothes("");
 }
@@ -84,17 +86,29 @@ void WardrobeClothes_CharaLike::ShowDiyClothes() {
   if (!design.Icon) Log::Error("WardrobeClothes_CharaLike获取DIY展开衣服图片失败：{}", skinName);
   const HangUpClothesConfigModel* row = FindHangUpClothes(skinName.substr(0, skinName.find('_')));
   if (!row) Log::Error("WardrobeClothes_CharaLike没这个DIY衣服配置表数据：{}", skinName);
-  Hang(design.Icon, row ? row->yijiaPos : Vec2(0));
+  // Her painting is as large as the model's unfolded look, far wider than a hanger; it hangs within the plain
+  // model's own hanger picture, as the town's garments are drawn to hang side by side.
+  const SpritePtr plain = row ? ClothesDataConfig::Instance().GetClothesSpr(row->yijiaSprName) : nullptr;
+  Hang(design.Icon, row ? row->yijiaPos : Vec2(0), plain ? FitWithin(design.Icon, plain->Size()) : 1);
 }
 
-void WardrobeClothes_CharaLike::Hang(SpritePtr sprite, Vec2 shift) {
+void WardrobeClothes_CharaLike::Hang(SpritePtr sprite, Vec2 shift, float fit) {
   clothesSR->sprite = std::move(sprite);
   yijiaPos = shift;
-  PlacePicture();
+  fitScale = fit;
+  SetPictureScale(pictureScale);
+}
+
+float WardrobeClothes_CharaLike::FitWithin(const SpritePtr& sprite, Vec2 box) {
+  if (!sprite || sprite->Size().x <= 0 || sprite->Size().y <= 0) return 1;
+  const Vec2 ratio = box / sprite->Size();
+  return std::min({1.0f, ratio.x, ratio.y});
 }
 
 void WardrobeClothes_CharaLike::SetPictureScale(float scale) {
-  clothesSR->node().SetLocalScale({scale, scale, 1});
+  pictureScale = scale;
+  const float shown = scale * fitScale;
+  clothesSR->node().SetLocalScale({shown, shown, 1});
   PlacePicture();
 }
 

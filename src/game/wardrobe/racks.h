@@ -47,7 +47,10 @@ class WardrobeClothes_CharaLike : public TouchItem, public IEntityBase {
 
  private:
   void ShowDiyClothes();
-  void Hang(SpritePtr sprite, Vec2 shift);
+  /// `fit` shrinks a picture drawn larger than a hanger holds, on top of `SetPictureScale`.
+  void Hang(SpritePtr sprite, Vec2 shift, float fit);
+  /// The scale, at most 1, that brings the sprite within the box.
+  static float FitWithin(const SpritePtr& sprite, Vec2 box);
   void PlacePicture();
   Vec2 DropPoint();
   void DeleteDiyClothesCallBack(const Args& args);
@@ -55,6 +58,7 @@ class WardrobeClothes_CharaLike : public TouchItem, public IEntityBase {
   /// Where the top of a garment hangs; its row's `yijiaPos` is measured from there.
   Vec2 collar{0};
   Vec2 yijiaPos{0};
+  float pictureScale = 1, fitScale = 1;
   Ref<SpriteRenderer> clothesSR;
 };
 
