@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Whether two builds draw every screen alike: each place and panel that `tools/screens.sh --list` names, brought up in
 # each build by the same lines as it is measured (eight characters, the same waits, the driver's fixed seed and clock),
-# photographed with `shot` and compared channel by channel.
+# photographed with `shot` and compared channel by channel. A place is photographed again at each stop of `along`
+# (`CatHouse@1`: against either end, and where a ride leaves the view), so that what comes into view later is seen too.
 #
 #   tools/compare-shots.sh [-j JOBS] [-o DIR] BEFORE AFTER [SCREEN...]
 #
 # BEFORE and AFTER are build folders; they may be the same one, which shows the noise of a screen against itself. It
 # prints a table: the share of pixels of which some channel differs by more than 1%, and the largest difference of any
-# channel, in levels of 255. For each screen that differs, DIR (/tmp/shots unless said) gets `NAME.side.png`: before,
+# channel, in levels of 255. For each shot that differs, DIR (/tmp/shots unless said) gets `NAME.side.png`: before,
 # after, and their difference tenfold, at half size. The shots themselves are kept in DIR/before and DIR/after. A screen
-# that only AFTER has is named new; one that either build cannot bring up says so, with the driver's complaint in
-# DIR/NAME.{before,after}.log.
+# or stop that only AFTER has is named new; a screen that either build cannot bring up says so, with the driver's
+# complaint in DIR/NAME.{before,after}.log.
 set -euo pipefail
 
 jobs=3 out=/tmp/shots
@@ -36,13 +37,16 @@ if (($# == 0)); then mapfile -t screens < <("$here/screens.sh" -b "$after" --lis
 old_places=$("$before/bin/tidetown-drive" --list-places)
 mkdir -p "$out/before" "$out/after"
 
-# The screen in one build, as `shot` sees it once the lines that bring it up have run; nothing if it cannot be brought
-# up, with the driver's words in the log.
+# The screen in one build, as `shot` sees it once the lines that bring it up have run, and a place at each stop of the
+# view as well; nothing if it cannot be brought up, with the driver's words in the log.
 photograph() {
   local screen=$1 side=$2 build=$3 name=${1/:/.}
-  rm -f "$out/$side/$name.png"
-  { "$here/screens.sh" -b "$build" --lines "$screen"; echo "shot $out/$side/$name.png"; } |
-    "$build/bin/tidetown-drive" --size 1920x1080 - >"$out/$name.$side.log" 2>&1 || true
+  rm -f "$out/$side/$name.png" "$out/$side/$name@"*.png
+  {
+    "$here/screens.sh" -b "$build" --lines "$screen"
+    echo "shot $out/$side/$name.png"
+    [[ $screen == *:* ]] || echo "along shot $out/$side/$name@{}.png"
+  } | "$build/bin/tidetown-drive" --size 1920x1080 - >"$out/$name.$side.log" 2>&1 || true
   [[ -s $out/$side/$name.png ]]
 }
 
@@ -51,20 +55,13 @@ difference() {
   convert "$1" "$2" -alpha off -compose difference -composite -separate -evaluate-sequence max "$3"
 }
 
-compare_screen() {
-  local screen=$1 name=${1/:/.}
-  if ! grep -qxF "${screen%%:*}" <<<"$old_places"; then
-    photograph "$screen" after "$after" && echo "$screen new" || echo "$screen new-and-failed"
-    return 0
-  fi
-  local had=true has=true
-  photograph "$screen" before "$before" || had=false
-  photograph "$screen" after "$after" || has=false
-  if ! $has; then echo "$screen failed"; return 0; fi
-  if ! $had; then echo "$screen new"; return 0; fi
-  local a=$out/before/$name.png b=$out/after/$name.png d=$out/$name.diff.png
+# One row of the table: the shot `name` in both builds.
+compare_shot() {
+  local name=$1 a=$out/before/$1.png b=$out/after/$1.png d=$out/$1.diff.png
+  local shown=${name/./:}
+  if [[ ! -s $a ]]; then echo "$shown new"; return 0; fi
   if [[ $(identify -format %wx%h "$a") != $(identify -format %wx%h "$b") ]]; then
-    echo "$screen resized"
+    echo "$shown resized"
     return 0
   fi
   difference "$a" "$b" "$d"
@@ -77,12 +74,30 @@ compare_screen() {
     rm -f "$out/$name.side.png"
   fi
   rm -f "$d"
-  printf '%s %.3f %s\n' "$screen" "$share" "$largest"
+  printf '%s %.3f %s\n' "$shown" "$share" "$largest"
 }
-export -f photograph difference compare_screen
+
+compare_screen() {
+  local screen=$1 name=${1/:/.}
+  if ! grep -qxF "${screen%%:*}" <<<"$old_places"; then
+    photograph "$screen" after "$after" && echo "$screen new" || echo "$screen new-and-failed"
+    return 0
+  fi
+  local had=true
+  photograph "$screen" before "$before" || had=false
+  if ! photograph "$screen" after "$after"; then echo "$screen failed"; return 0; fi
+  if ! $had; then echo "$screen new"; return 0; fi
+  local shot
+  for shot in "$out/after/$name.png" "$out/after/$name@"*.png; do
+    [[ -e $shot ]] && compare_shot "$(basename "$shot" .png)"
+  done
+  return 0
+}
+export -f photograph difference compare_shot compare_screen
 export out before after here old_places
 
 echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+# shellcheck disable=SC2016  # the inner shell expands it
 printf '%s\n' "${screens[@]}" | xargs -P "$jobs" -I{} bash -c 'compare_screen "$1"' _ {} | tee "$out/rows" >&2
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
