@@ -2,7 +2,7 @@
 # The figures that every screen is held to, in one table: every place that the hub and the map lead to, and every
 # panel over the place that opens it, each with eight characters at 1920x1080.
 #
-#   tools/screens.sh [--quick] [-j JOBS] [-b BUILD] [-k DIR] [SCREEN...]
+#   tools/screens.sh [--quick] [-j JOBS] [-b BUILD] [-k DIR] [--lines] [SCREEN...]
 #
 # A screen is a place (`MyHome`) or a panel (`MyHome:dressup`; `tools/screens.sh --list` names them all). For each:
 #
@@ -21,13 +21,17 @@
 #
 # With -k, each screen's own lines are kept in DIR (`MyHome.frame`, `MyHome.pan`): a pan's `stats 1` lines say, of
 # each frame, what it decoded and made for GL, so that a stalled one can be told apart.
+#
+# With --lines, it measures nothing and prints, for each screen, the driver's lines that bring it up as it is measured
+# (the place, its load, the eight characters and the panel), so that another script can look at the same screen.
 set -euo pipefail
 
-frames=300 step=0.5 jobs=3 build=build list=false keep=
+frames=300 step=0.5 jobs=3 build=build list=false keep= lines=false
 while (($#)); do
   case $1 in
     --quick) frames=30 step=2 ;;
     --list) list=true ;;
+    --lines) lines=true ;;
     -j) jobs=$2; shift ;;
     -b) build=$2; shift ;;
     -k) keep=$2; shift ;;
@@ -130,6 +134,14 @@ prepare() {
   printf 'wait 3\nsettle\n'
   if [[ $screen == *:* ]]; then tr ';' '\n' <<<"${panels[$screen]}" | sed 's/^ *//'; fi
 }
+
+if $lines; then
+  for screen in "${screens[@]}"; do
+    present=$(characters_in_view "${screen%%:*}" "$(load_of "${screen%%:*}")")
+    prepare "$screen" "${present:-0}"
+  done
+  exit 0
+fi
 
 # The pan, from one end to the other: nothing for a place that does not pan.
 pan() {

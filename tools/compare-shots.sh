@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Whether two builds draw every screen alike: each place and panel that `tools/screens.sh --list` names, brought up in
+# each build by the same lines as it is measured (eight characters, the same waits, the driver's fixed seed and clock),
+# photographed with `shot` and compared channel by channel. A place is photographed again at each stop of `along`
+# (`CatHouse@1`: against either end, and where a ride leaves the view), so that what comes into view later is seen too.
+#
+#   tools/compare-shots.sh [-j JOBS] [-o DIR] BEFORE AFTER [SCREEN...]
+#
+# BEFORE and AFTER are build folders; they may be the same one, which shows the noise of a screen against itself. It
+# prints a table: the share of pixels of which some channel differs by more than 1%, and the largest difference of any
+# channel, in levels of 255. For each shot that differs, DIR (/tmp/shots unless said) gets `NAME.side.png`: before,
+# after, and their difference tenfold, at half size. The shots themselves are kept in DIR/before and DIR/after. A screen
+# or stop that only AFTER has is named new; a screen that either build cannot bring up says so, with the driver's
+# complaint in DIR/NAME.{before,after}.log.
+set -euo pipefail
+
+jobs=3 out=/tmp/shots
+while (($#)); do
+  case $1 in
+    -j) jobs=$2; shift ;;
+    -o) out=$2; shift ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+  shift
+done
+(($# >= 2)) || { echo "usage: $0 [-j JOBS] [-o DIR] BEFORE AFTER [SCREEN...]" >&2; exit 2; }
+before=$1 after=$2
+shift 2
+for build in "$before" "$after"; do
+  [[ -x $build/bin/tidetown-drive ]] || { echo "no $build/bin/tidetown-drive: build tidetown-drive first" >&2; exit 1; }
+done
+here=$(dirname "${BASH_SOURCE[0]}")
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+if (($# == 0)); then mapfile -t screens < <("$here/screens.sh" -b "$after" --list); else screens=("$@"); fi
+old_places=$("$before/bin/tidetown-drive" --list-places)
+mkdir -p "$out/before" "$out/after"
+
+# The screen in one build, as `shot` sees it once the lines that bring it up have run, and a place at each stop of the
+# view as well; nothing if it cannot be brought up, with the driver's words in the log.
+photograph() {
+  local screen=$1 side=$2 build=$3 name=${1/:/.}
+  rm -f "$out/$side/$name.png" "$out/$side/$name@"*.png
+  {
+    "$here/screens.sh" -b "$build" --lines "$screen"
+    echo "shot $out/$side/$name.png"
+    [[ $screen == *:* ]] || echo "along shot $out/$side/$name@{}.png"
+  } | "$build/bin/tidetown-drive" --size 1920x1080 - >"$out/$name.$side.log" 2>&1 || true
+  [[ -s $out/$side/$name.png ]]
+}
+
+# A grey picture of the largest difference of any channel at each pixel.
+difference() {
+  convert "$1" "$2" -alpha off -compose difference -composite -separate -evaluate-sequence max "$3"
+}
+
+# One row of the table: the shot `name` in both builds.
+compare_shot() {
+  local name=$1 a=$out/before/$1.png b=$out/after/$1.png d=$out/$1.diff.png
+  local shown=${name/./:}
+  if [[ ! -s $a ]]; then echo "$shown new"; return 0; fi
+  if [[ $(identify -format %wx%h "$a") != $(identify -format %wx%h "$b") ]]; then
+    echo "$shown resized"
+    return 0
+  fi
+  difference "$a" "$b" "$d"
+  local share largest
+  share=$(convert "$d" -threshold 1% -format '%[fx:100*mean]' info:)
+  largest=$(convert "$d" -format '%[fx:round(255*maxima)]' info:)
+  if [[ $largest != 0 ]]; then
+    convert "$a" "$b" \( "$d" -level 0,10% \) +append -resize 50% "$out/$name.side.png"
+  else
+    rm -f "$out/$name.side.png"
+  fi
+  rm -f "$d"
+  printf '%s %.3f %s\n' "$shown" "$share" "$largest"
+}
+
+compare_screen() {
+  local screen=$1 name=${1/:/.}
+  if ! grep -qxF "${screen%%:*}" <<<"$old_places"; then
+    photograph "$screen" after "$after" && echo "$screen new" || echo "$screen new-and-failed"
+    return 0
+  fi
+  local had=true
+  photograph "$screen" before "$before" || had=false
+  if ! photograph "$screen" after "$after"; then echo "$screen failed"; return 0; fi
+  if ! $had; then echo "$screen new"; return 0; fi
+  local shot
+  for shot in "$out/after/$name.png" "$out/after/$name@"*.png; do
+    [[ -e $shot ]] && compare_shot "$(basename "$shot" .png)"
+  done
+  return 0
+}
+export -f photograph difference compare_shot compare_screen
+export out before after here old_places
+
+echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+# shellcheck disable=SC2016  # the inner shell expands it
+printf '%s\n' "${screens[@]}" | xargs -P "$jobs" -I{} bash -c 'compare_screen "$1"' _ {} | tee "$out/rows" >&2
+echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+
+echo
+echo "| screen | pixels over 1% | largest of 255 |"
+echo "|---|---|---|"
+sort "$out/rows" | awk 'NF == 2 { print "| `" $1 "` | " $2 " | |"; next } { printf "| `%s` | %s%% | %s |\n", $1, $2, $3 }'
