@@ -87,14 +87,16 @@ void FloorClothes::SetDiyClothes(std::string skin) {
     Log::Error("折叠衣服获取堆叠衣服图片失败：{}", skinName);
   }
   if (!design.Icon) return Log::Error("折叠衣服获取展开衣服图片失败：{}", skinName);
-  SetUnfoldedPicture(design.Icon);
+  // Carried as large as it hangs, and as a town garment is.
+  SetUnfoldedPicture(design.Icon, DesignedGarmentFit(skinName, design.Icon));
 }
 
-void FloorClothes::SetUnfoldedPicture(SpritePtr sprite) {
+void FloorClothes::SetUnfoldedPicture(SpritePtr sprite, float scale) {
   float y = 0;
   if (partType == ClothesPartType::jacket) y = size.y / 2;
-  if (partType == ClothesPartType::suit && sprite) y = size.y - sprite->frame.Extents().y;
+  if (partType == ClothesPartType::suit && sprite) y = size.y - sprite->frame.Extents().y * scale;
   dragClothesSR->node().SetLocalPosition({0, y, 0});
+  dragClothesSR->node().SetLocalScale({scale, scale, 1});
   dragClothesSR->sprite = std::move(sprite);
 }
 

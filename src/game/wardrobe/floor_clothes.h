@@ -47,7 +47,7 @@ class FloorClothes : public FloorWear, public IInteractionTrigger {
   std::string_view PictureName() const override { return "clothes"; }
   std::string_view Noun() const override { return "衣服"; }
   void SetDiyClothes(std::string skin);
-  void SetUnfoldedPicture(SpritePtr sprite);
+  void SetUnfoldedPicture(SpritePtr sprite, float scale = 1);
   void Unfold(bool isUnfolded);
   void UnfoldIfHeld();
   void DeleteDiyClothesCallBack(const Args& args);

@@ -1,5 +1,6 @@
 #include "game/wardrobe/floor_wear.h"
 
+#include <algorithm>
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/clothes_data_config.h"
@@ -38,6 +39,14 @@ const HangUpClothesConfigModel* FindHangUpClothes(std::string_view skinName) {
     if (row.skinName == skinName) return &row;
   }
   return nullptr;
+}
+
+float DesignedGarmentFit(std::string_view floorName, const SpritePtr& unfolded) {
+  const HangUpClothesConfigModel* row = FindHangUpClothes(floorName.substr(0, floorName.find('_')));
+  const SpritePtr plain = row ? ClothesDataConfig::Instance().GetClothesSpr(row->yijiaSprName) : nullptr;
+  if (!plain || !unfolded || unfolded->Size().x <= 0 || unfolded->Size().y <= 0) return 1;
+  const Vec2 ratio = plain->Size() / unfolded->Size();
+  return std::min({1.0f, ratio.x, ratio.y});
 }
 
 FloorWear::FloorWear() {

@@ -14,6 +14,10 @@ struct HangUpClothesConfigModel;
 
 /// The row that has that skin's pictures; null when there is none.
 const HangUpClothesConfigModel* FindHangUpClothes(std::string_view skinName);
+/// The scale, at most 1, at which a garment she painted (by its floor name) shows its unfolded look. The painting is
+/// as large as its model's unfolded look, far larger than a town garment; shown within the hanger picture of its
+/// model's row, it hangs and is carried as large as they are.
+float DesignedGarmentFit(std::string_view floorName, const SpritePtr& unfolded);
 
 struct FloorWearSaveData : GoodsSaveData {
   RECORD(FloorWearSaveData, GoodsSaveData, skinName)

@@ -1,7 +1,5 @@
 #include "game/wardrobe/racks.h"
 
-#include <algorithm>
-
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/baby_clothes.h"
@@ -17,6 +15,7 @@
 #include "game/touch/my_global.h"
 #include "game/touch/touch_frame.h"
 #include "game/wardrobe/floor_clothes.h"
+#include "game/wardrobe/floor_wear.h"
 
 namespace tt {
 
@@ -86,10 +85,8 @@ void WardrobeClothes_CharaLike::ShowDiyClothes() {
   if (!design.Icon) Log::Error("WardrobeClothes_CharaLike获取DIY展开衣服图片失败：{}", skinName);
   const HangUpClothesConfigModel* row = FindHangUpClothes(skinName.substr(0, skinName.find('_')));
   if (!row) Log::Error("WardrobeClothes_CharaLike没这个DIY衣服配置表数据：{}", skinName);
-  // Her painting is as large as the model's unfolded look, far wider than a hanger; it hangs within the plain
-  // model's own hanger picture, as the town's garments are drawn to hang side by side.
-  const SpritePtr plain = row ? ClothesDataConfig::Instance().GetClothesSpr(row->yijiaSprName) : nullptr;
-  Hang(design.Icon, row ? row->yijiaPos : Vec2(0), plain ? FitWithin(design.Icon, plain->Size()) : 1);
+  // Within the plain model's own hanger picture, so that two hang side by side as the town's garments do.
+  Hang(design.Icon, row ? row->yijiaPos : Vec2(0), DesignedGarmentFit(skinName, design.Icon));
 }
 
 void WardrobeClothes_CharaLike::Hang(SpritePtr sprite, Vec2 shift, float fit) {
@@ -97,12 +94,6 @@ void WardrobeClothes_CharaLike::Hang(SpritePtr sprite, Vec2 shift, float fit) {
   yijiaPos = shift;
   fitScale = fit;
   SetPictureScale(pictureScale);
-}
-
-float WardrobeClothes_CharaLike::FitWithin(const SpritePtr& sprite, Vec2 box) {
-  if (!sprite || sprite->Size().x <= 0 || sprite->Size().y <= 0) return 1;
-  const Vec2 ratio = box / sprite->Size();
-  return std::min({1.0f, ratio.x, ratio.y});
 }
 
 void WardrobeClothes_CharaLike::SetPictureScale(float scale) {

@@ -49,8 +49,6 @@ class WardrobeClothes_CharaLike : public TouchItem, public IEntityBase {
   void ShowDiyClothes();
   /// `fit` shrinks a picture drawn larger than a hanger holds, on top of `SetPictureScale`.
   void Hang(SpritePtr sprite, Vec2 shift, float fit);
-  /// The scale, at most 1, that brings the sprite within the box.
-  static float FitWithin(const SpritePtr& sprite, Vec2 box);
   void PlacePicture();
   Vec2 DropPoint();
   void DeleteDiyClothesCallBack(const Args& args);
