@@ -255,6 +255,11 @@ bool Test_BluePrint::ChangeBluePrintName(std::string oldName, std::string newNam
   const std::optional<std::string> bytes = folder.Read(FileOf(oldName));
   if (!bytes || !folder.Write(FileOf(target), *bytes)) return false;
   folder.Remove(FileOf(oldName));
+  Log::Info("The raw layout {} is now {}", oldName, target);
+  if (const std::optional<std::string> picture = folder.Read(PictureFileOf(oldName))) {
+    // Its picture goes with it.
+    if (folder.Write(PictureFileOf(target), *picture)) folder.Remove(PictureFileOf(oldName));
+  }
   RefreshBluePrintView();
   return true;
 }
