@@ -24,6 +24,7 @@
 #include "game/core/util/delay.h"
 #include "game/core/util/zip_helper.h"
 #include "game/design/spray/capture_cam.h"
+#include "game/goods/goods.h"
 #include "game/menus/dates.h"
 #include "game/menus/profile.h"
 #include "game/services/native_utils.h"
@@ -39,8 +40,8 @@ DEFINE_TYPE(Test_BP_Item);
 namespace {
 
 constexpr int kNameDigits = 2;
-/// The capture camera's picture, in pixels: the shape of a layout's card.
-constexpr glm::ivec2 kCaptureSize{1080, 382};
+/// The capture camera's picture, in pixels: two rooms of her home side by side, the shape of a layout's card.
+constexpr glm::ivec2 kCaptureSize{1140, 324};
 /// The capture camera stands this far in front of the main one, as the panels' own cameras do.
 constexpr float kCaptureCamZ = -20;
 /// The layer of the game's panels, which no picture of the room shows.
@@ -116,7 +117,12 @@ void Test_BluePrint::Start() {
     if (button) button->onClick.Add(this, call);
   };
   hook(closeBtn, [this] { OpenClosePanel(false); });
-  hook(createBtn, [this] { CreateBluePrint(""); });
+  hook(createBtn, [this] {
+    CreateBluePrint("");
+    // The new one is last in the folder's order, which is the list's: it is brought into view.
+    UiRect::TouchLayout();
+    if (listView) listView->SetNormalizedY(0);
+  });
   hook(resolveBtn, [this] { AnalysisAndSaveBluePrintDetail(); });
   hook(reAnalysisBtn, [this] { ReAnalysislBlueprint(); });
   hook(shareBtn, [this] { ShareBluePrint(); });
@@ -393,11 +399,29 @@ void Test_BluePrint::PlaceCaptureFrame() {
   frame->SetAnchoredPosition(size * (scale / 2) + Vec2(kCaptureMargin));
 }
 
+namespace {
+
+/// A layout holds nobody, so its picture shows nobody either: the room's people step out of it for the picture.
+Pixels PictureWithoutPeople(Camera& cam, Node& room, glm::ivec2 size) {
+  std::vector<Ref<Node>> away;
+  for (const Ref<Goods>& character : MyGlobal::Instance().allChara) {
+    if (character && character->node().ActiveSelf()) away.push_back(character->node());
+  }
+  for (const Ref<Node>& each : away) each->SetActive(false);
+  Pixels picture = cam.CaptureAlone(room, size.x, size.y);
+  for (const Ref<Node>& each : away) {
+    if (each) each->SetActive(true);
+  }
+  return picture;
+}
+
+}  // namespace
+
 TexturePtr Test_BluePrint::PictureOfRoom() {
   const Ref<CaptureCam> cam = CaptureCamera();
   const Ref<Node> room = MyGlobal::activeRoom_Tf();
   if (!cam || !room) return nullptr;
-  return Texture::Create(cam->node().Require<Camera>().CaptureAlone(*room, kCaptureSize.x, kCaptureSize.y));
+  return Texture::Create(PictureWithoutPeople(cam->node().Require<Camera>(), *room, kCaptureSize));
 }
 
 void Test_BluePrint::Update() {
@@ -423,7 +447,7 @@ Task Test_BluePrint::PictureOfWholeRoom(Ref<Test_BluePrint> self, std::string na
   cam->node().SetPosition(Vec3((left + right) / 2, was.y, was.z));
   co_await NextFrame();
   if (!self || !cam) co_return;
-  TexturePtr picture = Texture::Create(lens.CaptureAlone(*room, width, CaptureCam::kFullSceneHeight));
+  TexturePtr picture = Texture::Create(PictureWithoutPeople(lens, *room, {width, CaptureCam::kFullSceneHeight}));
   cam->node().SetLocalPosition(Vec3(0, 0, cam->node().LocalPosition().z));
   self->KeepPicture(name, std::move(picture));
 }
