@@ -28,8 +28,8 @@ namespace {
 
 constexpr float kLongestLoading = 60;
 /// A panel's own ways back, by the names its templates give them.
-constexpr std::array<std::string_view, 7> kWaysBack{"btnBack",  "back",  "Back_Btn", "BackBtn",
-                                                    "closeBtn", "close", "btnClose"};
+constexpr std::array<std::string_view, 8> kWaysBack{"btnBack", "back",     "Back_Btn", "BackBtn",
+                                                    "backBtn", "closeBtn", "close",    "btnClose"};
 /// Panels that open others in turn are shut one at a time.
 constexpr int kMostPanelsShut = 4;
 

@@ -140,8 +140,13 @@ void EventSystem::Move(Press& press) {
 }
 
 void EventSystem::End(const Press& press, bool mayClick) {
+  // A finger that stayed where it pressed taps what it pressed, even if that moved from under it meanwhile (a panel
+  // popping in grows its buttons outward): the child did not slide off, the button did.
+  const bool stayed = glm::distance(press.event.position, press.event.pressPosition) < kDragThreshold;
+  const bool stillThere = press.pressed && press.pressed->ActiveInHierarchy() && Has(*press.pressed, HandlesPresses);
   const bool clicks =
-      mayClick && press.pressed && NearestThat(HandlesPresses, TargetAt(press.event.position)) == press.pressed;
+      mayClick && press.pressed &&
+      ((stayed && stillThere) || NearestThat(HandlesPresses, TargetAt(press.event.position)) == press.pressed);
   Deliver(press.pressed, PointerMessage::Up, press.event);
   if (clicks) Deliver(press.pressed, PointerMessage::Click, press.event);
   if (press.event.dragging) Deliver(press.dragged, PointerMessage::EndDrag, press.event);

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/label.h"
+#include "game/characters/baby.h"
 #include "game/characters/humanoid.h"
 #include "game/core/config/config_manager.h"
 #include "game/core/my_addressables.h"
@@ -154,13 +155,15 @@ std::string BlueprintModule::UndoCopyFile(RoomNameType place) {
 
 namespace {
 
-/// Whoever lives in a room that a layout was made of stays out of it, and so does all that she holds or wears: the
-/// room's own people go into the drawer and keep theirs, and a copy would stand beside them.
+/// Whoever lives in a room, baby or grown, that a layout was made of stays out of it, and so does all that she holds or
+/// wears: the room's own people go into the drawer and keep theirs, and a copy would stand beside them.
 void DropCharacters(BlueprintLayout& layout) {
   std::set<std::string> gone;
   const auto isGone = [&](const SaveDataPtr& record) {
     if (!record) return false;
-    if (dynamic_cast<const HumanoidSaveData*>(record.get())) return true;
+    // Babies are people too: the drawer takes them with the rest, and a copy left in would stand twice.
+    if (dynamic_cast<const HumanoidSaveData*>(record.get()) || dynamic_cast<const BabySaveData*>(record.get()))
+      return true;
     const std::string_view owner = std::string_view(record->parPath).substr(0, record->parPath.find('?'));
     return record->parPath.find('?') != std::string::npos && gone.contains(std::string(owner));
   };

@@ -38,6 +38,8 @@ struct RunState {
   /// For a ready-made layout, what the room's mark becomes.
   std::string officialId;
   bool isUndo = false;
+  /// A developer's trial: the layout is written as the room's file, and neither an undo copy nor a sweep follows.
+  bool isTrial = false;
   /// Set when the save or the rebuild threw: the room is built from what it was, and no sweep plays.
   bool hasFailed = false;
 };
@@ -95,7 +97,11 @@ Task Rebuild(Run run) {
   try {
     co_await steps().save();
     co_await NextFrame();
-    if (!run->isUndo) TakeUndoCopy(run->place);
+    if (run->isTrial) {
+      SaveStore::WriteRecordFile(SaveManager::GetSaveFilePath(run->place), run->saveDataDic);
+    } else if (!run->isUndo) {
+      TakeUndoCopy(run->place);
+    }
     EventManager::Send(EventID::OnLoadingSaveDataDone);
     run->loadProgress = kProgressSaved;
     co_await steps().rebuild(run->saveDataDic);
@@ -163,7 +169,7 @@ void AnnounceArrival() {
 
 Task Finish(Run run) {
   AnnounceArrival();
-  const bool sweeps = !run->isUndo && !run->hasFailed;
+  const bool sweeps = !run->isUndo && !run->isTrial && !run->hasFailed;
   PlaceCamera(sweeps ? LeftViewX() : 0);
   co_await NextFrame();
   if (sweeps) co_await Seconds(kSecondsBeforeClosing);
@@ -209,7 +215,7 @@ void Close(Run run) {
     SaveManager::DataInfo_Room().usingBluePrint.erase(run->place);
     SaveManager::SaveDataInfo_Room();
   }
-  if (run->isUndo || run->hasFailed) {
+  if (run->isUndo || run->isTrial || run->hasFailed) {
     SetInput(true);
     isRunning = false;
     return;
@@ -281,6 +287,15 @@ bool SetRoomData(BlueprintLayout layout) {
   run->place = MyGlobal::activeRoomType();
   run->saveDataDic = std::move(layout);
   run->isUndo = true;
+  return Begin(run);
+}
+
+bool Try(BlueprintLayout layout) {
+  const Run run = std::make_shared<RunState>();
+  run->place = MyGlobal::activeRoomType();
+  BlueprintModule::CleanLayout(layout, run->place);
+  run->saveDataDic = std::move(layout);
+  run->isTrial = true;
   return Begin(run);
 }
 

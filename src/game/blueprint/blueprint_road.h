@@ -35,6 +35,9 @@ bool Apply(const BlueprintDetail& detail);
 /// Puts the active place back as it was before its first layout of the run: from its undo copy, or else from its
 /// first-visit records. False, with nothing changed, when neither can be read.
 bool Undo();
+/// The developers' trial of a raw layout: the active place is built from it, which also becomes the place's file;
+/// no undo copy is taken and no sweep plays. False, with nothing changed, when the overlay is busy.
+bool Try(BlueprintLayout layout);
 /// Builds the active place again from `layout`, as undo does.
 bool SetRoomData(BlueprintLayout layout);
 

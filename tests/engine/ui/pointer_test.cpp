@@ -54,6 +54,20 @@ TEST_F(Pointer, AClickIsOneFingerDownAndUpOnTheFrontButton) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Pointer, AStillFingerClicksTheButtonThatMovedFromUnderIt) {
+  Button& button = ShowButton();
+  Press({0, 0});
+  button.node().SetLocalPosition(Vec3(400, 0, 0));  // a popping panel grows its buttons outward
+  Release();
+  EXPECT_EQ(clicks, 1);
+
+  Press({0, 0});
+  button.node().SetLocalPosition(Vec3(0));
+  button.node().SetActive(false);
+  Release();
+  EXPECT_EQ(clicks, 1) << "a button put away under the finger is not clicked";
+}
+
 TEST_F(Pointer, SwitchingOffEndsPressesWithoutAClick) {
   Button& button = ShowButton();
   button.node().Add<PointerTrigger>().onDown.Add(&button, [] { EventSystem::Instance().SetEnabled(false); });

@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "game/core/save/save_store.h"
+#include "game/core/util/zip_helper.h"
 #include "game/decoration/furn_room.h"
 #include "support/panel_stage.h"
 
@@ -52,6 +53,20 @@ TEST_F(LayoutTool, WhatItExportsIsWhatTheRoadReads) {
   const std::optional<BlueprintLayout> read = BlueprintModule::ReadLayout(own);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->size(), 1u);
+}
+
+TEST_F(LayoutTool, SharesOneArchiveOfTheRawLayoutsAndTheirPicturesOrNothingWithoutAny) {
+  EXPECT_EQ(Test_BluePrint::ShareArchiveName("20240101_120000"), "bluePrint__20240101_120000");
+  Node& holder = Node::Create("tool", canvas);
+  Test_BluePrint& tool = holder.Add<Test_BluePrint>();
+  EXPECT_FALSE(tool.ShareBluePrint());
+  EXPECT_TRUE(DataFolder::Get().List(Test_BluePrint::kShareFolder).empty());
+
+  SaveStore::WriteRecordFile("blue print/cosy", {});
+  DataFolder::Get().Write(Test_BluePrint::PictureFileOf("cosy"), "png");
+  const std::optional<std::filesystem::path> archive = tool.ShareBluePrint();
+  ASSERT_TRUE(archive);
+  EXPECT_THAT(ZipHelper2::GetFiles(*archive), testing::IsSupersetOf({"blue print/cosy", "blueprintPreImg/cosy.png"}));
 }
 
 }  // namespace

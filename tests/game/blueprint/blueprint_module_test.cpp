@@ -1,5 +1,6 @@
 #include "game/blueprint/blueprint_module.h"
 
+#include "game/characters/baby.h"
 #include "game/characters/character.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
@@ -87,8 +88,18 @@ TEST(BlueprintLayoutCleaning, DropsPeopleAndPointsWithAllTheyHoldAndTiesTheRootT
   layout[1126].push_back(resident);
   layout[1508].push_back(pin);
   layout[1508].push_back(hat);
+  // A baby asleep in a cot of the room, with the dummy she holds: the drawer takes her, so no copy may stay.
+  auto baby = std::make_shared<BabySaveData>();
+  baby->SetId({1179, 1000001});
+  baby->parPath = "130472-1000001?mattress/babyPearl";
+  auto dummy = std::make_shared<BasicSaveData>();
+  dummy->SetId({1520, 1000300});
+  dummy->parPath = "1179-1000001?hand";
+  layout[1179].push_back(baby);
+  layout[1520].push_back(dummy);
   BlueprintModule::CleanLayout(layout, RoomNameType::Furn_Home);
   EXPECT_EQ(layout.size(), 2u) << "only the root and the piece stay";
+  EXPECT_FALSE(layout.contains(1179)) << "a baby is one of the room's people";
   EXPECT_EQ(layout[1000].front()->parPath, "Furn_Home");
   EXPECT_EQ(BlueprintModule::UndoCopyFile(RoomNameType::Furn_Home), "bp_history/undo_Furn_Home");
 }
