@@ -33,8 +33,10 @@ void MyGroundLine::DropDown(Goods& dropGoods, Vec2 dropPos) {
     constexpr float kInset = 1e-3f;
     x = Clamp(x, line->Bounds().min.x + kInset, line->Bounds().max.x - kInset);
   }
-  const float y = std::max(PointFromGround({x, dropPos.y}), ends->lowestGround);
+  LandOnFloor(dropGoods, x, std::max(PointFromGround({x, dropPos.y}), ends->lowestGround));
+}
 
+void MyGroundLine::LandOnFloor(Goods& dropGoods, float x, float y) {
   dropGoods.node().SetParent(GroundPar());
   dropGoods.SetThisSortingOrder(0);
   dropGoods.TurnUpright();

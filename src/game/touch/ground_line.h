@@ -39,6 +39,11 @@ class MyGroundLine : public Component, public IGroundLine {
   /// The line's height under a point, or the point's own where there is none under it.
   static float PointFromGround(Vec2 worldPos);
 
+ protected:
+  /// Sets it down on the floor at `x`, `y` in the world, upright and as deep as it is high, so that the lower thing
+  /// stands in front.
+  void LandOnFloor(Goods& dropGoods, float x, float y);
+
  private:
   Ref<Node> groundPar;
 };

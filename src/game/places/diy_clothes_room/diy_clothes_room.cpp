@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/core/dont_destory.h"
 #include "game/design/clothes/diy_cloth_manager.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
-#include "game/touch/scene_property.h"
 #include "game/travel/bus_stop.h"
 #include "game/travel/fish_bus.h"
 
@@ -35,28 +33,13 @@ void DiyClothesRoomBase::OnCreate() {
   DIYClothManager::Instance();
 }
 
-void DiyClothesRoomBase::CheckSmallFishBusFun() {
-  DontDestory& global = DontDestory::Instance();
-  comeBus = nullptr;
-  moveBus = nullptr;
-  const Ref<SmallFishBusPos> first = thePos.As<SmallFishBusPos>();
-  if (first && thePos2) {
-    first->InitFishBusFun();
-    thePos2->InitFishBusFun();
-    if (const Ref<Qob_SmallFishBus> arrived = FindArrivedBus().As<Qob_SmallFishBus>()) {
-      // By where the bus itself comes from, which is known also for a bus that was on its way when the game closed.
-      moveBus = StopFor(thePos2, first, arrived->fromRoomType, arrived->para);
-      if (moveBus) {
-        comeBus = arrived;
-        moveBus->MoveFishBusGoodsFun(*arrived);
-        LookAt(*moveBus);
-      } else {
-        Log::Error("没有找到对应的小鱼车：{}", arrived->node().Name());
-      }
-    }
-  }
-  global.busFromRoomName = global.busComeRoomName = RoomNameType::None;
-  global.busPara.clear();
+// By where the bus itself comes from, which is known also for a bus that was on its way when the game closed.
+Ref<IFishBusStop> DiyClothesRoomBase::StopTaking(ISmallFishBus& arrived) const {
+  auto* bus = dynamic_cast<Qob_SmallFishBus*>(&arrived);
+  if (!bus) return {};
+  const Ref<SmallFishBusPos> stop = StopFor(thePos2, thePos.As<SmallFishBusPos>(), bus->fromRoomType, bus->para);
+  if (!stop) Log::Error("没有找到对应的小鱼车：{}", bus->node().Name());
+  return stop;
 }
 
 float DiyClothesRoomBase::FarthestView() {
@@ -66,26 +49,6 @@ float DiyClothesRoomBase::FarthestView() {
 float DiyClothesRoomBase::ViewCentreY() {
   const Ref<Node> centre = MyGlobal::Instance().centerPoint;
   return centre ? centre->Position().y : 0;
-}
-
-// From as far out as the camera goes, so that the riders and the workshop around them are seen.
-void DiyClothesRoomBase::LookAt(SmallFishBusPos& stop) {
-  const float size = FarthestView();
-  MoveCam::ChangeCamSize(size);
-  MoveCam::Instance().UpdateScaleNumFun(size);
-  Vec3 camera = SceneProperty::camPos();
-  if (MyGlobal::Ends()) camera.x = camPosX = MoveCam::GetClampXFun(stop.node().Position().x);
-  camera.y = ViewCentreY();
-  SceneProperty::MoveMainCam(camera);
-}
-
-void DiyClothesRoomBase::ShowSmallFishBusFun() {
-  if (thePos) thePos->ShowBusFun();
-  if (thePos2) thePos2->ShowBusFun();
-}
-
-void DiyClothesRoomBase::BackCheckSmallFishBusFun() {
-  if (moveBus && moveBus->theBus && comeBus) moveBus->BackFishBusGoodsFun(*comeBus);
 }
 
 }  // namespace tt

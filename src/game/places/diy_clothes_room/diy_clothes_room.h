@@ -7,27 +7,21 @@
 #include <string_view>
 
 #include "game/core/enums/room_name_type.h"
-#include "game/shell/room_base.h"
+#include "game/props/two_stop_room.h"
 
 namespace tt {
-
-class SmallFishBusPos;
 
 /// The workshop's root. Both stops have a bus to the hub, whose sign offers each by the text its bus gives the sign:
 /// an arriving bus is taken in by the stop whose bus runs back where it came from, the one with its text first, and
 /// the right stop before the left.
-class DiyClothesRoomBase : public RoomBase {
+class DiyClothesRoomBase : public TwoStopRoomBase {
  public:
-  COMPONENT(DiyClothesRoomBase, RoomBase, thePos2)
+  COMPONENT(DiyClothesRoomBase, TwoStopRoomBase)
 
   /// Reads her designed garments before the hangers are given theirs back. The store is read the first time that it
   /// is asked for by name, and a hanger that asks it only whether a garment is known, as the workshop's are the first
   /// thing to do after a restart, would find none and let its garment go.
   void OnCreate() override;
-  void CheckSmallFishBusFun() override;
-  /// Both stops' buses, or a bus that came in at the other stop would wait out of sight with its riders.
-  void ShowSmallFishBusFun() override;
-  void BackCheckSmallFishBusFun() override;
 
   /// As far out as the camera goes here: the workshop is drawn one screen tall, and a wider view would show what lies
   /// above and below it.
@@ -38,13 +32,10 @@ class DiyClothesRoomBase : public RoomBase {
   static Ref<SmallFishBusPos> StopFor(const Ref<SmallFishBusPos>& second, const Ref<SmallFishBusPos>& first,
                                       RoomNameType from, std::string_view para);
 
-  /// The right stop; the base's `thePos` is the left one.
-  Ref<SmallFishBusPos> thePos2;
-  /// The stop that received the arriving bus on entry, if any.
-  Ref<SmallFishBusPos> moveBus;
-
  private:
-  void LookAt(SmallFishBusPos& stop);
+  Ref<IFishBusStop> StopTaking(ISmallFishBus& arrived) const override;
+  /// The riders and the workshop around them are seen from as far out as the camera goes.
+  float ArrivalViewSize() const override { return FarthestView(); }
 };
 
 }  // namespace tt

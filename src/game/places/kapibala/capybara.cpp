@@ -5,12 +5,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/tracks.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/dont_destory.h"
 #include "game/core/entity/effect.h"
 #include "game/core/enums/effect_base_id_type.h"
 #include "game/core/events/event_manager.h"
@@ -197,7 +195,6 @@ void Kapibala_babaS::Start() {
 void Kapibala_ClickNewItem::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, &Kapibala_ClickNewItem::Tap);
-  if (!skeletonAnimation) skeletonAnimation = node().Get<Skeleton>();
   if (skeletonAnimation) {
     skeletonAnimation->onComplete.Add(this, [this](TrackEntry& entry) {
       if (entry.Name() == kTapAnimation) skeletonAnimation->Loop(kIdleAnimation, 0);
@@ -232,15 +229,11 @@ void Kapibala_ClickNewItem::MakeWaiting() {
 
 void Kapibala_ClickNewItem::Tap() {
   if (!canNewItem) return;
-  if (sound != SoundType{}) PlaySound(sound);
+  AnnounceTap();
   canClick = false;
-  if (!FirebasName.empty()) MyFlurry::LogEvent(FirebasName);
   canNewItem = false;
   if (skeletonAnimation) skeletonAnimation->Play(kTapAnimation, false, 0);
-  if (par) {
-    par->node().SetActive(true);
-    par->Play();
-  }
+  BurstParticles();
   if (!goods1 || !ParentTRS || ParentTRS->ChildCount() == 0) return ResetNewItem();
   if (goods1->node().Get<KapibalaMove>()) return NewItem();
   StartRoutine(RamdonPoint(goods1));
@@ -267,8 +260,7 @@ void Kapibala_ClickNewItem::NewItem() {
 Task Kapibala_ClickNewItem::MakeNext() {
   co_await Seconds(kNextSeconds);
   if (ParentTRS) SpawnManager::CreatEffect(EffectBaseIdType::smoke_Chara, ParentTRS, ParentTRS->Position());
-  onCreateSth();
-  if (!FurniturePiece.empty()) DontDestory::CollectFurniturePiece(FurniturePiece, node().Position());
+  Making();
   if (ParentTRS) MakeWaiting();
   ResetNewItem();
 }

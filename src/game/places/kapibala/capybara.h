@@ -7,7 +7,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/audio/sound.h"
-#include "game/props/kit/random_ids.h"
+#include "game/props/kit/tap_creator.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
 
@@ -15,7 +15,6 @@ namespace tt {
 
 class Goods;
 class Ho_Pet_Furn;
-class ParticleSystem;
 class Skeleton;
 class TrackEntry;
 
@@ -88,10 +87,9 @@ class Kapibala_babaS : public Component {
 };
 
 /// Keeps one goods waiting under `ParentTRS` and hands it out at a tap; the next is there 0.4 s later.
-class Kapibala_ClickNewItem : public MyCollButton, public ITapCreator {
+class Kapibala_ClickNewItem : public TapCreatorButton {
  public:
-  COMPONENT(Kapibala_ClickNewItem, MyCollButton, BsetID, ParentTRS, par, FirebasName, sound, FurniturePiece,
-            skeletonAnimation, endPosY)
+  COMPONENT(Kapibala_ClickNewItem, TapCreatorButton, endPosY)
 
   static constexpr float kNextSeconds = 0.4f;
 
@@ -99,18 +97,8 @@ class Kapibala_ClickNewItem : public MyCollButton, public ITapCreator {
   void Tap();
   /// Tappable again at once.
   void ResetNewItem();
-  Event<>& CreateSth() override { return onCreateSth; }
-  void SetMadeId(int baseId) override { BsetID = baseId; }
   Ref<Goods> Waiting() const { return goods1; }
 
-  int BsetID = 0;
-  Ref<Node> ParentTRS;
-  Ref<ParticleSystem> par;
-  Event<> onCreateSth;
-  std::string FirebasName;
-  SoundType sound{};
-  std::string FurniturePiece;
-  Ref<Skeleton> skeletonAnimation;
   /// The local height that a handed-out goods falls to before it hops.
   float endPosY = -5.61f;
 

@@ -2,12 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/goods/goods.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
-#include "game/touch/scene_property.h"
 #include "game/travel/bus_stop.h"
 #include "game/travel/fish_bus.h"
 
@@ -42,50 +40,17 @@ Ref<SmallFishBusPos> SeaHorse_RoomBase::StopFor(const Ref<SmallFishBusPos>& left
   return {};
 }
 
-void SeaHorse_RoomBase::CheckSmallFishBusFun() {
-  DontDestory& global = DontDestory::Instance();
-  comeBus = nullptr;
-  goPos = nullptr;
-  const Ref<SmallFishBusPos> left = thePos.As<SmallFishBusPos>();
-  if (left) {
-    left->InitFishBusFun();
-    if (thePos2) thePos2->InitFishBusFun();
-    if (const Ref<Qob_SmallFishBus> arrived = FindArrivedBus().As<Qob_SmallFishBus>()) {
-      // By where the bus itself comes from, which is known also for a bus that was on its way when the game closed.
-      goPos = StopFor(left, thePos2, arrived->fromRoomType, arrived->para);
-      if (goPos) {
-        comeBus = arrived;
-        goPos->MoveFishBusGoodsFun(*arrived);
-        LookAt(*goPos);
-      } else {
-        Log::Info("海马谷没有车站接这辆小鱼车：{}", arrived->node().Name());
-      }
-    }
-  }
-  global.busFromRoomName = global.busComeRoomName = RoomNameType::None;
-  global.busPara.clear();
-}
+bool SeaHorse_RoomBase::HasStops() const { return bool(thePos); }
 
-// At the usual size rather than as far out as the camera goes: the valley is drawn one screen tall, and a wider view
-// would show what lies beneath its floor.
-void SeaHorse_RoomBase::LookAt(SmallFishBusPos& stop) {
-  MoveCam& cam = MoveCam::Instance();
-  MoveCam::ChangeCamSize(MoveCam::kDefaultSize);
-  cam.UpdateScaleNumFun(MoveCam::kDefaultSize);
-  Vec3 camera = SceneProperty::camPos();
-  if (MyGlobal::Ends()) camera.x = camPosX = MoveCam::GetClampXFun(stop.node().Position().x);
-  const Ref<Node> centre = MyGlobal::Instance().centerPoint;
-  camera.y = centre ? centre->Position().y : 0;
-  SceneProperty::MoveMainCam(camera);
-}
+float SeaHorse_RoomBase::ArrivalViewSize() const { return MoveCam::kDefaultSize; }
 
-void SeaHorse_RoomBase::ShowSmallFishBusFun() {
-  if (thePos) thePos->ShowBusFun();
-  if (thePos2) thePos2->ShowBusFun();
-}
-
-void SeaHorse_RoomBase::BackCheckSmallFishBusFun() {
-  if (goPos && goPos->theBus && comeBus) goPos->BackFishBusGoodsFun(*comeBus);
+// By where the bus itself comes from, which is known also for a bus that was on its way when the game closed.
+Ref<IFishBusStop> SeaHorse_RoomBase::StopTaking(ISmallFishBus& arrived) const {
+  auto* bus = dynamic_cast<Qob_SmallFishBus*>(&arrived);
+  if (!bus) return {};
+  const Ref<SmallFishBusPos> stop = StopFor(thePos.As<SmallFishBusPos>(), thePos2, bus->fromRoomType, bus->para);
+  if (!stop) Log::Info("海马谷没有车站接这辆小鱼车：{}", bus->node().Name());
+  return stop;
 }
 
 // The second camera

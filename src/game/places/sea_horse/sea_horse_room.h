@@ -7,38 +7,32 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/enums/room_name_type.h"
-#include "game/shell/room_base.h"
+#include "game/props/two_stop_room.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
 
 class Camera;
-class SmallFishBusPos;
-class Qob_SmallFishBus;
 
 /// The valley's root. It has two stops, both with a bus to the hub: an arriving bus is taken in by the stop whose bus
 /// runs back where its riders came from, and, when both do, by the one that the hub's sign chose, else the left.
-class SeaHorse_RoomBase : public RoomBase {
+class SeaHorse_RoomBase : public TwoStopRoomBase {
  public:
-  COMPONENT(SeaHorse_RoomBase, RoomBase, thePos2)
+  COMPONENT(SeaHorse_RoomBase, TwoStopRoomBase)
 
   void Init_DoneData() override;
-  void CheckSmallFishBusFun() override;
-  /// Both stops' buses, or a bus that came in at the right stop would wait out of sight with its riders for good.
-  void ShowSmallFishBusFun() override;
-  void BackCheckSmallFishBusFun() override;
 
   /// The stop that takes a bus with that trip, or none: the left stop wins a tie.
   static Ref<SmallFishBusPos> StopFor(const Ref<SmallFishBusPos>& left, const Ref<SmallFishBusPos>& right,
                                       RoomNameType from, std::string_view para);
 
-  /// The right stop; `thePos` is the left one.
-  Ref<SmallFishBusPos> thePos2;
-  /// The stop that took the arriving bus in this visit.
-  Ref<SmallFishBusPos> goPos;
-
  private:
-  void LookAt(SmallFishBusPos& stop);
+  /// The left stop alone is enough: it takes every bus when the right one is missing.
+  bool HasStops() const override;
+  Ref<IFishBusStop> StopTaking(ISmallFishBus& arrived) const override;
+  /// At the usual size rather than as far out as the camera goes: the valley is drawn one screen tall, and a wider
+  /// view would show what lies beneath its floor.
+  float ArrivalViewSize() const override;
 };
 
 /// A second camera of the place that keeps its size in step with the place's zoom.

@@ -2,19 +2,16 @@
 
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/characters/character.h"
 #include "game/core/audio/sound.h"
-#include "game/core/dont_destory.h"
 #include "game/core/enums/effect_base_id_type.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/props/flower_bed.h"
 #include "game/props/topple.h"
-#include "game/services/analytics.h"
 #include "game/touch/my_global.h"
 
 namespace tt {
@@ -94,13 +91,11 @@ void NWJ_ClickNewItem::InitAll() {
   Base::InitAll();
   onTouchClick.Add(this, &NWJ_ClickNewItem::Tap);
   canNewItem = true;
-  if (!skeletonAnimation) skeletonAnimation = node().Get<Skeleton>();
 }
 
 void NWJ_ClickNewItem::Tap() {
   if (!canNewItem) return;
-  if (sound != SoundType{}) PlaySound(sound);
-  if (!FirebasName.empty()) MyFlurry::LogEvent(FirebasName);
+  AnnounceTap();
   canNewItem = false;
   if (skeletonAnimation) {
     TrackEntry& tap = skeletonAnimation->Play(kTapAnimation, false, 0);
@@ -109,19 +104,13 @@ void NWJ_ClickNewItem::Tap() {
     });
   }
   const Ref<Node> where = ParentTRS ? ParentTRS : Ref<Node>(&node());
-  if (par) {
-    par->node().SetActive(true);
-    par->Play();
-  } else {
-    SpawnManager::CreatEffect(EffectBaseIdType::smoke_Chara, where, where->Position());
-  }
+  if (!BurstParticles()) SpawnManager::CreatEffect(EffectBaseIdType::smoke_Chara, where, where->Position());
   StartRoutine(Create());
 }
 
 Task NWJ_ClickNewItem::Create() {
   co_await Seconds(kCreateDelay);
-  onCreateSth();
-  if (!FurniturePiece.empty()) DontDestory::CollectFurniturePiece(FurniturePiece, node().Position());
+  Making();
   const Ref<Node> where = ParentTRS ? ParentTRS : Ref<Node>(&node());
   // A made goods is gone for good once thrown away: only the place's own come back.
   if (const Ref<Goods> made =

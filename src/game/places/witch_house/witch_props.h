@@ -13,14 +13,13 @@
 #include "game/core/enums/sound_type.h"
 #include "game/goods/interaction.h"
 #include "game/goods/toys.h"
-#include "game/props/kit/random_ids.h"
+#include "game/props/kit/tap_creator.h"
 #include "game/touch/my_coll_button.h"
 #include "game/vessels/vessel.h"
 
 namespace tt {
 
 class LineRenderer;
-class ParticleSystem;
 class Skeleton;
 class SpriteRenderer;
 class Topple;
@@ -48,10 +47,9 @@ class NWJ_FlowerKettle : public Toys, public IInteractionTrigger {
 };
 
 /// A prop that, tapped, makes one more of a goods beside it, at most one every `kBusySeconds`.
-class NWJ_ClickNewItem : public MyCollButton, public ITapCreator {
+class NWJ_ClickNewItem : public TapCreatorButton {
  public:
-  COMPONENT(NWJ_ClickNewItem, MyCollButton, BsetID, ParentTRS, par, FirebasName, sound, FurniturePiece,
-            skeletonAnimation)
+  COMPONENT(NWJ_ClickNewItem, TapCreatorButton)
 
   static constexpr float kCreateDelay = 0.4f, kBusySeconds = 1.5f;
 
@@ -60,17 +58,6 @@ class NWJ_ClickNewItem : public MyCollButton, public ITapCreator {
   /// Tappable again at once.
   void ResetNewItem() { canNewItem = true; }
   bool CanNewItem() const { return canNewItem; }
-  Event<>& CreateSth() override { return onCreateSth; }
-  void SetMadeId(int baseId) override { BsetID = baseId; }
-
-  int BsetID = 0;
-  Ref<Node> ParentTRS;
-  Ref<ParticleSystem> par;
-  Event<> onCreateSth;
-  std::string FirebasName;
-  SoundType sound{};
-  std::string FurniturePiece;
-  Ref<Skeleton> skeletonAnimation;
 
  private:
   Task Create();

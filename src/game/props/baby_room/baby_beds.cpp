@@ -11,6 +11,7 @@
 namespace tt {
 
 DEFINE_TYPE(Baby_ho_Vessel_BabyBed);
+DEFINE_TYPE(BabyRide);
 DEFINE_TYPE(BabyRoom_Ho_Vessel_Yaoyaole);
 DEFINE_TYPE(BabyRoom_Vessel_BengChuang);
 DEFINE_TYPE(BabyRoom_MoveBabyBed);
@@ -87,94 +88,69 @@ void Baby_ho_Vessel_BabyBed::OnChildRemoved(Goods& goods) {
   if (const Ref<Ho_Baby> baby = Ref(goods).As<Ho_Baby>()) DetachTrigger(*baby, *this);
 }
 
-// The rocking ride
+// The rides
 
-void BabyRoom_Ho_Vessel_Yaoyaole::InitAll() {
+void BabyRide::InitAll() {
   Base::InitAll();
-  onChildAddedFin.Add(this, &BabyRoom_Ho_Vessel_Yaoyaole::ChildAdd);
-  onChildRemoved.Add(this, &BabyRoom_Ho_Vessel_Yaoyaole::ChildRemove);
-  EventManager::Register(EventID::CreatRoomEntity_Done, this, &BabyRoom_Ho_Vessel_Yaoyaole::CheckHasChild);
+  onChildAddedFin.Add(this, &BabyRide::ChildAdd);
+  onChildRemoved.Add(this, &BabyRide::ChildRemove);
+  EventManager::Register(EventID::CreatRoomEntity_Done, this, &BabyRide::CheckAnim);
 }
 
-void BabyRoom_Ho_Vessel_Yaoyaole::OnCollect() {
+void BabyRide::OnCollect() {
   Base::OnCollect();
-  onChildAddedFin.Remove(this, &BabyRoom_Ho_Vessel_Yaoyaole::ChildAdd);
-  onChildRemoved.Remove(this, &BabyRoom_Ho_Vessel_Yaoyaole::ChildRemove);
+  onChildAddedFin.Remove(this, &BabyRide::ChildAdd);
+  onChildRemoved.Remove(this, &BabyRide::ChildRemove);
   EventManager::UnRegister(EventID::CreatRoomEntity_Done, this);
 }
 
-void BabyRoom_Ho_Vessel_Yaoyaole::OnEnable() {
+void BabyRide::OnEnable() {
   Base::OnEnable();
-  CheckHasChild();
+  CheckAnim();
 }
 
-bool BabyRoom_Ho_Vessel_Yaoyaole::CanInVessel(Goods& goods) { return IsBaby(goods); }
+bool BabyRide::CanInVessel(Goods& goods) { return IsBaby(goods); }
 
-bool BabyRoom_Ho_Vessel_Yaoyaole::InitInVessel(Goods& goods) {
+bool BabyRide::InitInVessel(Goods& goods) {
   if (!Base::InitInVessel(goods)) return false;
-  CheckHasChild();
+  CheckAnim();
   return true;
 }
 
-void BabyRoom_Ho_Vessel_Yaoyaole::CheckHasChild() {
+void BabyRide::CheckAnim() {
   if (IsAway(*this) || !sk) return;
-  sk->Play(childGoodss.empty() ? kIdle : kBusy, true);
+  if (childGoodss.empty()) return PlayRest();
+  sk->Play(kBusy, true);
 }
 
-void BabyRoom_Ho_Vessel_Yaoyaole::ChildAdd(Goods& goods) {
-  Platform::LogEvent(BabyArgs::times_bbfyyc);
+void BabyRide::PlayRest() {
+  if (sk) sk->Play(kIdle, RestLoops());
+}
+
+void BabyRide::ChildAdd(Goods&) {
+  Platform::LogEvent(PutOnEvent());
   if (sk) sk->Play(kBusy, true);
+}
+
+void BabyRide::ChildRemove(Goods&) { CheckAnim(); }
+
+// The rocking ride
+
+std::string_view BabyRoom_Ho_Vessel_Yaoyaole::PutOnEvent() const { return BabyArgs::times_bbfyyc; }
+
+void BabyRoom_Ho_Vessel_Yaoyaole::ChildAdd(Goods& goods) {
+  Base::ChildAdd(goods);
   if (const Ref<Ho_Baby> baby = Ref(goods).As<Ho_Baby>()) AttachTrigger(*baby, *this);
 }
 
-// Any baby taken off stops the ride, even with another still on it, until the place is next built.
 void BabyRoom_Ho_Vessel_Yaoyaole::ChildRemove(Goods& goods) {
-  if (sk) sk->Play(kIdle, true);
+  PlayRest();
   if (const Ref<Ho_Baby> baby = Ref(goods).As<Ho_Baby>()) DetachTrigger(*baby, *this);
 }
 
 // The trampoline
 
-void BabyRoom_Vessel_BengChuang::InitAll() {
-  Base::InitAll();
-  onChildAddedFin.Add(this, &BabyRoom_Vessel_BengChuang::ChildAdd);
-  onChildRemoved.Add(this, &BabyRoom_Vessel_BengChuang::ChildRemove);
-  EventManager::Register(EventID::CreatRoomEntity_Done, this, &BabyRoom_Vessel_BengChuang::CheckChuangAnim);
-}
-
-void BabyRoom_Vessel_BengChuang::OnCollect() {
-  Base::OnCollect();
-  onChildAddedFin.Remove(this, &BabyRoom_Vessel_BengChuang::ChildAdd);
-  onChildRemoved.Remove(this, &BabyRoom_Vessel_BengChuang::ChildRemove);
-  EventManager::UnRegister(EventID::CreatRoomEntity_Done, this);
-}
-
-void BabyRoom_Vessel_BengChuang::OnEnable() {
-  Base::OnEnable();
-  CheckChuangAnim();
-}
-
-bool BabyRoom_Vessel_BengChuang::CanInVessel(Goods& goods) { return IsBaby(goods); }
-
-bool BabyRoom_Vessel_BengChuang::InitInVessel(Goods& goods) {
-  if (!Base::InitInVessel(goods)) return false;
-  CheckChuangAnim();
-  return true;
-}
-
-// Empty, it settles once and rests on its last frame.
-void BabyRoom_Vessel_BengChuang::CheckChuangAnim() {
-  if (IsAway(*this) || !sk) return;
-  const bool isEmpty = childGoodss.empty();
-  sk->Play(isEmpty ? kIdle : kBusy, !isEmpty);
-}
-
-void BabyRoom_Vessel_BengChuang::ChildAdd(Goods&) {
-  Platform::LogEvent(BabyArgs::times_bbfbc);
-  if (sk) sk->Play(kBusy, true);
-}
-
-void BabyRoom_Vessel_BengChuang::ChildRemove(Goods&) { CheckChuangAnim(); }
+std::string_view BabyRoom_Vessel_BengChuang::PutOnEvent() const { return BabyArgs::times_bbfbc; }
 
 // The sliding bed
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/entity/basic_entity.h"
@@ -34,12 +36,12 @@ class Baby_ho_Vessel_BabyBed : public BabyRoom_Vessel_onlyBaby, public IInteract
   void OnChildRemoved(Goods& goods);
 };
 
-/// The rocking ride: it rocks while a baby rides it, and offers the ride's motions.
-class BabyRoom_Ho_Vessel_Yaoyaole : public Vessel, public IInteractionTrigger {
+/// A baby's ride: it takes babies and nothing else, and its skeleton `sk` plays its motion while a baby rides it and
+/// its rest when none does, also once the place is built again with a baby on it.
+class BabyRide : public Vessel {
  public:
-  COMPONENT(BabyRoom_Ho_Vessel_Yaoyaole, Vessel, interType, sk)
+  COMPONENT(BabyRide, Vessel, sk)
 
-  BabyRoom_Ho_Vessel_Yaoyaole() { interType = InterType::baby_rocking; }
   void InitAll() override;
   void OnCollect() override;
   void OnEnable() override;
@@ -47,34 +49,44 @@ class BabyRoom_Ho_Vessel_Yaoyaole : public Vessel, public IInteractionTrigger {
   using Base::InitInVessel;
   bool InitInVessel(Goods& goods) override;
 
-  void CheckHasChild();
+  /// Moves or rests as its riders say; nothing while it is out of the scene.
+  void CheckAnim();
 
   Ref<Skeleton> sk;
 
- private:
-  void ChildAdd(Goods& goods);
-  void ChildRemove(Goods& goods);
+ protected:
+  /// The analytics event of a baby put on it.
+  virtual std::string_view PutOnEvent() const = 0;
+  /// Whether its rest goes round, or settles once and stays on its last frame.
+  virtual bool RestLoops() const = 0;
+  virtual void ChildAdd(Goods& goods);
+  virtual void ChildRemove(Goods& goods);
+  void PlayRest();
 };
 
-/// The trampoline: it bounces while a baby is on it.
-class BabyRoom_Vessel_BengChuang : public Vessel {
+/// The rocking ride: it rocks while a baby rides it, and offers the ride's motions. Any baby taken off stops the
+/// ride, even with another still on it, until the place is next built.
+class BabyRoom_Ho_Vessel_Yaoyaole : public BabyRide, public IInteractionTrigger {
  public:
-  COMPONENT(BabyRoom_Vessel_BengChuang, Vessel, sk)
+  COMPONENT(BabyRoom_Ho_Vessel_Yaoyaole, BabyRide, interType)
 
-  void InitAll() override;
-  void OnCollect() override;
-  void OnEnable() override;
-  bool CanInVessel(Goods& goods) override;
-  using Base::InitInVessel;
-  bool InitInVessel(Goods& goods) override;
-
-  void CheckChuangAnim();
-
-  Ref<Skeleton> sk;
+  BabyRoom_Ho_Vessel_Yaoyaole() { interType = InterType::baby_rocking; }
 
  private:
-  void ChildAdd(Goods& goods);
-  void ChildRemove(Goods& goods);
+  std::string_view PutOnEvent() const override;
+  bool RestLoops() const override { return true; }
+  void ChildAdd(Goods& goods) override;
+  void ChildRemove(Goods& goods) override;
+};
+
+/// The trampoline: it bounces while a baby is on it. Empty, it settles once and rests on its last frame.
+class BabyRoom_Vessel_BengChuang : public BabyRide {
+ public:
+  COMPONENT(BabyRoom_Vessel_BengChuang, BabyRide)
+
+ private:
+  std::string_view PutOnEvent() const override;
+  bool RestLoops() const override { return false; }
 };
 
 /// Slides a bed to and fro while it holds anything.

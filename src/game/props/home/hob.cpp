@@ -11,6 +11,7 @@ namespace tt {
 DEFINE_TYPE(Guo);
 DEFINE_TYPE(MyHome_ChaoGuo);
 DEFINE_TYPE(VesselGuoSaveData);
+DEFINE_TYPE(PotStand);
 DEFINE_TYPE(VesselGuo);
 DEFINE_TYPE(ToggleFire);
 
@@ -18,9 +19,6 @@ namespace {
 
 constexpr float kCheckDelay = 0.1f;
 constexpr float kKnobRestSeconds = 0.5f;
-void ShowSmokeOf(Goods& goods, bool needShow) {
-  if (const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>()) pot->ShowHideSmoke(needShow);
-}
 
 }  // namespace
 
@@ -53,6 +51,31 @@ bool MyHome_ChaoGuo::IsOverFire() const {
   return burner && burner->IsPlaying();
 }
 
+// What a pot stands on
+
+Vec3 PotStand::GetEndPosInVessel(Goods& goods, Vec3) {
+  const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>();
+  return node().Child(0).LocalPosition() - (pot ? pot->GetOffset() : Vec3(0));
+}
+
+void PotStand::ClickFunc() {
+  if (lstClick && Time::Now() - *lstClick < kKnobRestSeconds) return;
+  lstClick = Time::Now();
+  offToggle = !offToggle;
+  ShowFire();
+  ShowSteam();
+}
+
+void PotStand::ShowSteam() {
+  for (const Ref<Goods>& goods : childGoodss) {
+    if (goods) ShowSmokeOf(*goods, offToggle);
+  }
+}
+
+void PotStand::ShowSmokeOf(Goods& goods, bool needShow) {
+  if (const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>()) pot->ShowHideSmoke(needShow);
+}
+
 // The hob
 
 void VesselGuo::InitAll() {
@@ -78,11 +101,6 @@ bool VesselGuo::InitInVessel(Goods& goods) {
   return Base::InitInVessel(goods);
 }
 
-Vec3 VesselGuo::GetEndPosInVessel(Goods& goods, Vec3) {
-  const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>();
-  return node().Child(0).LocalPosition() - (pot ? pot->GetOffset() : Vec3(0));
-}
-
 void VesselGuo::AddGuo(Goods& goods) {
   ShowSmokeOf(goods, offToggle);
   OpenFire();
@@ -103,15 +121,6 @@ void VesselGuo::CloseFire() {
   if (std::exchange(offToggle, false)) ShowFire();
 }
 
-void VesselGuo::ClickFunc() {
-  if (lstClick && Time::Now() - *lstClick < kKnobRestSeconds) return;
-  lstClick = Time::Now();
-  offToggle = !offToggle;
-  // The cooking sound is left as it is: only lifting the pot off stops it.
-  ShowFire();
-  ShowSteam();
-}
-
 void VesselGuo::CheckGuo() {
   DelayCall(this, kCheckDelay, [this] {
     Log::Debug("煤气灶开关：{}", offToggle);
@@ -123,12 +132,6 @@ void VesselGuo::CheckGuo() {
 }
 
 void VesselGuo::ShowFire() { offToggle ? fireEffect->Play() : fireEffect->Stop(); }
-
-void VesselGuo::ShowSteam() {
-  for (const Ref<Goods>& goods : childGoodss) {
-    if (goods) ShowSmokeOf(*goods, offToggle);
-  }
-}
 
 // The burner
 

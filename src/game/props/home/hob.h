@@ -51,11 +51,40 @@ struct VesselGuoSaveData : VesselSaveData {
   bool isOpen = false;
 };
 
-/// A hob: it lights when a pot is set on its first child, goes out when that is lifted, and remembers which.
-class VesselGuo : public Vessel {
+/// What a pot stands on over a flame, a hob or a stove. Anything that can stand on a hob rests on its first child,
+/// each pot on it steams while the flame burns, and its knob turns the flame on or off.
+class PotStand : public Vessel {
  public:
-  COMPONENT(VesselGuo, Vessel, offToggle, fireEffect, cookingAudio)
+  COMPONENT(PotStand, Vessel, offToggle, fireEffect)
   METHODS(ClickFunc)
+
+  bool CanInVessel(Goods& goods) override { return bool(goods.node().Get<IToy_Guo>()); }
+  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
+
+  /// For its knob. Taps that come within half a second of the last one that counted are ignored.
+  void ClickFunc();
+
+  /// True while it burns.
+  bool offToggle = false;
+  /// The flames.
+  Ref<ParticleSystem> fireEffect;
+
+ protected:
+  /// Shows the flames as `offToggle` says.
+  virtual void ShowFire() = 0;
+  /// Each pot on it steams as `offToggle` says.
+  void ShowSteam();
+  static void ShowSmokeOf(Goods& goods, bool needShow);
+
+ private:
+  std::optional<double> lstClick;
+};
+
+/// A hob: it lights when a pot is set on its first child, goes out when that is lifted, and remembers which. Its knob
+/// leaves the cooking sound as it is: only lifting the pot off stops it.
+class VesselGuo : public PotStand {
+ public:
+  COMPONENT(VesselGuo, PotStand, cookingAudio)
   SAVED_AS(GuoVessel, VesselGuoSaveData)
   void SaveTo(VesselGuoSaveData& data) const { data.isOpen = offToggle; }
   void LoadFrom(const VesselGuoSaveData& data);
@@ -66,11 +95,7 @@ class VesselGuo : public Vessel {
   void OnDisable() override { cooking.Suspend(); }
   using Base::InitInVessel;
   bool InitInVessel(Goods& goods) override;
-  bool CanInVessel(Goods& goods) override { return bool(goods.node().Get<IToy_Guo>()); }
-  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
 
-  /// For its knob.
-  void ClickFunc();
   void OpenFire();
   void CloseFire();
   /// In a moment, makes the flame, the steam and the sound agree with `offToggle`.
@@ -78,16 +103,11 @@ class VesselGuo : public Vessel {
   void AddGuo(Goods& goods);
   void RemoveGuo(Goods& goods);
 
-  /// True while it burns.
-  bool offToggle = false;
-  Ref<ParticleSystem> fireEffect;
   SoundType cookingAudio{};
 
  private:
-  void ShowFire();
-  void ShowSteam();
+  void ShowFire() override;
 
-  std::optional<double> lstClick;
   RunningSound cooking;
 };
 

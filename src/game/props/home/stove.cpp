@@ -1,6 +1,5 @@
 #include "game/props/home/stove.h"
 
-#include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/util/delay.h"
@@ -14,11 +13,6 @@ DEFINE_TYPE(TevPotSmoke);
 namespace {
 
 constexpr float kCheckDelay = 0.1f;
-constexpr float kKnobRestSeconds = 0.5f;
-
-void ShowSmokeOf(Goods& goods, bool needShow) {
-  if (const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>()) pot->ShowHideSmoke(needShow);
-}
 
 }  // namespace
 
@@ -31,26 +25,13 @@ void Palace_Vessel_Guo::InitAll() {
   EventManager::Register(EventID::ApplyRoomData_Done, this, &Palace_Vessel_Guo::CheckGuo);
 }
 
-Vec3 Palace_Vessel_Guo::GetEndPosInVessel(Goods& goods, Vec3) {
-  const Ref<IToy_Guo> pot = goods.node().Get<IToy_Guo>();
-  return node().Child(0).LocalPosition() - (pot ? pot->GetOffset() : Vec3(0));
-}
-
 void Palace_Vessel_Guo::AddGuo(Goods& goods) { ShowSmokeOf(goods, offToggle); }
 
 void Palace_Vessel_Guo::RemoveGuo(Goods& goods) { ShowSmokeOf(goods, false); }
 
-void Palace_Vessel_Guo::ClickFunc() {
-  if (lstClick && Time::Now() - *lstClick < kKnobRestSeconds) return;
-  lstClick = Time::Now();
-  offToggle = !offToggle;
-  ShowFire();
-  ShowPots();
-}
-
 void Palace_Vessel_Guo::CheckGuo() {
   DelayCall(this, kCheckDelay, [this] {
-    ShowPots();
+    ShowSteam();
     ShowFire();
   });
 }
@@ -59,12 +40,6 @@ void Palace_Vessel_Guo::ShowFire() {
   if (!fireEffect) return;
   fireEffect->node().SetActive(offToggle);
   offToggle ? fireEffect->Play() : fireEffect->Stop();
-}
-
-void Palace_Vessel_Guo::ShowPots() {
-  for (const Ref<Goods>& goods : GoodsInside()) {
-    if (goods) ShowSmokeOf(*goods, offToggle);
-  }
 }
 
 // The pot's steam

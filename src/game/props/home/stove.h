@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "game/props/home/hob.h"
-#include "game/vessels/vessel.h"
 
 namespace tt {
 
@@ -11,35 +8,22 @@ class ParticleSystem;
 
 /// A stove: its knob lights and puts out the fire, whichever pot stands on it steams while the fire burns and it holds
 /// food, and the fire is as it was left at the next visit.
-class Palace_Vessel_Guo : public Vessel {
+class Palace_Vessel_Guo : public PotStand {
  public:
-  COMPONENT(Palace_Vessel_Guo, Vessel, offToggle, fireEffect)
-  METHODS(ClickFunc)
+  COMPONENT(Palace_Vessel_Guo, PotStand)
   SAVED_AS(Furniture_ZaoTai, VesselGuoSaveData)
   void SaveTo(VesselGuoSaveData& data) const { data.isOpen = offToggle; }
   void LoadFrom(const VesselGuoSaveData& data) { offToggle = data.isOpen; }
 
   void InitAll() override;
-  bool CanInVessel(Goods& goods) override { return bool(goods.node().Get<IToy_Guo>()); }
-  Vec3 GetEndPosInVessel(Goods& goods, Vec3 dropPos) override;
 
-  /// For its knob. Taps that come within half a second of the last one that counted are ignored.
-  void ClickFunc();
   /// In a moment, makes the flames and the pots agree with `offToggle`.
   void CheckGuo();
-
-  /// True while it burns.
-  bool offToggle = false;
-  /// The flames.
-  Ref<ParticleSystem> fireEffect;
 
  private:
   void AddGuo(Goods& goods);
   void RemoveGuo(Goods& goods);
-  void ShowFire();
-  void ShowPots();
-
-  std::optional<double> lstClick;
+  void ShowFire() override;
 };
 
 /// A pot's steam: it rises while the pot stands on a burning stove with food in it. A touch on the pot puts it out
