@@ -61,9 +61,10 @@ declare -A panels=(
   # The arcade games come over a home from a play bubble, which picks one of the two: with the driver's fixed seed the
   # kitten's first bubble brings the fruit game and the second the cat-ball game, and each expects its own.
   [MyHome:fruit]="call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 9 CutFruitGame/createFruit/fruit* exists; wait 2"
-  # The salon from the kitten's nail bubble: the paw spa with its towel in, then a nail up close with the brush on it.
+  # The salon from the kitten's nail bubble: the paw spa with its towel in, then a nail up close, painted, with the finger
+  # resting on the brush.
   [MyHome:spa]="call chara_1 Ask Nail; wait 0.3; tap chara_1/request; settle; expect eventually class:NailGame exists; expect eventually class:NailGame/spa/towel y > -3.2; wait 1"
-  [MyHome:nails]="call chara_1 Ask Nail; wait 0.3; tap chara_1/request; settle; expect eventually class:NailGame exists; expect eventually class:NailGame/spa/towel y > -3.2; wait 0.4; hold class:NailGame/spa/towel 0.3; expect eventually class:NailGame/spa/ui/skip wholly-onscreen; tap class:NailGame/spa/ui/skip; expect eventually step2/hand active; wait 0.5; tap nail2; wait 0.8; down 0 step2/hand; move 0 step2/hand+0.3,0.3 0.3; wait 1"
+  [MyHome:nails]="call chara_1 Ask Nail; wait 0.3; tap chara_1/request; settle; expect eventually class:NailGame exists; expect eventually class:NailGame/spa/towel y > -3.2; wait 0.4; hold class:NailGame/spa/towel 0.3; expect eventually class:NailGame/spa/ui/skip wholly-onscreen; tap class:NailGame/spa/ui/skip; expect eventually step2/hand active; wait 0.5; tap nail2; wait 0.8; tap main/color; wait 1; down 0 nail2+1.5,1.2; move 0 nail2+1.5,2.6 0.4; wait 1"
   # The garment designer from the workshop's third button, a colour chosen and one stroke made across the gown, and a
   # second under way, the finger resting on the gown while the frames are taken; from the phone, on the hub, as it
   # opens.
@@ -79,7 +80,7 @@ declare -A panels=(
 # arrival, as a place's load does.
 declare -A states=(
   # Her home just after a ready-made layout has been put in from its list, the view where the sweep leaves it.
-  [Furn_Home+layout]="tap blueprintBtn; expect eventually UI_BluePrintListPanel visible; wait 4; tap bpCard[1]; expect eventually UI_BluePrintPreviewPanel visible; wait 0.5; tap confirmBtn; expect eventually UI_ConfirmApplyBlueprint visible; wait 0.5; tap UI_ConfirmApplyBlueprint/panel/answers/confirmBtn; settle; expect eventually 15 Furn_Home/haiyang_shafa1 exists; settle"
+  [Furn_Home+layout]="tap blueprintBtn; expect eventually UI_BluePrintListPanel visible; wait 4; tap bpCard[1]; expect eventually UI_BluePrintPreviewPanel visible; wait 0.5; tap confirmBtn; expect eventually UI_ConfirmApplyBlueprint visible; wait 0.5; tap UI_ConfirmApplyBlueprint/panel/answers/confirmBtn; settle; expect eventually 15 class:Camera[0] x > 0; settle"
 )
 
 # The load that a place is measured under beyond the eight: lines run on arrival, before the townsfolk are counted and
