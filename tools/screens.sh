@@ -162,7 +162,8 @@ prepare() {
 
 if $lines; then
   for screen in "${screens[@]}"; do
-    present=$(characters_in_view "${screen%%:*}" "$(load_of "${screen%%:*}")")
+    place=${screen%%:*}
+    present=$(characters_in_view "${place%%+*}" "$(load_of "$place")")
     prepare "$screen" "${present:-0}"
   done
   exit 0
