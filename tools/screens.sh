@@ -68,7 +68,7 @@ declare -A panels=(
   # The garment designer from the workshop's third button, a colour chosen and one stroke made across the gown, and a
   # second under way, the finger resting on the gown while the frames are taken; from the phone, on the hub, as it
   # opens.
-  [DiyClothesRoom:garments]="tap buttons/skirt; expect eventually UI_DiyClothesPanel active; settle; wait 1.5; tap UI_DiyClothesPanel/CSBtn; wait 0.6; tap UI_DiyClothesPanel/yfchunse01/Icon; swipe painting+0,2 painting+0,-1.5 0.6; down 0 painting+-0.6,1.5; move 0 painting+0.6,-1 0.5; wait 1"
+  [DiyClothesRoom:garments]="tap buttons/gown; expect eventually UI_DiyClothesPanel active; settle; wait 1.5; tap UI_DiyClothesPanel/CSBtn; wait 0.6; tap UI_DiyClothesPanel/yfchunse01/Icon; swipe painting+0,2 painting+0,-1.5 0.6; down 0 painting+-0.6,1.5; move 0 painting+0.6,-1 0.5; wait 1"
   [SelectRoom:garments]="tap shellBtn; expect eventually class:ShellPhone isShowed true; wait 0.4; tap phonePanel/apps/diyClothes; expect eventually UI_DiyClothesPanel active; settle; wait 1.5"
   # The list of layouts over her furnished home, once its first opening has run down it, and a layout's preview.
   [Furn_Home:blueprints]="tap blueprintBtn; expect eventually UI_BluePrintListPanel visible; wait 4"
