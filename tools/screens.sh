@@ -4,7 +4,8 @@
 #
 #   tools/screens.sh [--quick] [-j JOBS] [-b BUILD] [-k DIR] [--lines] [SCREEN...]
 #
-# A screen is a place (`MyHome`) or a panel (`MyHome:dressup`; `tools/screens.sh --list` names them all). For each:
+# A screen is a place (`MyHome`), a place in a state that play brings it to (`Furn_Home+layout`), measured as a place,
+# or a panel (`MyHome:dressup`; `tools/screens.sh --list` names them all). For each:
 #
 # - the frame: `stats FRAMES bare` (300, 30 with --quick), its time against the bare 500-sprite frame of the same run,
 #   its draw calls, the screens of pixels that it covers (`fill`) and its allocations;
@@ -60,7 +61,26 @@ declare -A panels=(
   # The arcade games come over a home from a play bubble, which picks one of the two: with the driver's fixed seed the
   # kitten's first bubble brings the fruit game and the second the cat-ball game, and each expects its own.
   [MyHome:fruit]="call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 9 CutFruitGame/createFruit/fruit* exists; wait 2"
+  # The salon from the kitten's nail bubble: the paw spa with its towel in, then a nail up close, painted, with the finger
+  # resting on the brush.
+  [MyHome:spa]="call chara_1 Ask Nail; wait 0.3; tap chara_1/request; settle; expect eventually class:NailGame exists; expect eventually class:NailGame/spa/towel y > -3.2; wait 1"
+  [MyHome:nails]="call chara_1 Ask Nail; wait 0.3; tap chara_1/request; settle; expect eventually class:NailGame exists; expect eventually class:NailGame/spa/towel y > -3.2; wait 0.4; hold class:NailGame/spa/towel 0.3; expect eventually class:NailGame/spa/ui/skip wholly-onscreen; tap class:NailGame/spa/ui/skip; expect eventually step2/hand active; wait 0.5; tap nail2; wait 0.8; tap main/color; wait 1; down 0 nail2+1.5,1.2; move 0 nail2+1.5,2.6 0.4; wait 1"
+  # The garment designer from the workshop's third button, a colour chosen and one stroke made across the gown, and a
+  # second under way, the finger resting on the gown while the frames are taken; from the phone, on the hub, as it
+  # opens.
+  [DiyClothesRoom:garments]="tap buttons/gown; expect eventually UI_DiyClothesPanel active; settle; wait 1.5; tap UI_DiyClothesPanel/CSBtn; wait 0.6; tap UI_DiyClothesPanel/yfchunse01/Icon; swipe painting+0,2 painting+0,-1.5 0.6; down 0 painting+-0.6,1.5; move 0 painting+0.6,-1 0.5; wait 1"
+  [SelectRoom:garments]="tap shellBtn; expect eventually class:ShellPhone isShowed true; wait 0.4; tap phonePanel/apps/diyClothes; expect eventually UI_DiyClothesPanel active; settle; wait 1.5"
+  # The list of layouts over her furnished home, once its first opening has run down it, and a layout's preview.
+  [Furn_Home:blueprints]="tap blueprintBtn; expect eventually UI_BluePrintListPanel visible; wait 4"
+  [Furn_Home:blueprint]="tap blueprintBtn; expect eventually UI_BluePrintListPanel visible; wait 4; tap bpCard[1]; expect eventually UI_BluePrintPreviewPanel visible; wait 1.5"
   [MyHome:mergecat]="call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 4 CutFruitGame exists; tap CutFruitGame/Canvas/closeBtn; wait 2; call chara_1 Ask Game; wait 0.3; tap chara_1/request; settle; expect eventually 5 ballMove BallMove.canUse true; tap -1,1; wait 0.8; tap 0.6,1; wait 0.8; tap -0.3,1; wait 0.8; tap 1.2,1; wait 0.8; tap -1.2,1; wait 0.8; tap 0.2,1; wait 0.8; tap 0.9,1; wait 0.8; tap -0.7,1; wait 2"
+)
+
+# Each place in a state of its own, and the lines that bring it there as a child does, separated by `;`: they run on
+# arrival, as a place's load does.
+declare -A states=(
+  # Her home just after a ready-made layout has been put in from its list, the view where the sweep leaves it.
+  [Furn_Home+layout]="tap blueprintBtn; expect eventually UI_BluePrintListPanel visible; wait 4; tap bpCard[1]; expect eventually UI_BluePrintPreviewPanel visible; wait 0.5; tap confirmBtn; expect eventually UI_ConfirmApplyBlueprint visible; wait 0.5; tap UI_ConfirmApplyBlueprint/panel/answers/confirmBtn; settle; expect eventually 15 class:Camera[0] x > 0; settle"
 )
 
 # The load that a place is measured under beyond the eight: lines run on arrival, before the townsfolk are counted and
@@ -69,6 +89,10 @@ declare -A panels=(
 # views, rather than at the waves where it opens. The sea-horse valley has twenty sea horses, as many as it keeps, the
 # three ready-made ones and seventeen more across its first view.
 load_of() {
+  if [[ -v states[$1] ]]; then
+    tr ';' '\n' <<<"${states[$1]}" | sed 's/^ *//'
+    return 0
+  fi
   if [[ $1 == SeaHorse ]]; then
     awk 'BEGIN { for (i = 0; i < 17; i++) printf "spawn seaHorse %.1f,-4.6 dropped\n", -27.4 + i }'
     printf 'settle\nexpect count class:SeaHorseToys 20\n'
@@ -100,16 +124,17 @@ places() { "$drive" --list-places | grep -vxE 'SCRoomTest|FurnRoomTest|StartRoom
 
 if $list; then
   places
-  printf '%s\n' "${!panels[@]}" | sort
+  printf '%s\n' "${!states[@]}" "${!panels[@]}" | sort
   exit 0
 fi
 if (($# == 0)); then
-  mapfile -t screens < <(places; printf '%s\n' "${!panels[@]}" | sort)
+  mapfile -t screens < <(places; printf '%s\n' "${!states[@]}" "${!panels[@]}" | sort)
 else
   screens=("$@")
 fi
 for screen in "${screens[@]}"; do
   [[ $screen != *:* || -v panels[$screen] ]] || { echo "no panel $screen: see --list" >&2; exit 2; }
+  [[ ${screen%%:*} != *+* || -v states[${screen%%:*}] ]] || { echo "no state ${screen%%:*}: see --list" >&2; exit 2; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/screens.XXXXXX")
@@ -127,8 +152,8 @@ end_of() { printf 'goto %s\nlook %s\nexpect class:Camera[0] x < -1000000\n' "$1"
 
 # The place, eight characters in the view and the panel open, if any.
 prepare() {
-  local screen=$1
-  echo "goto ${screen%%:*}"
+  local screen=$1 place=${1%%:*}
+  echo "goto ${place%%+*}"
   load_of "${screen%%:*}"
   spawn_up_to_eight "$2"
   printf 'wait 3\nsettle\n'
@@ -137,7 +162,8 @@ prepare() {
 
 if $lines; then
   for screen in "${screens[@]}"; do
-    present=$(characters_in_view "${screen%%:*}" "$(load_of "${screen%%:*}")")
+    place=${screen%%:*}
+    present=$(characters_in_view "${place%%+*}" "$(load_of "$place")")
     prepare "$screen" "${present:-0}"
   done
   exit 0
@@ -205,18 +231,19 @@ measure() {
 }
 export -f measure prepare pan run stats_lines stalled_frames spawn_up_to_eight load_of
 export drive frames step work townsfolk_list="${townsfolk[*]}"
-export panels_list
+export panels_list states_list
 panels_list=$(for key in "${!panels[@]}"; do printf '%s\t%s\n' "$key" "${panels[$key]}"; done)
+states_list=$(for key in "${!states[@]}"; do printf '%s\t%s\n' "$key" "${states[$key]}"; done)
 
 echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 declare -A present from to
 for screen in "${screens[@]}"; do
   place=${screen%%:*}
   if [[ ! -v present[$place] ]]; then
-    present[$place]=$(characters_in_view "$place" "$(load_of "$place")")
+    present[$place]=$(characters_in_view "${place%%+*}" "$(load_of "$place")")
     : "${present[$place]:=0}"
-    from[$place]=$(end_of "$place" -1000)
-    to[$place]=$(end_of "$place" 1000)
+    from[$place]=$(end_of "${place%%+*}" -1000)
+    to[$place]=$(end_of "${place%%+*}" 1000)
   fi
 done
 
@@ -225,8 +252,9 @@ for screen in "${screens[@]}"; do
   echo "$screen ${present[$place]} ${from[$place]:-x} ${to[$place]:-x}"
 done | xargs -P "$jobs" -L1 bash -c '
   townsfolk=($townsfolk_list)
-  declare -A panels
+  declare -A panels states
   while IFS=$'"'"'\t'"'"' read -r key lines; do panels[$key]=$lines; done <<<"$panels_list"
+  while IFS=$'"'"'\t'"'"' read -r key lines; do states[$key]=$lines; done <<<"$states_list"
   [[ $3 == x ]] && set -- "$1" "$2" "" ""
   measure "$@"' _ | tee "$work/rows" >&2
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
