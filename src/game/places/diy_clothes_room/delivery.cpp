@@ -169,11 +169,12 @@ void Qob_DiyClothesGroup::StartDelivery(const std::string& skin) {
     const float seconds = glm::distance(startPos, hanger->node().Position()) * speedNum;
     const Vec3 to = WithZ(hanger->node().Position(), startPos.z);
     carry = Tweens::Move(*moveGroup, to, seconds).OnComplete(this, [this, hanger] { Arrive(hanger); });
-    FlyCamera(seconds);
+    FlyCamera(seconds, to.x);
   } else {
     const float seconds = glm::distance(moveGroup->LocalPosition(), targetPos) * speedNum;
     carry = Tweens::LocalMove(*moveGroup, targetPos, seconds).OnComplete(this, [this] { Arrive({}); });
-    FlyCamera(seconds);
+    const Ref<Node> space = moveGroup->Parent();
+    FlyCamera(seconds, space ? space->ToWorld(targetPos).x : targetPos.x);
   }
 }
 
@@ -207,13 +208,16 @@ void Qob_DiyClothesGroup::DropWaitingGarment() {
   garment = nullptr;
 }
 
-// The camera takes in the workshop on the way: it goes out as far as it can, over the group.
-void Qob_DiyClothesGroup::FlyCamera(float seconds) {
+// The camera takes in the workshop on the way: it goes out as far as it can, over the figure and the carrier's goal.
+void Qob_DiyClothesGroup::FlyCamera(float seconds, float goalX) {
   const Ref<Camera> camera = SceneProperty::MainCam();
   if (!camera) return;
   const float size = DiyClothesRoomBase::FarthestView();
+  // Not over the group's own object: a view centred there leaves the far hangers out, and the carrier flies out of
+  // sight. Halfway between the cheering figure and where the garment goes, both are seen, and the whole flight.
+  const float figureX = theSpine ? theSpine->node().Position().x : node().Position().x;
   // Our camera keeps its own depth, and rests at the workshop's own height rather than at 0.
-  const Vec3 to{MoveCam::GetClampXFun(node().Position().x), DiyClothesRoomBase::ViewCentreY(),
+  const Vec3 to{MoveCam::GetClampXFun((figureX + goalX) / 2), DiyClothesRoomBase::ViewCentreY(),
                 camera->node().Position().z};
   cameraMove = Tweens::Move(camera->node(), to, seconds);
   cameraSize =

@@ -78,7 +78,7 @@ class Qob_DiyClothesGroup : public Component {
   void StopTweens();
   void SetInputOn(bool on);
   void DropWaitingGarment();
-  void FlyCamera(float seconds);
+  void FlyCamera(float seconds, float goalX);
   void Arrive(const Ref<YijiaVessel>& hanger);
 
   Tween carry, cameraMove, cameraSize;
