@@ -25,6 +25,7 @@
 #include "game/design/clothes/diy_cloth_manager.h"
 #include "game/design/clothes/painter_zoom.h"
 #include "game/menus/alert_panel.h"
+#include "game/menus/profile.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/localization.h"
@@ -524,7 +525,10 @@ void UI_DiyClothesPanel::FinishSave(const std::string& floorName) {
   EventManager::Send(EventID::saveDiyClothesCallBack, floorName);
   const bool openMaker = needShowNR;
   Close();
-  if (openMaker) GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid, Args(Action([] {}), true));
+  if (!openMaker) return;
+  // The maker brings the place's characters in line as it closes; what she did in it there is kept in her play record.
+  const Action onMakerClosed = [] { UploadDataModule::Instance().SavePlayData(); };
+  GameUI::ShowUI(UIPanelEnum::UI_MakeMermaid, Args(onMakerClosed, true));
 }
 
 void UI_DiyClothesPanel::WritePlainLook(const std::string& dir) const {

@@ -93,6 +93,17 @@ Pixels Shrink(const Pixels& from, int width, int height) {
   return out;
 }
 
+/// The smallest box that holds every pixel that is not wholly clear; empty for a clear picture.
+glm::ivec4 OpaqueBox(const Pixels& p) {
+  glm::ivec4 box{p.width, p.height, 0, 0};
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      if (p.At(x, y).a == 0) continue;
+      box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x + 1), std::max(box.w, y + 1)};
+    }
+  return box;
+}
+
 }  // namespace
 
 // The brush
@@ -438,9 +449,22 @@ Pixels PaintCloth4Spine::Picture() const {
 }
 
 Pixels PaintCloth4Spine::Fold(const Pixels& whole) {
-  // The top third: the shoulders and the collar, as the garment shows folded on a shelf.
-  const Pixels top = Crop(whole, {0, 0, whole.width, whole.height / 3});
-  return Shrink(top, whole.width / 2, whole.height / 2 / 3);
+  // The picture keeps the size of the top third at half size, but holds the whole garment laid flat rather than a
+  // slice of its shoulders: a floor garment shows only the middle of it, where a slice of bare cloth was a white
+  // block, and a pile of them a white column. Flat, the garment keeps its outline and seams and reads as clothes.
+  Pixels fold(whole.width / 2, whole.height / 6);
+  const glm::ivec4 box = OpaqueBox(whole);
+  if (box.x >= box.z || fold.width == 0 || fold.height == 0) return fold;
+  const float garmentWidth = static_cast<float>(box.z - box.x), flatHeight = (box.w - box.y) * kFlatHeight;
+  const float roomWidth = std::min(fold.height * kPileShare, static_cast<float>(fold.width)) * kFoldEdge;
+  const float fit = std::min(roomWidth / garmentWidth, fold.height / flatHeight);
+  const int width = std::max(1, static_cast<int>(garmentWidth * fit));
+  const int height = std::max(1, static_cast<int>(flatHeight * fit));
+  const Pixels flat = Shrink(Crop(whole, box), width, height);
+  // In the middle, lying on the bottom edge, as a floor garment stands on it.
+  const int left = (fold.width - width) / 2, top = fold.height - height;
+  for (int y = 0; y < height; ++y) std::copy_n(&flat.At(0, y), width, &fold.At(left, top + y));
+  return fold;
 }
 
 }  // namespace tt

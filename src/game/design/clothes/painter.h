@@ -142,7 +142,15 @@ class PaintCloth4Spine {
 
   /// The garment as the painting camera sees it, the size of the view's picture.
   Pixels Picture() const;
-  /// The folded look of a picture of the whole garment: its top third, at half size.
+  /// A floor garment shows the middle of its folded look, 116 pixels wide for every 132 high.
+  static constexpr float kPileShare = 116.f / 132.f;
+  /// Laid flat, a garment shows its whole width and under two thirds of its height, as the town's folded garments do.
+  static constexpr float kFlatHeight = 0.62f / 0.95f;
+  /// The share of that middle that the flat garment spans, so that its outline is not cut at the sides.
+  static constexpr float kFoldEdge = 0.94f;
+
+  /// The folded look of a picture of the whole garment, the size of its top third at half size: the garment laid
+  /// flat, in the middle share that a floor garment shows, on the bottom edge. The rest is clear.
   static Pixels Fold(const Pixels& whole);
 
   /// The part under a world point, or -1: the first, in the parts' order, whose own picture is opaque there.

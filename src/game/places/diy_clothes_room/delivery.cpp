@@ -16,6 +16,7 @@
 #include "game/places/diy_clothes_room/diy_clothes_room.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/ui_base.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -38,6 +39,22 @@ constexpr float kPress = 0.15f, kPressSeconds = 0.3f;
 constexpr std::array<const char*, Qob_DiyClothesGroup::kModels> kButtonEvents = {
     "设计衣服房间衣服4的点击次数", "设计衣服房间衣服6的点击次数", "设计衣服房间衣服1的点击次数",
     "设计衣服房间衣服5的点击次数", "设计衣服房间衣服2的点击次数", "设计衣服房间衣服3的点击次数"};
+
+/// The panels that hide the workshop as a garment is saved: the designer, and the maker that follows it when the
+/// phone opened the designer.
+bool HidesThePlace(const UIBase& panel) {
+  return panel.panelType == UIPanelEnum::UI_DiyClothesPanel || panel.panelType == UIPanelEnum::UI_MakeMermaid;
+}
+
+Ref<UIBase> ShownCover() {
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+    if (panel && HidesThePlace(*panel)) return panel;
+  }
+  return {};
+}
+
+/// A panel is still on the screen while it slides away, after GameUI has stopped listing it as shown.
+bool StillOnScreen(const Ref<UIBase>& panel) { return panel && panel->IsLive() && panel->node().ActiveInHierarchy(); }
 
 }  // namespace
 
@@ -71,6 +88,9 @@ void Qob_DiyClothesGroup::Start() {
 }
 
 void Qob_DiyClothesGroup::OnDisable() {
+  waiting.Stop();
+  waiting = {};
+  waitingSkin.clear();
   StopTweens();
   // A delivery cut short by leaving the place must not leave the next place without input.
   SetInputOn(true);
@@ -92,6 +112,37 @@ void Qob_DiyClothesGroup::CreateDiyClothesCallBack(const Args& args) {
   if (GameUI::IsUIShowed(UIPanelEnum::UI_MakeMermaid) || !moveGroup || !diyCreatPos) return;
   const std::string skin = args.GetOr<std::string>(0, "");
   if (skin.empty()) return;
+  // An earlier garment still waiting goes onto the hook now, and falls from it as this one starts.
+  if (waiting) {
+    waiting.Stop();
+    StartDelivery(std::exchange(waitingSkin, {}));
+  }
+  const Ref<UIBase> cover = ShownCover();
+  if (!cover) return StartDelivery(skin);
+  // The designer sends its garment as it starts to slide away: the flight, a second or less, would be over by the
+  // time the place shows again. Input is off from the save all the same.
+  SetInputOn(false);
+  waitingSkin = skin;
+  waiting = StartRoutine(DeliverWhenSeen(cover));
+}
+
+Task Qob_DiyClothesGroup::DeliverWhenSeen(Ref<UIBase> cover) {
+  bool makerShown = false;
+  while (true) {
+    if (!StillOnScreen(cover)) cover = ShownCover();
+    if (!cover) break;
+    // The maker, opened after a save from the phone, takes touches; the delivery turns them off again as it starts.
+    if (!makerShown && cover->panelType == UIPanelEnum::UI_MakeMermaid) {
+      makerShown = true;
+      SetInputOn(true);
+    }
+    co_await NextFrame();
+  }
+  waiting = {};
+  StartDelivery(std::exchange(waitingSkin, {}));
+}
+
+void Qob_DiyClothesGroup::StartDelivery(const std::string& skin) {
   SetInputOn(false);
   if (theSpine) {
     theSpine->Play(kCheer);
@@ -118,11 +169,12 @@ void Qob_DiyClothesGroup::CreateDiyClothesCallBack(const Args& args) {
     const float seconds = glm::distance(startPos, hanger->node().Position()) * speedNum;
     const Vec3 to = WithZ(hanger->node().Position(), startPos.z);
     carry = Tweens::Move(*moveGroup, to, seconds).OnComplete(this, [this, hanger] { Arrive(hanger); });
-    FlyCamera(seconds);
+    FlyCamera(seconds, to.x);
   } else {
     const float seconds = glm::distance(moveGroup->LocalPosition(), targetPos) * speedNum;
     carry = Tweens::LocalMove(*moveGroup, targetPos, seconds).OnComplete(this, [this] { Arrive({}); });
-    FlyCamera(seconds);
+    const Ref<Node> space = moveGroup->Parent();
+    FlyCamera(seconds, space ? space->ToWorld(targetPos).x : targetPos.x);
   }
 }
 
@@ -140,6 +192,11 @@ void Qob_DiyClothesGroup::Arrive(const Ref<YijiaVessel>& hanger) {
 }
 
 void Qob_DiyClothesGroup::FinishDelivery() {
+  if (waiting) {
+    waiting.Stop();
+    waiting = {};
+    StartDelivery(std::exchange(waitingSkin, {}));
+  }
   if (!carry.IsAlive()) return;
   for (const Tween& tween : {cameraMove, cameraSize, carry}) tween.Complete();
 }
@@ -151,13 +208,16 @@ void Qob_DiyClothesGroup::DropWaitingGarment() {
   garment = nullptr;
 }
 
-// The camera takes in the workshop on the way: it goes out as far as it can, over the group.
-void Qob_DiyClothesGroup::FlyCamera(float seconds) {
+// The camera takes in the workshop on the way: it goes out as far as it can, over the figure and the carrier's goal.
+void Qob_DiyClothesGroup::FlyCamera(float seconds, float goalX) {
   const Ref<Camera> camera = SceneProperty::MainCam();
   if (!camera) return;
   const float size = DiyClothesRoomBase::FarthestView();
+  // Not over the group's own object: a view centred there leaves the far hangers out, and the carrier flies out of
+  // sight. Halfway between the cheering figure and where the garment goes, both are seen, and the whole flight.
+  const float figureX = theSpine ? theSpine->node().Position().x : node().Position().x;
   // Our camera keeps its own depth, and rests at the workshop's own height rather than at 0.
-  const Vec3 to{MoveCam::GetClampXFun(node().Position().x), DiyClothesRoomBase::ViewCentreY(),
+  const Vec3 to{MoveCam::GetClampXFun((figureX + goalX) / 2), DiyClothesRoomBase::ViewCentreY(),
                 camera->node().Position().z};
   cameraMove = Tweens::Move(camera->node(), to, seconds);
   cameraSize =

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/args.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "game/touch/my_coll_button.h"
 
 namespace tt {
 
 class ParticleSystem;
+class UIBase;
 class Skeleton;
 class YijiaVessel;
 
@@ -29,7 +31,8 @@ class Qob_ShowSpecialTool : public Component {
 
 /// The seven garment buttons, and the group that delivers what the designer saves. A delivery turns the camera,
 /// the interface and touch off from the save to the end of the carry; a save during one starts it again, and the
-/// garment still at the creation point falls first.
+/// garment still at the creation point falls first. The figure cheers and the carrier sets off only once the
+/// designer (and the maker that may follow it) has gone from the screen, so that she sees the whole flight.
 class Qob_DiyClothesGroup : public Component {
  public:
   COMPONENT(Qob_DiyClothesGroup, Component, theSpine, theBtn1, theBtn2, theBtn3, theBtn4, theBtn5, theBtn6, theBtn7,
@@ -69,14 +72,20 @@ class Qob_DiyClothesGroup : public Component {
   float speedNum = 0.1f;
 
  private:
+  void StartDelivery(const std::string& skin);
+  /// Waits while `cover`, or another panel that hides the place, is on the screen; then delivers `waitingSkin`.
+  Task DeliverWhenSeen(Ref<UIBase> cover);
   void StopTweens();
   void SetInputOn(bool on);
   void DropWaitingGarment();
-  void FlyCamera(float seconds);
+  void FlyCamera(float seconds, float goalX);
   void Arrive(const Ref<YijiaVessel>& hanger);
 
   Tween carry, cameraMove, cameraSize;
   Ref<Node> garment;
+  /// The garment saved while a panel still covers the place, and the routine that waits for the panel to go.
+  std::string waitingSkin;
+  Routine waiting;
 };
 
 }  // namespace tt

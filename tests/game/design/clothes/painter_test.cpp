@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "game/design/clothes/diy_cloth_manager.h"
+#include "game/wardrobe/floor_clothes.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -216,6 +218,61 @@ TEST_F(Painter, FreeingGivesTheModelItsOwnSpritesBack) {
   EXPECT_EQ(part.Require<SpriteRenderer>().sprite, bare);
   EXPECT_EQ(cam->target, nullptr);
   p.Down(0, Vec3(kModelAt, 0));  // and paints no more
+}
+
+/// Where a picture is not clear, and the left and right ends of it along its middle row.
+struct Opaque {
+  glm::ivec4 box{INT_MAX, INT_MAX, -1, -1};
+  Rgba left{}, middle{};
+};
+
+Opaque Measure(const Pixels& p) {
+  Opaque o;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      if (p.At(x, y).a == 0) continue;
+      o.box = {std::min(o.box.x, x), std::min(o.box.y, y), std::max(o.box.z, x), std::max(o.box.w, y)};
+    }
+  if (o.box.z < 0) return o;
+  const int row = (o.box.y + o.box.w) / 2;
+  o.left = p.At(o.box.x, row);
+  o.middle = p.At((o.box.x + o.box.z) / 2, row);
+  return o;
+}
+
+// A floor garment shows only the middle of its folded look. Both the folded look that saving writes and the plain
+// one of a garment not yet painted hold the whole garment there, lying on the bottom edge with its outline round it,
+// rather than a slice of bare cloth that piles up into a white column.
+TEST(FoldedLook, AFloorGarmentShowsTheWholeGarmentLaidFlatWithItsOutline) {
+  constexpr Rgba kSeam{180, 150, 225, 255};
+  // A garment taller than wide with a thick outline, in a view with a clear margin round it.
+  Pixels whole(600, 900);
+  for (int y = 100; y < 800; ++y)
+    for (int x = 100; x < 500; ++x) {
+      const bool edge = x < 140 || x >= 460 || y < 140 || y >= 760;
+      whole.At(x, y) = edge ? kSeam : kCloth;
+    }
+  const Pixels fold = PaintCloth4Spine::Fold(whole);
+  ASSERT_EQ(glm::ivec2(fold.width, fold.height), glm::ivec2(300, 150));
+  const Opaque flat = Measure(fold);
+  EXPECT_EQ(flat.box.w, fold.height - 1) << "it lies on the bottom edge";
+  const float standing = 700.f / 400.f, lying = (flat.box.w - flat.box.y + 1.f) / (flat.box.z - flat.box.x + 1.f);
+  EXPECT_NEAR(lying, standing * PaintCloth4Spine::kFlatHeight, 0.05f) << "laid flat, lower than it stands";
+  EXPECT_EQ(flat.left, kSeam);
+  EXPECT_EQ(flat.middle, kCloth);
+
+  const SpritePtr plain = DIYClothManager::PlainLook("tuseyifu/tuseyi1", DIYClothManager::kFoldFile);
+  ASSERT_TRUE(plain);
+  for (const auto& [look, what] : {std::pair{fold, "saved"}, std::pair{plain->Read(), "plain"}}) {
+    SCOPED_TRACE(what);
+    const Pixels shown = FoldedStripOf(look);
+    const Opaque seen = Measure(shown);
+    ASSERT_GE(seen.box.z, 0) << "something shows";
+    EXPECT_GT(seen.box.x, 0) << "the left side is not cut off";
+    EXPECT_LT(seen.box.z, shown.width - 1) << "nor the right";
+    EXPECT_GT(seen.box.z - seen.box.x, shown.width * 3 / 4) << "and it fills the width";
+    EXPECT_NE(seen.left, seen.middle) << "an outline, not a block of one colour";
+  }
 }
 
 }  // namespace
