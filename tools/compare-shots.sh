@@ -49,12 +49,12 @@ ends_of() {
 }
 
 # The pan from one end to the other, half a unit a frame, with a shot every ten frames: nothing for a place that does
-# not pan.
+# not pan, or whose view has no ends.
 pan_shots() {
   local from=$1 to=$2 prefix=$3
   [[ -n $from && -n $to ]] || return 0
   awk -v a="$from" -v b="$to" -v prefix="$prefix" 'BEGIN {
-    if (b - a < 0.5) exit
+    if (a < -999 || b > 999 || b - a < 0.5) exit
     for (i = 0; a + i * 0.5 < b + 0.25; i++) {
       x = a + i * 0.5
       printf "look %.2f\n", x
