@@ -2,7 +2,9 @@
 # Whether two builds draw every screen alike: each place and panel that `tools/screens.sh --list` names, brought up in
 # each build by the same lines as it is measured (eight characters, the same waits, the driver's fixed seed and clock),
 # photographed with `shot` and compared channel by channel. A place is photographed again at each stop of `along`
-# (`CatHouse@1`: against either end, and where a ride leaves the view), so that what comes into view later is seen too.
+# (`CatHouse@1`: against either end, and where a ride leaves the view), and on its way from one end to the other, half a
+# unit a frame as `tools/screens.sh` pans it, every five units (`CatHouse~-12.5`, the view's x), so that what comes into
+# view later, and what the view has only just reached, are seen too.
 #
 #   tools/compare-shots.sh [-j JOBS] [-o DIR] BEFORE AFTER [SCREEN...]
 #
@@ -37,15 +39,44 @@ if (($# == 0)); then mapfile -t screens < <("$here/screens.sh" -b "$after" --lis
 old_places=$("$before/bin/tidetown-drive" --list-places)
 mkdir -p "$out/before" "$out/after"
 
+# Where the view stops at the left and the right end of the place in one build, read from an expectation's complaint.
+ends_of() {
+  local build=$1 place=$2 toward
+  for toward in -1000 1000; do
+    printf 'goto %s\nlook %s\nexpect class:Camera[0] x < -1000000\n' "$place" "$toward" |
+      "$build/bin/tidetown-drive" --size 1920x1080 - 2>&1 | sed -nE 's/.*it is (-?[0-9.]+).*/\1/p' | head -n1
+  done
+}
+
+# The pan from one end to the other, half a unit a frame, with a shot every ten frames: nothing for a place that does
+# not pan, or whose view has no ends.
+pan_shots() {
+  local from=$1 to=$2 prefix=$3
+  [[ -n $from && -n $to ]] || return 0
+  awk -v a="$from" -v b="$to" -v prefix="$prefix" 'BEGIN {
+    if (a < -999 || b > 999 || b - a < 0.5) exit
+    for (i = 0; a + i * 0.5 < b + 0.25; i++) {
+      x = a + i * 0.5
+      printf "look %.2f\n", x
+      if (i % 10 == 0) printf "shot %s~%.1f.png\n", prefix, x
+    }
+  }'
+}
+
 # The screen in one build, as `shot` sees it once the lines that bring it up have run, and a place at each stop of the
 # view as well; nothing if it cannot be brought up, with the driver's words in the log.
 photograph() {
   local screen=$1 side=$2 build=$3 name=${1/:/.}
-  rm -f "$out/$side/$name.png" "$out/$side/$name@"*.png
+  rm -f "$out/$side/$name.png" "$out/$side/$name"[@~]*.png
+  local ends=()
+  [[ $screen == *:* ]] || mapfile -t ends < <(ends_of "$build" "$screen")
   {
     "$here/screens.sh" -b "$build" --lines "$screen"
     echo "shot $out/$side/$name.png"
-    [[ $screen == *:* ]] || echo "along shot $out/$side/$name@{}.png"
+    if [[ $screen != *:* ]]; then
+      echo "along shot $out/$side/$name@{}.png"
+      pan_shots "${ends[0]:-}" "${ends[1]:-}" "$out/$side/$name"
+    fi
   } | "$build/bin/tidetown-drive" --size 1920x1080 - >"$out/$name.$side.log" 2>&1 || true
   [[ -s $out/$side/$name.png ]]
 }
@@ -58,7 +89,8 @@ difference() {
 # One row of the table: the shot `name` in both builds.
 compare_shot() {
   local name=$1 a=$out/before/$1.png b=$out/after/$1.png d=$out/$1.diff.png
-  local shown=${name/./:}
+  local shown=$name
+  [[ $name == *[@~]* ]] || shown=${name/./:}
   if [[ ! -s $a ]]; then echo "$shown new"; return 0; fi
   if [[ $(identify -format %wx%h "$a") != $(identify -format %wx%h "$b") ]]; then
     echo "$shown resized"
@@ -88,12 +120,12 @@ compare_screen() {
   if ! photograph "$screen" after "$after"; then echo "$screen failed"; return 0; fi
   if ! $had; then echo "$screen new"; return 0; fi
   local shot
-  for shot in "$out/after/$name.png" "$out/after/$name@"*.png; do
+  for shot in "$out/after/$name.png" "$out/after/$name"[@~]*.png; do
     [[ -e $shot ]] && compare_shot "$(basename "$shot" .png)"
   done
   return 0
 }
-export -f photograph difference compare_shot compare_screen
+export -f ends_of pan_shots photograph difference compare_shot compare_screen
 export out before after here old_places
 
 echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
