@@ -548,6 +548,111 @@ TEST_F(DataSafety, ADamagedPlayRecordIsKeptAsideAndItsBackupTakesItsPlace) {
   }
 }
 
+/// A second design, a sofa in another colour, made from the designs' tab; the bed's entry keeps its lilac icon.
+constexpr std::string_view kDesignsASofa = R"(goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+tap designContent/designBtn
+expect eventually class:UI_DesignFurn active
+wait 2.2
+tap UI_DesignFurn/sofa
+expect eventually UI_DesignFurn/sofa/paintBtn active
+wait 0.4
+tap UI_DesignFurn/sofa/paintBtn
+expect eventually paintFurnPanel active
+wait 0.8
+tap colours/colour4
+expect eventually confirmBtn active
+tap confirmBtn
+expect eventually count designFurnItem 2
+settle
+wait 1
+name designFurnItem[0] as bedEntry
+expect bedEntry/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
+)";
+// The bed's icon is gone: its card stands bare until the hub has drawn it again.
+constexpr std::string_view kFindsTheIconDrawnAgain = R"(goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+expect not designFurnItem/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
+goto SelectRoom
+wait 1
+goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+expect designFurnItem/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
+)";
+
+/// The keys of the designs kept in the play record.
+std::vector<std::string> DesignKeys(const fs::path& data) {
+  std::vector<std::string> keys;
+  const Value record = ParseJson(Gunzip(*ReadFile(data / "playSaveData.data")));
+  for (const auto& [key, design] : record["designFurnSaveData"].AsMap()) keys.push_back(key);
+  return keys;
+}
+
+/// The play record and its backup both changed alike, as a record that was damaged before it was last saved.
+void EditPlayRecord(const fs::path& data, const std::function<void(Value& record)>& change) {
+  for (const fs::path& copy : {data / "playSaveData.data", data / "backup/playSaveData.data"}) {
+    const Value before = ParseJson(Gunzip(*ReadFile(copy)));
+    Value record = before;
+    change(record);
+    ASSERT_NE(ToJson(record), ToJson(before)) << "the change changed nothing";
+    WriteFileAtomically(copy, Gzip(ToJson(record)));
+  }
+}
+
+TEST_F(DataSafety, ADamagedDesignNeverCostsHerADesign) {
+  const struct {
+    const char* damage;
+    std::function<void(const fs::path& data)> change;
+    std::string_view check;
+    std::vector<std::string> keys;
+    std::string setAside;
+  } cases[] = {
+      // Neither copy of the icon is a picture: both are set aside, and the hub draws it again from the design.
+      {"the icon spoilt with its backup",
+       [](const fs::path& data) {
+         WriteFileAtomically(data / "design_furn/icon/0.mpng", Noise(3000));
+         WriteFileAtomically(data / "backup/design_furn/icon/0.mpng", "");
+       },
+       kFindsTheIconDrawnAgain,
+       {"0"},
+       Noise(3000)},
+      // The key that the next design receives lost, or a bit of it turned: the next design must not take the key of
+      // the bed, over its record and its icon.
+      {"the next key lost",
+       [](const fs::path& data) { EditPlayRecord(data, [](Value& record) { record.Erase("DFKey"); }); },
+       kDesignsASofa,
+       {"0", "1"}},
+      {"the next key one bit lower",
+       [](const fs::path& data) { EditPlayRecord(data, [](Value& record) { record.Set("DFKey", 0); }); },
+       kDesignsASofa,
+       {"0", "1"}},
+  };
+  for (const auto& [damage, change, check, keys, setAside] : cases) {
+    SCOPED_TRACE(damage);
+    const fs::path data = FreshCopy();
+    change(data);
+    const ToolResult result = Launch(check);
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_EQ(DesignKeys(data), keys);
+    if (!setAside.empty()) EXPECT_TRUE(HoldsACopyOf(data / "damaged", setAside)) << "the spoilt icon is not kept";
+  }
+}
+
 /// What a save leaves behind while it is under way, anywhere in the folder.
 std::vector<std::string> UnfinishedSaves(const fs::path& data) {
   std::vector<std::string> found;
