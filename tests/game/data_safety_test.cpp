@@ -219,6 +219,34 @@ look sewingThings/blackboard
 drag paper1 to sewingThings/blackboard+1,0.5
 expect eventually count sewingThings/blackboard/class:Qob_Paper 2
 )";
+// Her home with a bed designed in lilac by touch and stood in the room from the board, so that the design's record, its
+// icon and the record of the piece in her room are among those damaged.
+constexpr std::string_view kPlayInHerHome = R"(goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually designContent/designBtn visible
+tap designContent/designBtn
+expect eventually class:UI_DesignFurn active
+wait 2.2
+tap UI_DesignFurn/bed
+expect eventually UI_DesignFurn/bed/paintBtn active
+wait 0.4
+tap UI_DesignFurn/bed/paintBtn
+expect eventually paintFurnPanel active
+wait 0.8
+tap colours/colour7
+expect eventually confirmBtn active
+tap confirmBtn
+expect eventually count designFurnItem 1
+settle
+wait 1
+tap designFurnItem[0]
+expect eventually count designedBed 1
+wait 1
+tap furnShowBtn
+wait 2
+)";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
 constexpr std::string_view kFindsFirstPlay = R"(goto WitchHouse
@@ -235,6 +263,19 @@ expect eventually UI_PlayerProfilePanel/face active
 // The garment painted in the workshop still hangs there.
 constexpr std::string_view kFindsTheGarment = R"(goto DiyClothesRoom
 expect galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName tuseyifu/tuseyi1_1_
+)";
+// The bed still stands in lilac, and the board lists its design with its lilac icon.
+constexpr std::string_view kFindsTheDesign = R"(goto Furn_Home
+expect count designedBed 1
+expect designedBed/look/0/p0_1 color.b > 0.9
+expect designedBed/look/0/p0_1 color.g < 0.8
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+expect designFurnItem/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
 )";
 // The play record is read when something in it is wanted: closing the maker, which the phone opens over a place once
 // the hub has been seen, saves it, and reads it first.
@@ -262,7 +303,7 @@ class DataSafety : public testing::Test, public Workshop {
     const ToolResult played =
         Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlayInTheCoffeeShop) +
                   std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) + std::string(kPlayInTheValley) +
-                  std::string(kPlayInTheClothesWorkshop) + std::string(kPlay),
+                  std::string(kPlayInTheClothesWorkshop) + std::string(kPlayInHerHome) + std::string(kPlay),
               "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
@@ -362,6 +403,16 @@ std::vector<std::string> PlaceRecords(const fs::path& data) {
   return records;
 }
 
+/// Each record of her home's living floor, as JSON under its kind.
+std::vector<std::string> HomeRecords(const fs::path& data) {
+  std::vector<std::string> records;
+  const Value file = ParseJson(Gunzip(*ReadFile(data / "furnRoom/FurnRoomData0.data")));
+  for (const auto& [kind, list] : file["records"].AsMap()) {
+    for (const Value& record : list.AsList()) records.push_back(fmt::format("{} {}", kind, ToJson(record)));
+  }
+  return records;
+}
+
 /// Her own look and her play record, as JSON, or what stands in their place.
 std::string ProfileRecords(const fs::path& data, std::initializer_list<std::string_view> files) {
   std::string records;
@@ -427,6 +478,12 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const std::vector<std::string> played = PlaceRecords(Folder() / "played");
   const std::string profile = ProfileRecords(Folder() / "played", {"selfAvatarData.data"});
   ASSERT_THAT(profile, testing::Not(HasSubstr("missing"))) << "the play stored no look of her own";
+  // Her home changes at the first visit after the play (the pieces settle), so what a visit makes of the whole copy
+  // is what it must make of any damage.
+  FreshCopy();
+  const ToolResult whole = Launch(std::string(kFindsTheDesign) + std::string(kFindsFirstPlay));
+  ASSERT_TRUE(whole.succeeded) << whole.output;
+  const std::vector<std::string> home = HomeRecords(Folder() / "data");
   int damagedFiles = 0, damagedPictures = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
@@ -439,8 +496,13 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     const bool isLog = name.extension() == ".log";
     const bool isPicture = name.extension() == ".png" || name.extension() == ".mpng";
     const bool isGarment = *name.begin() == "diy_cloth";
+    // Her home's records and the designs' icons are read when the check visits her home and opens the designs' tab.
+    const bool isDesign = *name.begin() == "design_furn" || *name.begin() == "furnRoom";
     const bool isWornPart = isGarment && isPicture && name.filename() != "icon.png" && name.filename() != "fold.png";
-    const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart;
+    // A floor's picture is taken again as she leaves the floor, before anything reads it.
+    const bool isFloorPicture = *name.begin() == "floorThumb";
+    const bool isRead =
+        !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart && !isFloorPicture;
     const bool isPacked = name.extension() == ".data";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
                                      isLog || isPicture ? "[]"
@@ -451,10 +513,11 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);
-      const ToolResult result = Launch(isGarment ? std::string(kFindsTheGarment) + std::string(kFindsFirstPlay)
-                                                 : std::string(kFindsFirstPlay));
+      const std::string_view first = isGarment ? kFindsTheGarment : isDesign ? kFindsTheDesign : "";
+      const ToolResult result = Launch(std::string(first) + std::string(kFindsFirstPlay));
       EXPECT_TRUE(result.succeeded) << result.output;
       EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
+      if (isDesign) EXPECT_EQ(Unlike(HomeRecords(data), home), "") << "her home's records are not as they were";
       EXPECT_EQ(ProfileRecords(data, {"selfAvatarData.data"}), profile) << "her own look is not as it was";
       if (!isRead) continue;
       EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
@@ -477,10 +540,116 @@ TEST_F(DataSafety, ADamagedPlayRecordIsKeptAsideAndItsBackupTakesItsPlace) {
     SCOPED_TRACE(fmt::format("now {} bytes", damaged.size()));
     const fs::path data = FreshCopy();
     WriteFileAtomically(data / name, damaged);
-    const ToolResult result = Launch(kSavesThePlayRecord);
+    // The designs' tab is the first to want the record.
+    const ToolResult result = Launch(std::string(kFindsTheDesign) + std::string(kSavesThePlayRecord));
     EXPECT_TRUE(result.succeeded) << result.output;
     EXPECT_EQ(ProfileRecords(data, {"playSaveData.data"}), played);
     EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
+  }
+}
+
+/// A second design, a sofa in another colour, made from the designs' tab; the bed's entry keeps its lilac icon.
+constexpr std::string_view kDesignsASofa = R"(goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+tap designContent/designBtn
+expect eventually class:UI_DesignFurn active
+wait 2.2
+tap UI_DesignFurn/sofa
+expect eventually UI_DesignFurn/sofa/paintBtn active
+wait 0.4
+tap UI_DesignFurn/sofa/paintBtn
+expect eventually paintFurnPanel active
+wait 0.8
+tap colours/colour4
+expect eventually confirmBtn active
+tap confirmBtn
+expect eventually count designFurnItem 2
+settle
+wait 1
+name designFurnItem[0] as bedEntry
+expect bedEntry/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
+)";
+// The bed's icon is gone: its card stands bare until the hub has drawn it again.
+constexpr std::string_view kFindsTheIconDrawnAgain = R"(goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+expect not designFurnItem/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
+goto SelectRoom
+wait 1
+goto Furn_Home
+tap furnShowBtn
+wait 1
+tap furnTitle/designFurn
+expect eventually count designFurnItem 1
+expect designFurnItem/rawImg coloured C9B6F5
+tap furnShowBtn
+wait 1
+)";
+
+/// The keys of the designs kept in the play record.
+std::vector<std::string> DesignKeys(const fs::path& data) {
+  std::vector<std::string> keys;
+  const Value record = ParseJson(Gunzip(*ReadFile(data / "playSaveData.data")));
+  for (const auto& [key, design] : record["designFurnSaveData"].AsMap()) keys.push_back(key);
+  return keys;
+}
+
+/// The play record and its backup both changed alike, as a record that was damaged before it was last saved.
+void EditPlayRecord(const fs::path& data, const std::function<void(Value& record)>& change) {
+  for (const fs::path& copy : {data / "playSaveData.data", data / "backup/playSaveData.data"}) {
+    const Value before = ParseJson(Gunzip(*ReadFile(copy)));
+    Value record = before;
+    change(record);
+    ASSERT_NE(ToJson(record), ToJson(before)) << "the change changed nothing";
+    WriteFileAtomically(copy, Gzip(ToJson(record)));
+  }
+}
+
+TEST_F(DataSafety, ADamagedDesignNeverCostsHerADesign) {
+  const struct {
+    const char* damage;
+    std::function<void(const fs::path& data)> change;
+    std::string_view check;
+    std::vector<std::string> keys;
+    std::string setAside;
+  } cases[] = {
+      // Neither copy of the icon is a picture: both are set aside, and the hub draws it again from the design.
+      {"the icon spoilt with its backup",
+       [](const fs::path& data) {
+         WriteFileAtomically(data / "design_furn/icon/0.mpng", Noise(3000));
+         WriteFileAtomically(data / "backup/design_furn/icon/0.mpng", "");
+       },
+       kFindsTheIconDrawnAgain,
+       {"0"},
+       Noise(3000)},
+      // The key that the next design receives lost, or a bit of it turned: the next design must not take the key of
+      // the bed, over its record and its icon.
+      {"the next key lost",
+       [](const fs::path& data) { EditPlayRecord(data, [](Value& record) { record.Erase("DFKey"); }); },
+       kDesignsASofa,
+       {"0", "1"}},
+      {"the next key one bit lower",
+       [](const fs::path& data) { EditPlayRecord(data, [](Value& record) { record.Set("DFKey", 0); }); },
+       kDesignsASofa,
+       {"0", "1"}},
+  };
+  for (const auto& [damage, change, check, keys, setAside] : cases) {
+    SCOPED_TRACE(damage);
+    const fs::path data = FreshCopy();
+    change(data);
+    const ToolResult result = Launch(check);
+    EXPECT_TRUE(result.succeeded) << result.output;
+    EXPECT_EQ(DesignKeys(data), keys);
+    if (!setAside.empty()) EXPECT_TRUE(HoldsACopyOf(data / "damaged", setAside)) << "the spoilt icon is not kept";
   }
 }
 

@@ -157,7 +157,7 @@ void UI_DF_CreateIcon::DelFurnIcon(int key) {
 }
 
 Task UI_DF_CreateIcon::SaveFurnIcon(Ref<UI_DF_FurnItem> item) {
-  co_await SaveFurnIcon(item, UploadDataModule::Instance().playSaveData().DFKey);
+  co_await SaveFurnIcon(item, NextDesignKey(UploadDataModule::Instance().playSaveData()));
 }
 
 Task UI_DF_CreateIcon::SaveFurnIcon(Ref<UI_DF_FurnItem> item, int key) {
@@ -303,7 +303,7 @@ void UI_DesignFurn::ConfirmBtnClick() {
   SaveManager::SaveMyDataInfo();
   if (player.designFurnCount < 6 || player.designFurnCount == 10)
     MyFlurry::LogEvent(fmt::format("设计{}个家具的人数", player.designFurnCount));
-  justDesign_DFKey = UploadDataModule::Instance().playSaveData().DFKey;
+  justDesign_DFKey = NextDesignKey(UploadDataModule::Instance().playSaveData());
   if (const Ref<ShellPhone> phone = ShellPhone::instance(); phone && phone->node().ActiveInHierarchy())
     phone->ShowHidePhonePanel(false, 0);
   if (player.lastEnterFurnRoom == RoomNameType{}) player.lastEnterFurnRoom = RoomNameType::Furn_Home;
@@ -357,8 +357,9 @@ Task UI_DesignFurn::SaveFurnDataAndHideUI() {
     createIcon->node().SetActive(false);
   }
   PlaySaveData& play = UploadDataModule::Instance().playSaveData();
-  play.designFurnSaveData[play.DFKey] = DeepCopy(paintFurnSaveData);
-  ++play.DFKey;
+  const int key = NextDesignKey(play);
+  play.designFurnSaveData[key] = DeepCopy(paintFurnSaveData);
+  play.DFKey = key + 1;
   UploadDataModule::Instance().SavePlayData();
   EventManager::Send(EventID::updateDesignedFurnView);
   if (paintFurn) paintFurn->DestroyPiece();

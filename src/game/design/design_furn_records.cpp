@@ -1,5 +1,7 @@
 #include "game/design/design_furn_records.h"
 
+#include <algorithm>
+
 #include "game/design/design_furn.h"
 
 namespace tt {
@@ -10,6 +12,12 @@ FurnPartSaveData MakeFurnPart(int8_t partIndex, PaintType paintType, int tintage
   part.paintType = paintType;
   part.tintageId = tintageId;
   return part;
+}
+
+int NextDesignKey(const PlaySaveData& play) {
+  int key = std::max(play.DFKey, 0);
+  for (const auto& [kept, design] : play.designFurnSaveData) key = std::max(key, kept + 1);
+  return key;
 }
 
 PaintFurnSaveData NewDesignOf(DesignFurnType kind) {

@@ -15,6 +15,10 @@ constexpr size_t kMaxFurnDesigns = 20;
 /// A part entry with all three set.
 FurnPartSaveData MakeFurnPart(int8_t partIndex, PaintType paintType, int tintageId);
 
+/// The key that the next design receives: `DFKey`, or past the highest key kept where the record holds a lower one (a
+/// damaged record, read as it is), so that a new design never goes over another and its icon.
+int NextDesignKey(const PlaySaveData& play);
+
 /// A fresh design of `kind`: one unpainted entry (no paint type, no colouring) per part of the kind's row, in row
 /// order. A kind that the table lacks gives a design without parts.
 PaintFurnSaveData NewDesignOf(DesignFurnType kind);
