@@ -430,12 +430,16 @@ void Gpu::GiveBackDeleted() {
   glUseProgram(Link(Program::Plain()).name);
   // Every corner takes the same constant position: the triangle has no area, and nothing is drawn.
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glFinish();
   glBindVertexArray(vertexArray);
   glUseProgram(static_cast<GLuint>(program));
   // While a view moves, what the copies made again leave freed stays in the heap, its pages in place for the next
-  // copy that fits there; it goes back once the view stands (EndFrame).
-  if (!Moving()) Window::GiveBackFreedMemory();
+  // copy that fits there, and goes back once the view stands (EndFrame): GL's threads let go of the deleted copies
+  // as they finish the frame under way. Finishing it here, as a copy made again ahead of the view did once GL's
+  // threads had been let start on the frame, had the game's thread wait for all of it before it decoded anything more:
+  // 8 to 24 ms, in the frames of a pan that made a copy again.
+  if (Moving()) return;
+  glFinish();
+  Window::GiveBackFreedMemory();
 }
 
 int Gpu::Draw(const DrawList& list, const Pass& pass) {
