@@ -548,6 +548,10 @@ void Gpu::PreparePages(const DrawList& list) {
     TakePagesOf(batch, pagesInList);
     MarkStrips(list, batch);
   }
+  // The pages that only the look around a jumped view draws from are readied with the first list of the frame.
+  for (const Texture* page : pagesAround) {
+    if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
+  }
   for (const Texture* page : pagesInList) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
       stripsToAdd.clear();
@@ -557,14 +561,19 @@ void Gpu::PreparePages(const DrawList& list) {
         // draws of them, and the first frame of a pan made again for it, in that frame, the copies that the view stood
         // with, narrowed to the columns in view: 7 to 14 MB and 10 to 20 ms in the dress-up store, the restaurant
         // and her home. The look-ahead now makes them again ahead of the view, once memory is ready for them.
+        // A frame that looks around a jumped view takes, too, the columns that only the look around finds.
         const bool held = copy->stripRows[strip] >= 0;
-        if (!held || !HoldsColumns(*copy, strip, page->Width(), copy->stripColumnsDrawn[strip])) {
+        const auto& columns = lookedAround == frame ? copy->stripColumns[strip] : copy->stripColumnsDrawn[strip];
+        if (!held || !HoldsColumns(*copy, strip, page->Width(), columns)) {
           stripsToAdd.push_back(strip);
         }
       }
       if (!stripsToAdd.empty() && !AddInRoom(*page, *copy, stripsToAdd, true)) UploadPage(*page, *copy);
+      // Not to be let go at the frame's end as undrawn, when only the look around drew from it.
+      if (copy->name && !stripsToAdd.empty()) copy->lastDrawn = frame;
     }
   }
+  pagesAround.clear();
   PrepareSheet(list);
   for (size_t i = 0; i < list.Batches().size(); ++i) RemapStrips(list, list.Batches()[i], batchOnSheet[i]);
 }
@@ -1219,6 +1228,23 @@ void Gpu::LookAhead(const DrawList& list) {
   for (const Texture* page : pagesAhead) page->sheetWants = {};
 }
 
+void Gpu::LookAround(const DrawList& list) {
+  lookedAround = frame;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    TakePagesOf(batch, pagesAround);
+    ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
+      const int strip = StripOf(page, list.Vertices(), triangle);
+      if (strip < 0) return;
+      // Held as if drawn in this frame, so that the frame's copies take it, but with none of its columns drawn: a
+      // strip that the view never comes to draw is not what makes a copy be let go as undrawn (EndFrame).
+      if (copy.stripDrawn[strip] != frame) copy.stripColumnsDrawn[strip] = kNoColumns;
+      copy.stripDrawn[strip] = frame;
+      WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
+    });
+  }
+  for (const Texture* page : pagesAround) page->sheetWants = {};
+}
+
 void Gpu::DecodeAhead() {
   if (lastLookAhead != frame) return;
   // GL's threads draw the frame while the strips are decoded.
@@ -1342,7 +1368,11 @@ void Gpu::EndFrame() {
       if (IsLargeHalved(*copy)) continue;
       int idleRows = 0;
       for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
-        const bool idle = copy->stripRows[strip] >= 0 && frame - copy->stripDrawn[strip] > kStripLifetime;
+        // A strip held for what the view was about to reach and never drew is not counted: held since a jump, as
+        // the strips around the view at an arrival are, it would have the copy let go and made afresh from what the
+        // view draws a few seconds later, 10 to 50 ms in a view that stands still.
+        const bool everDrawn = copy->stripColumnsDrawn[strip] != kNoColumns;
+        const bool idle = copy->stripRows[strip] >= 0 && everDrawn && frame - copy->stripDrawn[strip] > kStripLifetime;
         if (idle) idleRows += page.stripTops[strip + 1] - page.stripTops[strip];
       }
       if (copy->name && idleRows > 0 && 4 * idleRows >= copy->height) ReleaseCopy(page, *copy);

@@ -32,6 +32,10 @@ class Gpu {
   /// Of a camera whose view is moving: the list of what lies in its view and just beyond it, in the direction that it
   /// moves. Marks the strips that the view is about to reach. Call it after the camera's lists have been drawn.
   void LookAhead(const DrawList& list);
+  /// Of a camera whose view has just jumped, as at a place change or a cut: the list of what lies just beyond its view
+  /// on either side. Call it before the camera's lists are drawn: the frame that draws them holds these strips too, so
+  /// that the first steps of a pan from there find what comes into view already held.
+  void LookAround(const DrawList& list);
   /// Once every camera has drawn, decodes some of the strips that the views are about to reach into GL's copies, at
   /// most kLookAheadBytes of them less what the frame decoded for what it drew, so that they need not all come in the
   /// frame that first draws them; GL's threads draw the frame meanwhile.
@@ -172,6 +176,7 @@ class Gpu {
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
   std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.
+  std::vector<const Texture*> pagesAround;  ///< Those that this frame's look around a jumped view drew from.
   std::vector<size_t> stripsToAdd;          ///< Room to work in, for PreparePages and SendAhead.
   std::vector<int64_t> waitedDrawn;         ///< Room to work in, for SendAhead: when those strips were drawn before.
   Texture::Resident successorLayout;        ///< Room to work in, for WaitsForMemory.
@@ -185,6 +190,8 @@ class Gpu {
   bool mipmapsByGl = false;
   bool remadeAhead = false;       ///< Whether a copy has been made again ahead of the view in this frame.
   bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
+  /// The frame in which a jumped view was last looked around.
+  int64_t lookedAround = std::numeric_limits<int64_t>::min() / 2;
   /// The frame in which a view last moved.
   int64_t lastLookAhead = std::numeric_limits<int64_t>::min() / 2;
   uint64_t copiesMade = 0;
