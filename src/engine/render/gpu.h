@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/render/draw_list.h"
@@ -101,7 +102,12 @@ class Gpu {
     Member* Find(uint64_t copy);
   };
 
+  /// A strip larger than the look-ahead's budget, decoded a part a frame ahead of the view across the page's whole
+  /// width, at the size of the copy that wants it, until it is whole and can be given to GL at once.
+  struct PartStrip;
+
   Gpu();
+  ~Gpu();
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
   void Upload(const Texture& texture, Texture::Resident& copy);
@@ -133,6 +139,10 @@ class Gpu {
   int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding,
                    bool forTheFrame);
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
+  /// Decodes the next part of a strip too large for the budget, within `budget` bytes of the page's texels; whether it
+  /// is whole now.
+  bool DecodePart(const Texture& page, const Texture::Resident& copy, size_t strip, size_t budget);
+  void DropPartStrips();
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);
   void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy, bool withShare = true) const;
@@ -173,6 +183,8 @@ class Gpu {
   /// For each triangle of the list drawn from a page, the strip that holds it, or -1: found once, used twice.
   std::vector<int> stripOfTriangle;
   Sheet sheet;
+  /// Those decoded in parts: one at a time, and those whole until they are added.
+  std::vector<std::unique_ptr<PartStrip>> partStrips;
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
   std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.

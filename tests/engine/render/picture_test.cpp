@@ -307,8 +307,8 @@ class StripedPage : public BakedSprites {
     for (int64_t i = 0; i < frames; ++i) Graphics::Screenshot();
   }
 
-  size_t SixteenStripsAUnitApart(int rows, std::span<const int> shown);
-  void PanAcrossSixteenStrips(int rows);
+  size_t SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels = 2);
+  void PanAcrossSixteenStrips(int rows, int texels = 2);
 
   static constexpr int kSixteen = 16;
 
@@ -610,8 +610,9 @@ TEST_F(StripedPage, ALargeHalvedCopyMadeWhileTheViewStandsHasRoomForANewPose) {
 }
 
 /// A page of sixteen strips of `rows` rows across 2048 texels, with a picture from each a unit apart, spread across the
-/// page's width as the stretches of a backdrop are, those of `shown` in the world; returns a strip's bytes.
-size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown) {
+/// page's width as the stretches of a backdrop are, those of `shown` in the world; returns a strip's bytes. Each is a
+/// square of `texels` a unit wide: drawn from the copy at half the size once that is more than two a pixel.
+size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels) {
   constexpr int kWidth = 2048;
   constexpr std::array kColors{kRed, kGreen, kBlue};
   Pixels page(kWidth, kSixteen * rows);
@@ -619,8 +620,15 @@ size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown
   atlas.pages = {{"pan.page", page.width, page.height}};
   for (int strip = 0; strip < kSixteen; ++strip) {
     const int left = 120 * strip + 8, top = strip * rows + 8;
-    for (int y = top - 1; y < top + 3; ++y) std::fill_n(&page.At(left - 1, y), 4, Premultiplied(kColors[strip % 3]));
-    atlas.sprites.push_back(TwoByTwo(fmt::format("s{}", strip), left, top));
+    for (int y = top - 1; y < top + texels + 1; ++y) {
+      std::fill_n(&page.At(left - 1, y), texels + 2, Premultiplied(kColors[strip % 3]));
+    }
+    AtlasFile::Entry sprite = TwoByTwo(fmt::format("s{}", strip), left, top);
+    const auto side = static_cast<float>(texels);
+    sprite.layout.width = sprite.layout.height = texels;
+    sprite.layout.fullWidth = sprite.layout.fullHeight = sprite.layout.pixelsPerUnit = side;
+    sprite.layout.pivotX = sprite.layout.pivotY = side / 2;
+    atlas.sprites.push_back(sprite);
   }
   Write("pan.page", EncodePage(page, std::vector<int>(kSixteen, rows)));
   Write("pan.atlas", EncodeAtlas(atlas));
@@ -629,13 +637,12 @@ size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown
 }
 
 /// Pans half a unit a frame across the sixteen strips: after the first frame, which takes the strips in view and
-/// those just beyond it, no frame decodes a strip for itself, nor more than the budget or, of strips larger than it,
-/// one.
-void StripedPage::PanAcrossSixteenStrips(int rows) {
+/// those just beyond it, no frame decodes a strip for itself, nor more than the budget.
+void StripedPage::PanAcrossSixteenStrips(int rows, int texels) {
   constexpr std::string_view kLetters = "RGB";
   std::array<int, kSixteen> all{};
   std::iota(all.begin(), all.end(), 0);
-  const size_t stripBytes = SixteenStripsAUnitApart(rows, all);
+  const size_t stripBytes = SixteenStripsAUnitApart(rows, all, texels);
   // What the right half of the screen shows with the view's middle on a whole unit.
   const auto expectedRow = [&](int x) {
     std::string row;
@@ -644,14 +651,13 @@ void StripedPage::PanAcrossSixteenStrips(int rows) {
   };
 
   // Half a unit a frame, from where eight strips are in view to where all sixteen are.
-  const size_t mostAFrame = std::max(Gpu::kLookAheadBytes, stripBytes);
   for (float x = 0; x <= 8; x += 0.5f) {
     camera->node().SetPosition({x, 0, -10});
     const std::string row = Row();
     if (x == std::floor(x)) EXPECT_EQ(row, expectedRow(static_cast<int>(x))) << "at " << x;
     const Graphics::Stats& stats = Graphics::LastStats();
     // The eight in view, and the two that lie within an eighth of the view's width beyond its right edge.
-    EXPECT_LE(stats.stripBytesSent, x == 0 ? 10 * stripBytes : mostAFrame) << "at " << x;
+    EXPECT_LE(stats.stripBytesSent, x == 0 ? 10 * stripBytes : Gpu::kLookAheadBytes) << "at " << x;
     if (x > 0) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
   }
   EXPECT_GT(Window::MemoryReserved(), 0) << "memory made ready for the copies that the pan makes again";
@@ -668,9 +674,14 @@ TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
   PanAcrossSixteenStrips(128);
 }
 
-TEST_F(StripedPage, AStripLargerThanTheWholeBudgetComesAheadAloneInAFrame) {
-  // Strips of 2.5 MB, as tall as the tallest furniture's and skins' are: each alone.
+TEST_F(StripedPage, AStripLargerThanTheWholeBudgetComesAheadAPartAFrame) {
+  // Strips of 2.5 MB, as tall as the tallest furniture's and skins' are.
   PanAcrossSixteenStrips(320);
+}
+
+TEST_F(StripedPage, AStripLargerThanTheWholeBudgetDrawnSmallComesAheadAPartAFrameAtHalfItsSize) {
+  // Four texels a pixel: drawn from the copy at half the size, whose parts are halved as they are decoded.
+  PanAcrossSixteenStrips(320, 40);
 }
 
 /// Two pictures in the view and two just beyond it: those beyond are held from the first frame, and a view that
