@@ -163,23 +163,51 @@ std::vector<int> PageStripTops(std::string_view bytes, int width, int height) {
 
 bool DecodeStripInBands(std::string_view bytes, int width, int height, int strip, int bandRows,
                         const std::function<void(int top, const Pixels& band)>& take) {
+  StripDecoder decoder(bytes, width, height, strip);
+  if (!decoder.Valid()) return false;
+  Pixels band;
+  while (!decoder.Done()) {
+    const int top = decoder.NextRow();
+    if (!decoder.Next(bandRows, band)) return false;
+    take(top, band);
+  }
+  return true;
+}
+
+StripDecoder::StripDecoder(std::string_view bytes, int width, int height, int strip)
+    : stream(nullptr, ZSTD_freeDStream), width(width) {
   const std::optional<PageLayout> layout = ReadPageLayout(bytes);
   if (!layout || layout->width != width || layout->height != height || strip < 0 ||
       strip >= std::ssize(layout->strips)) {
-    return false;
+    return;
   }
-  const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(), ZSTD_freeDStream);
-  ZSTD_inBuffer input{layout->strips[strip].data(), layout->strips[strip].size(), 0};
-  const int bottom = layout->tops[strip + 1];
-  for (int top = layout->tops[strip]; top < bottom; top += bandRows) {
-    Pixels band(width, std::min(bandRows, bottom - top));
-    ZSTD_outBuffer output{band.data.data(), band.data.size() * sizeof(Rgba), 0};
-    while (output.pos < output.size) {
-      const size_t hint = ZSTD_decompressStream(stream.get(), &output, &input);
-      if (ZSTD_isError(hint) || (output.pos < output.size && (hint == 0 || input.pos == input.size))) return false;
+  compressed = layout->strips[strip];
+  next = layout->tops[strip];
+  bottom = layout->tops[strip + 1];
+  stream.reset(ZSTD_createDStream());
+  valid = stream != nullptr;
+}
+
+StripDecoder::StripDecoder(StripDecoder&&) noexcept = default;
+StripDecoder& StripDecoder::operator=(StripDecoder&&) noexcept = default;
+StripDecoder::~StripDecoder() = default;
+
+bool StripDecoder::Next(int rows, Pixels& band) {
+  if (!valid || Done()) return false;
+  band.width = width;
+  band.height = std::min(rows, bottom - next);
+  band.data.resize(static_cast<size_t>(width) * band.height);
+  ZSTD_inBuffer input{compressed.data(), compressed.size(), read};
+  ZSTD_outBuffer output{band.data.data(), band.data.size() * sizeof(Rgba), 0};
+  while (output.pos < output.size) {
+    const size_t hint = ZSTD_decompressStream(stream.get(), &output, &input);
+    if (ZSTD_isError(hint) || (output.pos < output.size && (hint == 0 || input.pos == input.size))) {
+      valid = false;
+      return false;
     }
-    take(top, band);
   }
+  read = input.pos;
+  next += band.height;
   return true;
 }
 

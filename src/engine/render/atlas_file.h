@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,8 @@
 
 // The two kinds of file a picture is baked into. The small one says where each sprite lies, and is all that logic ever
 // reads; the pixels are in page files, which several pictures may share and which are opened when first drawn.
+
+struct ZSTD_DCtx_s;
 
 namespace tt {
 
@@ -64,5 +67,31 @@ std::vector<int> PageStripTops(std::string_view bytes, int width, int height);
 /// another size; the bands before the damage were taken.
 bool DecodeStripInBands(std::string_view bytes, int width, int height, int strip, int bandRows,
                         const std::function<void(int top, const Pixels& band)>& take);
+
+/// Decodes one strip of a page a band at a time, as its caller asks for them, so that a large strip can be decoded a
+/// part in each of several frames. The bytes must outlive it.
+class StripDecoder {
+ public:
+  StripDecoder(std::string_view bytes, int width, int height, int strip);
+  StripDecoder(StripDecoder&&) noexcept;
+  StripDecoder& operator=(StripDecoder&&) noexcept;
+  ~StripDecoder();
+
+  /// Whether the bytes hold such a strip, and none of it has yet been found damaged.
+  bool Valid() const { return valid; }
+  bool Done() const { return next >= bottom; }
+  /// The page's row that the next band starts at.
+  int NextRow() const { return next; }
+  /// Decodes the next band, of at most `rows` rows, into `band`. False when the bytes are damaged, or it is done.
+  bool Next(int rows, Pixels& band);
+
+ private:
+  std::string_view compressed;
+  size_t read = 0;
+  std::unique_ptr<ZSTD_DCtx_s, size_t (*)(ZSTD_DCtx_s*)> stream;
+  int width = 0;
+  int next = 0, bottom = 0;
+  bool valid = false;
+};
 
 }  // namespace tt

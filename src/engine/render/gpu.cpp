@@ -118,6 +118,36 @@ uniform vec4 _Light;
 uniform float _Time;
 )";
 
+/// The rows of a strip too large for the look-ahead's budget that are decoded at a time, as parts of it.
+constexpr int kPartRows = kUploadBandRows;
+/// The most such strips held at once, decoded or being decoded: those whole wait for their copy to take them, which
+/// may wait for memory, and each holds up to 4.5 MB.
+constexpr size_t kMostPartStrips = 3;
+/// A budget for what is left of such a strip, whatever it is.
+constexpr size_t kWholeStrip = std::numeric_limits<size_t>::max();
+
+}  // namespace
+
+struct Gpu::PartStrip {
+  const Texture* page = nullptr;
+  size_t strip = 0;
+  bool halved = false;
+  std::string bytes;  ///< The page's file, which the decoder reads from.
+  std::optional<StripDecoder> decoder;
+  std::optional<Halver> halver;
+  Pixels rows;  ///< At the copy's size, across the page's whole width: those decoded so far, from the strip's top.
+  int rowsKept = 0;
+
+  bool Whole() const { return decoder && decoder->Done(); }
+  void Keep(const Pixels& band) {
+    std::copy_n(band.data.begin(), std::min(band.data.size(), rows.data.size() - rows.width * size_t(rowsKept)),
+                rows.data.begin() + static_cast<ptrdiff_t>(rows.width * size_t(rowsKept)));
+    rowsKept += band.height;
+  }
+};
+
+namespace {
+
 /// Made on first use and never destroyed, since textures may outlive any static object.
 Gpu* instance = nullptr;
 
@@ -279,8 +309,13 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
   const int row = copy.stripRows[strip], left = copy.stripLefts[strip];
   copy.stripHeld[strip] = {left, std::min(left + copy.width, page.Width())};
   const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
-  sentBytes += sizeof(Rgba) * page.Width() * height;
-  if (!bytes) bytes = Assets::ReadFile(page.path).value_or("");
+  // Decoded ahead of the view a part a frame: only what is left of it is decoded now, and it is given to GL whole.
+  const auto part = std::ranges::find_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
+    return part->page == &page && part->strip == strip && part->halved == copy.halved;
+  });
+  const bool decodedInParts = part != partStrips.end() && DecodePart(page, copy, strip, kWholeStrip);
+  if (!decodedInParts) sentBytes += sizeof(Rgba) * page.Width() * height;
+  if (!bytes && !decodedInParts) bytes = Assets::ReadFile(page.path).value_or("");
   // A halved copy has a mipmap of its own, made here where the strip's rows pair off there as they do in the copy.
   std::optional<FirstMipmap> mipmap;
   if (copy.halved && row / 2 % 2 == 0 && height / 2 % 2 == 0) {
@@ -328,6 +363,12 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
     for (int y = 0; y < band.height; ++y) std::copy_n(&band.At(left, y), columns.width, &columns.At(0, y));
     halver.Add(columns);
   };
+  if (decodedInParts) {
+    keep(0, (*part)->rows, left / scale);
+    flush();
+    partStrips.erase(part);
+    return true;
+  }
   if (DecodeStripInBands(*bytes, page.Width(), page.Height(), static_cast<int>(strip), kUploadBandRows, send)) {
     halver.Finish();
     flush();
@@ -395,7 +436,10 @@ Gpu::Gpu() {
   }
 }
 
+Gpu::~Gpu() = default;
+
 void Gpu::Release(const Texture& texture) {
+  if (instance) std::erase_if(instance->partStrips, [&](const auto& part) { return part->page == &texture; });
   if (!texture.resident.name && !texture.shrunk.name) return;
   instance->ReleaseCopy(texture, texture.resident);
   instance->ReleaseCopy(texture, texture.shrunk);
@@ -430,12 +474,16 @@ void Gpu::GiveBackDeleted() {
   glUseProgram(Link(Program::Plain()).name);
   // Every corner takes the same constant position: the triangle has no area, and nothing is drawn.
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glFinish();
   glBindVertexArray(vertexArray);
   glUseProgram(static_cast<GLuint>(program));
   // While a view moves, what the copies made again leave freed stays in the heap, its pages in place for the next
-  // copy that fits there; it goes back once the view stands (EndFrame).
-  if (!Moving()) Window::GiveBackFreedMemory();
+  // copy that fits there, and goes back once the view stands (EndFrame): GL's threads let go of the deleted copies
+  // as they finish the frame under way. Finishing it here, as a copy made again ahead of the view did once GL's
+  // threads had been let start on the frame, had the game's thread wait for all of it before it decoded anything more:
+  // 8 to 24 ms, in the frames of a pan that made a copy again.
+  if (Moving()) return;
+  glFinish();
+  Window::GiveBackFreedMemory();
 }
 
 int Gpu::Draw(const DrawList& list, const Pass& pass) {
@@ -544,6 +592,10 @@ void Gpu::PreparePages(const DrawList& list) {
     TakePagesOf(batch, pagesInList);
     MarkStrips(list, batch);
   }
+  // The pages that only the look around a jumped view draws from are readied with the first list of the frame.
+  for (const Texture* page : pagesAround) {
+    if (std::ranges::find(pagesInList, page) == pagesInList.end()) pagesInList.push_back(page);
+  }
   for (const Texture* page : pagesInList) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
       stripsToAdd.clear();
@@ -553,14 +605,19 @@ void Gpu::PreparePages(const DrawList& list) {
         // draws of them, and the first frame of a pan made again for it, in that frame, the copies that the view stood
         // with, narrowed to the columns in view: 7 to 14 MB and 10 to 20 ms in the dress-up store, the restaurant
         // and her home. The look-ahead now makes them again ahead of the view, once memory is ready for them.
+        // A frame that looks around a jumped view takes, too, the columns that only the look around finds.
         const bool held = copy->stripRows[strip] >= 0;
-        if (!held || !HoldsColumns(*copy, strip, page->Width(), copy->stripColumnsDrawn[strip])) {
+        const auto& columns = lookedAround == frame ? copy->stripColumns[strip] : copy->stripColumnsDrawn[strip];
+        if (!held || !HoldsColumns(*copy, strip, page->Width(), columns)) {
           stripsToAdd.push_back(strip);
         }
       }
       if (!stripsToAdd.empty() && !AddInRoom(*page, *copy, stripsToAdd, true)) UploadPage(*page, *copy);
+      // Not to be let go at the frame's end as undrawn, when only the look around drew from it.
+      if (copy->name && !stripsToAdd.empty()) copy->lastDrawn = frame;
     }
   }
+  pagesAround.clear();
   PrepareSheet(list);
   for (size_t i = 0; i < list.Batches().size(); ++i) RemapStrips(list, list.Batches()[i], batchOnSheet[i]);
 }
@@ -1215,6 +1272,23 @@ void Gpu::LookAhead(const DrawList& list) {
   for (const Texture* page : pagesAhead) page->sheetWants = {};
 }
 
+void Gpu::LookAround(const DrawList& list) {
+  lookedAround = frame;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    TakePagesOf(batch, pagesAround);
+    ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
+      const int strip = StripOf(page, list.Vertices(), triangle);
+      if (strip < 0) return;
+      // Held as if drawn in this frame, so that the frame's copies take it, but with none of its columns drawn: a
+      // strip that the view never comes to draw is not what makes a copy be let go as undrawn (EndFrame).
+      if (copy.stripDrawn[strip] != frame) copy.stripColumnsDrawn[strip] = kNoColumns;
+      copy.stripDrawn[strip] = frame;
+      WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
+    });
+  }
+  for (const Texture* page : pagesAround) page->sheetWants = {};
+}
+
 void Gpu::DecodeAhead() {
   if (lastLookAhead != frame) return;
   // GL's threads draw the frame while the strips are decoded.
@@ -1246,21 +1320,29 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
     return sizeof(Rgba) * page.Width() * size_t(page.stripTops[strip + 1] - page.stripTops[strip]);
   };
   // Those that it lacks, and those that it holds too few columns of. A strip larger than the whole budget, as some
-  // of the skins' and the furniture's are, is decoded alone in a frame that has decoded nothing else: it would
-  // otherwise never come ahead, and the frame that first draws it would decode it with all the others.
+  // of the skins' and the furniture's are, 3 to 4 MB, is decoded a part a frame and added once it is whole: decoded
+  // in one frame, alone, it took 8 to 14 ms where the pan's frames took 4 to 6.
   stripsToAdd.clear();
-  size_t bytes = 0, allowed = budget;
+  size_t bytes = 0;
+  const auto left = [&] { return budget - std::min(budget, bytes + (sentBytes - sentBefore)); };
   for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
     const bool held = copy.stripRows[strip] >= 0;
     if (copy.stripWanted[strip] != frame || (held && HoldsColumns(copy, strip, page.Width()))) continue;
-    if (bytes == 0 && budget == kLookAheadBytes) allowed = std::max(budget, stripBytes(strip));
-    if (bytes + stripBytes(strip) > allowed) continue;
+    if (stripBytes(strip) > kLookAheadBytes) {
+      if (DecodePart(page, copy, strip, left())) stripsToAdd.push_back(strip);
+      continue;
+    }
+    if (stripBytes(strip) > left()) continue;
     bytes += stripBytes(strip);
     stripsToAdd.push_back(strip);
   }
-  if (stripsToAdd.empty()) return;
+  if (stripsToAdd.empty()) {
+    sentAheadBytes += sentBytes - sentBefore;
+    budget -= std::min(budget, sentBytes - sentBefore);
+    return;
+  }
   const bool added = AddInRoom(page, copy, stripsToAdd);
-  if (!added && MayBeMadeAhead(copy, bytes, allowed)) {
+  if (!added && MayBeMadeAhead(copy, bytes, budget)) {
     // Counted as drawn now, so that the copy takes them and keeps them as long as what was drawn lately; as they were,
     // if it waits.
     waitedDrawn.clear();
@@ -1279,6 +1361,60 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
   }
   sentAheadBytes += sent;
   budget -= std::min(budget, sent);
+}
+
+bool Gpu::DecodePart(const Texture& page, const Texture::Resident& copy, size_t strip, size_t budget) {
+  const bool halved = &copy == &page.shrunk;
+  auto found = std::ranges::find_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
+    return part->page == &page && part->strip == strip && part->halved == halved;
+  });
+  if (found == partStrips.end()) {
+    // One at a time, and one that the view is still about to reach is finished first; those whole wait to be added.
+    const auto unfinished = std::ranges::find_if(partStrips, [](const auto& part) { return !part->Whole(); });
+    if (unfinished != partStrips.end()) {
+      const PartStrip& other = **unfinished;
+      const Texture::Resident& wanting = other.halved ? other.page->shrunk : other.page->resident;
+      if (frame - wanting.stripWanted[other.strip] <= 1) return false;
+      partStrips.erase(unfinished);
+    }
+    if (partStrips.size() >= kMostPartStrips) return false;
+    const int scale = halved ? 2 : 1;
+    const int height = page.stripTops[strip + 1] - page.stripTops[strip];
+    PartStrip& part = *partStrips.emplace_back(std::make_unique<PartStrip>());
+    part.page = &page;
+    part.strip = strip;
+    part.halved = halved;
+    part.bytes = Assets::ReadFile(page.path).value_or("");
+    part.decoder.emplace(part.bytes, page.Width(), page.Height(), static_cast<int>(strip));
+    part.rows = Pixels(page.Width() / scale, height / scale);
+    if (halved) part.halver.emplace([&part](int, const Pixels& rows) { part.Keep(rows); });
+    found = partStrips.end() - 1;
+  }
+  PartStrip& part = **found;
+  if (part.Whole()) return true;
+  const size_t rowBytes = sizeof(Rgba) * page.Width();
+  Pixels band;
+  for (size_t rows = budget / rowBytes; rows >= kPartRows && !part.decoder->Done(); rows -= kPartRows) {
+    if (!part.decoder->Next(kPartRows, band)) {
+      // Damaged: the frame that draws it decodes it, and says so.
+      partStrips.erase(found);
+      return false;
+    }
+    sentBytes += rowBytes * band.height;
+    part.halver ? part.halver->Add(band) : part.Keep(band);
+  }
+  if (!part.Whole()) return false;
+  if (part.halver) part.halver->Finish();
+  return true;
+}
+
+/// Lets go of the strips decoded in parts once the view is no longer about to reach them, or their copies hold them.
+void Gpu::DropPartStrips() {
+  std::erase_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
+    const Texture::Resident& copy = part->halved ? part->page->shrunk : part->page->resident;
+    const bool held = copy.stripRows[part->strip] >= 0 && HoldsColumns(copy, part->strip, part->page->Width());
+    return held || frame - copy.stripWanted[part->strip] > kWantedLifetime;
+  });
 }
 
 /// Whether a copy that lacks room or columns for what the view is about to reach may be made again ahead of the view,
@@ -1325,6 +1461,7 @@ bool Gpu::IsLargeHalved(const Texture::Resident& copy) {
 void Gpu::EndFrame() {
   // A view that stands still makes no copy again: what was kept for one goes back.
   if (!Moving()) Window::DropMemoryReserve();
+  DropPartStrips();
   remadeAhead = false;
   sentBytesBefore = std::exchange(sentBytes, 0);
   sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);
@@ -1338,7 +1475,11 @@ void Gpu::EndFrame() {
       if (IsLargeHalved(*copy)) continue;
       int idleRows = 0;
       for (size_t strip = 0; strip < copy->stripRows.size(); ++strip) {
-        const bool idle = copy->stripRows[strip] >= 0 && frame - copy->stripDrawn[strip] > kStripLifetime;
+        // A strip held for what the view was about to reach and never drew is not counted: held since a jump, as
+        // the strips around the view at an arrival are, it would have the copy let go and made afresh from what the
+        // view draws a few seconds later, 10 to 50 ms in a view that stands still.
+        const bool everDrawn = copy->stripColumnsDrawn[strip] != kNoColumns;
+        const bool idle = copy->stripRows[strip] >= 0 && everDrawn && frame - copy->stripDrawn[strip] > kStripLifetime;
         if (idle) idleRows += page.stripTops[strip + 1] - page.stripTops[strip];
       }
       if (copy->name && idleRows > 0 && 4 * idleRows >= copy->height) ReleaseCopy(page, *copy);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/render/draw_list.h"
@@ -32,6 +33,10 @@ class Gpu {
   /// Of a camera whose view is moving: the list of what lies in its view and just beyond it, in the direction that it
   /// moves. Marks the strips that the view is about to reach. Call it after the camera's lists have been drawn.
   void LookAhead(const DrawList& list);
+  /// Of a camera whose view has just jumped, as at a place change or a cut: the list of what lies just beyond its view
+  /// on either side. Call it before the camera's lists are drawn: the frame that draws them holds these strips too, so
+  /// that the first steps of a pan from there find what comes into view already held.
+  void LookAround(const DrawList& list);
   /// Once every camera has drawn, decodes some of the strips that the views are about to reach into GL's copies, at
   /// most kLookAheadBytes of them less what the frame decoded for what it drew, so that they need not all come in the
   /// frame that first draws them; GL's threads draw the frame meanwhile.
@@ -97,7 +102,12 @@ class Gpu {
     Member* Find(uint64_t copy);
   };
 
+  /// A strip larger than the look-ahead's budget, decoded a part a frame ahead of the view across the page's whole
+  /// width, at the size of the copy that wants it, until it is whole and can be given to GL at once.
+  struct PartStrip;
+
   Gpu();
+  ~Gpu();
   void BindTarget(Texture* target, bool withStencil);
   void Bind(const Texture& texture, int mipLevel, size_t unit);
   void Upload(const Texture& texture, Texture::Resident& copy);
@@ -129,6 +139,10 @@ class Gpu {
   int IdleStripFor(const Texture& page, const Texture::Resident& copy, int rows, std::span<const size_t> adding,
                    bool forTheFrame);
   void SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget);
+  /// Decodes the next part of a strip too large for the budget, within `budget` bytes of the page's texels; whether it
+  /// is whole now.
+  bool DecodePart(const Texture& page, const Texture::Resident& copy, size_t strip, size_t budget);
+  void DropPartStrips();
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);
   void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy, bool withShare = true) const;
@@ -169,9 +183,12 @@ class Gpu {
   /// For each triangle of the list drawn from a page, the strip that holds it, or -1: found once, used twice.
   std::vector<int> stripOfTriangle;
   Sheet sheet;
+  /// Those decoded in parts: one at a time, and those whole until they are added.
+  std::vector<std::unique_ptr<PartStrip>> partStrips;
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
   std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.
+  std::vector<const Texture*> pagesAround;  ///< Those that this frame's look around a jumped view drew from.
   std::vector<size_t> stripsToAdd;          ///< Room to work in, for PreparePages and SendAhead.
   std::vector<int64_t> waitedDrawn;         ///< Room to work in, for SendAhead: when those strips were drawn before.
   Texture::Resident successorLayout;        ///< Room to work in, for WaitsForMemory.
@@ -185,6 +202,8 @@ class Gpu {
   bool mipmapsByGl = false;
   bool remadeAhead = false;       ///< Whether a copy has been made again ahead of the view in this frame.
   bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
+  /// The frame in which a jumped view was last looked around.
+  int64_t lookedAround = std::numeric_limits<int64_t>::min() / 2;
   /// The frame in which a view last moved.
   int64_t lastLookAhead = std::numeric_limits<int64_t>::min() / 2;
   uint64_t copiesMade = 0;

@@ -46,6 +46,14 @@ constexpr int kLeastCallsHandedOver = 2;
 /// a view 19 units wide reaches what lies there some twenty frames later, time enough to decode them a few a frame.
 constexpr float kLookAheadShare = 0.5f;
 
+/// A camera whose view jumps, as at a place change or a cut, takes in the frame that shows the new view the strips of
+/// pages this share of its view's width beyond it on either side: a pan that starts there brings them into view in its
+/// first few steps, before its look-ahead has had a frame to find them, and each such step decoded them for itself,
+/// 2 to 7 MB in frames of 10 to 25 ms where its others took 4 to 6. The frame of the jump shows a new picture, not a
+/// step of a motion, and has decoded the view's own strips already; what lies this near costs it a few milliseconds
+/// more, and what a view standing there holds by a few strips more.
+constexpr float kLookAroundShare = 0.125f;
+
 /// What a camera's frame before covered, as DrawList::CoveredArea counts it, and whether something over the whole view
 /// hid all that was drawn before it, as the white of a place change does: what has been handed over cannot be taken
 /// back, so a frame is not handed over while that lasts, and the frame in which it first shows draws what it hides.
@@ -98,6 +106,27 @@ std::optional<Rect> AheadOf(const Rect& view, const std::optional<Rect>& before)
   return ahead;
 }
 
+/// The camera's view and what lies just beyond it on either side, across, if the view has jumped since the frame
+/// before, or this is its first; otherwise nothing.
+std::optional<Rect> AroundOf(const Rect& view, const std::optional<Rect>& before) {
+  if (before) {
+    const Vec2 moved = view.Center() - before->Center();
+    if (glm::abs(moved.x) < view.Width() && glm::abs(moved.y) < view.Height()) return std::nullopt;
+  }
+  // Across only: the places pan from side to side, and a margin above and below would hold as much again.
+  const float reach = kLookAroundShare * view.Width();
+  return Rect{view.min - Vec2(reach, 0), view.max + Vec2(reach, 0)};
+}
+
+/// Lets the frame of a jumped view take in the strips of pages just beyond it as well.
+void LookAround(const Camera& camera, const Rect& around, float pixelsPerUnit) {
+  static ScenePainter painter;
+  aheadList.Begin(around, pixelsPerUnit);
+  painter.Paint(aheadList, camera.layerMask, std::numeric_limits<float>::infinity());
+  aheadList.End();
+  Gpu::Get().LookAround(aheadList);
+}
+
 /// Lets GL take in, a few at a time, the strips of pages that a moving camera is about to draw.
 void LookAhead(const Camera& camera, const Rect& ahead, float pixelsPerUnit) {
   static ScenePainter painter;
@@ -140,6 +169,9 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   fillTally.clear();
   sceneList.TallyFill(tallyingFill ? &fillTally : nullptr);
   FrameBefore& before = FrameBeforeOf(camera);
+  if (const std::optional<Rect> around = AroundOf(view, before.view); around && !camera.target) {
+    LookAround(camera, *around, pixelsPerUnit);
+  }
   if (painter.Paint(sceneList, camera.layerMask, HandOverArea(before, static_cast<float>(1 / unitsToScreens)))) {
     drawList();
     Gpu::Get().HandOver();

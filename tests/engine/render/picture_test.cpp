@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "engine/core/time.h"
 #include "engine/device/window.h"
@@ -306,7 +307,10 @@ class StripedPage : public BakedSprites {
     for (int64_t i = 0; i < frames; ++i) Graphics::Screenshot();
   }
 
-  void PanAcrossSixteenStrips(int rows);
+  size_t SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels = 2);
+  void PanAcrossSixteenStrips(int rows, int texels = 2);
+
+  static constexpr int kSixteen = 16;
 
   static constexpr float kStripBytes = 4 * 4 * sizeof(Rgba);
   static constexpr int64_t kStripLifetime = 5 * Time::kStepsPerSecond;
@@ -605,44 +609,56 @@ TEST_F(StripedPage, ALargeHalvedCopyMadeWhileTheViewStandsHasRoomForANewPose) {
   EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0);
 }
 
-/// Pans half a unit a frame across a page of sixteen strips of `rows` rows across 2048 texels, with a picture from
-/// each a unit apart, spread across the page's width as the stretches of a backdrop are: after the first step, no
-/// frame decodes a strip for itself, nor more than the budget or, of strips larger than it, one.
-void StripedPage::PanAcrossSixteenStrips(int rows) {
-  constexpr int kStrips = 16, kWidth = 2048;
-  const size_t stripBytes = sizeof(Rgba) * kWidth * rows;
+/// A page of sixteen strips of `rows` rows across 2048 texels, with a picture from each a unit apart, spread across the
+/// page's width as the stretches of a backdrop are, those of `shown` in the world; returns a strip's bytes. Each is a
+/// square of `texels` a unit wide: drawn from the copy at half the size once that is more than two a pixel.
+size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels) {
+  constexpr int kWidth = 2048;
   constexpr std::array kColors{kRed, kGreen, kBlue};
-  constexpr std::string_view kLetters = "RGB";
-  Pixels page(kWidth, kStrips * rows);
+  Pixels page(kWidth, kSixteen * rows);
   AtlasFile atlas;
   atlas.pages = {{"pan.page", page.width, page.height}};
-  for (int strip = 0; strip < kStrips; ++strip) {
+  for (int strip = 0; strip < kSixteen; ++strip) {
     const int left = 120 * strip + 8, top = strip * rows + 8;
-    for (int y = top - 1; y < top + 3; ++y) std::fill_n(&page.At(left - 1, y), 4, Premultiplied(kColors[strip % 3]));
-    atlas.sprites.push_back(TwoByTwo(fmt::format("s{}", strip), left, top));
+    for (int y = top - 1; y < top + texels + 1; ++y) {
+      std::fill_n(&page.At(left - 1, y), texels + 2, Premultiplied(kColors[strip % 3]));
+    }
+    AtlasFile::Entry sprite = TwoByTwo(fmt::format("s{}", strip), left, top);
+    const auto side = static_cast<float>(texels);
+    sprite.layout.width = sprite.layout.height = texels;
+    sprite.layout.fullWidth = sprite.layout.fullHeight = sprite.layout.pixelsPerUnit = side;
+    sprite.layout.pivotX = sprite.layout.pivotY = side / 2;
+    atlas.sprites.push_back(sprite);
   }
-  Write("pan.page", EncodePage(page, std::vector<int>(kStrips, rows)));
+  Write("pan.page", EncodePage(page, std::vector<int>(kSixteen, rows)));
   Write("pan.atlas", EncodeAtlas(atlas));
-  for (int strip = 0; strip < kStrips; ++strip) {
-    ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
-  }
+  for (const int strip : shown) ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
+  return sizeof(Rgba) * kWidth * rows;
+}
+
+/// Pans half a unit a frame across the sixteen strips: after the first frame, which takes the strips in view and
+/// those just beyond it, no frame decodes a strip for itself, nor more than the budget.
+void StripedPage::PanAcrossSixteenStrips(int rows, int texels) {
+  constexpr std::string_view kLetters = "RGB";
+  std::array<int, kSixteen> all{};
+  std::iota(all.begin(), all.end(), 0);
+  const size_t stripBytes = SixteenStripsAUnitApart(rows, all, texels);
   // What the right half of the screen shows with the view's middle on a whole unit.
   const auto expectedRow = [&](int x) {
     std::string row;
-    for (int strip = x; strip < x + 8; ++strip) row += strip >= 0 && strip < kStrips ? kLetters[strip % 3] : '.';
+    for (int strip = x; strip < x + 8; ++strip) row += strip >= 0 && strip < kSixteen ? kLetters[strip % 3] : '.';
     return row;
   };
 
   // Half a unit a frame, from where eight strips are in view to where all sixteen are.
-  const size_t mostAFrame = std::max(Gpu::kLookAheadBytes, stripBytes);
   for (float x = 0; x <= 8; x += 0.5f) {
     camera->node().SetPosition({x, 0, -10});
     const std::string row = Row();
     if (x == std::floor(x)) EXPECT_EQ(row, expectedRow(static_cast<int>(x))) << "at " << x;
     const Graphics::Stats& stats = Graphics::LastStats();
-    EXPECT_LE(stats.stripBytesSent, std::max(mostAFrame, x == 0 ? 8 * stripBytes : 0)) << "at " << x;
-    // The first step is the first that shows which way the view moves.
-    if (x > 0.5f) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
+    // The eight in view, and the two that lie within an eighth of the view's width beyond its right edge.
+    EXPECT_LE(stats.stripBytesSent, x == 0 ? 10 * stripBytes : Gpu::kLookAheadBytes) << "at " << x;
+    if (x > 0) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
   }
   EXPECT_GT(Window::MemoryReserved(), 0) << "memory made ready for the copies that the pan makes again";
   // A view that stands still looks ahead of nothing, and holds no more than it draws.
@@ -658,9 +674,34 @@ TEST_F(StripedPage, APanDecodesWhatIsAboutToComeIntoViewAFewStripsAFrameAhead) {
   PanAcrossSixteenStrips(128);
 }
 
-TEST_F(StripedPage, AStripLargerThanTheWholeBudgetComesAheadAloneInAFrame) {
-  // Strips of 2.5 MB, as tall as the tallest furniture's and skins' are: each alone.
+TEST_F(StripedPage, AStripLargerThanTheWholeBudgetComesAheadAPartAFrame) {
+  // Strips of 2.5 MB, as tall as the tallest furniture's and skins' are.
   PanAcrossSixteenStrips(320);
+}
+
+TEST_F(StripedPage, AStripLargerThanTheWholeBudgetDrawnSmallComesAheadAPartAFrameAtHalfItsSize) {
+  // Four texels a pixel: drawn from the copy at half the size, whose parts are halved as they are decoded.
+  PanAcrossSixteenStrips(320, 40);
+}
+
+/// Two pictures in the view and two just beyond it: those beyond are held from the first frame, and a view that
+/// stands there the while a strip lives does not have its copy let go for them, and made again, a few seconds on.
+TEST_F(StripedPage, WhatLiesJustBeyondTheFirstViewIsHeldWithItAndKeepsItsCopyWhileTheViewStands) {
+  const size_t stripBytes = SixteenStripsAUnitApart(128, std::array{0, 1, 8, 9});
+  camera->node().SetPosition({0, 0, -10});
+  EXPECT_EQ(Row().substr(0, 2), "RG");
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, 4 * stripBytes);
+  size_t decoded = 0, made = 0;
+  for (int64_t frame = 0; frame < kStripLifetime + 2; ++frame) {
+    Graphics::Screenshot();
+    decoded += Graphics::LastStats().stripBytesSent;
+    made += Graphics::LastStats().copyBytesMade;
+  }
+  EXPECT_EQ(decoded, 0);
+  EXPECT_EQ(made, 0) << "neither let go nor made again";
+  camera->node().SetPosition({0.5f, 0, -10});
+  Graphics::Screenshot();
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0) << "the first step finds what comes into view held";
 }
 
 TEST_F(StripedPage, APictureIsReadFromTheStripsUnderItAlone) {
