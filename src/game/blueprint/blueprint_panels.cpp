@@ -13,6 +13,7 @@
 #include "game/core/util/delay.h"
 #include "game/decoration/board/board.h"
 #include "game/decoration/furniture_global.h"
+#include "game/decoration/roller/roller_patterns.h"
 #include "game/floors/floor_panel.h"
 #include "game/menus/alert_panel.h"
 #include "game/menus/profile.h"
@@ -31,6 +32,9 @@ DEFINE_TYPE(UI_BluePrintPreviewPanel);
 DEFINE_TYPE(UI_ConfirmApplyBlueprint);
 
 namespace {
+
+// Where the rollers' pattern swatches are, as the board's roller list loads them.
+constexpr std::string_view kRollerPatternFolder = "general/rollers/patterns/";
 
 BlueprintModule& Module() { return ModuleManager::Get<BlueprintModule>(); }
 
@@ -153,21 +157,20 @@ void UI_BPPreview_FurnItem::LoadIfInView() {
 }
 
 void UI_BPPreview_FurnItem::LoadPicture() {
-  FurnitureGlobal& furniture = FurnitureGlobal::Instance();
-  const FurnData* row = furniture.furnData().Find(furnDetail.furnType);
-  const FurnitureSiteType site = row ? row->furnSitType : FurnitureSiteType::none;
-  if (site != FurnitureSiteType::wallpaper && site != FurnitureSiteType::floorTile) {
-    preImg->sprite = furniture.LoadBanFurnSprite(furnDetail.furnType);
+  // Wallpapers and floors are the rollers' patterns, which have no row of the catalogue and no picture of the board.
+  const RollerPattern* pattern = FindRollerPattern(furnDetail.furnType);
+  if (!pattern) {
+    preImg->sprite = FurnitureGlobal::Instance().LoadBanFurnSprite(furnDetail.furnType);
     return;
   }
-  preImg->sprite = site == FurnitureSiteType::wallpaper ? wallpaperSpr : floorTileSpr;
-  if (furnDetail.furnType == FurnitureType::wallpaper_color || furnDetail.furnType == FurnitureType::floorTile_color) {
+  preImg->sprite = pattern->surface == RollerType::wallpaper ? wallpaperSpr : floorTileSpr;
+  if (pattern->plain) {
     preImg->color = furnDetail.color.value_or(Color(1, 1, 1, 1));
     return;
   }
   // A pattern shows as its own swatch laid over the wall or floor shape, where a mask would cut it to the shape.
   if (patternImg) {
-    patternImg->sprite = furniture.LoadBanFurnSprite(furnDetail.furnType);
+    patternImg->sprite = Sprite::Load(std::string(kRollerPatternFolder) + pattern->sprite);
     patternImg->node().SetActive(patternImg->sprite != nullptr);
   }
 }
