@@ -98,7 +98,9 @@ void ShellPhone::OnDestroy() {
 }
 
 void ShellPhone::DoneLoadingInit() {
-  if (MyGlobal::activeRoomType() != RoomNameType::SelectRoom) return;
+  // Play always comes through the hub first; but a game that comes straight into another place must not show entries
+  // that nobody has hooked up, so the first place after the title will do.
+  if (MyGlobal::activeRoomType() == RoomNameType::StartRoom) return;
   EventManager::UnRegister(EventID::DoneLoading, this, &ShellPhone::DoneLoadingInit);
   for (IShellPhoneElement* element : Elements()) element->Init(*this);
   FitApps();
