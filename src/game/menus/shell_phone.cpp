@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/panel_tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
@@ -60,6 +61,11 @@ void ShellPhone::Start() {
   shellArrow = shellBtn->node().FindDeep("arrow");
   shellRedDot = shellBtn->node().FindDeep("redDot");
   darkImage = darkBtn->node().Get<Image>();
+  apps = phoneRTf->FindDeep("apps");
+  if (apps) {
+    appsScreen = apps->Require<UiRect>().Size();
+    if (const Ref<GridLayout> grid = apps->Get<GridLayout>()) appsColumns = grid->columns;
+  }
 
   EventManager::Register(EventID::DoneLoading, this, &ShellPhone::DoneLoadingInit);
   EventManager::Register(EventID::DoneLoading, this, &ShellPhone::OnDoneLoading);
@@ -92,9 +98,12 @@ void ShellPhone::OnDestroy() {
 }
 
 void ShellPhone::DoneLoadingInit() {
-  if (MyGlobal::activeRoomType() != RoomNameType::SelectRoom) return;
+  // Play always comes through the hub first; but a game that comes straight into another place must not show entries
+  // that nobody has hooked up, so the first place after the title will do.
+  if (MyGlobal::activeRoomType() == RoomNameType::StartRoom) return;
   EventManager::UnRegister(EventID::DoneLoading, this, &ShellPhone::DoneLoadingInit);
   for (IShellPhoneElement* element : Elements()) element->Init(*this);
+  FitApps();
 }
 
 std::vector<IShellPhoneElement*> ShellPhone::Elements() {
@@ -103,6 +112,36 @@ std::vector<IShellPhoneElement*> ShellPhone::Elements() {
     elements.push_back(element.get());
   }
   return elements;
+}
+
+PhoneGrid ShellPhone::FitGrid(int count, int columns, Vec2 cell, Vec2 spacing, Vec2 screen) {
+  const auto gridOf = [&](int across) {
+    PhoneGrid grid{.columns = across};
+    const int down = (std::max(count, 1) + across - 1) / across;
+    const int wide = std::min(std::max(count, 1), across);
+    grid.size = {wide * cell.x + (wide - 1) * spacing.x, down * cell.y + (down - 1) * spacing.y};
+    grid.scale = std::min({1.f, screen.x / grid.size.x, screen.y / grid.size.y});
+    return grid;
+  };
+  PhoneGrid best = gridOf(std::max(columns, 1));
+  for (int across = 1; across <= count; ++across) {
+    if (const PhoneGrid grid = gridOf(across); grid.scale > best.scale) best = grid;
+  }
+  return best;
+}
+
+void ShellPhone::FitApps() {
+  const Ref<GridLayout> grid = apps ? apps->Get<GridLayout>() : Ref<GridLayout>();
+  if (!grid) return;
+  int shown = 0;
+  for (const Node* entry : apps->Children()) shown += entry->ActiveSelf();
+  const PhoneGrid fit = FitGrid(shown, appsColumns, grid->cellSize, grid->spacing, appsScreen);
+  // The grid keeps its drawn sizes and the whole of it is shrunk, so that the pictures, the dots and the margins that
+  // a finger may miss by all shrink with it. Hung from its top, it still starts where the screen does.
+  apps->Require<UiRect>().SetSize(fit.size);
+  apps->SetLocalScale(Vec3(fit.scale, fit.scale, 1));
+  grid->columns = fit.columns;
+  grid->Invalidate();
 }
 
 void ShellPhone::OnDoneLoading() {
@@ -141,6 +180,8 @@ void ShellPhone::ShowHidePhonePanel(bool isShow, float duration) {
   SetClickable(false);
   UiRect& phone = phoneRTf->Require<UiRect>();
   if (isShow) {
+    // Which entries show may have changed with the place.
+    FitApps();
     phoneRTf->SetActive(true);
     darkBtn->node().SetActive(true);
     if (darkImage) darkFadeTween = Tweens::Fade(*darkImage, darkDefFade, std::max(0.f, duration - kDarkHeadStart));

@@ -24,6 +24,14 @@ class IShellPhoneElement {
   virtual void Init(ShellPhone& shellPhone) = 0;
 };
 
+/// How the phone's entries stand on its screen: in rows of `columns`, in a block of `size` before it is shrunk by
+/// `scale` to fit the screen.
+struct PhoneGrid {
+  int columns = 0;
+  Vec2 size{0};
+  float scale = 1;
+};
+
 class ShellPhone : public Component {
  public:
   COMPONENT(ShellPhone, Component, phoneRTf, addFurnPanel, shellBtn, darkBtn, isShowed, isShowAddFurn)
@@ -37,6 +45,10 @@ class ShellPhone : public Component {
   static constexpr float kAddFurnInSeconds = 0.5f, kAddFurnOutSeconds = 0.3f;
   /// The first time it comes in, its list scrolls this far and back, to show that there is more of it.
   static constexpr float kHintScroll = 752, kHintSeconds = 1;
+
+  /// The grid that holds `count` entries of `cell` size, `spacing` apart, wholly within `screen`, as large as they may
+  /// be, but never larger than drawn. It keeps `columns` unless another count of columns leaves them larger.
+  static PhoneGrid FitGrid(int count, int columns, Vec2 cell, Vec2 spacing, Vec2 screen);
 
   /// Empty on the title and before the game's canvas is made.
   static Ref<ShellPhone> instance() { return current; }
@@ -62,6 +74,8 @@ class ShellPhone : public Component {
 
  private:
   void DoneLoadingInit();
+  /// Shrinks the entries' grid, if it must, so that every entry shown stands wholly on the phone's screen.
+  void FitApps();
   void OnDoneLoading();
   void OnStartLoading();
   void DecShowHideBtn(bool isBoardOpen);
@@ -80,6 +94,10 @@ class ShellPhone : public Component {
   static inline Ref<ShellPhone> current;
 
   Ref<Node> shellArrow, shellRedDot;
+  /// The entries' grid, and the part of the screen it may fill, as the content sizes it.
+  Ref<Node> apps;
+  Vec2 appsScreen{0};
+  int appsColumns = 0;
   /// The faces' list of the player's character, which the shell would cover.
   Ref<Emojis> emojis;
   bool isOnTitle = true;
