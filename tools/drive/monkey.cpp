@@ -58,7 +58,7 @@ class Monkey {
     // for a panel that it opened over the place and left open. A door tapped at the very end is let finish first, or
     // the place would change under the script's next line.
     if (!roams) {
-      driver.WaitUntil(IsSettled, kLongestLoading);
+      WaitForPlaceOrWayBack(driver);
       ShutPanels(driver, kFirstFinger);
     }
     if (HasStrayed() && driver.WaitUntil(IsSettled, kLongestLoading)) {

@@ -14,6 +14,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/menus/alert_panel.h"
 #include "game/minigames/arcade/mini_game_ctrl.h"
 #include "game/shell/boot.h"
 #include "game/shell/game_ui.h"
@@ -28,8 +29,9 @@ namespace {
 
 constexpr float kLongestLoading = 60;
 /// A panel's own ways back, by the names its templates give them.
-constexpr std::array<std::string_view, 8> kWaysBack{"btnBack", "back",     "Back_Btn", "BackBtn",
-                                                    "backBtn", "closeBtn", "close",    "btnClose"};
+/// The question's "no" is among them: a question found open was asked by whatever came before, and is declined.
+constexpr std::array<std::string_view, 9> kWaysBack{"btnBack",  "back",  "Back_Btn", "BackBtn", "backBtn",
+                                                    "closeBtn", "close", "btnClose", "cancel"};
 /// Panels that open others in turn are shut one at a time.
 constexpr int kMostPanelsShut = 4;
 
@@ -77,6 +79,30 @@ Ref<Node> GameWayBack() {
   return button && found->ActiveInHierarchy() && button->interactable ? found : nullptr;
 }
 
+/// The "yes" of a question that is up, as a way back that asks first ("leave anyway?") raises one.
+Ref<Node> QuestionsYes() {
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+    if (!panel || !panel->node().ActiveInHierarchy() || !panel->node().Get<UI_AlertPanel>()) continue;
+    const Ref<Node> yes = panel->node().FindDeep("ok");
+    const Ref<Button> button = yes ? yes->Get<Button>() : nullptr;
+    if (button && yes->ActiveInHierarchy() && button->interactable) return yes;
+  }
+  return nullptr;
+}
+
+bool IsInQuestion(Node& node) {
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+    if (panel && panel->node().Get<UI_AlertPanel>() && node.IsInside(panel->node())) return true;
+  }
+  return false;
+}
+
+void Press(Driver& driver, int finger, Node& target) {
+  Touches::Press(finger, CameraOf(target).WorldToScreen(TouchPointOf(target)));
+  driver.Step();
+  Touches::Release(finger);
+}
+
 }  // namespace
 
 bool IsSettled() { return Unsettled().empty(); }
@@ -102,17 +128,33 @@ bool HasWayBack(const std::vector<Ref<UIBase>>& leave, bool ready) {
   return static_cast<bool>(OpenPanelsWayBack(leave, ready));
 }
 
+void WaitForPlaceOrWayBack(Driver& driver, const std::vector<Ref<UIBase>>& leave) {
+  driver.WaitUntil([&] { return IsSettled() || HasWayBack(leave, true) || GameWayBack(); }, kLongestLoading);
+}
+
 void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave) {
+  bool shutAny = false;
   for (int shut = 0; shut < kMostPanelsShut; ++shut) {
     Ref<Node> wayBack = OpenPanelsWayBack(leave);
     if (!wayBack) wayBack = GameWayBack();
-    if (!wayBack) return;
-    Touches::Press(finger, CameraOf(*wayBack).WorldToScreen(TouchPointOf(*wayBack)));
-    driver.Step();
-    Touches::Release(finger);
-    driver.WaitUntil([&] { return !wayBack || !wayBack->ActiveInHierarchy(); }, kLongestLoading);
-    Settle(driver);
+    if (!wayBack) break;
+    shutAny = true;
+    Press(driver, finger, *wayBack);
+    // A way back that asks first ("leave anyway?") is answered yes, since leaving is what it was tapped for; a panel of
+    // pages may then only step back a page, and is shut on the next round.
+    const bool mayAsk = !IsInQuestion(*wayBack);
+    driver.WaitUntil([&] { return !wayBack || !wayBack->ActiveInHierarchy() || (mayAsk && QuestionsYes()); },
+                     kLongestLoading);
+    if (const Ref<Node> yes = mayAsk ? QuestionsYes() : nullptr; yes && wayBack && wayBack->ActiveInHierarchy()) {
+      Press(driver, finger, *yes);
+      driver.WaitUntil([&] { return !QuestionsYes() && (!wayBack->ActiveInHierarchy() || HasWayBack(leave, true)); },
+                       kLongestLoading);
+    }
+    // A panel that holds the place's input while it is open, as the furniture designer does, is shut before the place
+    // is waited for.
+    WaitForPlaceOrWayBack(driver, leave);
   }
+  if (shutAny) Settle(driver);
 }
 
 namespace {

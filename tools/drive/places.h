@@ -21,5 +21,7 @@ bool HasWayBack(const std::vector<Ref<UIBase>>& leave = {}, bool ready = true);
 /// Goes back out of each panel that is showing, by its own way back, as a child would, tapping with that finger.
 /// Those in `leave` stay open, as do those without a way back, or whose way back is still covered as they come in.
 void ShutPanels(Driver& driver, int finger, const std::vector<Ref<UIBase>>& leave = {});
+/// Waits until the place is ready for a touch, or a panel over it can be shut (which may hold the place's input).
+void WaitForPlaceOrWayBack(Driver& driver, const std::vector<Ref<UIBase>>& leave = {});
 
 }  // namespace tt
