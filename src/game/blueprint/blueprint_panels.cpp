@@ -46,6 +46,22 @@ Ref<T> Find(Node& under, std::string_view name) {
 
 constexpr std::string_view kVisitingToast = "在拜访好友，不允许应用蓝图";
 
+/// What `upper` laid over `lower` looks like as one colour: the pixels under both are then blended once.
+Color OneOver(Color upper, Color lower) {
+  const float alpha = 1 - (1 - upper.a) * (1 - lower.a);
+  if (alpha <= 0) return {upper.r, upper.g, upper.b, 0};
+  const float fromLower = lower.a * (1 - upper.a) / alpha, fromUpper = upper.a / alpha;
+  return {upper.r * fromUpper + lower.r * fromLower, upper.g * fromUpper + lower.g * fromLower,
+          upper.b * fromUpper + lower.b * fromLower, alpha};
+}
+
+Ref<UI_BlueprintListPanel> ListUp() {
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+    if (const Ref<UI_BlueprintListPanel> list = Cast<UI_BlueprintListPanel>(panel.get())) return list;
+  }
+  return {};
+}
+
 }  // namespace
 
 // ---- the list's frame
@@ -54,6 +70,7 @@ void UI_BlueprintListPanel::InitAll() {
   Base::InitAll();
   closeBtn = Find<Button>(node(), "closeBtn");
   undoBtn = Find<Button>(node(), "undoBtn");
+  dim = node().FindDeep("dim");
   if (closeBtn) {
     closeBtn->onClick.Add(this, [this] {
       PlayClickSound();
@@ -187,6 +204,7 @@ void UI_BluePrintPreviewPanel::InitAll() {
   closeBtn = Find<Button>(node(), "closeBtn");
   if (const Ref<Node> pictures = inner.FindDeep("preScrollView")) preImg = Find<Image>(*pictures, "preImg");
   scrollRect = Find<ScrollView>(inner, "Scroll View");
+  dim = Find<Image>(node(), "dim");
   if (closeBtn) closeBtn->onClick.Add(this, &UI_BluePrintPreviewPanel::HideUI);
   if (confirmBtn) {
     confirmBtn->onClick.Add(this, &UI_BluePrintPreviewPanel::ConfirmBtnClick);
@@ -287,6 +305,69 @@ void UI_BluePrintPreviewPanel::ApplyBlueprint() {
 bool UI_BluePrintPreviewPanel::ApplyBlueprint(const BlueprintDetail& detail) { return BlueprintRoad::Apply(detail); }
 
 void UI_BluePrintPreviewPanel::HideUI() { Close(); }
+
+void UI_BluePrintPreviewPanel::LateUpdate() {
+  if (dim) DimOnceOverList();
+}
+
+void UI_BluePrintPreviewPanel::Hide() {
+  DimAsAlone();
+  Base::Hide();
+}
+
+void UI_BluePrintPreviewPanel::DimOnceOverList() {
+  const Ref<UI_BlueprintListPanel> list = ListUp();
+  const Ref<Node> listDim = list ? list->Dim() : nullptr;
+  const Ref<Node> board = list ? list->Board() : nullptr;
+  const Ref<Image> listDimImage = listDim ? listDim->Get<Image>() : nullptr;
+  const Ref<UiRect> boardRect = board ? board->Get<UiRect>() : nullptr;
+  if (!listDimImage || !boardRect || (!listDim->ActiveSelf() && listDim != undrawnListDim)) return DimAsAlone();
+
+  UiRect& whole = dim->node().GetOrAdd<UiRect>();
+  const Rect area = whole.Area();
+  const Rect boardWorld = boardRect->WorldArea();
+  const Vec2 low = whole.ToLocal(boardWorld.min), high = whole.ToLocal(boardWorld.max);
+  const Rect under{glm::clamp(glm::min(low, high), area.min, area.max),
+                   glm::clamp(glm::max(low, high), area.min, area.max)};
+  // Laid again only when the list's board has moved, as it does while it slides, so that a still frame lays nothing.
+  if (listDim == undrawnListDim && under.min == laidUnder.min && under.max == laidUnder.max) return;
+  for (Ref<UiRect>& piece : dimPieces) {
+    if (piece) continue;
+    Node& made = Node::Create("dimPiece", &dim->node());
+    piece = made.Add<UiRect>();
+    made.Add<Image>();
+  }
+  const Color both = OneOver(dim->color, listDimImage->color);
+  LayDimPiece(*dimPieces[0], {area.min, {under.min.x, area.max.y}}, both);
+  LayDimPiece(*dimPieces[1], {{under.max.x, area.min.y}, area.max}, both);
+  LayDimPiece(*dimPieces[2], {{under.min.x, area.min.y}, {under.max.x, under.min.y}}, both);
+  LayDimPiece(*dimPieces[3], {{under.min.x, under.max.y}, {under.max.x, area.max.y}}, both);
+  LayDimPiece(*dimPieces[4], under, dim->color);
+  dim->SetEnabled(false);
+  listDim->SetActive(false);
+  undrawnListDim = listDim;
+  laidUnder = under;
+}
+
+/// A piece hangs from the middle of the dimming, which covers the screen, and takes taps as the whole of it did.
+void UI_BluePrintPreviewPanel::LayDimPiece(UiRect& piece, const Rect& area, Color color) {
+  const bool shows = area.Width() > 0 && area.Height() > 0;
+  piece.node().SetActive(shows);
+  if (!shows) return;
+  piece.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  piece.SetPivot(Vec2(0.5f));
+  piece.SetSize(area.Size());
+  piece.SetAnchoredPosition(area.Center() - dim->node().Get<UiRect>()->Area().Center());
+  piece.node().Get<Image>()->color = color;
+}
+
+void UI_BluePrintPreviewPanel::DimAsAlone() {
+  if (const Ref<Node> listDim = std::exchange(undrawnListDim, nullptr)) listDim->SetActive(true);
+  for (const Ref<UiRect>& piece : dimPieces) {
+    if (piece) piece->node().SetActive(false);
+  }
+  if (dim) dim->SetEnabled(true);
+}
 
 // ---- the question
 

@@ -3,6 +3,7 @@
 // The panels of the room layouts: the list that slides in over her furnished room with its undo, the preview of one
 // layout with the row of what it holds, and the question before one is put in.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ class Image;
 class Label;
 class ScrollView;
 class Template;
+class UiRect;
 class UI_BluePrintPreviewPanel;
 
 /// The frame round the list of layouts (panel 37): it slides in from the right, puts the room's characters and
@@ -37,6 +39,9 @@ class UI_BlueprintListPanel : public UIBase {
   void CheckUndo();
   void UndoClick();
   void UndoBp();
+  /// The frame that slides, and the dimming of the room beside it.
+  Ref<Node> Board() const { return panelTf; }
+  Ref<Node> Dim() const { return dim; }
 
   /// Where the frame stands, in pixels from its anchor, when away and when shown.
   float startX = 1300, showX = 0;
@@ -45,6 +50,7 @@ class UI_BlueprintListPanel : public UIBase {
  private:
   Tween slideTween;
   bool isHidingSomething = false;
+  Ref<Node> dim;
 };
 
 /// One entry of the preview's row: a piece's picture, or a wall or floor in its colour or pattern.
@@ -88,6 +94,8 @@ class UI_BluePrintPreviewPanel : public UIBase {
   void ConfirmBtnClick();
   void ApplyBlueprint();
   void HideUI();
+  void LateUpdate() override;
+  void Hide() override;
 
   /// The one road that puts a layout into the room she is in. False when it did not start.
   static bool ApplyBlueprint(const BlueprintDetail& detail);
@@ -101,7 +109,19 @@ class UI_BluePrintPreviewPanel : public UIBase {
   std::vector<Ref<UI_BPPreview_FurnItem>> furnItems;
 
  private:
+  /// Over the list, the room beside both boards is dimmed once: the list's dimming is left undrawn and this one is
+  /// laid in pieces, as dark as the two together round the list's board and as light as this one alone over it.
+  void DimOnceOverList();
+  void DimAsAlone();
+  void LayDimPiece(UiRect& piece, const Rect& area, Color color);
+
   Tween pulse;
+  Ref<Image> dim;
+  /// Left of, right of, below and above the list's board, then over it.
+  std::array<Ref<UiRect>, 5> dimPieces;
+  Ref<Node> undrawnListDim;
+  /// Where the list's board lay when the pieces were last laid, in the dimming's units.
+  Rect laidUnder;
 };
 
 /// The question before a layout goes in (panel 39).
