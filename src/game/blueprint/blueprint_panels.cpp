@@ -363,10 +363,11 @@ void UI_BluePrintPreviewPanel::LayDimPiece(UiRect& piece, const Rect& area, Colo
 
 void UI_BluePrintPreviewPanel::DimAsAlone() {
   if (const Ref<Node> listDim = std::exchange(undrawnListDim, nullptr)) listDim->SetActive(true);
+  // Each frame that no list is up, so it changes nothing that is already so.
   for (const Ref<UiRect>& piece : dimPieces) {
-    if (piece) piece->node().SetActive(false);
+    if (piece && piece->node().ActiveSelf()) piece->node().SetActive(false);
   }
-  if (dim) dim->SetEnabled(true);
+  if (dim && !dim->Enabled()) dim->SetEnabled(true);
 }
 
 // ---- the question
