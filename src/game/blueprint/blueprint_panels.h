@@ -3,7 +3,6 @@
 // The panels of the room layouts: the list that slides in over her furnished room with its undo, the preview of one
 // layout with the row of what it holds, and the question before one is put in.
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,7 +17,6 @@ class Image;
 class Label;
 class ScrollView;
 class Template;
-class UiRect;
 class UI_BluePrintPreviewPanel;
 
 /// The frame round the list of layouts (panel 37): it slides in from the right, puts the room's characters and
@@ -109,18 +107,16 @@ class UI_BluePrintPreviewPanel : public UIBase {
   std::vector<Ref<UI_BPPreview_FurnItem>> furnItems;
 
  private:
-  /// Over the list, the room beside both boards is dimmed once: the list's dimming is left undrawn and this one is
-  /// laid in pieces, as dark as the two together round the list's board and as light as this one alone over it.
+  /// Over the list, the room beside both boards is dimmed once: this dimming is laid in pieces, as dark as the two
+  /// together round the list's board and as light as this one alone over it, and the list's is left only under the
+  /// rim of its board, where the room shows through.
   void DimOnceOverList();
   void DimAsAlone();
-  void LayDimPiece(UiRect& piece, const Rect& area, Color color);
 
   Tween pulse;
   Ref<Image> dim;
-  /// Left of, right of, below and above the list's board, then over it.
-  std::array<Ref<UiRect>, 5> dimPieces;
-  Ref<Node> undrawnListDim;
-  /// Where the list's board lay when the pieces were last laid, in the dimming's units.
+  Ref<Image> undrawnListDim;
+  /// Where the list's board lay, in the world, when the pieces were last laid.
   Rect laidUnder;
 };
 
