@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -46,6 +47,80 @@ Ref<T> Find(Node& under, std::string_view name) {
 
 constexpr std::string_view kVisitingToast = "在拜访好友，不允许应用蓝图";
 
+/// What `upper` laid over `lower` looks like as one colour: the pixels under both are then blended once.
+Color OneOver(Color upper, Color lower) {
+  const float alpha = 1 - (1 - upper.a) * (1 - lower.a);
+  if (alpha <= 0) return {upper.r, upper.g, upper.b, 0};
+  const float fromLower = lower.a * (1 - upper.a) / alpha, fromUpper = upper.a / alpha;
+  return {upper.r * fromUpper + lower.r * fromLower, upper.g * fromUpper + lower.g * fromLower,
+          upper.b * fromUpper + lower.b * fromLower, alpha};
+}
+
+// A dimming laid in pieces: plain rectangles of colour in its own turn, named by their order under it, each taking
+// taps as the whole of it did. The dimming covers the screen, and the pieces hang from its middle.
+constexpr std::string_view kDimPiece = "dimPiece";
+
+Node& DimPiece(Node& dim, int index) {
+  const std::string name = std::string(kDimPiece) + std::to_string(index);
+  if (const Ref<Node> found = dim.Find(name)) return *found;
+  Node& made = Node::Create(name, &dim);
+  UiRect& rect = made.Add<UiRect>();
+  rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  rect.SetPivot(Vec2(0.5f));
+  made.Add<Image>();
+  return made;
+}
+
+void LayDimPiece(Node& dim, int index, const Rect& area, Color color) {
+  Node& piece = DimPiece(dim, index);
+  const bool shows = area.Width() > 0 && area.Height() > 0;
+  piece.SetActive(shows);
+  if (!shows) return;
+  UiRect& rect = *piece.Get<UiRect>();
+  rect.SetSize(area.Size());
+  rect.SetAnchoredPosition(area.Center() - dim.GetOrAdd<UiRect>().Area().Center());
+  piece.Get<Image>()->color = color;
+}
+
+/// The four pieces of `area` round `hole`, from `first` on: left of it, right of it, below and above it.
+void LayRound(Node& dim, int first, const Rect& area, const Rect& hole, Color color) {
+  LayDimPiece(dim, first, {area.min, {hole.min.x, area.max.y}}, color);
+  LayDimPiece(dim, first + 1, {{hole.max.x, area.min.y}, area.max}, color);
+  LayDimPiece(dim, first + 2, {{hole.min.x, area.min.y}, {hole.max.x, hole.min.y}}, color);
+  LayDimPiece(dim, first + 3, {{hole.min.x, hole.max.y}, {hole.max.x, area.max.y}}, color);
+}
+
+void PutDimPiecesAway(Node& dim) {
+  for (Node* child : dim.Children()) {
+    if (child->Name().starts_with(kDimPiece)) child->SetActive(false);
+  }
+}
+
+/// A rectangle of the world in the units of `holder`, kept within `within`.
+Rect LocalOf(UiRect& holder, const Rect& world, const Rect& within) {
+  const Vec2 low = holder.ToLocal(world.min), high = holder.ToLocal(world.max);
+  return {glm::clamp(glm::min(low, high), within.min, within.max),
+          glm::clamp(glm::max(low, high), within.min, within.max)};
+}
+
+/// The world that a node and all below it that is shown take, as its crest and bubbles stand out of its board.
+Rect ShownBounds(Node& node) {
+  Rect bounds = node.GetOrAdd<UiRect>().WorldArea();
+  for (Node* child : node.Children()) {
+    if (!child->ActiveInHierarchy() || !child->Get<UiRect>()) continue;
+    const Rect own = ShownBounds(*child);
+    bounds = {glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
+  }
+  return bounds;
+}
+
+Ref<UI_BlueprintListPanel> ListUp() {
+  for (const Ref<UIBase>& panel : GameUI::uiIns_List()) {
+    if (const Ref<UI_BlueprintListPanel> list = Cast<UI_BlueprintListPanel>(panel.get())) return list;
+  }
+  return {};
+}
+
 }  // namespace
 
 // ---- the list's frame
@@ -54,6 +129,7 @@ void UI_BlueprintListPanel::InitAll() {
   Base::InitAll();
   closeBtn = Find<Button>(node(), "closeBtn");
   undoBtn = Find<Button>(node(), "undoBtn");
+  dim = node().FindDeep("dim");
   if (closeBtn) {
     closeBtn->onClick.Add(this, [this] {
       PlayClickSound();
@@ -187,6 +263,7 @@ void UI_BluePrintPreviewPanel::InitAll() {
   closeBtn = Find<Button>(node(), "closeBtn");
   if (const Ref<Node> pictures = inner.FindDeep("preScrollView")) preImg = Find<Image>(*pictures, "preImg");
   scrollRect = Find<ScrollView>(inner, "Scroll View");
+  dim = Find<Image>(node(), "dim");
   if (closeBtn) closeBtn->onClick.Add(this, &UI_BluePrintPreviewPanel::HideUI);
   if (confirmBtn) {
     confirmBtn->onClick.Add(this, &UI_BluePrintPreviewPanel::ConfirmBtnClick);
@@ -287,6 +364,60 @@ void UI_BluePrintPreviewPanel::ApplyBlueprint() {
 bool UI_BluePrintPreviewPanel::ApplyBlueprint(const BlueprintDetail& detail) { return BlueprintRoad::Apply(detail); }
 
 void UI_BluePrintPreviewPanel::HideUI() { Close(); }
+
+void UI_BluePrintPreviewPanel::LateUpdate() {
+  if (dim) DimOnceOverList();
+}
+
+void UI_BluePrintPreviewPanel::Hide() {
+  DimAsAlone();
+  Base::Hide();
+}
+
+void UI_BluePrintPreviewPanel::DimOnceOverList() {
+  const Ref<UI_BlueprintListPanel> list = ListUp();
+  const Ref<Node> listDim = list ? list->Dim() : nullptr;
+  const Ref<Node> board = list ? list->Board() : nullptr;
+  const Ref<Image> listDimImage = listDim ? listDim->Get<Image>() : nullptr;
+  const Ref<UiRect> boardRect = board ? board->Get<UiRect>() : nullptr;
+  if (!listDimImage || !boardRect || !listDim->ActiveInHierarchy()) return DimAsAlone();
+  if (listDimImage != undrawnListDim && !listDimImage->Enabled()) return DimAsAlone();
+
+  // Laid again only when the list's board has moved, as it does while it slides, so that a still frame lays nothing.
+  // The board's rectangle reaches as far as anything drawn on it does.
+  const Rect boardWorld = ShownBounds(*board);
+  if (listDimImage == undrawnListDim && boardWorld.min == laidUnder.min && boardWorld.max == laidUnder.max) return;
+  const Ref<OpaqueArea> opaque = board->Get<OpaqueArea>();
+  const Vec2 inset = opaque ? opaque->inset : Vec2(0);
+  const Rect opaqueWorld =
+      Rect{boardRect->Area().min + inset, boardRect->Area().max - inset}.Transformed(board->WorldMatrix());
+
+  UiRect& mine = dim->node().GetOrAdd<UiRect>();
+  const Rect under = LocalOf(mine, boardWorld, mine.Area());
+  LayRound(dim->node(), 0, mine.Area(), under, OneOver(dim->color, listDimImage->color));
+  LayDimPiece(dim->node(), 4, under, dim->color);
+  // Under the list's board, where its rim, its rounded corners and what stands out of it let the room show, the list's
+  // own dimming stays.
+  UiRect& theirs = listDim->GetOrAdd<UiRect>();
+  const Rect rim = LocalOf(theirs, boardWorld, theirs.Area());
+  LayRound(*listDim, 0, rim, LocalOf(theirs, opaqueWorld, rim), listDimImage->color);
+  dim->SetEnabled(false);
+  listDimImage->SetEnabled(false);
+  undrawnListDim = listDimImage;
+  laidUnder = boardWorld;
+}
+
+void UI_BluePrintPreviewPanel::DimAsAlone() {
+  // Each frame that no list is up, so it changes nothing that is already so.
+  if (const Ref<Image> listDim = std::exchange(undrawnListDim, nullptr)) {
+    listDim->SetEnabled(true);
+    PutDimPiecesAway(listDim->node());
+  }
+  if (dim && !dim->Enabled()) {
+    dim->SetEnabled(true);
+    PutDimPiecesAway(dim->node());
+  }
+}
 
 // ---- the question
 

@@ -37,6 +37,9 @@ class UI_BlueprintListPanel : public UIBase {
   void CheckUndo();
   void UndoClick();
   void UndoBp();
+  /// The frame that slides, and the dimming of the room beside it.
+  Ref<Node> Board() const { return panelTf; }
+  Ref<Node> Dim() const { return dim; }
 
   /// Where the frame stands, in pixels from its anchor, when away and when shown.
   float startX = 1300, showX = 0;
@@ -45,6 +48,7 @@ class UI_BlueprintListPanel : public UIBase {
  private:
   Tween slideTween;
   bool isHidingSomething = false;
+  Ref<Node> dim;
 };
 
 /// One entry of the preview's row: a piece's picture, or a wall or floor in its colour or pattern.
@@ -88,6 +92,8 @@ class UI_BluePrintPreviewPanel : public UIBase {
   void ConfirmBtnClick();
   void ApplyBlueprint();
   void HideUI();
+  void LateUpdate() override;
+  void Hide() override;
 
   /// The one road that puts a layout into the room she is in. False when it did not start.
   static bool ApplyBlueprint(const BlueprintDetail& detail);
@@ -101,7 +107,17 @@ class UI_BluePrintPreviewPanel : public UIBase {
   std::vector<Ref<UI_BPPreview_FurnItem>> furnItems;
 
  private:
+  /// Over the list, the room beside both boards is dimmed once: this dimming is laid in pieces, as dark as the two
+  /// together round the list's board and as light as this one alone over it, and the list's is left only under the
+  /// rim of its board, where the room shows through.
+  void DimOnceOverList();
+  void DimAsAlone();
+
   Tween pulse;
+  Ref<Image> dim;
+  Ref<Image> undrawnListDim;
+  /// Where the list's board lay, in the world, when the pieces were last laid.
+  Rect laidUnder;
 };
 
 /// The question before a layout goes in (panel 39).
