@@ -82,12 +82,14 @@ void EntityParts::Restore(const std::vector<SaveDataPtr>& records) const {
     Guarded(parts[i], [&] { stored->ApplySaveDataToEntity(parts[i]->saveEntity()); });
   }
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (!parts[i] || parts[i]->saveEntity().saveData() == storedFor(i)) continue;
-    // A part on the whole's own node has just been moved with it, and would otherwise save where it was made.
+    if (!parts[i]) continue;
+    // A part on the whole's own node has just been moved with it, and would otherwise save where it was made, out of
+    // sight where a new entity waits for its record. That holds whether or not it had a record of its own.
     if (const Ref<ITransform> placed = parts[i].As<ITransform>();
         placed && &placed->node() == &whole->AsComponent().node()) {
       placed->RestHere();
     }
+    if (parts[i]->saveEntity().saveData() == storedFor(i)) continue;
     Guarded(parts[i], [&] { parts[i]->Init_FirstRun(); });
   }
 }
