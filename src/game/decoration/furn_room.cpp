@@ -100,7 +100,9 @@ void FurnRoomBase::SettleFloorDepthsOnce() {
     if (!parent || !parent->Get<FurnVessel_Ground>()) continue;
     Vec3 local = goods->node().LocalPosition();
     local.z = local.y;
-    goods->node().SetLocalPosition(local);
+    // Through the goods' own setter, so that the depth is where it comes to rest and is saved: the fix-up runs on the
+    // first visit only, and a depth left out of the save would be lost on every later one.
+    goods->SetLocalPos(local);
   }
   ResetPosZ[place] = true;
 }

@@ -463,6 +463,32 @@ TEST_F(FurnRoomTest, APieceKeepsTheStateOfThePropsInsideItAndTakesThemThroughIts
   EXPECT_EQ(old.story, (std::vector<std::string>{"InitCycle", "FirstRun", "InitInVessel", "DoneData"}));
 }
 
+TEST_F(FurnRoomTest, ThePropOnAPiecesOwnNodeIsSavedWhereThePieceStandsAtEveryVisit) {
+  // Made where the spawner makes a piece, out of sight, and moved to its record, as a floor lamp with its chime is.
+  const auto build = [&](const SaveDataPtr& record) -> Furniture& {
+    Node& node = AddBox("lamp", {0, 30}, {1, 3});
+    auto& chime = node.Add<BasicEntity>();
+    auto& piece = node.Add<Furniture_OnGround>();
+    chime.InitAll();
+    piece.InitAll();
+    piece.InitCycle();
+    record->ApplySaveDataToEntity(piece.saveEntity());
+    piece.InitInVessel();
+    piece.Init_DoneData();
+    return piece;
+  };
+  // The first visit's record keeps no props.
+  auto firstVisit = std::make_shared<FurnitureSaveData>();
+  firstVisit->lPos = {-8, -4, 0};
+  SaveDataPtr record = firstVisit;
+  for (int visit = 1; visit <= 3; ++visit) {
+    record = build(record).saveEntity().GenSaveData();
+    const auto& saved = static_cast<const FurnitureSaveData&>(*record);
+    ASSERT_EQ(saved.partPaths.front(), ".");
+    EXPECT_EQ(static_cast<const BasicSaveData&>(*saved.partDatas.front()).lPos, Vec3(-8, -4, 0)) << "visit " << visit;
+  }
+}
+
 TEST_F(FurnRoomTest, AStandingPiecesShelvesWorkOnlyOnTheFloorAndOneThatItsDoorKeepsShutStaysShut) {
   Furniture& cupboard = AddPiece<Furniture_OnGround>({-8, -4}, {2, 2});
   Vessel& open = AddVessel({-8.5f, -3}, Vec2(0.8f));

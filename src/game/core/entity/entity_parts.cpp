@@ -82,12 +82,16 @@ void EntityParts::Restore(const std::vector<SaveDataPtr>& records) const {
     Guarded(parts[i], [&] { stored->ApplySaveDataToEntity(parts[i]->saveEntity()); });
   }
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (!parts[i] || parts[i]->saveEntity().saveData() == storedFor(i)) continue;
-    // A part on the whole's own node has just been moved with it, and would otherwise save where it was made.
+    if (!parts[i]) continue;
+    // A part on the whole's own node has just been moved with it, and would otherwise save where it was made, out of
+    // sight where a new entity waits for its record, whether or not it had a record of its own. Only scenery is left
+    // so (a saved prop's record puts it where the whole was), and its place is never read back; but a record that
+    // changed at every visit would tell a check of the saves that something had moved.
     if (const Ref<ITransform> placed = parts[i].As<ITransform>();
         placed && &placed->node() == &whole->AsComponent().node()) {
       placed->RestHere();
     }
+    if (parts[i]->saveEntity().saveData() == storedFor(i)) continue;
     Guarded(parts[i], [&] { parts[i]->Init_FirstRun(); });
   }
 }
