@@ -55,6 +55,7 @@ void Character::Init_FirstRun() {
 
 void Character::Init_DoneData() {
   Base::Init_DoneData();
+  TakeOffLostDiyClothes();
   MakeCharaDontDestroy::InitSkin(CurMakeData);
   MakeMissingAccessories();
   SetInterSaveData(std::exchange(interSaveData, std::nullopt));

@@ -70,6 +70,7 @@ class Character : public Humanoid, public IMakeChara, public ITownsperson {
   void TakeNecklaceInHand();
   void UndressEarring(TrackEntry& entry, const SkeletonEvent& event);
   void DeleteDiyClothesCallBack(const Args& args);
+  void TakeOffLostDiyClothes();
 };
 
 }  // namespace tt

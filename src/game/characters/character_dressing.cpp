@@ -171,4 +171,13 @@ void Character::DeleteDiyClothesCallBack(const Args& args) {
   ChangeClothes(jacket, std::string(Builder::defaultJacket), false);
 }
 
+void Character::TakeOffLostDiyClothes() {
+  // A garment deleted while she stood in another place never reached her; she comes back in her underwear, as one
+  // who stood by when it was deleted does, rather than in the model's plain look under a name the store has let go.
+  const std::string& worn = CurMakeData.SkinOf(suit);
+  if (!Builder::IsLostDiy(worn)) return;
+  Log::Warning("人物穿着已删除的Diy衣服，换回默认衣服：{}", worn);
+  TakeOff(CurMakeData, suit);
+}
+
 }  // namespace tt
