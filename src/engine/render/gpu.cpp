@@ -1510,6 +1510,16 @@ void Gpu::EndFrame() {
   ++frame;
 }
 
+void Gpu::ReleaseAllPages() {
+  // Released from the last: each release takes its page off the list.
+  while (!residentPages.empty()) Release(*residentPages.back());
+  if (sheet.name) {
+    released.push_back({.name = sheet.name});
+    sheet = {};
+  }
+  DeleteReleased();
+}
+
 void Gpu::HandOver() { glFlush(); }
 
 void Gpu::Finish() { glFinish(); }

@@ -43,6 +43,9 @@ class Gpu {
   void DecodeAhead();
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
+  /// Lets go of every copy of a page that GL holds, and has GL give their memory back, so that what is drawn next makes
+  /// its copies in the room that they leave rather than beside them.
+  void ReleaseAllPages();
   void Finish();
   Pixels Read(const Texture& target);
   void Write(Texture& target, int x, int y, const Pixels& patch);
