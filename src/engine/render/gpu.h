@@ -171,11 +171,14 @@ class Gpu {
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
   void GiveBackDeleted();
+  void TakeUpGlsBatches();
 
   static constexpr int kMipLevels = 3;
 
   unsigned vertexArray = 0;
-  unsigned emptyArray = 0;            ///< Of no vertices, for a call that draws nothing.
+  unsigned emptyArray = 0;  ///< Of no vertices, for a call that draws nothing.
+  unsigned tinyTarget = 0;  ///< Of one pixel, for work that draws nothing of use (TakeUpGlsBatches).
+  unsigned tinyFramebuffer = 0;
   std::array<unsigned, 2> buffers{};  ///< Vertices and indices.
   std::map<const Program*, LinkedProgram> programs;
   std::array<std::array<unsigned, kMipLevels>, 2> samplers{};  ///< By whether they repeat, and by mip level.
