@@ -305,6 +305,16 @@ Verdict DrawCalls(Driver&, Words& words) {
 }
 DRIVE_CHECK("draw_calls", DrawCalls);
 
+/// `pages_mb CMP`: draws one frame at the screen's size, as `stats` does, and compares what GL holds of the pages after
+/// it, in megabytes to one place. The first frame of a place shows whether the place before still holds its pages.
+Verdict PagesMb(Driver&, Words& words) {
+  constexpr double kMegabyte = 1 << 20;
+  const TexturePtr screen = Texture::CreateTarget(Screen::Width(), Screen::Height());
+  Graphics::DrawSceneInto(*screen);
+  return Compare(std::round(static_cast<double>(Graphics::LastStats().pageBytes) / kMegabyte * 10) / 10, words);
+}
+DRIVE_CHECK("pages_mb", PagesMb);
+
 /// `view-filled`: the place's camera shows nothing of its own bare background, anywhere in its view (panels aside).
 Verdict ViewFilled(Driver&, Words&) {
   Camera& camera = MainCamera();

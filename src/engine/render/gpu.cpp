@@ -35,6 +35,9 @@ constexpr int64_t kIdleStripReused = Time::kStepsPerSecond;
 /// view has left behind, like those of where the view stood before it jumped to where it now pans from, and if it comes
 /// back, only its own rows are decoded again.
 constexpr int64_t kIdleStripTakenForTheFrame = 2;
+/// How many pieces of work a place change hands GL after letting go of the pages (TakeUpGlsBatches): two sufficed
+/// after her home with its mirror, and twice that leaves a margin.
+constexpr int kBatchesTakenUp = 4;
 /// How long a large halved copy that is no longer drawn is kept, over the pages' budget (LeastIdleDropped).
 constexpr int64_t kLargeCopyKept = 3 * Time::kStepsPerSecond;
 /// A strip found just beyond the view counts as about to be reached for this long: room is kept for it when its copy is
@@ -1508,6 +1511,41 @@ void Gpu::EndFrame() {
   }
   DeleteReleased();
   ++frame;
+}
+
+void Gpu::ReleaseAllPages() {
+  // Released from the last: each release takes its page off the list.
+  while (!residentPages.empty()) Release(*residentPages.back());
+  if (sheet.name) {
+    released.push_back({.name = sheet.name});
+    sheet = {};
+  }
+  DeleteReleased();
+  TakeUpGlsBatches();
+  glFinish();
+  Window::GiveBackFreedMemory();
+}
+
+/// Software GL frees a deleted texture only once the batch of work that last drew from it is taken up again for new
+/// work, and a place that drew into a picture of its own as well as the screen (her home's mirror) leaves a batch
+/// unused until then: her home's 74 MB of copies stayed beside the hub's in its first frame. Work handed over back to
+/// back, without waiting between, finds the batch before still under way and takes up another; waiting would have GL
+/// take up the same idle one each time.
+void Gpu::TakeUpGlsBatches() {
+  if (!tinyTarget) {
+    glGenTextures(1, &tinyTarget);
+    glBindTexture(GL_TEXTURE_2D, tinyTarget);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &tinyFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, tinyFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tinyTarget, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, tinyFramebuffer);
+  for (int batch = 0; batch < kBatchesTakenUp; ++batch) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::HandOver() { glFlush(); }

@@ -43,6 +43,9 @@ class Gpu {
   void DecodeAhead();
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
+  /// Lets go of every copy of a page that GL holds, and has GL give their memory back, so that what is drawn next makes
+  /// its copies in the room that they leave rather than beside them.
+  void ReleaseAllPages();
   void Finish();
   Pixels Read(const Texture& target);
   void Write(Texture& target, int x, int y, const Pixels& patch);
@@ -168,11 +171,14 @@ class Gpu {
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
   void GiveBackDeleted();
+  void TakeUpGlsBatches();
 
   static constexpr int kMipLevels = 3;
 
   unsigned vertexArray = 0;
-  unsigned emptyArray = 0;            ///< Of no vertices, for a call that draws nothing.
+  unsigned emptyArray = 0;  ///< Of no vertices, for a call that draws nothing.
+  unsigned tinyTarget = 0;  ///< Of one pixel, for work that draws nothing of use (TakeUpGlsBatches).
+  unsigned tinyFramebuffer = 0;
   std::array<unsigned, 2> buffers{};  ///< Vertices and indices.
   std::map<const Program*, LinkedProgram> programs;
   std::array<std::array<unsigned, kMipLevels>, 2> samplers{};  ///< By whether they repeat, and by mip level.

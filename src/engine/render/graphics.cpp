@@ -264,6 +264,8 @@ std::span<const RendererFill> LastFill() { return lastFill; }
 
 void Finish() { Gpu::Get().Finish(); }
 
+void LetGoOfPages() { Gpu::Get().ReleaseAllPages(); }
+
 void Clear(Texture& target, Color color) {
   Gpu::Pass pass = BeginBlit(target);
   pass.clear = color;

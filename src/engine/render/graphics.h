@@ -49,6 +49,9 @@ void DrawCamera(const Camera& camera, Texture& target);
 const Stats& LastStats();
 /// Waits until GL has drawn all that it was given.
 void Finish();
+/// Between one place and the next: GL lets go of every page that the place before drew, so that the next place's
+/// first frame, which makes its own copies of the pages that it draws, does not hold both places' pages at once.
+void LetGoOfPages();
 
 void Clear(Texture& target, Color color = Color::Clear());
 /// Stretches `source` over all of `target`: as an exact copy, or through a material and blended as its shader says.

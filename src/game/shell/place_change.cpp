@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/event_system.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/dont_destory.h"
@@ -71,6 +72,8 @@ Task ChangePlace(Run run, RoomNameType place, bool showAd) {
   co_await SaveManager::SaveData(true);
   EventManager::Send(EventID::OnLoadingSaveDataDone);
   run->loadProgress = kProgressSaved;
+  // The place is gone, and its picture for the hub taken: its pages go before the next place makes copies of its own.
+  Graphics::LetGoOfPages();
 
   MyGlobal::SetActiveRoomType(place);
   SaveManager::ReadData(!SaveManager::wasReadedCommonData(), true, [run] { run->loadProgress = 1; });

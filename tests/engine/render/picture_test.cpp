@@ -335,6 +335,16 @@ TEST_F(StripedPage, GlHoldsOnlyTheStripsThatAreDrawn) {
   EXPECT_EQ(Row(), "....G...");
 }
 
+TEST_F(StripedPage, BetweenPlacesGlLetsGoOfEveryPageAndMakesWhatIsDrawnNextAfresh) {
+  ShowSprite("red", 0.5f);
+  ShowSprite("blue", 2.5f);
+  EXPECT_EQ(StripsHeld(), 2);
+  Graphics::LetGoOfPages();
+  EXPECT_EQ(Gpu::Get().PageBytes(), 0u) << "drawn in the frame before, and let go all the same";
+  EXPECT_EQ(Row(), "R.B.....") << "the next frame finds each sprite's pixels in a copy made anew";
+  EXPECT_EQ(StripsHeld(), 2);
+}
+
 TEST_F(StripedPage, WhileTheViewMovesAStripWithNoRoomTakesTheRowsOfOneLeftBehind) {
   // A step a frame, as a pan takes; the copy is made for the red strip alone, with no room to spare.
   const auto step = [&] {
