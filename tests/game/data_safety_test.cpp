@@ -264,12 +264,8 @@ expect eventually UI_PlayerProfilePanel/face active
 constexpr std::string_view kFindsTheGarment = R"(goto DiyClothesRoom
 expect galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName tuseyifu/tuseyi1_1_
 )";
-// The bed still stands in lilac, and the board lists its design with its lilac icon.
-constexpr std::string_view kFindsTheDesign = R"(goto Furn_Home
-expect count designedBed 1
-expect designedBed/look/0/p0_1 color.b > 0.9
-expect designedBed/look/0/p0_1 color.g < 0.8
-tap furnShowBtn
+// The board's design tab lists the bed's design with its lilac icon.
+constexpr std::string_view kTheTabShowsTheLilacBed = R"(tap furnShowBtn
 wait 1
 tap furnTitle/designFurn
 expect eventually count designFurnItem 1
@@ -277,6 +273,12 @@ expect designFurnItem/rawImg coloured C9B6F5
 tap furnShowBtn
 wait 1
 )";
+// The bed still stands in lilac, and the board lists its design.
+const std::string kFindsTheDesign = std::string(R"(goto Furn_Home
+expect count designedBed 1
+expect designedBed/look/0/p0_1 color.b > 0.9
+expect designedBed/look/0/p0_1 color.g < 0.8
+)") + std::string(kTheTabShowsTheLilacBed);
 // The play record is read when something in it is wanted: closing the maker, which the phone opens over a place once
 // the hub has been seen, saves it, and reads it first.
 constexpr std::string_view kSavesThePlayRecord = R"(goto SelectRoom
@@ -513,8 +515,8 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);
-      const std::string_view first = isGarment ? kFindsTheGarment : isDesign ? kFindsTheDesign : "";
-      const ToolResult result = Launch(std::string(first) + std::string(kFindsFirstPlay));
+      const std::string first = isGarment ? std::string(kFindsTheGarment) : isDesign ? kFindsTheDesign : "";
+      const ToolResult result = Launch(first + std::string(kFindsFirstPlay));
       EXPECT_TRUE(result.succeeded) << result.output;
       EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
       if (isDesign) EXPECT_EQ(Unlike(HomeRecords(data), home), "") << "her home's records are not as they were";
@@ -575,7 +577,7 @@ tap furnShowBtn
 wait 1
 )";
 // The bed's icon is gone: its card stands bare until the hub has drawn it again.
-constexpr std::string_view kFindsTheIconDrawnAgain = R"(goto Furn_Home
+const std::string kFindsTheIconDrawnAgain = std::string(R"(goto Furn_Home
 tap furnShowBtn
 wait 1
 tap furnTitle/designFurn
@@ -586,14 +588,7 @@ wait 1
 goto SelectRoom
 wait 1
 goto Furn_Home
-tap furnShowBtn
-wait 1
-tap furnTitle/designFurn
-expect eventually count designFurnItem 1
-expect designFurnItem/rawImg coloured C9B6F5
-tap furnShowBtn
-wait 1
-)";
+)") + std::string(kTheTabShowsTheLilacBed);
 
 /// The keys of the designs kept in the play record.
 std::vector<std::string> DesignKeys(const fs::path& data) {

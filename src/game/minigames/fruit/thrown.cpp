@@ -154,16 +154,17 @@ void NormalFruit::KnifeHit() {
   CutFruit();
 }
 
-void NormalFruit::CutFruit() {
-  const Ref<CutFruitCtrl> game = CutFruitCtrl::Running();
+GoData NormalFruit::LeaveWithSplash(const Ref<CutFruitCtrl>& game, int splashId) {
   PlayCutSound();
   RemoveFromScreen();
-  const Vec2 p(node().Position());
-  if (game) {
-    const GoData splash =
-        SpawnManager::CreateObject_Temp(CutFruitCtrl::juiceSplashEffect_baseId, game->node(), Vec3(p, 0.6f));
-    if (const Ref<JuiceSplashEffect> effect = splash.Get<JuiceSplashEffect>()) effect->DoSplash(fruitColor, 2);
-  }
+  if (!game) return {};
+  return SpawnManager::CreateObject_Temp(splashId, game->node(), Vec3(Vec2(node().Position()), 0.6f));
+}
+
+void NormalFruit::CutFruit() {
+  const Ref<CutFruitCtrl> game = CutFruitCtrl::Running();
+  const GoData splash = LeaveWithSplash(game, CutFruitCtrl::juiceSplashEffect_baseId);
+  if (const Ref<JuiceSplashEffect> effect = splash.Get<JuiceSplashEffect>()) effect->DoSplash(fruitColor, 2);
   PutAwayWhole();
   if (game) game->AddScoreHint(node(), true);
   FlyPieces(5, 10);
@@ -267,15 +268,9 @@ Task Fruit_Watermelon::CutWatermelon() {
 
 void Fruit_Watermelon::Burst() {
   const Ref<CutFruitCtrl> game = CutFruitCtrl::Running();
-  PlayCutSound();
-  RemoveFromScreen();
-  const Vec2 p(node().Position());
-  if (game) {
-    const GoData splash =
-        SpawnManager::CreateObject_Temp(CutFruitCtrl::baseId_juiceSplash_watermelon, game->node(), Vec3(p, 0.6f));
-    if (const Ref<JuiceSplash_Watermelon> effect = splash.Get<JuiceSplash_Watermelon>()) effect->DoSplash();
-    game->WriteScore();
-  }
+  const GoData splash = LeaveWithSplash(game, CutFruitCtrl::baseId_juiceSplash_watermelon);
+  if (const Ref<JuiceSplash_Watermelon> effect = splash.Get<JuiceSplash_Watermelon>()) effect->DoSplash();
+  if (game) game->WriteScore();
   PutAwayWhole();
   ModuleManager::Get<VibrationModule>().TriggerHeavyImpact();
   FlyPieces(15, 20);

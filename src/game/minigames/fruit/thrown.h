@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "game/core/entity/basic_entity.h"
+#include "game/core/spawn/go_data.h"
 
 namespace tt {
 
@@ -93,11 +94,13 @@ class NormalFruit : public BasicEntity, public IThrowFly {
   std::vector<Ref<NormalFruit_Broken>> fruitBrokenList;
 
  protected:
-  /// Shows the pieces and throws them outwards from the middle.
   /// The whole fruit is gone from the board: neither drawn nor cut nor flying; its pieces fly on instead.
   void PutAwayWhole();
+  /// Shows the pieces and throws them outwards from the middle.
   void FlyPieces(float minSpeed, float maxSpeed);
   void RemoveFromScreen();
+  /// Heard cut and taken off the screen, it leaves a splash of the given kind where it was, while the game runs.
+  GoData LeaveWithSplash(const Ref<CutFruitCtrl>& game, int splashId);
   /// The picture of the whole fruit, hidden when it is cut.
   Ref<SpriteRenderer> whole;
   Ref<ThrowBody> body;
