@@ -24,6 +24,7 @@
 
 namespace tt {
 
+DEFINE_TYPE(PhoneAppsLayout);
 DEFINE_TYPE(ShellPhone);
 DEFINE_TYPE(SPh_EnterMakeBtn);
 DEFINE_TYPE(SPh_HomeBtn);
@@ -64,7 +65,7 @@ void ShellPhone::Start() {
   apps = phoneRTf->FindDeep("apps");
   if (apps) {
     appsScreen = apps->Require<UiRect>().Size();
-    if (const Ref<GridLayout> grid = apps->Get<GridLayout>()) appsColumns = grid->columns;
+    if (const Ref<PhoneAppsLayout> grid = apps->Get<PhoneAppsLayout>()) appsColumns = grid->columns;
   }
 
   EventManager::Register(EventID::DoneLoading, this, &ShellPhone::DoneLoadingInit);
@@ -114,6 +115,23 @@ std::vector<IShellPhoneElement*> ShellPhone::Elements() {
   return elements;
 }
 
+Vec2 PhoneAppsLayout::Place(std::vector<Cell>& cells) {
+  const int across = std::max(columns, 1);
+  const int count = static_cast<int>(cells.size());
+  const Vec2 step = cellSize + spacing;
+  const int lastRowStart = count - (count - 1) % across - 1;
+  // The cells that the last row leaves empty, shared out on either side of it.
+  const float lastRowShift = count > across ? (across - (count - lastRowStart)) * step.x / 2 : 0;
+  Vec2 block(0);
+  for (int i = 0; Cell & cell : cells) {
+    const Vec2 offset = step * Vec2(i % across, i / across) + Vec2(i >= lastRowStart ? lastRowShift : 0, 0);
+    cell.area = {{offset.x, -offset.y - cellSize.y}, {offset.x + cellSize.x, -offset.y}};
+    block = glm::max(block, offset + cellSize);
+    ++i;
+  }
+  return block;
+}
+
 PhoneGrid ShellPhone::FitGrid(int count, int columns, Vec2 cell, Vec2 spacing, Vec2 screen) {
   const auto gridOf = [&](int across) {
     PhoneGrid grid{.columns = across};
@@ -131,7 +149,7 @@ PhoneGrid ShellPhone::FitGrid(int count, int columns, Vec2 cell, Vec2 spacing, V
 }
 
 void ShellPhone::FitApps() {
-  const Ref<GridLayout> grid = apps ? apps->Get<GridLayout>() : Ref<GridLayout>();
+  const Ref<PhoneAppsLayout> grid = apps ? apps->Get<PhoneAppsLayout>() : Ref<PhoneAppsLayout>();
   if (!grid) return;
   int shown = 0;
   for (const Node* entry : apps->Children()) shown += entry->ActiveSelf();

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "game/core/enums/room_name_type.h"
 
 namespace tt {
@@ -30,6 +31,19 @@ struct PhoneGrid {
   int columns = 0;
   Vec2 size{0};
   float scale = 1;
+};
+
+/// The phone's entries in equal cells, row after row of `columns` from the top; a short last row stands in the middle
+/// under the full ones, as a phone's screen lays out its icons, rather than hanging at the left.
+class PhoneAppsLayout : public LayoutGroup {
+ public:
+  COMPONENT(PhoneAppsLayout, LayoutGroup, cellSize, columns)
+
+  Vec2 cellSize{100};
+  int columns = 1;
+
+ private:
+  Vec2 Place(std::vector<Cell>& cells) override;
 };
 
 class ShellPhone : public Component {
