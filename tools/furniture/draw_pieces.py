@@ -838,13 +838,13 @@ def catalogue():
     K, F, B, BA, D, RO = "kitchen", "furniture", "bedRoom", "bathRoom", "decorate", "roller"
     sm = lambda k, v=0: (lambda: small_thing(k, v))
     return [
-        ("kitchen", "kitchen_tableware", K, "_smallPiece", [
+        ("kitchen", "kitchen_tableware", K, "_goodsPiece", [
             ("home_canju01", sm("teapot")), ("home_canju02", sm("plates")), ("home_canju03", sm("cups")),
             ("home_canju04", sm("fruitBowl"))]),
         ("kitchen", "kitchen_electric", K, "_standingPiece", [
             (t, (lambda v: lambda: fridge(v))(v)) for v, t in enumerate(
                 ["home_chufangdianqi1", "home_chufangdianqi2", "home_chufangdianqi3", "palace_chufangdianqi1"])]),
-        ("kitchen", "kitchen_food", K, "_smallPiece", [
+        ("kitchen", "kitchen_food", K, "_goodsPiece", [
             ("home_shiwu01", sm("cake")), ("home_shiwu02", sm("breadBasket")), ("home_shiwu03", sm("pizza")),
             ("home_shiwu04", sm("jellyPudding"))]),
         ("kitchen", "kitchen_chair", K, "_standingPiece", [
@@ -982,6 +982,11 @@ _catSmall:
   $site: toy
   $depth: 0.5
   Furniture_OnGround: {siteType: toy}
+# Tableware and food are goods, handed out as toys are, so that a table, a shelf or a hand takes them: a table can be
+# laid for tea.
+_catGoods:
+  extend: [_toy, _boardRow]
+  $site: toy
 _catLaid: {extend: [_laidPiece, _boardRow], $site: InGround}
 _catWall: {extend: [_wallPiece, _boardRow], $site: FrontWall}
 _catWindow: {extend: [_windowPiece, _boardRow], $site: window}
@@ -990,11 +995,11 @@ _catCeiling: {extend: [_ceilingPiece, _boardRow], $site: Ceiling}
 _catPartition: {extend: _catWall, Furniture_GeDuan: {}}
 """
 
-BASE_OF = {"_standingPiece": "_catStanding", "_smallPiece": "_catSmall", "_laidPiece": "_catLaid", "_wallPiece": "_catWall",
+BASE_OF = {"_standingPiece": "_catStanding", "_smallPiece": "_catSmall", "_goodsPiece": "_catGoods", "_laidPiece": "_catLaid", "_wallPiece": "_catWall",
            "_windowPiece": "_catWindow", "_ceilingPiece": "_catCeiling", "_partitionPiece": "_catPartition"}
 
 
-SITE_OF = {"_standingPiece": "OnGround", "_smallPiece": "toy", "_laidPiece": "InGround", "_wallPiece": "FrontWall",
+SITE_OF = {"_standingPiece": "OnGround", "_smallPiece": "toy", "_goodsPiece": "toy", "_laidPiece": "InGround", "_wallPiece": "FrontWall",
            "_windowPiece": "window", "_ceilingPiece": "Ceiling", "_partitionPiece": "FrontWall"}
 
 
