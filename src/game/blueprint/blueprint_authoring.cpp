@@ -21,6 +21,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/save/save_store.h"
+#include "game/core/save/saved_picture.h"
 #include "game/core/util/delay.h"
 #include "game/core/util/zip_helper.h"
 #include "game/design/spray/capture_cam.h"
@@ -60,9 +61,7 @@ void Toast(std::string text) {
 }
 
 TexturePtr ReadPicture(const std::string& file) {
-  const std::optional<std::string> bytes = DataFolder::Get().Read(file);
-  if (!bytes) return nullptr;
-  std::optional<Pixels> pixels = DecodePng(*bytes);
+  std::optional<Pixels> pixels = ReadSavedPicture(file);
   return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 

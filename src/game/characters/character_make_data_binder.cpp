@@ -7,6 +7,7 @@
 #include "game/characters/character_data.h"
 #include "game/core/config/look_configs.h"
 #include "game/core/my_addressables.h"
+#include "game/core/save/saved_picture.h"
 #include "game/maker/make_chara_general.h"
 
 namespace tt {
@@ -19,15 +20,6 @@ constexpr int kEyeColors = 5;
 // The nails fan out round the tip of a paw. Lengths are in units, angles in degrees from straight down.
 constexpr float kNailReach = 0.13f, kNailLength = 0.085f;
 constexpr float kNailAngles[CharacterMakeDataBinder::kNailPictures] = {-54, -18, 18, 54};
-
-std::optional<Pixels> ReadPicture(const std::string& file) {
-  std::optional<Pixels> pixels;
-  DataFolder::Get().Load(file, [&](std::string_view bytes) {
-    pixels = DecodePng(bytes);
-    if (!pixels) throw Error("not a picture");
-  });
-  return pixels;
-}
 
 AttachmentPtr NailAt(const SpritePtr& picture, float degrees) {
   const std::shared_ptr<Attachment> nail = Attachment::FromSprite(picture);
@@ -162,7 +154,7 @@ void CharacterMakeDataBinder::UpdateMakeup(Skin& skin) {
 
 AttachmentPtr CharacterMakeDataBinder::Painted(const Attachment& plain) {
   const std::string file = MakeupFile(id, plain.name);
-  std::optional<Pixels> pixels = ReadPicture(file);
+  std::optional<Pixels> pixels = ReadSavedPicture(file);
   if (!pixels) return nullptr;
   TexturePtr& texture = cachedTex[file];
   if (texture && texture->Size() == Vec2(pixels->width, pixels->height)) {
@@ -216,7 +208,7 @@ void CharacterMakeDataBinder::UpdateNails() {
     return;
   }
   for (int number = 1; number <= kNailPictures; ++number) {
-    std::optional<Pixels> pixels = ReadPicture(NailFile(id, number));
+    std::optional<Pixels> pixels = ReadSavedPicture(NailFile(id, number));
     if (!pixels) {
       Log::Error("Nail doesnot exist");
       continue;

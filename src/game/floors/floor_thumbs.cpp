@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/saved_picture.h"
 #include "game/decoration/furniture_global.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
@@ -44,9 +45,9 @@ void SeF_TakeFloorPic::SaveFloorPic() {
 }
 
 std::shared_ptr<Texture> SeF_TakeFloorPic::LoadFloorPic(RoomNameType floor) {
-  const std::optional<std::string> bytes = DataFolder::Get().Read(FloorThumbPath(floor));
-  if (!bytes || bytes->empty()) return nullptr;
-  std::optional<Pixels> pixels = DecodePng(*bytes);
+  // An empty or spoilt file is set aside and the picture taken before it shown; the door is bare only when neither is
+  // a whole picture.
+  std::optional<Pixels> pixels = ReadSavedPicture(FloorThumbPath(floor));
   return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 

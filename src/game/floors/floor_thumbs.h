@@ -29,7 +29,7 @@ class SeF_TakeFloorPic {
   static void SaveFloorPic();
   /// What the main camera sees now, at the picture's size.
   static Pixels TakePicture();
-  /// Empty when the floor has no picture yet, or its file is no whole picture.
+  /// Empty when the floor has no picture yet, or neither copy of its file is a whole picture.
   static std::shared_ptr<Texture> LoadFloorPic(RoomNameType floor);
 };
 

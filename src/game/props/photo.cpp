@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/enums/sound_type.h"
+#include "game/core/save/saved_picture.h"
 #include "game/shell/game_ui.h"
 #include "game/shell/platform.h"
 #include "game/touch/my_global.h"
@@ -87,12 +88,10 @@ void TevPhotoToy::OnCollect() {
 void TevPhotoToy::ShowFile() {
   if (!sprite1) return;
   if (!picname.empty()) {
-    if (const std::optional<std::string> bytes = DataFolder::Get().Read(FileOf(picname))) {
-      if (std::optional<Pixels> pixels = DecodePng(*bytes)) {
-        texture2D = Texture::Create(std::move(*pixels));
-        sprite1->sprite = Sprite::Create(texture2D, Vec2(0.5f), photoPixelsPerUnit);
-        return;
-      }
+    if (std::optional<Pixels> pixels = ReadSavedPicture(FileOf(picname))) {
+      texture2D = Texture::Create(std::move(*pixels));
+      sprite1->sprite = Sprite::Create(texture2D, Vec2(0.5f), photoPixelsPerUnit);
+      return;
     }
   }
   if (!randomSprs.empty()) sprite1->sprite = randomSprs[Random::Range(0, static_cast<int>(randomSprs.size()))];

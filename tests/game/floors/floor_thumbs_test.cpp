@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "game/touch/my_global.h"
 #include "support/play_stage.h"
 
@@ -29,6 +30,28 @@ TEST_F(FloorThumbs, OnlyAWholePictureIsRead) {
   const std::shared_ptr<Texture> picture = SeF_TakeFloorPic::LoadFloorPic(RoomNameType::Furn_Home);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Size(), Vec2(4, 2));
+}
+
+TEST_F(FloorThumbs, ASpoiltPictureIsSetAsideAndItsSecondCopyRead) {
+  DataFolder& folder = DataFolder::Get();
+  const std::string path = SeF_TakeFloorPic::FloorThumbPath(RoomNameType::Furn_Home);
+  const std::string good = EncodePng(Pixels(4, 2, {255, 0, 0, 255}));
+  // Every spoilt copy kept so far, whichever test spoilt it.
+  const auto SetAside = [&] {
+    std::vector<std::string> kept;
+    for (const std::string& name : folder.List("damaged/floorThumb")) kept.push_back(*ReadFile(folder.PathOf(name)));
+    return kept;
+  };
+  for (const std::string& spoilt : {std::string(), good.substr(0, good.size() / 2), std::string("not a picture")}) {
+    folder.Write(path, good);
+    WriteAndFlush(folder.PathOf(path), spoilt);
+    const std::shared_ptr<Texture> picture = SeF_TakeFloorPic::LoadFloorPic(RoomNameType::Furn_Home);
+    ASSERT_NE(picture, nullptr) << spoilt.size() << " bytes";
+    EXPECT_EQ(picture->Size(), Vec2(4, 2));
+    EXPECT_THAT(SetAside(), testing::Contains(spoilt));
+    // The good copy is written back in its place, so that the next start finds it whole.
+    EXPECT_EQ(ReadFile(folder.PathOf(path)), good);
+  }
 }
 
 TEST_F(FloorThumbs, ThePictureTakenIsShownFittedIntoItsFrame) {

@@ -15,6 +15,7 @@
 #include "game/core/config/panel_configs.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/modules/module_manager.h"
+#include "game/core/save/saved_picture.h"
 
 namespace tt {
 
@@ -42,16 +43,6 @@ std::vector<std::string_view> SplitAtUnderscores(std::string_view name) {
     if (end == name.npos) return parts;
     start = end + 1;
   }
-}
-
-/// The picture of a file of the data folder. A file that does not decode is set aside, and its second copy tried.
-std::optional<Pixels> ReadPicture(const std::string& file) {
-  std::optional<Pixels> picture;
-  DataFolder::Get().Load(file, [&](std::string_view bytes) {
-    picture = DecodePng(bytes);
-    if (!picture) throw DataError("not a picture");
-  });
-  return picture;
 }
 
 /// The highest numbered folder under "diy_cloth", so that no folder is ever given to a second garment, even when
@@ -235,7 +226,7 @@ DIYClothManager::Garment& DIYClothManager::Resolve(Garment& garment) {
 
 SpritePtr DIYClothManager::LookOf(const Garment& garment, std::string_view file) const {
   if (garment.data.valid) {
-    if (std::optional<Pixels> picture = ReadPicture(Join(garment.data.dir, file))) {
+    if (std::optional<Pixels> picture = ReadSavedPicture(Join(garment.data.dir, file))) {
       // The designer saves the painting at the size of its view; it shows as large as the model's plain look, so
       // that a hanger or a pile holds a painted garment as it holds a plain one.
       const SpritePtr plain = PlainLook(garment.data.SkinName, file);
@@ -277,7 +268,7 @@ TexturePtr DIYClothManager::PartTexture(const Garment& garment, std::string_view
     const std::string_view part = regionName.substr(regionName.rfind('/') + 1);
     const std::string file = Join(garment.data.dir, fmt::format("{}.png", part));
     if (DataFolder::Get().Exists(file)) {
-      if (std::optional<Pixels> picture = ReadPicture(file)) return Texture::Create(std::move(*picture));
+      if (std::optional<Pixels> picture = ReadSavedPicture(file)) return Texture::Create(std::move(*picture));
     }
   }
   // A part not painted, or whose picture was lost, shows its plain default; failing that, the rig's own picture
