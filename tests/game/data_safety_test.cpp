@@ -220,7 +220,8 @@ drag paper1 to sewingThings/blackboard+1,0.5
 expect eventually count sewingThings/blackboard/class:Qob_Paper 2
 )";
 // Her home with a bed designed in lilac by touch and stood in the room from the board, so that the design's record, its
-// icon and the record of the piece in her room are among those damaged.
+// icon and the record of the piece in her room are among those damaged, and then the hub's tower, whose door shows the
+// picture that her floor took of itself as she left it.
 constexpr std::string_view kPlayInHerHome = R"(goto Furn_Home
 tap furnShowBtn
 wait 1
@@ -246,6 +247,7 @@ expect eventually count designedBed 1
 wait 1
 tap furnShowBtn
 wait 2
+goto SeleFurnRoom
 )";
 // Her page reads her own look and its portrait.
 // The witch house's board is looked at, and the view left where the play left it, which the place saves.
@@ -263,6 +265,10 @@ expect eventually UI_PlayerProfilePanel/face active
 // The garment painted in the workshop still hangs there.
 constexpr std::string_view kFindsTheGarment = R"(goto DiyClothesRoom
 expect galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName tuseyifu/tuseyi1_1_
+)";
+// The door of her home's floor in the hub's tower shows its picture.
+constexpr std::string_view kLooksAtTheFloors = R"(goto SeleFurnRoom
+expect floor1/thumb sprite != thumbEmpty
 )";
 // The board's design tab lists the bed's design with its lilac icon.
 constexpr std::string_view kTheTabShowsTheLilacBed = R"(tap furnShowBtn
@@ -501,10 +507,9 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     // Her home's records and the designs' icons are read when the check visits her home and opens the designs' tab.
     const bool isDesign = *name.begin() == "design_furn" || *name.begin() == "furnRoom";
     const bool isWornPart = isGarment && isPicture && name.filename() != "icon.png" && name.filename() != "fold.png";
-    // A floor's picture is taken again as she leaves the floor, before anything reads it.
+    // A floor's picture is read by its door in the hub's tower.
     const bool isFloorPicture = *name.begin() == "floorThumb";
-    const bool isRead =
-        !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart && !isFloorPicture;
+    const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart;
     const bool isPacked = name.extension() == ".data";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
                                      isLog || isPicture ? "[]"
@@ -515,7 +520,10 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);
-      const std::string first = isGarment ? std::string(kFindsTheGarment) : isDesign ? kFindsTheDesign : "";
+      const std::string first = isGarment        ? std::string(kFindsTheGarment)
+                                : isDesign       ? kFindsTheDesign
+                                : isFloorPicture ? std::string(kLooksAtTheFloors)
+                                                 : "";
       const ToolResult result = Launch(first + std::string(kFindsFirstPlay));
       EXPECT_TRUE(result.succeeded) << result.output;
       EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
