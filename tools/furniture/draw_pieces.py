@@ -12,6 +12,12 @@ import re
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "general", "furniture")
 # The board's table takes the catalogue's ids from 130400, 100000 above the decoration's block. Where a piece new to the files takes its id: the next free one of this block, which is the present work's own.
 NEW_IDS = 130600
+# Goods are drawn at this share of the size that a standing piece of their kind has, so that a teapot, a cake or a teddy
+# is as large as the cups and cakes of the town's cafés and kitchens: three stand on a coffee table, and one fits a hand.
+GOODS_SCALE = 0.5
+# The toys of the board that stay standing pieces on the floor: the rocking horse, which is ridden as furniture is, and
+# the head model's stand, which holds its head as a piece of the room holds its shelves.
+STANDING_TOYS = {"home_wanju02", "home_wanju06"}
 # Pixels baked for each pixel drawn. The flat pictures stay crisp a little enlarged, and a room full of the catalogue's
 # pieces then keeps to two atlas pages rather than three.
 DENSITY = 0.75
@@ -300,8 +306,10 @@ def wall_clock(v):
     l, b, s = pal(v, 3)
     r = [70, 60, 80, 66][v]
     g = []
-    if v == 1:  # a fish clock
-        g += [P(f"M{r} 0l50-40v80z", s), C(0, 0, r, b)]
+    if v == 1:  # a fish clock: a forked tail with its rays, and a fin, so that it reads as a fish
+        g += [P(f"M{r - 10} 0l60-46q-16 46 0 92z", s), P("M-26-54q22-36 52-8z", s),
+              f'<path d="M{r + 4}-6l30-22M{r + 4} 6l30 22" fill="none" stroke="{l}" stroke-width="5" stroke-linecap="round"/>',
+              C(0, 0, r, b)]
     elif v == 2:  # a shell clock
         g += [P(f"M0 {r+20}L-{r+20} 0q0-{r+20} {r+20}-{r+20}q{r+20} 0 {r+20} {r+20}z", s)]
     else:
@@ -311,6 +319,8 @@ def wall_clock(v):
     g += [C(0, 0, r, b) if v != 1 else "", C(0, 0, r - 14, "#fff")]
     g += [C(math.sin(a * math.pi / 6) * (r - 24), -math.cos(a * math.pi / 6) * (r - 24), 5, l) for a in range(12)]
     g += [L(f"M0 0V{-(r-30)}M0 0L{r*0.35:.0f} {r*0.1:.0f}", INK, 8), C(0, 0, 7, s)]
+    if v == 1:  # the fish's eye, on its face above the dial
+        g += [C(-37, -37, 8, "#fff"), C(-39, -37, 4.5, INK)]
     return "".join(g), 0, ""
 
 
@@ -526,7 +536,7 @@ def mirror(v):
 
 
 def small_thing(kind, v):
-    """Things that stand on a floor, a table or a shelf, drawn larger than the goods that can be picked up."""
+    """Things that stand on a floor, a table or a shelf: drawn as large as a standing piece, and shrunk as goods."""
     l, b, s = pal(v, 0)
     c = PAL
     if kind == "teapot":
@@ -891,7 +901,7 @@ def catalogue():
             (t, (lambda v: lambda: sink(v))(v)) for v, t in enumerate(["home_xishouchi", "home_xishouchi1", "palace_xishouchi1", "haiyang_xishouchi"])]),
         ("bathroom", "bath_mirrow", BA, "_wallPiece", [
             (t, (lambda v: lambda: mirror(v))(v)) for v, t in enumerate(["home_jingzi1", "home_jingzi2", "haiyang_jingzi", "gift1_jingzi1"])]),
-        ("bathroom", "bath_stuff", BA, "_smallPiece", [
+        ("bathroom", "bath_stuff", BA, "_goodsPiece", [
             ("home_xiaowujian01", sm("soap")), ("home_xiaowujian02", sm("towels")), ("home_xiaowujian03", sm("duck")),
             ("home_xiaowujian04", sm("toothCup"))]),
         ("bathroom", "bath_clean", BA, "_standingPiece", [
@@ -899,7 +909,7 @@ def catalogue():
             ("home_jiadian6", sm("washer", 4))]),
         ("decor", "deco_plant", D, "_standingPiece", [
             (t, (lambda v: lambda: plant(v))(v)) for v, t in enumerate(["home_zhiwu3", "home_zhiwu4", "home_zhiwu5", "home_zhiwu6"])]),
-        ("decor", "deco_toy", D, "_smallPiece", [
+        ("decor", "deco_toy", D, "_goodsPiece", [
             ("home_wanju01", lambda: toy("teddy", 0)), ("home_wanju02", lambda: toy("rockingHorse", 0)), ("home_wanju03", lambda: toy("blocks", 0)),
             ("home_wanju04", lambda: toy("ballBox", 0)), ("home_wanju05", lambda: toy("windmill", 0), "changingToy"),
             ("home_wanju06", head_model, "headModel")]),
@@ -975,15 +985,16 @@ _boardRow:
     furnData: [{furnType: $type, furnSitType: $site, furnTitle: $title, optionType: $option, time: "0"}]
     sprData: [{texName: $type, loadPath: "general/furniture/${art}/${name}.png"}]
 
-# Stands on the floor; small things are listed as goods (their site is toy), and stand on the floor all the same.
+# Stands on the floor. The toys that are ridden or hold a head (the rocking horse, the head model's stand) are listed
+# as goods (their site is toy), and stand on the floor all the same.
 _catStanding: {extend: [_standingPiece, _boardRow]}
 _catSmall:
   extend: [_standingPiece, _boardRow]
   $site: toy
   $depth: 0.5
   Furniture_OnGround: {siteType: toy}
-# Tableware and food are goods, handed out as toys are, so that a table, a shelf or a hand takes them: a table can be
-# laid for tea.
+# Tableware, food, bath things and toys are goods, handed out as toys are, so that a table, a shelf, the toy chest or a
+# hand takes them: a table can be laid for tea, and a teddy put away.
 _catGoods:
   extend: [_toy, _boardRow]
   $site: toy
@@ -1027,6 +1038,10 @@ def main():
         extra_groups = []
         for option, title, base, name, draw, *prop in pieces:
             drawing, width, vessels = draw()
+            if base == "_goodsPiece" and name in STANDING_TOYS:
+                base = "_smallPiece"
+            if base == "_goodsPiece":
+                drawing, width = f'<g transform="scale({GOODS_SCALE:g})">{drawing}</g>', width * GOODS_SCALE
             half = 260
             x += half
             y = TALL_FOOT if name in TALL else 700
@@ -1035,8 +1050,11 @@ def main():
                 placed = (P("M0 -200l-70-40q20-30 70 40zM0 -200l40-70q30 20-40 70zM0 -200l70 40q-20 30-70-40zM0 -200l-40 70q-30-20 40-70z",
                             PAL['coral'][1]) + C(0, -200, 10, PAL['sun'][1]))
                 x2 = x + 2 * half
+                placed = shadow(100) + L("M0 0V-200", WOOD[2], 10) + placed
+                if base == "_goodsPiece":
+                    placed = f'<g transform="scale({GOODS_SCALE:g})">{placed}</g>'
                 extra_groups.append(f'  <g id="{name}_placed" data-pivot="{x2} {y}"><g transform="translate({x2} {y})">'
-                                    f'{shadow(100)}{L("M0 0V-200", WOOD[2], 10)}{placed}</g></g>')
+                                    f'{placed}</g></g>')
                 x += 2 * half
             if prop and prop[0] == "camera":
                 x2 = x + 2 * half

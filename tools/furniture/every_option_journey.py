@@ -15,7 +15,7 @@ ROOMS = [("roomA", -28.8), ("roomB", -9.6), ("roomC", 9.6), ("roomD", 28.8)]
 HALF_FLOOR = 8.4  # of a room's floor, from its middle, less a little
 FIRST_FREE_X = -31.9  # in room A, right of the bed that stands there
 GAP = 0.2
-STANDING = ("_catStanding", "_catSmall")
+STANDING = ("_catStanding", "_catSmall", "_catGoods")
 
 
 def first_of_each_option():
@@ -43,7 +43,7 @@ def main():
     free_x["roomA"] = FIRST_FREE_X
     walls_used = {room: 0 for room, _ in ROOMS}
     for option, (name, base, width) in first_of_each_option().items():
-        lines.append(f"# {option}")
+        lines.append(f"# {option}: goods, which stand on the ground as toys do" if base == "_catGoods" else f"# {option}")
         if base == "_catLaid":
             room, middle = ROOMS[2]
             x = middle - 5
@@ -60,8 +60,9 @@ def main():
                 room, middle = ROOMS[1]
             x = free_x[room] + width / 2
             free_x[room] += width + GAP
+            lands = "GroundLine" if base == "_catGoods" else f"{room}/Floor"
             lines += [f"look {x:.1f},0", f"spawn {name} {x:.1f},-2.9 as {name}", f"drag {name} to {x:.1f},-3.2",
-                      f"expect eventually {name} inside {room}/Floor"]
+                      f"expect eventually {name} inside {lands}"]
         elif base in ("_catWall", "_catPartition"):
             room, middle = ROOMS[1 + sum(walls_used.values()) % 3]
             x = middle - 6 + walls_used[room] * 4
