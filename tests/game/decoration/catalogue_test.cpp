@@ -5,6 +5,7 @@
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture.h"
 #include "game/decoration/furniture_global.h"
+#include "game/goods/toys.h"
 #include "support/play_stage.h"
 
 namespace tt {
@@ -40,6 +41,33 @@ TEST_F(FurnitureCatalogue, EveryOptionOffersFourPiecesEachMadeAsItsKind) {
   }
   for (int option = kFirstPieceOption; option <= kLastPieceOption; ++option) {
     EXPECT_GE(perOption[option], kPiecesEachOption) << EnumName(static_cast<FurnOptionType>(option));
+  }
+}
+
+// The small things that once stood on the floor as pieces are goods now. A save of that time holds each as a piece's
+// record, standing on a room's floor: it still comes back where it stood, at its own size, and can be picked up.
+TEST_F(FurnitureCatalogue, ASmallThingSavedAsAFloorPieceComesBackAsGoodsWhereItStood) {
+  const Vec3 stood{-1.8f, -3.2f, -3.2f};
+  for (const char* name :
+       {"home_canju01", "home_shiwu01", "home_xiaowujian01", "home_xiaowujian02", "home_xiaowujian03",
+        "home_xiaowujian04", "home_wanju01", "home_wanju03", "home_wanju04", "home_wanju05"}) {
+    SCOPED_TRACE(name);
+    const std::optional<FurnitureType> type = ParseEnum<FurnitureType>(name);
+    ASSERT_TRUE(type);
+    const int* id = FurnitureGlobal::Instance().furnBaseIdDic().Find(*type);
+    ASSERT_NE(id, nullptr);
+    auto old = std::make_shared<FurnitureSaveData>();
+    old->SetId({*id, 1001201});
+    old->lPos = stood;
+    old->furnSaveData = FurnSaveData{.furnitureType = *type, .siteType = FurnitureSiteType::OnGround};
+
+    const GoData made = SpawnManager::CreateObject(*id, place);
+    const Ref<Toys> toy = made.Get<Toys>();
+    ASSERT_TRUE(toy);
+    made.entityBase->saveEntity().Adopt(old)->ApplySaveDataToEntity(made.entityBase->saveEntity());
+    EXPECT_EQ(toy->node().LocalPosition(), stood);
+    EXPECT_EQ(toy->node().LocalScale(), Vec3(1));
+    EXPECT_TRUE(toy->CanTouchUnlocked());
   }
 }
 
