@@ -1502,10 +1502,16 @@ void Gpu::EndFrame() {
     return std::max(page->resident.name ? page->resident.lastDrawn : kNeverDrawn,
                     page->shrunk.name ? page->shrunk.lastDrawn : kNeverDrawn);
   };
-  while (!residentPages.empty()) {
-    const Texture* stalest = std::ranges::min(residentPages, {}, lastDrawn);
-    const int64_t idleFrames = frame - lastDrawn(stalest);
-    if (idleFrames <= (bytes > kPageBudget ? LeastIdleDropped(*stalest) : kPageLifetime)) break;
+  // The stalest page goes first, of those that have gone undrawn as long as they must: over the budget, one kept
+  // longer, the skins of a character that a pan left behind a moment ago, does not keep the rest.
+  while (true) {
+    const bool over = bytes > kPageBudget;
+    const Texture* stalest = nullptr;
+    for (const Texture* page : residentPages) {
+      const bool droppable = frame - lastDrawn(page) > (over ? LeastIdleDropped(*page) : kPageLifetime);
+      if (droppable && (!stalest || lastDrawn(page) < lastDrawn(stalest))) stalest = page;
+    }
+    if (!stalest) break;
     bytes -= BytesOf(*stalest);
     Release(*stalest);
   }

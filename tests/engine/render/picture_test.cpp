@@ -584,6 +584,28 @@ TEST_F(LargeHalvedPage, ThatGrowsWhileTheViewPansIsCopiedAndDecodesOnlyWhatItLac
   EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0);
 }
 
+TEST_F(LargeHalvedPage, KeptForItsReturnKeepsNoOtherPageOverTheBudget) {
+  SpriteRenderer& skins = Node::Create("skins").Add<SpriteRenderer>();
+  skins.sprite = Sprite::Load("skins#top");
+  skins.node().SetPosition({0, 1, 0});
+  SpriteRenderer& other = ShowPage("other.page", Drawing({"G"}), 1);
+  other.node().SetPosition({5, 0, 0});
+  EXPECT_EQ(Row(), "RR...G..");
+  Write("other.page", EncodePage(Drawing({"B"})));
+  // The skins leave the view first, then the other page; a page that fills the budget on its own comes into it.
+  skins.SetEnabled(false);
+  DrawFor(2);
+  other.SetEnabled(false);
+  DrawFor(2);
+  ShowPage("huge.page", Pixels(4096, 4096), 400);
+  DrawFor(2);
+  other.SetEnabled(true);
+  EXPECT_EQ(Row()[5], 'B') << "let go for the sake of room, and read again";
+  skins.SetEnabled(true);
+  EXPECT_EQ(Row().substr(0, 2), "RR");
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0) << "the skins were kept for their return";
+}
+
 /// A page of sixteen strips of 256 rows across 2048 texels, each with a picture across its width drawn at a quarter of
 /// its size, as a skin's are: its halved copy of ten strips is 5 MB, one that is decoded afresh when it grows.
 TEST_F(StripedPage, ALargeHalvedCopyMadeWhileTheViewStandsHasRoomForANewPose) {
