@@ -1309,7 +1309,7 @@ void Gpu::DecodeAhead() {
   // after all. GL's threads are still drawing the frame meanwhile.
   if (!remadeAhead) {
     const size_t share = waitingForMemory ? kLookAheadBytes : std::max(budget, kLookAheadBytes / 3);
-    Window::GrowMemoryReserve(Window::kMostReservedBytes, kReserveTimePerFrame * share / kLookAheadBytes);
+    Window::GrowMemoryReserve(ReserveBytes(), kReserveTimePerFrame * share / kLookAheadBytes);
   }
   waitingForMemory = false;
 }
@@ -1444,12 +1444,20 @@ bool Gpu::WaitsForMemory(const Texture& page, Texture::Resident& copy) {
   const size_t successor = TextureBytes(page, successorLayout);
   const bool ready =
       successor + kReserveSlack <= Window::MemoryReserved() || Window::MemoryReserved() == Window::kMostReservedBytes;
-  if (successor < kLeastWaitedFor || ready) return false;
+  if (successor < kLeastWaitedFor) return false;
+  // The reserve grows towards the largest such copy, and no further.
+  reserveWanted = std::max(reserveWanted, successor + kReserveSlack);
+  if (ready) return false;
   // A wait long past, for strips that the view then turned away from, starts afresh.
   if (copy.waitingSince < 0 || frame - copy.waitingSince > 2 * kMostFramesWaited) copy.waitingSince = frame;
   waitingForMemory |= frame - copy.waitingSince < kMostFramesWaited;
   return frame - copy.waitingSince < kMostFramesWaited;
 }
+
+/// What the memory made ready for a moving view grows towards: what the largest copy that waits for it in this frame
+/// would take, or else what the largest that does not wait would, and no further. Ready up to the most that malloc
+/// takes from its heap whatever the pan made again, it lifted every pan's peak by up to 30 MB.
+size_t Gpu::ReserveBytes() const { return std::max(kLeastWaitedFor + kReserveSlack, reserveWanted); }
 
 /// How long a page must have gone undrawn to be let go for the sake of room. A large halved copy, the characters'
 /// skins above all, is decoded afresh whole when it comes back, 50 to 140 ms: while a view pans, the characters that it
@@ -1466,6 +1474,7 @@ void Gpu::EndFrame() {
   if (!Moving()) Window::DropMemoryReserve();
   DropPartStrips();
   remadeAhead = false;
+  reserveWanted = 0;
   sentBytesBefore = std::exchange(sentBytes, 0);
   sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);
   madeBytesBefore = std::exchange(madeBytes, 0);

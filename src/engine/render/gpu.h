@@ -148,6 +148,7 @@ class Gpu {
   void DropPartStrips();
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);
+  size_t ReserveBytes() const;
   void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy, bool withShare = true) const;
   static size_t TextureBytes(const Texture& page, const Texture::Resident& copy);
   static int MipLevels(const Texture& page, const Texture::Resident& copy);
@@ -208,6 +209,8 @@ class Gpu {
   bool mipmapsByGl = false;
   bool remadeAhead = false;       ///< Whether a copy has been made again ahead of the view in this frame.
   bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
+  /// What the largest copy that waits for memory in this frame would take of it, if any waits (WaitsForMemory).
+  size_t reserveWanted = 0;
   /// The frame in which a jumped view was last looked around.
   int64_t lookedAround = std::numeric_limits<int64_t>::min() / 2;
   /// The frame in which a view last moved.

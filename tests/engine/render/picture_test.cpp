@@ -363,6 +363,18 @@ TEST_F(StripedPage, WhileTheViewMovesAStripWithNoRoomTakesTheRowsOfOneLeftBehind
   EXPECT_EQ(step(), "R.G.....");
 }
 
+TEST_F(StripedPage, WhileTheViewMovesMemoryIsMadeReadyOnlyForWhatItsCopiesWouldTake) {
+  ShowSprite("red", 0.5f);
+  ShowSprite("green", 2.5f);
+  for (int frame = 0; frame < 2 * Time::kStepsPerSecond; ++frame) {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
+    Graphics::Screenshot();
+  }
+  EXPECT_GT(Window::MemoryReserved(), 0) << "ready for a copy that the pan may make again";
+  // A copy smaller than 8 MB never waits for the reserve, and takes what is ready of it; with GL's own share, 9 MB.
+  EXPECT_LE(Window::MemoryReserved(), size_t{9} << 20) << "a page of a few texels makes no larger copy";
+}
+
 TEST_F(StripedPage, AtThePansFirstStepsAStripWithNoRoomTakesTheRowsOfOneThatTheViewJumpedAwayFrom) {
   const auto step = [&] {
     camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
