@@ -211,6 +211,9 @@ class Gpu {
   bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
   /// What the largest copy that waits for memory in this frame would take of it, if any waits (WaitsForMemory).
   size_t reserveWanted = 0;
+  /// The first frame in which a copy was deleted while the view moved since what GL freed last went back, if any, and
+  /// the frame in which one last was.
+  int64_t untrimmedSince = -1, lastDeletedWhileMoving = -1;
   /// The frame in which a jumped view was last looked around.
   int64_t lookedAround = std::numeric_limits<int64_t>::min() / 2;
   /// The frame in which a view last moved.
