@@ -490,15 +490,7 @@ void Gpu::GiveBackDeleted() {
     lastDeletedWhileMoving = frame;
     return;
   }
-  // A place that draws into a picture of its own as well as the screen, her home's mirror, leaves one of GL's batches
-  // of work unused from frame to frame, and what it last drew from with it: taken up, it lets go of the deleted copies
-  // that it held, 37 MB in her home after a layout, whose pieces the view had swept across.
-  GLint target = 0, texture = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-  TakeUpGlsBatches();
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+  TakeUpGlsBatchesWhereTheyWere();
   glFinish();
   Window::GiveBackFreedMemory();
 }
@@ -1583,6 +1575,18 @@ void Gpu::TakeUpGlsBatches() {
     glFlush();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// A place that draws into a picture of its own as well as the screen, her home's mirror, leaves one of GL's batches
+/// of work unused from frame to frame, and what it last drew from with it: taken up, it lets go of the deleted copies
+/// that it held, 37 MB in her home after a layout, whose pieces the view had swept across. What is bound stays bound.
+void Gpu::TakeUpGlsBatchesWhereTheyWere() {
+  GLint target = 0, texture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  TakeUpGlsBatches();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
 }
 
 void Gpu::HandOver() { glFlush(); }

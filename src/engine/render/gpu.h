@@ -172,6 +172,7 @@ class Gpu {
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
   void GiveBackDeleted();
+  void TakeUpGlsBatchesWhereTheyWere();
   void TakeUpGlsBatches();
 
   static constexpr int kMipLevels = 3;
