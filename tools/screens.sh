@@ -209,13 +209,15 @@ measure() {
   local screen=$1 present=$2 from=$3 to=$4 name=${1//:/-}
   { prepare "$screen" "$present"; echo "stats $frames bare"; } | run >"$work/$name.frame"
   { prepare "$screen" "$present"; echo "stats $frames"; } | run >"$work/$name.peak"
+  local steps=
+  [[ $screen == *:* ]] || steps=$(pan "$from" "$to")
   : >"$work/$name.pan"
-  [[ $screen == *:* || -z $from ]] || { prepare "$screen" "$present"; pan "$from" "$to"; } | run >"$work/$name.pan"
+  [[ -z $steps ]] || { prepare "$screen" "$present"; echo "$steps"; } | run >"$work/$name.pan"
   local frame peak pan
   frame=$(stats_lines <"$work/$name.frame" | head -n1)
   peak=$(stats_lines <"$work/$name.peak" | head -n1)
   pan=$(stats_lines <"$work/$name.pan")
-  if [[ -z $frame || -z $peak || ($screen != *:* && -n $from && -z $pan) ]]; then
+  if [[ -z $frame || -z $peak || (-n $steps && -z $pan) ]]; then
     echo "$screen failed: $(grep -hvE '^\{' "$work/$name.frame" "$work/$name.peak" "$work/$name.pan" | tail -n1)"
     return
   fi
