@@ -490,7 +490,7 @@ void Gpu::GiveBackDeleted() {
     lastDeletedWhileMoving = frame;
     return;
   }
-  TakeUpGlsBatchesWhereTheyWere();
+  if (drawsSeveralTargets) TakeUpGlsBatchesWhereTheyWere();
   glFinish();
   Window::GiveBackFreedMemory();
 }
@@ -500,6 +500,9 @@ int Gpu::Draw(const DrawList& list, const Pass& pass) {
   const bool usesStencil = std::ranges::any_of(
       list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
   BindTarget(pass.target, usesStencil);
+  severalTargetsNow |= drawnYet && pass.target != frameTarget;
+  frameTarget = pass.target;
+  drawnYet = true;
   PreparePages(list);
 
   // A texture's first row is its top, but GL's first row is the bottom: draw into textures upside down.
@@ -1487,6 +1490,8 @@ void Gpu::EndFrame() {
     untrimmedSince = lastDeletedWhileMoving == frame ? frame : -1;
   }
   DropPartStrips();
+  drawsSeveralTargets = std::exchange(severalTargetsNow, false);
+  drawnYet = false;
   remadeAhead = false;
   reserveWanted = 0;
   sentBytesBefore = std::exchange(sentBytes, 0);
@@ -1580,6 +1585,8 @@ void Gpu::TakeUpGlsBatches() {
 /// A place that draws into a picture of its own as well as the screen, her home's mirror, leaves one of GL's batches
 /// of work unused from frame to frame, and what it last drew from with it: taken up, it lets go of the deleted copies
 /// that it held, 37 MB in her home after a layout, whose pieces the view had swept across. What is bound stays bound.
+/// Only then: where a frame draws into one target, GL sometimes took up the batch that still held a large copy let go
+/// just before its successor was made, and held both.
 void Gpu::TakeUpGlsBatchesWhereTheyWere() {
   GLint target = 0, texture = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);

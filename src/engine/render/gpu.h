@@ -212,6 +212,10 @@ class Gpu {
   bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
   /// What the largest copy that waits for memory in this frame would take of it, if any waits (WaitsForMemory).
   size_t reserveWanted = 0;
+  /// What the frame last drew into, the screen (nullptr) or a picture, if it has drawn; whether it has drawn into more
+  /// than one, and whether the frame before did.
+  Texture* frameTarget = nullptr;
+  bool drawnYet = false, severalTargetsNow = false, drawsSeveralTargets = false;
   /// The first frame in which a copy was deleted while the view moved since what GL freed last went back, if any, and
   /// the frame in which one last was.
   int64_t untrimmedSince = -1, lastDeletedWhileMoving = -1;
