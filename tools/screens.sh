@@ -12,16 +12,19 @@
 # - the peak: the highest resident memory, from `stats FRAMES` in a process of its own, since the bare frame's own
 #   picture would count;
 # - of a place, the pan: from one end of the place to the other, half a unit a frame (two with --quick), `stats 1` at
-#   each step, its median, and the frames after the first that took more than twice the median of the twenty frames
-#   around them ("stalled").
+#   each step, its median, the frames after the first that took more than twice the median of the twenty frames
+#   around them ("stalled"), and its peak: the highest resident memory by the pan's last frame, in a process of its
+#   own that pans as soon as the place has settled, so that neither the standing frames nor the bare one count. The
+#   place's arrival counts in both peaks alike: a pan's peak above the standing one is the pan's own.
 #
 # The screens take turns, JOBS at a time (3 unless said), so that the machine's other work weighs on all alike. It
 # prints one line a screen as it goes, then the table, with each figure that misses its goal marked with a `!`: the
 # frame at most 1.25 times the bare one (the hub 1.10), a place's view at most 3 screens of fill, no allocation, a peak
-# under 220 MB and at most 2 stalled frames in the pan.
+# under 220 MB, standing and panning, and at most 2 stalled frames in the pan.
 #
-# With -k, each screen's own lines are kept in DIR (`MyHome.frame`, `MyHome.pan`): a pan's `stats 1` lines say, of
-# each frame, what it decoded and made for GL, so that a stalled one can be told apart.
+# With -k, each screen's own lines are kept in DIR (`MyHome.frame`, `MyHome.peak`, `MyHome.pan`): a pan's `stats 1`
+# lines say, of each frame, what it decoded and made for GL and the memory that it ended at, so that a stalled one, and
+# the frame that raised the peak, can be told apart.
 #
 # With --lines, it measures nothing and prints, for each screen, the driver's lines that bring it up as it is measured
 # (the place, its load, the eight characters and the panel), so that another script can look at the same screen.
@@ -138,7 +141,7 @@ for screen in "${screens[@]}"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/screens.XXXXXX")
-trap '[[ -z $keep ]] || { mkdir -p "$keep" && cp "$work"/*.frame "$work"/*.pan "$keep"/ 2>/dev/null; }; rm -rf "$work"' EXIT
+trap '[[ -z $keep ]] || { mkdir -p "$keep" && cp "$work"/*.frame "$work"/*.peak "$work"/*.pan "$keep"/ 2>/dev/null; }; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/eight-characters.sh"
 
@@ -205,17 +208,23 @@ stalled_frames() {
 measure() {
   local screen=$1 present=$2 from=$3 to=$4 name=${1//:/-}
   { prepare "$screen" "$present"; echo "stats $frames bare"; } | run >"$work/$name.frame"
-  { prepare "$screen" "$present"; echo "stats $frames"; [[ $screen == *:* ]] || pan "$from" "$to"; } | run >"$work/$name.pan"
-  local frame pan
+  { prepare "$screen" "$present"; echo "stats $frames"; } | run >"$work/$name.peak"
+  local steps=
+  [[ $screen == *:* ]] || steps=$(pan "$from" "$to")
+  : >"$work/$name.pan"
+  [[ -z $steps ]] || { prepare "$screen" "$present"; echo "$steps"; } | run >"$work/$name.pan"
+  local frame peak pan
   frame=$(stats_lines <"$work/$name.frame" | head -n1)
+  peak=$(stats_lines <"$work/$name.peak" | head -n1)
   pan=$(stats_lines <"$work/$name.pan")
-  if [[ -z $frame || -z $pan ]]; then
-    echo "$screen failed: $(grep -vE '^\{' "$work/$name.frame" "$work/$name.pan" | tail -n1)"
+  if [[ -z $frame || -z $peak || (-n $steps && -z $pan) ]]; then
+    echo "$screen failed: $(grep -hvE '^\{' "$work/$name.frame" "$work/$name.peak" "$work/$name.pan" | tail -n1)"
     return
   fi
-  # The pan's frames after the first, against their median.
-  local times median stalled worst count
-  times=$(tail -n +2 <<<"$pan" | jq -r .frame_ms | tail -n +2)
+  # The pan's frames after the first, against their median; its peak, by its last frame.
+  local times median stalled worst count panpeak=-
+  [[ -z $pan ]] || panpeak=$(tail -n1 <<<"$pan" | jq .peak_mb)
+  times=$(jq -r .frame_ms <<<"$pan" | tail -n +2)
   if [[ -n $times ]]; then
     count=$(wc -l <<<"$times")
     median=$(sort -g <<<"$times" | awk '{ a[NR] = $1 } END { printf "%.1f", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }')
@@ -224,10 +233,10 @@ measure() {
   else
     count=- median=- stalled=- worst=-
   fi
-  jq -r --arg screen "$screen" --arg present "$present" --argjson peak "$(head -n1 <<<"$pan" | jq .peak_mb)" \
-    --arg count "$count" --arg median "$median" --arg stalled "$stalled" --arg worst "$worst" \
+  jq -r --arg screen "$screen" --arg present "$present" --argjson peak "$(jq .peak_mb <<<"$peak")" \
+    --arg panpeak "$panpeak" --arg count "$count" --arg median "$median" --arg stalled "$stalled" --arg worst "$worst" \
     '[$screen, $present, .frame_ms, .bare_ms, .frame_ratio, .draw_calls, .fill, .allocations, $peak, $count, $median,
-      $stalled, $worst] | map(tostring) | join(" ")' <<<"$frame"
+      $stalled, $worst, $panpeak] | map(tostring) | join(" ")' <<<"$frame"
 }
 export -f measure prepare pan run stats_lines stalled_frames spawn_up_to_eight load_of
 export drive frames step work townsfolk_list="${townsfolk[*]}"
@@ -260,8 +269,8 @@ done | xargs -P "$jobs" -L1 bash -c '
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
 echo
-echo "| screen | in view | frame ms | bare ms | ratio | draw calls | fill | allocations | peak MB | pan frames | pan median ms | stalled | slowest ms |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| screen | in view | frame ms | bare ms | ratio | draw calls | fill | allocations | peak MB | pan frames | pan median ms | stalled | slowest ms | pan peak MB |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 sort "$work/rows" | awk '$2 == "failed:" { print "| `" $1 "` | failed |"; next } {
     goal = ($1 == "SelectRoom") ? 1.10 : 1.25
     ratio = sprintf("%.2f", $5) ($5 > goal ? " !" : "")
@@ -269,6 +278,7 @@ sort "$work/rows" | awk '$2 == "failed:" { print "| `" $1 "` | failed |"; next }
     alloc = $8 ($8 > 0 ? " !" : "")
     peak = $9 ($9 > 220 ? " !" : "")
     stalled = $12 ($12 != "-" && $12 > 2 ? " !" : "")
-    printf "| `%s` | %s | %.1f | %.1f | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
-      $1, $2, $3, $4, ratio, $6, fill, alloc, peak, $10, $11, stalled, $13
+    panpeak = $14 ($14 != "-" && $14 > 220 ? " !" : "")
+    printf "| `%s` | %s | %.1f | %.1f | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+      $1, $2, $3, $4, ratio, $6, fill, alloc, peak, $10, $11, stalled, $13, panpeak
   }'

@@ -274,6 +274,8 @@ Vec2 ScreenOrigin() { return glm::max(glm::floor((surfaceSize - Screen::Size()) 
 void Present() { SDL_GL_SwapWindow(window); }
 
 void GrowMemoryReserve(size_t bytes, std::chrono::microseconds time) {
+  // Asked for more than it was made for, it is made again, and finds what it had touched in the heap where it was.
+  if (reserve.block && std::min(bytes, kMostReservedBytes) > reserve.bytes) ReleaseMemoryReserve();
   if (!reserve.block) {
     reserve.bytes = std::min(bytes, kMostReservedBytes);
     // From the heap rather than mapped on its own, so that once freed it is a hole that GL's next large block fits

@@ -35,8 +35,9 @@ void GiveBackFreedMemory();
 
 /// Memory made ready in the heap ahead of a large block that software GL is about to take, a little at a time: a new
 /// texture's pages are otherwise each faulted in by the system as GL clears it, a millisecond for every megabyte, all
-/// in the frame that makes it. Grows the reserve towards `bytes` (at most kMostReservedBytes), touching more of it for
-/// at most `time`: pages that the heap holds already take next to none.
+/// in the frame that makes it. Grows the reserve towards `bytes` (at most kMostReservedBytes, and never less than it
+/// was asked for before it was last released), touching more of it for at most `time`: pages that the heap holds
+/// already take next to none.
 void GrowMemoryReserve(size_t bytes, std::chrono::microseconds time);
 /// How much of the reserve is ready.
 size_t MemoryReserved();

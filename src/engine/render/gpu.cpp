@@ -483,8 +483,14 @@ void Gpu::GiveBackDeleted() {
   // copy that fits there, and goes back once the view stands (EndFrame): GL's threads let go of the deleted copies
   // as they finish the frame under way. Finishing it here, as a copy made again ahead of the view did once GL's
   // threads had been let start on the frame, had the game's thread wait for all of it before it decoded anything more:
-  // 8 to 24 ms, in the frames of a pan that made a copy again.
-  if (Moving()) return;
+  // 8 to 24 ms, in the frames of a pan that made a copy again. What they free goes back once the frame after has made
+  // memory ready from it for the next copy (EndFrame).
+  if (Moving()) {
+    if (untrimmedSince < 0) untrimmedSince = frame;
+    lastDeletedWhileMoving = frame;
+    return;
+  }
+  if (drawsSeveralTargets) TakeUpGlsBatchesWhereTheyWere();
   glFinish();
   Window::GiveBackFreedMemory();
 }
@@ -494,6 +500,9 @@ int Gpu::Draw(const DrawList& list, const Pass& pass) {
   const bool usesStencil = std::ranges::any_of(
       list.Batches(), [](const DrawList::Batch& batch) { return batch.state.stencil != DrawList::Stencil{}; });
   BindTarget(pass.target, usesStencil);
+  severalTargetsNow |= drawnYet && pass.target != frameTarget;
+  frameTarget = pass.target;
+  drawnYet = true;
   PreparePages(list);
 
   // A texture's first row is its top, but GL's first row is the bottom: draw into textures upside down.
@@ -1309,7 +1318,7 @@ void Gpu::DecodeAhead() {
   // after all. GL's threads are still drawing the frame meanwhile.
   if (!remadeAhead) {
     const size_t share = waitingForMemory ? kLookAheadBytes : std::max(budget, kLookAheadBytes / 3);
-    Window::GrowMemoryReserve(Window::kMostReservedBytes, kReserveTimePerFrame * share / kLookAheadBytes);
+    Window::GrowMemoryReserve(ReserveBytes(), kReserveTimePerFrame * share / kLookAheadBytes);
   }
   waitingForMemory = false;
 }
@@ -1444,12 +1453,20 @@ bool Gpu::WaitsForMemory(const Texture& page, Texture::Resident& copy) {
   const size_t successor = TextureBytes(page, successorLayout);
   const bool ready =
       successor + kReserveSlack <= Window::MemoryReserved() || Window::MemoryReserved() == Window::kMostReservedBytes;
-  if (successor < kLeastWaitedFor || ready) return false;
+  if (successor < kLeastWaitedFor) return false;
+  // The reserve grows towards the largest such copy, and no further.
+  reserveWanted = std::max(reserveWanted, successor + kReserveSlack);
+  if (ready) return false;
   // A wait long past, for strips that the view then turned away from, starts afresh.
   if (copy.waitingSince < 0 || frame - copy.waitingSince > 2 * kMostFramesWaited) copy.waitingSince = frame;
   waitingForMemory |= frame - copy.waitingSince < kMostFramesWaited;
   return frame - copy.waitingSince < kMostFramesWaited;
 }
+
+/// What the memory made ready for a moving view grows towards: what the largest copy that waits for it in this frame
+/// would take, or else what the largest that does not wait would, and no further. Ready up to the most that malloc
+/// takes from its heap whatever the pan made again, it lifted every pan's peak by up to 30 MB.
+size_t Gpu::ReserveBytes() const { return std::max(kLeastWaitedFor + kReserveSlack, reserveWanted); }
 
 /// How long a page must have gone undrawn to be let go for the sake of room. A large halved copy, the characters'
 /// skins above all, is decoded afresh whole when it comes back, 50 to 140 ms: while a view pans, the characters that it
@@ -1464,8 +1481,19 @@ bool Gpu::IsLargeHalved(const Texture::Resident& copy) {
 void Gpu::EndFrame() {
   // A view that stands still makes no copy again: what was kept for one goes back.
   if (!Moving()) Window::DropMemoryReserve();
+  // While it moves, what GL's threads freed of the copies deleted in a frame before this one, as they finished it, goes
+  // back too, but for the reserve, which this frame made ready from it where it fits: kept in the heap for the copies
+  // to come, it lifted the peak of a pan across a home by 25 MB and more, since a freed copy seldom fits the next.
+  if (!Moving()) untrimmedSince = -1;
+  if (untrimmedSince >= 0 && untrimmedSince < frame) {
+    Window::GiveBackFreedMemory();
+    untrimmedSince = lastDeletedWhileMoving == frame ? frame : -1;
+  }
   DropPartStrips();
+  drawsSeveralTargets = std::exchange(severalTargetsNow, false);
+  drawnYet = false;
   remadeAhead = false;
+  reserveWanted = 0;
   sentBytesBefore = std::exchange(sentBytes, 0);
   sentAheadBytesBefore = std::exchange(sentAheadBytes, 0);
   madeBytesBefore = std::exchange(madeBytes, 0);
@@ -1502,10 +1530,16 @@ void Gpu::EndFrame() {
     return std::max(page->resident.name ? page->resident.lastDrawn : kNeverDrawn,
                     page->shrunk.name ? page->shrunk.lastDrawn : kNeverDrawn);
   };
-  while (!residentPages.empty()) {
-    const Texture* stalest = std::ranges::min(residentPages, {}, lastDrawn);
-    const int64_t idleFrames = frame - lastDrawn(stalest);
-    if (idleFrames <= (bytes > kPageBudget ? LeastIdleDropped(*stalest) : kPageLifetime)) break;
+  // The stalest page goes first, of those that have gone undrawn as long as they must: over the budget, one kept
+  // longer, the skins of a character that a pan left behind a moment ago, does not keep the rest.
+  while (true) {
+    const bool over = bytes > kPageBudget;
+    const Texture* stalest = nullptr;
+    for (const Texture* page : residentPages) {
+      const bool droppable = frame - lastDrawn(page) > (over ? LeastIdleDropped(*page) : kPageLifetime);
+      if (droppable && (!stalest || lastDrawn(page) < lastDrawn(stalest))) stalest = page;
+    }
+    if (!stalest) break;
     bytes -= BytesOf(*stalest);
     Release(*stalest);
   }
@@ -1546,6 +1580,20 @@ void Gpu::TakeUpGlsBatches() {
     glFlush();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// A place that draws into a picture of its own as well as the screen, her home's mirror, leaves one of GL's batches
+/// of work unused from frame to frame, and what it last drew from with it: taken up, it lets go of the deleted copies
+/// that it held, 37 MB in her home after a layout, whose pieces the view had swept across. What is bound stays bound.
+/// Only then: where a frame draws into one target, GL sometimes took up the batch that still held a large copy let go
+/// just before its successor was made, and held both.
+void Gpu::TakeUpGlsBatchesWhereTheyWere() {
+  GLint target = 0, texture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  TakeUpGlsBatches();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
 }
 
 void Gpu::HandOver() { glFlush(); }

@@ -148,6 +148,7 @@ class Gpu {
   void DropPartStrips();
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);
+  size_t ReserveBytes() const;
   void LayOut(const Texture& page, const Texture::Resident& old, Texture::Resident& copy, bool withShare = true) const;
   static size_t TextureBytes(const Texture& page, const Texture::Resident& copy);
   static int MipLevels(const Texture& page, const Texture::Resident& copy);
@@ -171,6 +172,7 @@ class Gpu {
   const LinkedProgram& Link(const Program& program);
   void DeleteReleased();
   void GiveBackDeleted();
+  void TakeUpGlsBatchesWhereTheyWere();
   void TakeUpGlsBatches();
 
   static constexpr int kMipLevels = 3;
@@ -208,6 +210,15 @@ class Gpu {
   bool mipmapsByGl = false;
   bool remadeAhead = false;       ///< Whether a copy has been made again ahead of the view in this frame.
   bool waitingForMemory = false;  ///< Whether a copy waits, in this frame, for the memory made ready for it.
+  /// What the largest copy that waits for memory in this frame would take of it, if any waits (WaitsForMemory).
+  size_t reserveWanted = 0;
+  /// What the frame last drew into, the screen (nullptr) or a picture, if it has drawn; whether it has drawn into more
+  /// than one, and whether the frame before did.
+  Texture* frameTarget = nullptr;
+  bool drawnYet = false, severalTargetsNow = false, drawsSeveralTargets = false;
+  /// The first frame in which a copy was deleted while the view moved since what GL freed last went back, if any, and
+  /// the frame in which one last was.
+  int64_t untrimmedSince = -1, lastDeletedWhileMoving = -1;
   /// The frame in which a jumped view was last looked around.
   int64_t lookedAround = std::numeric_limits<int64_t>::min() / 2;
   /// The frame in which a view last moved.

@@ -40,5 +40,19 @@ TEST(MemoryReserve, ABlockTakenWhereItWasFindsItsPagesInPlace) {
   EXPECT_LT(faulted, static_cast<long>(kTexture / kPage / 20)) << "of " << kTexture / kPage << " pages";
 }
 
+// A pan makes memory ready for the largest copy that it is about to make again, which a turn of the view can make
+// larger than the one it was made ready for.
+TEST(MemoryReserve, GrowsWhenAskedForMoreThanItWasMadeFor) {
+  constexpr size_t kSmall = size_t{4} << 20, kLarge = size_t{12} << 20;
+  Window::GrowMemoryReserve(kSmall, std::chrono::seconds(1));
+  ASSERT_EQ(Window::MemoryReserved(), kSmall);
+  Window::GrowMemoryReserve(kLarge, std::chrono::seconds(1));
+  EXPECT_EQ(Window::MemoryReserved(), kLarge);
+  Window::GrowMemoryReserve(kSmall, std::chrono::seconds(1));
+  EXPECT_EQ(Window::MemoryReserved(), kLarge) << "what is ready stays ready";
+  Window::DropMemoryReserve();
+  EXPECT_EQ(Window::MemoryReserved(), 0);
+}
+
 }  // namespace
 }  // namespace tt

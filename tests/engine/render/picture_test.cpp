@@ -363,6 +363,18 @@ TEST_F(StripedPage, WhileTheViewMovesAStripWithNoRoomTakesTheRowsOfOneLeftBehind
   EXPECT_EQ(step(), "R.G.....");
 }
 
+TEST_F(StripedPage, WhileTheViewMovesMemoryIsMadeReadyOnlyForWhatItsCopiesWouldTake) {
+  ShowSprite("red", 0.5f);
+  ShowSprite("green", 2.5f);
+  for (int frame = 0; frame < 2 * Time::kStepsPerSecond; ++frame) {
+    camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
+    Graphics::Screenshot();
+  }
+  EXPECT_GT(Window::MemoryReserved(), 0) << "ready for a copy that the pan may make again";
+  // A copy smaller than 8 MB never waits for the reserve, and takes what is ready of it; with GL's own share, 9 MB.
+  EXPECT_LE(Window::MemoryReserved(), size_t{9} << 20) << "a page of a few texels makes no larger copy";
+}
+
 TEST_F(StripedPage, AtThePansFirstStepsAStripWithNoRoomTakesTheRowsOfOneThatTheViewJumpedAwayFrom) {
   const auto step = [&] {
     camera->node().SetPosition(camera->node().Position() + Vec3(0.001f, 0, 0));
@@ -582,6 +594,28 @@ TEST_F(LargeHalvedPage, ThatGrowsWhileTheViewPansIsCopiedAndDecodesOnlyWhatItLac
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Row(), "RRBB....");
   EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0);
   EXPECT_EQ(Graphics::LastStats().copyBytesMade, 0);
+}
+
+TEST_F(LargeHalvedPage, KeptForItsReturnKeepsNoOtherPageOverTheBudget) {
+  SpriteRenderer& skins = Node::Create("skins").Add<SpriteRenderer>();
+  skins.sprite = Sprite::Load("skins#top");
+  skins.node().SetPosition({0, 1, 0});
+  SpriteRenderer& other = ShowPage("other.page", Drawing({"G"}), 1);
+  other.node().SetPosition({5, 0, 0});
+  EXPECT_EQ(Row(), "RR...G..");
+  Write("other.page", EncodePage(Drawing({"B"})));
+  // The skins leave the view first, then the other page; a page that fills the budget on its own comes into it.
+  skins.SetEnabled(false);
+  DrawFor(2);
+  other.SetEnabled(false);
+  DrawFor(2);
+  ShowPage("huge.page", Pixels(4096, 4096), 400);
+  DrawFor(2);
+  other.SetEnabled(true);
+  EXPECT_EQ(Row()[5], 'B') << "let go for the sake of room, and read again";
+  skins.SetEnabled(true);
+  EXPECT_EQ(Row().substr(0, 2), "RR");
+  EXPECT_EQ(Graphics::LastStats().stripBytesSent, 0) << "the skins were kept for their return";
 }
 
 /// A page of sixteen strips of 256 rows across 2048 texels, each with a picture across its width drawn at a quarter of
