@@ -1450,7 +1450,7 @@ void Gpu::StartPart(const Texture& page, size_t strip) {
 /// Whether a copy that a strip is decoded in parts for was about to reach it in this frame or the one before.
 bool Gpu::StillWanted(const PartStrip& part) const {
   const auto wanting = [&](const Texture::Resident& copy, const PartStrip::Rows& rows) {
-    return rows.wanted && frame - copy.stripWanted[part.strip] <= 1;
+    return rows.wanted && part.strip < copy.stripWanted.size() && frame - copy.stripWanted[part.strip] <= 1;
   };
   return wanting(part.page->resident, part.full) || wanting(part.page->shrunk, part.halved);
 }
@@ -1460,8 +1460,11 @@ void Gpu::DropPartStrips() {
   std::erase_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
     const auto drop = [&](const Texture::Resident& copy, PartStrip::Rows& rows) {
       if (!rows.wanted) return;
-      const bool held = copy.stripRows[part->strip] >= 0 && HoldsColumns(copy, part->strip, part->page->Width());
-      if (held || frame - copy.stripWanted[part->strip] > kWantedLifetime) rows.Stop();
+      // A copy let go since, as one mostly idle is, knows none of its strips.
+      const bool known = part->strip < copy.stripRows.size();
+      const bool held =
+          known && copy.stripRows[part->strip] >= 0 && HoldsColumns(copy, part->strip, part->page->Width());
+      if (!known || held || frame - copy.stripWanted[part->strip] > kWantedLifetime) rows.Stop();
     };
     drop(part->page->resident, part->full);
     drop(part->page->shrunk, part->halved);

@@ -707,6 +707,23 @@ TEST_F(StripedPage, AStripLargerThanTheWholeBudgetWantedByBothCopiesOfItsPageCom
   PanAcrossSixteenStrips(320, 2, 40);
 }
 
+/// A strip coming ahead in parts whose copy is let go as mostly idle in the frame that starts it, and a view that then
+/// stands: the part outlives what its copy knew of the page's strips, and is let go without reading them.
+TEST_F(StripedPage, AStripComingAheadInPartsOutlivesItsCopyLetGoAsIdle) {
+  SixteenStripsAUnitApart(320, std::array{12});
+  SpriteRenderer& left = ShowSprite("s0", 0.75f, "pan");
+  camera->node().SetPosition({0, 0, -10});
+  EXPECT_EQ(Row().front(), 'R');
+  left.SetEnabled(false);
+  DrawFor(kStripLifetime);
+  // A step, whose look-ahead reaches the far strip, in the frame after which the left one has gone undrawn too long.
+  camera->node().SetPosition({0.5f, 0, -10});
+  Graphics::Screenshot();
+  DrawFor(2);
+  camera->node().SetPosition({8, 0, -10});
+  EXPECT_EQ(Row()[4], 'R') << "the far strip drawn";
+}
+
 /// Two pictures in the view and two just beyond it: those beyond are held from the first frame, and a view that
 /// stands there the while a strip lives does not have its copy let go for them, and made again, a few seconds on.
 TEST_F(StripedPage, WhatLiesJustBeyondTheFirstViewIsHeldWithItAndKeepsItsCopyWhileTheViewStands) {
