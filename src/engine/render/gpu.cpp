@@ -123,30 +123,50 @@ uniform float _Time;
 
 /// The rows of a strip too large for the look-ahead's budget that are decoded at a time, as parts of it.
 constexpr int kPartRows = kUploadBandRows;
-/// The most such strips held at once, decoded or being decoded: those whole wait for their copy to take them, which
-/// may wait for memory, and each holds up to 4.5 MB.
+/// The most such strips held at once, decoded or being decoded: those whole wait for their copies to take them, which
+/// may wait for memory, and each holds up to 4.5 MB for one copy, or 5.6 MB for both.
 constexpr size_t kMostPartStrips = 3;
 /// A budget for what is left of such a strip, whatever it is.
 constexpr size_t kWholeStrip = std::numeric_limits<size_t>::max();
 
 }  // namespace
 
+/// Decoded once for both of the page's copies where both want it, as where a picture is drawn at its size in one place
+/// and small in another: the full-size rows are kept as they are decoded and halved for the other copy as they go.
 struct Gpu::PartStrip {
+  /// What is kept of the strip for one of the page's copies.
+  struct Rows {
+    bool wanted = false;  ///< Whether that copy is to take the strip from here.
+    /// At the copy's size, across the page's whole width: those decoded so far, from the strip's top. Its memory is
+    /// taken at the start and written a band at a time: not cleared first, which took 3.8 ms for 5 MB.
+    Pixels pixels;
+
+    void Start(int width, int height) {
+      wanted = true;
+      pixels.width = width;
+      pixels.height = height;
+      pixels.data.reserve(static_cast<size_t>(width) * height);
+    }
+    void Keep(const Pixels& band) {
+      const size_t room = pixels.data.capacity() - pixels.data.size();
+      pixels.data.insert(pixels.data.end(), band.data.begin(),
+                         band.data.begin() + static_cast<ptrdiff_t>(std::min(band.data.size(), room)));
+    }
+    /// Whatever a damaged or short strip left unwritten is transparent.
+    void Finish() { pixels.data.resize(static_cast<size_t>(pixels.width) * pixels.height); }
+    void Stop() { *this = {}; }
+  };
+
   const Texture* page = nullptr;
   size_t strip = 0;
-  bool halved = false;
   std::string bytes;  ///< The page's file, which the decoder reads from.
   std::optional<StripDecoder> decoder;
-  std::optional<Halver> halver;
-  Pixels rows;  ///< At the copy's size, across the page's whole width: those decoded so far, from the strip's top.
-  int rowsKept = 0;
+  std::optional<Halver> halver;  ///< While the halved copy wants it.
+  Rows full, halved;
 
+  Rows& For(bool halvedCopy) { return halvedCopy ? halved : full; }
   bool Whole() const { return decoder && decoder->Done(); }
-  void Keep(const Pixels& band) {
-    std::copy_n(band.data.begin(), std::min(band.data.size(), rows.data.size() - rows.width * size_t(rowsKept)),
-                rows.data.begin() + static_cast<ptrdiff_t>(rows.width * size_t(rowsKept)));
-    rowsKept += band.height;
-  }
+  bool Wanted() const { return full.wanted || halved.wanted; }
 };
 
 namespace {
@@ -314,7 +334,7 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
   const int top = page.stripTops[strip], height = page.stripTops[strip + 1] - top;
   // Decoded ahead of the view a part a frame: only what is left of it is decoded now, and it is given to GL whole.
   const auto part = std::ranges::find_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
-    return part->page == &page && part->strip == strip && part->halved == copy.halved;
+    return part->page == &page && part->strip == strip && part->For(copy.halved).wanted;
   });
   const bool decodedInParts = part != partStrips.end() && DecodePart(page, copy, strip, kWholeStrip);
   if (!decodedInParts) sentBytes += sizeof(Rgba) * page.Width() * height;
@@ -367,9 +387,12 @@ bool Gpu::SendStrip(const Texture& page, Texture::Resident& copy, size_t strip, 
     halver.Add(columns);
   };
   if (decodedInParts) {
-    keep(0, (*part)->rows, left / scale);
+    PartStrip::Rows& rows = (*part)->For(copy.halved);
+    keep(0, rows.pixels, left / scale);
     flush();
-    partStrips.erase(part);
+    // The other copy may still take its own rows of it.
+    rows.Stop();
+    if (!(*part)->Wanted()) partStrips.erase(part);
     return true;
   }
   if (DecodeStripInBands(*bytes, page.Width(), page.Height(), static_cast<int>(strip), kUploadBandRows, send)) {
@@ -1377,29 +1400,19 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
 
 bool Gpu::DecodePart(const Texture& page, const Texture::Resident& copy, size_t strip, size_t budget) {
   const bool halved = &copy == &page.shrunk;
-  auto found = std::ranges::find_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
-    return part->page == &page && part->strip == strip && part->halved == halved;
-  });
+  auto found = std::ranges::find_if(
+      partStrips, [&](const std::unique_ptr<PartStrip>& part) { return part->page == &page && part->strip == strip; });
+  // One that began for the other copy alone goes on for it; this copy's turn comes once that one has taken it.
+  if (found != partStrips.end() && !(*found)->For(halved).wanted) return false;
   if (found == partStrips.end()) {
     // One at a time, and one that the view is still about to reach is finished first; those whole wait to be added.
     const auto unfinished = std::ranges::find_if(partStrips, [](const auto& part) { return !part->Whole(); });
     if (unfinished != partStrips.end()) {
-      const PartStrip& other = **unfinished;
-      const Texture::Resident& wanting = other.halved ? other.page->shrunk : other.page->resident;
-      if (frame - wanting.stripWanted[other.strip] <= 1) return false;
+      if (StillWanted(**unfinished)) return false;
       partStrips.erase(unfinished);
     }
     if (partStrips.size() >= kMostPartStrips) return false;
-    const int scale = halved ? 2 : 1;
-    const int height = page.stripTops[strip + 1] - page.stripTops[strip];
-    PartStrip& part = *partStrips.emplace_back(std::make_unique<PartStrip>());
-    part.page = &page;
-    part.strip = strip;
-    part.halved = halved;
-    part.bytes = Assets::ReadFile(page.path).value_or("");
-    part.decoder.emplace(part.bytes, page.Width(), page.Height(), static_cast<int>(strip));
-    part.rows = Pixels(page.Width() / scale, height / scale);
-    if (halved) part.halver.emplace([&part](int, const Pixels& rows) { part.Keep(rows); });
+    StartPart(page, strip);
     found = partStrips.end() - 1;
   }
   PartStrip& part = **found;
@@ -1413,19 +1426,59 @@ bool Gpu::DecodePart(const Texture& page, const Texture::Resident& copy, size_t 
       return false;
     }
     sentBytes += rowBytes * band.height;
-    part.halver ? part.halver->Add(band) : part.Keep(band);
+    if (part.full.wanted) part.full.Keep(band);
+    if (part.halver) part.halver->Add(band);
   }
   if (!part.Whole()) return false;
   if (part.halver) part.halver->Finish();
+  part.full.Finish();
+  part.halved.Finish();
   return true;
+}
+
+/// Starts decoding a strip in parts, for each of the page's copies that the view is about to reach it in and that lacks
+/// it: decoded once, its rows are kept at full size, halved, or both.
+void Gpu::StartPart(const Texture& page, size_t strip) {
+  PartStrip& part = *partStrips.emplace_back(std::make_unique<PartStrip>());
+  part.page = &page;
+  part.strip = strip;
+  part.bytes = Assets::ReadFile(page.path).value_or("");
+  part.decoder.emplace(part.bytes, page.Width(), page.Height(), static_cast<int>(strip));
+  const int height = page.stripTops[strip + 1] - page.stripTops[strip];
+  const auto wants = [&](const Texture::Resident& copy) {
+    return strip < copy.stripWanted.size() && copy.stripWanted[strip] == frame &&
+           !(copy.stripRows[strip] >= 0 && HoldsColumns(copy, strip, page.Width()));
+  };
+  if (wants(page.resident)) part.full.Start(page.Width(), height);
+  if (wants(page.shrunk)) {
+    part.halved.Start(page.Width() / 2, height / 2);
+    part.halver.emplace([&part](int, const Pixels& rows) { part.halved.Keep(rows); });
+  }
+}
+
+/// Whether a copy that a strip is decoded in parts for was about to reach it in this frame or the one before.
+bool Gpu::StillWanted(const PartStrip& part) const {
+  const auto wanting = [&](const Texture::Resident& copy, const PartStrip::Rows& rows) {
+    return rows.wanted && part.strip < copy.stripWanted.size() && frame - copy.stripWanted[part.strip] <= 1;
+  };
+  return wanting(part.page->resident, part.full) || wanting(part.page->shrunk, part.halved);
 }
 
 /// Lets go of the strips decoded in parts once the view is no longer about to reach them, or their copies hold them.
 void Gpu::DropPartStrips() {
   std::erase_if(partStrips, [&](const std::unique_ptr<PartStrip>& part) {
-    const Texture::Resident& copy = part->halved ? part->page->shrunk : part->page->resident;
-    const bool held = copy.stripRows[part->strip] >= 0 && HoldsColumns(copy, part->strip, part->page->Width());
-    return held || frame - copy.stripWanted[part->strip] > kWantedLifetime;
+    const auto drop = [&](const Texture::Resident& copy, PartStrip::Rows& rows) {
+      if (!rows.wanted) return;
+      // A copy let go since, as one mostly idle is, knows none of its strips.
+      const bool known = part->strip < copy.stripRows.size();
+      const bool held =
+          known && copy.stripRows[part->strip] >= 0 && HoldsColumns(copy, part->strip, part->page->Width());
+      if (!known || held || frame - copy.stripWanted[part->strip] > kWantedLifetime) rows.Stop();
+    };
+    drop(part->page->resident, part->full);
+    drop(part->page->shrunk, part->halved);
+    if (!part->halved.wanted) part->halver.reset();
+    return !part->Wanted();
   });
 }
 

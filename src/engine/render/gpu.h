@@ -106,7 +106,7 @@ class Gpu {
   };
 
   /// A strip larger than the look-ahead's budget, decoded a part a frame ahead of the view across the page's whole
-  /// width, at the size of the copy that wants it, until it is whole and can be given to GL at once.
+  /// width, at the size of each copy that wants it, until it is whole and can be given to GL at once.
   struct PartStrip;
 
   Gpu();
@@ -145,6 +145,8 @@ class Gpu {
   /// Decodes the next part of a strip too large for the budget, within `budget` bytes of the page's texels; whether it
   /// is whole now.
   bool DecodePart(const Texture& page, const Texture::Resident& copy, size_t strip, size_t budget);
+  void StartPart(const Texture& page, size_t strip);
+  bool StillWanted(const PartStrip& part) const;
   void DropPartStrips();
   bool MayBeMadeAhead(const Texture::Resident& copy, size_t decoded, size_t budget) const;
   bool WaitsForMemory(const Texture& page, Texture::Resident& copy);

@@ -25,7 +25,8 @@ class Halver {
 
   Send send;
   Pixels waiting;  ///< Halved and sharpened across, not yet down: the row before the first to send, and what follows.
-  int sent = 0;    ///< The halved rows sent so far.
+  Pixels half, across, rows;  ///< Room to work in, kept from band to band.
+  int sent = 0;               ///< The halved rows sent so far.
   bool started = false;
 };
 

@@ -307,8 +307,8 @@ class StripedPage : public BakedSprites {
     for (int64_t i = 0; i < frames; ++i) Graphics::Screenshot();
   }
 
-  size_t SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels = 2);
-  void PanAcrossSixteenStrips(int rows, int texels = 2);
+  size_t SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels = 2, int smallTexels = 0);
+  void PanAcrossSixteenStrips(int rows, int texels = 2, int smallTexels = 0);
 
   static constexpr int kSixteen = 16;
 
@@ -655,38 +655,44 @@ TEST_F(StripedPage, ALargeHalvedCopyMadeWhileTheViewStandsHasRoomForANewPose) {
 
 /// A page of sixteen strips of `rows` rows across 2048 texels, with a picture from each a unit apart, spread across the
 /// page's width as the stretches of a backdrop are, those of `shown` in the world; returns a strip's bytes. Each is a
-/// square of `texels` a unit wide: drawn from the copy at half the size once that is more than two a pixel.
-size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels) {
-  constexpr int kWidth = 2048;
+/// square of `texels` a unit wide: drawn from the copy at half the size once that is more than two a pixel. With
+/// `smallTexels`, each strip has a second picture of that many texels a unit, drawn in the same place as the first.
+size_t StripedPage::SixteenStripsAUnitApart(int rows, std::span<const int> shown, int texels, int smallTexels) {
+  constexpr int kWidth = 2048, kSecondLeft = 60;
   constexpr std::array kColors{kRed, kGreen, kBlue};
   Pixels page(kWidth, kSixteen * rows);
   AtlasFile atlas;
   atlas.pages = {{"pan.page", page.width, page.height}};
+  const auto addSquare = [&](const std::string& name, int left, int top, int side, Rgba color) {
+    for (int y = top - 1; y < top + side + 1; ++y) std::fill_n(&page.At(left - 1, y), side + 2, color);
+    AtlasFile::Entry sprite = TwoByTwo(name, left, top);
+    sprite.layout.width = sprite.layout.height = side;
+    sprite.layout.fullWidth = sprite.layout.fullHeight = sprite.layout.pixelsPerUnit = static_cast<float>(side);
+    sprite.layout.pivotX = sprite.layout.pivotY = static_cast<float>(side) / 2;
+    atlas.sprites.push_back(sprite);
+  };
   for (int strip = 0; strip < kSixteen; ++strip) {
     const int left = 120 * strip + 8, top = strip * rows + 8;
-    for (int y = top - 1; y < top + texels + 1; ++y) {
-      std::fill_n(&page.At(left - 1, y), texels + 2, Premultiplied(kColors[strip % 3]));
-    }
-    AtlasFile::Entry sprite = TwoByTwo(fmt::format("s{}", strip), left, top);
-    const auto side = static_cast<float>(texels);
-    sprite.layout.width = sprite.layout.height = texels;
-    sprite.layout.fullWidth = sprite.layout.fullHeight = sprite.layout.pixelsPerUnit = side;
-    sprite.layout.pivotX = sprite.layout.pivotY = side / 2;
-    atlas.sprites.push_back(sprite);
+    const Rgba color = Premultiplied(kColors[strip % 3]);
+    addSquare(fmt::format("s{}", strip), left, top, texels, color);
+    if (smallTexels > 0) addSquare(fmt::format("t{}", strip), left + kSecondLeft, top, smallTexels, color);
   }
   Write("pan.page", EncodePage(page, std::vector<int>(kSixteen, rows)));
   Write("pan.atlas", EncodeAtlas(atlas));
-  for (const int strip : shown) ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
+  for (const int strip : shown) {
+    ShowSprite(fmt::format("s{}", strip), strip + 0.75f, "pan");
+    if (smallTexels > 0) ShowSprite(fmt::format("t{}", strip), strip + 0.75f, "pan");
+  }
   return sizeof(Rgba) * kWidth * rows;
 }
 
 /// Pans half a unit a frame across the sixteen strips: after the first frame, which takes the strips in view and
 /// those just beyond it, no frame decodes a strip for itself, nor more than the budget.
-void StripedPage::PanAcrossSixteenStrips(int rows, int texels) {
+void StripedPage::PanAcrossSixteenStrips(int rows, int texels, int smallTexels) {
   constexpr std::string_view kLetters = "RGB";
   std::array<int, kSixteen> all{};
   std::iota(all.begin(), all.end(), 0);
-  const size_t stripBytes = SixteenStripsAUnitApart(rows, all, texels);
+  const size_t stripBytes = SixteenStripsAUnitApart(rows, all, texels, smallTexels);
   // What the right half of the screen shows with the view's middle on a whole unit.
   const auto expectedRow = [&](int x) {
     std::string row;
@@ -700,8 +706,9 @@ void StripedPage::PanAcrossSixteenStrips(int rows, int texels) {
     const std::string row = Row();
     if (x == std::floor(x)) EXPECT_EQ(row, expectedRow(static_cast<int>(x))) << "at " << x;
     const Graphics::Stats& stats = Graphics::LastStats();
-    // The eight in view, and the two that lie within an eighth of the view's width beyond its right edge.
-    EXPECT_LE(stats.stripBytesSent, x == 0 ? 10 * stripBytes : Gpu::kLookAheadBytes) << "at " << x;
+    // The eight in view, and the two that lie within an eighth of the view's width beyond its right edge, in each copy.
+    const size_t copies = smallTexels > 0 ? 2 : 1;
+    EXPECT_LE(stats.stripBytesSent, x == 0 ? 10 * copies * stripBytes : Gpu::kLookAheadBytes) << "at " << x;
     if (x > 0) EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
   }
   EXPECT_GT(Window::MemoryReserved(), 0) << "memory made ready for the copies that the pan makes again";
@@ -726,6 +733,29 @@ TEST_F(StripedPage, AStripLargerThanTheWholeBudgetComesAheadAPartAFrame) {
 TEST_F(StripedPage, AStripLargerThanTheWholeBudgetDrawnSmallComesAheadAPartAFrameAtHalfItsSize) {
   // Four texels a pixel: drawn from the copy at half the size, whose parts are halved as they are decoded.
   PanAcrossSixteenStrips(320, 40);
+}
+
+TEST_F(StripedPage, AStripLargerThanTheWholeBudgetWantedByBothCopiesOfItsPageComesAheadDecodedOnceForBoth) {
+  // Each strip drawn at its size by one picture and small by another: both of the page's copies want it, and decoding
+  // it for each on its own would take twice the budget that the pan allows.
+  PanAcrossSixteenStrips(320, 2, 40);
+}
+
+/// A strip coming ahead in parts whose copy is let go as mostly idle in the frame that starts it, and a view that then
+/// stands: the part outlives what its copy knew of the page's strips, and is let go without reading them.
+TEST_F(StripedPage, AStripComingAheadInPartsOutlivesItsCopyLetGoAsIdle) {
+  SixteenStripsAUnitApart(320, std::array{12});
+  SpriteRenderer& left = ShowSprite("s0", 0.75f, "pan");
+  camera->node().SetPosition({0, 0, -10});
+  EXPECT_EQ(Row().front(), 'R');
+  left.SetEnabled(false);
+  DrawFor(kStripLifetime);
+  // A step, whose look-ahead reaches the far strip, in the frame after which the left one has gone undrawn too long.
+  camera->node().SetPosition({0.5f, 0, -10});
+  Graphics::Screenshot();
+  DrawFor(2);
+  camera->node().SetPosition({8, 0, -10});
+  EXPECT_EQ(Row()[4], 'R') << "the far strip drawn";
 }
 
 /// Two pictures in the view and two just beyond it: those beyond are held from the first frame, and a view that
