@@ -506,13 +506,10 @@ void Gpu::GiveBackDeleted() {
   // copy that fits there, and goes back once the view stands (EndFrame): GL's threads let go of the deleted copies
   // as they finish the frame under way. Finishing it here, as a copy made again ahead of the view did once GL's
   // threads had been let start on the frame, had the game's thread wait for all of it before it decoded anything more:
-  // 8 to 24 ms, in the frames of a pan that made a copy again. What they free goes back once the frame after has made
-  // memory ready from it for the next copy (EndFrame).
-  if (Moving()) {
-    if (untrimmedSince < 0) untrimmedSince = frame;
-    lastDeletedWhileMoving = frame;
-    return;
-  }
+  // 8 to 24 ms, in the frames of a pan that made a copy again. Nor does what they free go back while the view moves:
+  // given back in the frame after each copy made again, it held the dog house's pan 20 MB lower at its peak, but the
+  // pan had 3 to 5 frames over twice its median where it has none, the next copies' memory being taken afresh.
+  if (Moving()) return;
   if (drawsSeveralTargets) TakeUpGlsBatchesWhereTheyWere();
   glFinish();
   Window::GiveBackFreedMemory();
@@ -1534,14 +1531,6 @@ bool Gpu::IsLargeHalved(const Texture::Resident& copy) {
 void Gpu::EndFrame() {
   // A view that stands still makes no copy again: what was kept for one goes back.
   if (!Moving()) Window::DropMemoryReserve();
-  // While it moves, what GL's threads freed of the copies deleted in a frame before this one, as they finished it, goes
-  // back too, but for the reserve, which this frame made ready from it where it fits: kept in the heap for the copies
-  // to come, it lifted the peak of a pan across a home by 25 MB and more, since a freed copy seldom fits the next.
-  if (!Moving()) untrimmedSince = -1;
-  if (untrimmedSince >= 0 && untrimmedSince < frame) {
-    Window::GiveBackFreedMemory();
-    untrimmedSince = lastDeletedWhileMoving == frame ? frame : -1;
-  }
   DropPartStrips();
   drawsSeveralTargets = std::exchange(severalTargetsNow, false);
   drawnYet = false;

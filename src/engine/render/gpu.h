@@ -218,9 +218,6 @@ class Gpu {
   /// than one, and whether the frame before did.
   Texture* frameTarget = nullptr;
   bool drawnYet = false, severalTargetsNow = false, drawsSeveralTargets = false;
-  /// The first frame in which a copy was deleted while the view moved since what GL freed last went back, if any, and
-  /// the frame in which one last was.
-  int64_t untrimmedSince = -1, lastDeletedWhileMoving = -1;
   /// The frame in which a jumped view was last looked around.
   int64_t lookedAround = std::numeric_limits<int64_t>::min() / 2;
   /// The frame in which a view last moved.
