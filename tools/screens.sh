@@ -13,16 +13,18 @@
 #   picture would count;
 # - of a place, the pan: from one end of the place to the other, half a unit a frame (two with --quick), `stats 1` at
 #   each step, its median, the frames after the first that took more than twice the median of the twenty frames
-#   around them ("stalled"), and its peak: the highest resident memory by the pan's last frame, in a process of its
-#   own that pans as soon as the place has settled, so that neither the standing frames nor the bare one count. The
-#   place's arrival counts in both peaks alike: a pan's peak above the standing one is the pan's own.
+#   around them ("stalled"), and its peak: the highest resident memory by the pan's last frame. The pan follows the
+#   peak's `stats FRAMES` in the same process, as a child pans a place that she has looked at, so the pan's peak is
+#   never below the standing one: where it is the same, the pan held no more than the view standing. (A pan taken as
+#   soon as the place has settled, before the view has stood, decodes more for itself in its first frames: see
+#   docs/performance.md.)
 #
 # The screens take turns, JOBS at a time (3 unless said), so that the machine's other work weighs on all alike. It
 # prints one line a screen as it goes, then the table, with each figure that misses its goal marked with a `!`: the
 # frame at most 1.25 times the bare one (the hub 1.10), a place's view at most 3 screens of fill, no allocation, a peak
 # under 220 MB, standing and panning, and at most 2 stalled frames in the pan.
 #
-# With -k, each screen's own lines are kept in DIR (`MyHome.frame`, `MyHome.peak`, `MyHome.pan`): a pan's `stats 1`
+# With -k, each screen's own lines are kept in DIR (`MyHome.frame`, `MyHome.pan`): a pan's `stats 1`
 # lines say, of each frame, what it decoded and made for GL and the memory that it ended at, so that a stalled one, and
 # the frame that raised the peak, can be told apart.
 #
@@ -141,7 +143,7 @@ for screen in "${screens[@]}"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/screens.XXXXXX")
-trap '[[ -z $keep ]] || { mkdir -p "$keep" && cp "$work"/*.frame "$work"/*.peak "$work"/*.pan "$keep"/ 2>/dev/null; }; rm -rf "$work"' EXIT
+trap '[[ -z $keep ]] || { mkdir -p "$keep" && cp "$work"/*.frame "$work"/*.pan "$keep"/ 2>/dev/null; }; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/eight-characters.sh"
 
@@ -208,17 +210,15 @@ stalled_frames() {
 measure() {
   local screen=$1 present=$2 from=$3 to=$4 name=${1//:/-}
   { prepare "$screen" "$present"; echo "stats $frames bare"; } | run >"$work/$name.frame"
-  { prepare "$screen" "$present"; echo "stats $frames"; } | run >"$work/$name.peak"
   local steps=
   [[ $screen == *:* ]] || steps=$(pan "$from" "$to")
-  : >"$work/$name.pan"
-  [[ -z $steps ]] || { prepare "$screen" "$present"; echo "$steps"; } | run >"$work/$name.pan"
+  { prepare "$screen" "$present"; echo "stats $frames"; [[ -z $steps ]] || echo "$steps"; } | run >"$work/$name.pan"
   local frame peak pan
   frame=$(stats_lines <"$work/$name.frame" | head -n1)
-  peak=$(stats_lines <"$work/$name.peak" | head -n1)
-  pan=$(stats_lines <"$work/$name.pan")
+  peak=$(stats_lines <"$work/$name.pan" | head -n1)
+  pan=$(stats_lines <"$work/$name.pan" | tail -n +2)
   if [[ -z $frame || -z $peak || (-n $steps && -z $pan) ]]; then
-    echo "$screen failed: $(grep -hvE '^\{' "$work/$name.frame" "$work/$name.peak" "$work/$name.pan" | tail -n1)"
+    echo "$screen failed: $(grep -hvE '^\{' "$work/$name.frame" "$work/$name.pan" | tail -n1)"
     return
   fi
   # The pan's frames after the first, against their median; its peak, by its last frame.
