@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
 #include "game/characters/baby.h"
+#include "game/characters/baby_slots.h"
 #include "game/characters/humanoid.h"
 #include "game/core/entity/effect.h"
 #include "game/core/spawn/spawn_manager.h"
@@ -172,7 +173,16 @@ void Toys_DownEvent::Start() {
   if (!placedPicture && !node().Children().empty()) placedPicture = node().Child(0);
   if (!goods || !placedPicture) return;
   goods->onOutVessel.Add(this, [this](Vessel&) { ShowHeld(true); });
+  // Nor does the floor say when it is picked up from it.
+  goods->onTouchDown.Add(this, [this] { ShowHeld(true); });
   goods->onInVessel.Add(this, [this](Vessel& vessel) { ShowHeld(IsHand(vessel)); });
+  // Let go, it is put down: on the floor too, which is no vessel and says nothing. A hand it was let go into keeps it
+  // held, whichever of the two hears the release first.
+  goods->onTouchUp.Add(this, [this] {
+    if (!InHand()) TouchUP();
+  });
+  // Lying on the floor it stays put down; in a finger, held.
+  ShowHeld(goods->isTouchOn || goods->allowMove);
   // A room being rebuilt puts it down without a word, a little after it starts: look once it has been.
   DelayUntilCall(
       this, [this] { return !goods || goods->parentVessel; },
@@ -181,7 +191,12 @@ void Toys_DownEvent::Start() {
       });
 }
 
-bool Toys_DownEvent::IsHand(Vessel& vessel) { return bool(vessel.node().Get<CharaHandVessel>()); }
+bool Toys_DownEvent::InHand() const { return goods && goods->parentVessel && IsHand(*goods->parentVessel); }
+
+// A baby's hands are vessels of their own kind, but hold it as any character's do.
+bool Toys_DownEvent::IsHand(Vessel& vessel) {
+  return vessel.node().Get<CharaHandVessel>() || vessel.node().Get<Ho_Vessel_BabyToy>();
+}
 
 void Toys_DownEvent::ShowHeld(bool held) {
   if (!placedPicture) return;

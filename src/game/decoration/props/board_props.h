@@ -74,7 +74,7 @@ class Toys_DownEvent : public Component {
  public:
   COMPONENT(Toys_DownEvent, Component, goods, placedPicture)
   void Start() override;
-  /// Put down: the placed picture shows.
+  /// Put down: the placed picture shows. Heard at every release of the toy.
   void TouchUP() { ShowHeld(false); }
 
   Ref<Goods> goods;
@@ -82,6 +82,7 @@ class Toys_DownEvent : public Component {
 
  private:
   void ShowHeld(bool held);
+  bool InHand() const;
   static bool IsHand(Vessel& vessel);
 };
 
