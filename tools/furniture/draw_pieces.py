@@ -15,10 +15,9 @@ NEW_IDS = 130600
 # Goods are drawn at this share of the size that a standing piece of their kind has, so that a teapot, a cake or a teddy
 # is as large as the cups and cakes of the town's cafés and kitchens: three stand on a coffee table, and one fits a hand.
 GOODS_SCALE = 0.5
-# The toys of the board that stay standing pieces on the floor: the rocking horse, which is ridden as furniture is; the
-# head model's stand, which holds its head as a piece of the room holds its shelves; and the windmill, which spreads
-# its sails only as it is put into something, and the ground is nothing it is put into.
-STANDING_TOYS = {"home_wanju02", "home_wanju05", "home_wanju06"}
+# The toys of the board that stay standing pieces on the floor: the rocking horse, which is ridden as furniture is; and
+# the head model's stand, which holds its head as a piece of the room holds its shelves.
+STANDING_TOYS = {"home_wanju02", "home_wanju06"}
 # Pixels baked for each pixel drawn. The flat pictures stay crisp a little enlarged, and a room full of the catalogue's
 # pieces then keeps to two atlas pages rather than three.
 DENSITY = 0.75

@@ -48,8 +48,9 @@ TEST_F(FurnitureCatalogue, EveryOptionOffersFourPiecesEachMadeAsItsKind) {
 // record, standing on a room's floor: it still comes back where it stood, at its own size, and can be picked up.
 TEST_F(FurnitureCatalogue, ASmallThingSavedAsAFloorPieceComesBackAsGoodsWhereItStood) {
   const Vec3 stood{-1.8f, -3.2f, -3.2f};
-  for (const char* name : {"home_canju01", "home_shiwu01", "home_xiaowujian01", "home_xiaowujian02",
-                           "home_xiaowujian03", "home_xiaowujian04", "home_wanju01", "home_wanju03", "home_wanju04"}) {
+  for (const char* name :
+       {"home_canju01", "home_shiwu01", "home_xiaowujian01", "home_xiaowujian02", "home_xiaowujian03",
+        "home_xiaowujian04", "home_wanju01", "home_wanju03", "home_wanju04", "home_wanju05"}) {
     SCOPED_TRACE(name);
     const std::optional<FurnitureType> type = ParseEnum<FurnitureType>(name);
     ASSERT_TRUE(type);
