@@ -1289,36 +1289,38 @@ void Gpu::ClearWindow() {
 void Gpu::LookAhead(const DrawList& list) {
   if (lastLookAhead != frame) pagesAhead.clear();
   lastLookAhead = frame;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    TakePagesOf(batch, pagesAhead);
-    ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
-      const int strip = StripOf(page, list.Vertices(), triangle);
-      if (strip < 0) return;
-      copy.stripWanted[strip] = frame;
-      // About to be drawn: not to be let go as idle for the sake of room, and decoded again a moment later.
-      if (copy.name) copy.lastDrawn = frame;
-      WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
-    });
-  }
-  // The list is never drawn: what its batches would have shared counts for no sheet.
-  for (const Texture* page : pagesAhead) page->sheetWants = {};
+  ForEachStripFound(list, pagesAhead, [&](const Texture&, Texture::Resident& copy, int strip) {
+    copy.stripWanted[strip] = frame;
+    // About to be drawn: not to be let go as idle for the sake of room, and decoded again a moment later.
+    if (copy.name) copy.lastDrawn = frame;
+  });
 }
 
 void Gpu::LookAround(const DrawList& list) {
   lookedAround = frame;
+  ForEachStripFound(list, pagesAround, [&](const Texture&, Texture::Resident& copy, int strip) {
+    // Held as if drawn in this frame, so that the frame's copies take it, but with none of its columns drawn: a
+    // strip that the view never comes to draw is not what makes a copy be let go as undrawn (EndFrame).
+    if (copy.stripDrawn[strip] != frame) copy.stripColumnsDrawn[strip] = kNoColumns;
+    copy.stripDrawn[strip] = frame;
+  });
+}
+
+/// Visits each strip of a page that a list found beyond the view draws from, gathering its pages into `pages`, and
+/// widens the columns held of it to what the list draws. The list is never drawn: what its batches would have shared
+/// counts for no sheet.
+template <class F>
+void Gpu::ForEachStripFound(const DrawList& list, std::vector<const Texture*>& pages, F&& visit) {
   for (const DrawList::Batch& batch : list.Batches()) {
-    TakePagesOf(batch, pagesAround);
+    TakePagesOf(batch, pages);
     ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
       const int strip = StripOf(page, list.Vertices(), triangle);
       if (strip < 0) return;
-      // Held as if drawn in this frame, so that the frame's copies take it, but with none of its columns drawn: a
-      // strip that the view never comes to draw is not what makes a copy be let go as undrawn (EndFrame).
-      if (copy.stripDrawn[strip] != frame) copy.stripColumnsDrawn[strip] = kNoColumns;
-      copy.stripDrawn[strip] = frame;
+      visit(page, copy, strip);
       WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
     });
   }
-  for (const Texture* page : pagesAround) page->sheetWants = {};
+  for (const Texture* page : pages) page->sheetWants = {};
 }
 
 void Gpu::DecodeAhead() {

@@ -119,6 +119,8 @@ class Gpu {
   void TakePagesOf(const DrawList::Batch& batch, std::vector<const Texture*>& pages);
   template <class F>
   void ForEachPaged(const DrawList& list, const DrawList::Batch& batch, F&& visit);
+  template <class F>
+  void ForEachStripFound(const DrawList& list, std::vector<const Texture*>& pages, F&& visit);
   void MarkStrips(const DrawList& list, const DrawList::Batch& batch);
   void RemapStrips(const DrawList& list, const DrawList::Batch& batch, bool onSheet);
   void PrepareSheet(const DrawList& list);

@@ -118,21 +118,23 @@ std::optional<Rect> AroundOf(const Rect& view, const std::optional<Rect>& before
   return Rect{view.min - Vec2(reach, 0), view.max + Vec2(reach, 0)};
 }
 
-/// Lets the frame of a jumped view take in the strips of pages just beyond it as well.
-void LookAround(const Camera& camera, const Rect& around, float pixelsPerUnit) {
+/// Paints what a camera would draw of `area` into the list that is never drawn.
+void PaintBeyond(const Camera& camera, const Rect& area, float pixelsPerUnit) {
   static ScenePainter painter;
-  aheadList.Begin(around, pixelsPerUnit);
+  aheadList.Begin(area, pixelsPerUnit);
   painter.Paint(aheadList, camera.layerMask, std::numeric_limits<float>::infinity());
   aheadList.End();
+}
+
+/// Lets the frame of a jumped view take in the strips of pages just beyond it as well.
+void LookAround(const Camera& camera, const Rect& around, float pixelsPerUnit) {
+  PaintBeyond(camera, around, pixelsPerUnit);
   Gpu::Get().LookAround(aheadList);
 }
 
 /// Lets GL take in, a few at a time, the strips of pages that a moving camera is about to draw.
 void LookAhead(const Camera& camera, const Rect& ahead, float pixelsPerUnit) {
-  static ScenePainter painter;
-  aheadList.Begin(ahead, pixelsPerUnit);
-  painter.Paint(aheadList, camera.layerMask, std::numeric_limits<float>::infinity());
-  aheadList.End();
+  PaintBeyond(camera, ahead, pixelsPerUnit);
   Gpu::Get().LookAhead(aheadList);
 }
 
