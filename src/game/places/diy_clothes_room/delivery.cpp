@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/goods/goods.h"
@@ -188,17 +189,27 @@ void Qob_DiyClothesGroup::Arrive(const Ref<YijiaVessel>& hanger) {
     carried->HitVessel(Vec2(carried->node().Position()));
   }
   if (showEffect) showEffect->node().SetActive(false);
-  SetInputOn(true);
+  // The store has the garment from the moment the designer saved it; the place, with its hanger, is saved now too, so
+  // that a power cut before she leaves does not leave the hanger bare. A save that ended the delivery itself is
+  // writing the place already.
+  if (!carried || isFinishingForSave) return SetInputOn(true);
+  const Ref<Qob_DiyClothesGroup> self(this);
+  SaveManager::SaveData(false, [self] {
+    if (self) self->SetInputOn(true);
+  });
 }
 
 void Qob_DiyClothesGroup::FinishDelivery() {
+  isFinishingForSave = true;
   if (waiting) {
     waiting.Stop();
     waiting = {};
     StartDelivery(std::exchange(waitingSkin, {}));
   }
-  if (!carry.IsAlive()) return;
-  for (const Tween& tween : {cameraMove, cameraSize, carry}) tween.Complete();
+  if (carry.IsAlive()) {
+    for (const Tween& tween : {cameraMove, cameraSize, carry}) tween.Complete();
+  }
+  isFinishingForSave = false;
 }
 
 void Qob_DiyClothesGroup::DropWaitingGarment() {

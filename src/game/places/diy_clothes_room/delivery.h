@@ -30,7 +30,8 @@ class Qob_ShowSpecialTool : public Component {
 };
 
 /// The seven garment buttons, and the group that delivers what the designer saves. A delivery turns the camera,
-/// the interface and touch off from the save to the end of the carry; a save during one starts it again, and the
+/// the interface and touch off from the save to the end of the carry, and the place is saved with the garment in it
+/// before they come back; a save during one starts it again, and the
 /// garment still at the creation point falls first. The figure cheers and the carrier sets off only once the
 /// designer (and the maker that may follow it) has gone from the screen, so that she sees the whole flight.
 class Qob_DiyClothesGroup : public Component {
@@ -86,6 +87,8 @@ class Qob_DiyClothesGroup : public Component {
   /// The garment saved while a panel still covers the place, and the routine that waits for the panel to go.
   std::string waitingSkin;
   Routine waiting;
+  /// While a save ends the delivery under way, which then needs no save of its own.
+  bool isFinishingForSave = false;
 };
 
 }  // namespace tt
