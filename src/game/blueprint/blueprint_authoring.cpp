@@ -261,9 +261,10 @@ bool Test_BluePrint::ChangeBluePrintName(std::string oldName, std::string newNam
   if (!bytes || !folder.Write(FileOf(target), *bytes)) return false;
   folder.Remove(FileOf(oldName));
   Log::Info("The raw layout {} is now {}", oldName, target);
-  if (const std::optional<std::string> picture = folder.Read(PictureFileOf(oldName))) {
-    // Its picture goes with it.
-    if (folder.Write(PictureFileOf(target), *picture)) folder.Remove(PictureFileOf(oldName));
+  // Its picture goes with it, read as a picture: copied as bytes, a spoilt one would go along spoilt, and the removal
+  // of the old name would take its good second copy with it.
+  if (const std::optional<Pixels> picture = ReadSavedPicture(PictureFileOf(oldName))) {
+    if (folder.Write(PictureFileOf(target), EncodePng(*picture))) folder.Remove(PictureFileOf(oldName));
   }
   RefreshBluePrintView();
   return true;

@@ -21,6 +21,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/save/saved_picture.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/core/util/my_extension.h"
 #include "game/decoration/board/board.h"
@@ -144,11 +145,7 @@ TexturePtr UI_DF_CreateIcon::GetFurnIcon(int key) {
   if (!Tex2DExists(key)) return nullptr;
   // An empty or spoilt icon is kept aside and its second copy taken; without one, the file is gone, so that the hub
   // draws the icon again rather than the board showing a bare card for good.
-  std::optional<Pixels> pixels;
-  DataFolder::Get().Load(UI_DesignFurn::IconFileOf(key), [&pixels](std::string_view bytes) {
-    pixels = DecodePng(bytes);
-    if (!pixels) throw Error("it is no picture");
-  });
+  std::optional<Pixels> pixels = ReadSavedPicture(UI_DesignFurn::IconFileOf(key));
   return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 

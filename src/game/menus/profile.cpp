@@ -7,6 +7,7 @@
 #include "game/core/dont_destory.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/save/saved_picture.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
 #include "game/menus/noob_guide.h"
@@ -146,13 +147,8 @@ void UploadDataModule::UpdateRoomAvatar() {
 }
 
 std::shared_ptr<Texture> UploadDataModule::GetSelfIcon() {
-  std::shared_ptr<Texture> icon;
-  DataFolder::Get().Load(kIconFile, [&](std::string_view bytes) {
-    std::optional<Pixels> pixels = DecodePng(bytes);
-    if (!pixels) throw Error("it is no whole picture");
-    icon = Texture::Create(std::move(*pixels));
-  });
-  return icon;
+  std::optional<Pixels> pixels = ReadSavedPicture(kIconFile);
+  return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 
 void UploadDataModule::OnDoneLoading() {

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/storage/data_folder.h"
 #include "engine/tween/tween.h"
+#include "game/core/save/saved_picture.h"
 
 namespace tt {
 
@@ -403,11 +404,7 @@ void SprayPaint::PaintOnlyOnPicture() {
 bool SprayPaint::Paintable(int x, int row) const { return paintable.data.empty() || Opaque(paintable.At(x, row)); }
 
 void SprayPaint::LoadKept(const std::string& file, bool stretch) {
-  DataFolder::Get().Load(file, [this, stretch](std::string_view bytes) {
-    std::optional<Pixels> kept = DecodePng(bytes);
-    if (!kept) throw Error("it is no whole picture");
-    Restore(std::move(*kept), stretch);
-  });
+  if (std::optional<Pixels> kept = ReadSavedPicture(file)) Restore(std::move(*kept), stretch);
 }
 
 void SprayPaint::Keep(const std::string& file) const {

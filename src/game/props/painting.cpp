@@ -15,6 +15,7 @@
 #include "game/core/audio/sound.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/save/save_store.h"
+#include "game/core/save/saved_picture.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_coll_button.h"
 #include "game/touch/scene_property.h"
@@ -246,12 +247,9 @@ std::string Paint_SR::FileName() const { return fmt::format("{}/{}.png", SaveSto
 void Paint_SR::Load() {
   if (saveName.empty()) return;
   // A spoilt picture is kept aside and its second copy shown, rather than dropped and painted over at the next stroke.
-  DataFolder::Get().Load(FileName(), [this](std::string_view bytes) {
-    std::optional<Pixels> kept = DecodePng(bytes);
-    if (!kept) throw Error("it is no whole picture");
-    // A picture of another size belongs to a board that has since changed: it starts blank.
-    if (kept->width == picture.width && kept->height == picture.height) picture = std::move(*kept);
-  });
+  std::optional<Pixels> kept = ReadSavedPicture(FileName());
+  // A picture of another size belongs to a board that has since changed: it starts blank.
+  if (kept && kept->width == picture.width && kept->height == picture.height) picture = std::move(*kept);
 }
 
 void Paint_SR::Keep() const {

@@ -1,6 +1,7 @@
 #include "game/styling/makeup_paint.h"
 
 #include "engine/storage/data_folder.h"
+#include "game/core/save/saved_picture.h"
 
 namespace tt {
 namespace {
@@ -147,11 +148,7 @@ bool UIMakeupPaint::SaveTo(std::string_view folder) const {
 }
 
 Pixels LoadLayerStart(std::string_view file, Pixels fallback) {
-  std::optional<Pixels> saved;
-  DataFolder::Get().Load(file, [&](std::string_view bytes) {
-    saved = DecodePng(bytes);
-    if (!saved) throw Error("not a picture");
-  });
+  std::optional<Pixels> saved = ReadSavedPicture(file);
   const bool fits = saved && saved->width == fallback.width && saved->height == fallback.height;
   return fits ? std::move(*saved) : std::move(fallback);
 }

@@ -1,7 +1,10 @@
 #include "game/blueprint/blueprint_authoring.h"
 
+#include "engine/render/pixels.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "game/core/save/save_store.h"
+#include "game/core/save/saved_picture.h"
 #include "game/core/util/zip_helper.h"
 #include "game/decoration/furn_room.h"
 #include "support/panel_stage.h"
@@ -38,6 +41,23 @@ TEST_F(LayoutTool, ATypedNameThatIsAPathIsRefused) {
   tool.RefreshBluePrintView();
   EXPECT_FALSE(tool.ChangeBluePrintName("mine", "../../escaped"));
   EXPECT_TRUE(DataFolder::Get().Exists("blue print/mine"));
+}
+
+TEST_F(LayoutTool, ARenamedLayoutTakesAlongTheSecondCopyOfASpoiltPicture) {
+  DataFolder& folder = DataFolder::Get();
+  const Pixels picture(4, 2, {255, 0, 0, 255});
+  SaveStore::WriteRecordFile("blue print/cosy", {});
+  ASSERT_TRUE(folder.Write(Test_BluePrint::PictureFileOf("cosy"), EncodePng(picture)));
+  WriteAndFlush(folder.PathOf(Test_BluePrint::PictureFileOf("cosy")), "not a picture");
+  Node& holder = Node::Create("tool", canvas);
+  Test_BluePrint& tool = holder.Add<Test_BluePrint>();
+  tool.RefreshBluePrintView();
+  ASSERT_TRUE(tool.ChangeBluePrintName("cosy", "snug"));
+  const std::optional<Pixels> renamed = ReadSavedPicture(Test_BluePrint::PictureFileOf("snug"));
+  ASSERT_TRUE(renamed) << "the picture went along spoilt";
+  EXPECT_EQ(renamed->data, picture.data);
+  EXPECT_FALSE(folder.Exists(Test_BluePrint::PictureFileOf("cosy")));
+  EXPECT_FALSE(folder.List("damaged/blueprintPreImg").empty()) << "the spoilt picture is not kept";
 }
 
 TEST_F(LayoutTool, WhatItExportsIsWhatTheRoadReads) {

@@ -1,6 +1,8 @@
 #include "game/menus/profile.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/pixels.h"
+#include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/gzip.h"
 #include "game/core/dont_destory.h"
@@ -67,6 +69,26 @@ TEST(Profile, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     profile.SavePlayData();
     EXPECT_EQ(profile.playSaveData().DFKey, 0);
     EXPECT_EQ(ReadFile(folder.PathOf(fmt::format("damaged/{}.{}", kPlayFile, ++number))), damage);
+  }
+}
+
+TEST(Profile, ASpoiltPortraitIsSetAsideAndItsSecondCopyShown) {
+  DataFolder& folder = DataFolder::Get();
+  const std::string_view file = UploadDataModule::kIconFile;
+  const std::string portrait = EncodePng(Pixels(4, 2, {255, 0, 0, 255}));
+  for (const std::string& spoilt : {std::string(), portrait.substr(0, portrait.size() / 2), std::string("noise")}) {
+    SCOPED_TRACE(fmt::format("{} bytes", spoilt.size()));
+    ASSERT_TRUE(folder.Write(file, portrait));
+    WriteAndFlush(folder.PathOf(file), spoilt);
+    UploadDataModule profile;
+    const std::shared_ptr<Texture> icon = profile.GetSelfIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Size(), Vec2(4, 2));
+    EXPECT_EQ(ReadFile(folder.PathOf(file)), portrait) << "the good copy is not written back";
+    const std::vector<std::string> aside = folder.List("damaged");
+    EXPECT_TRUE(std::ranges::any_of(aside, [&](const std::string& name) {
+      return name.find(file) != name.npos && ReadFile(folder.PathOf(name)) == spoilt;
+    })) << "the spoilt portrait is not kept";
   }
 }
 

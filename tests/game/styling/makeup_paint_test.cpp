@@ -1,5 +1,6 @@
 #include "game/styling/makeup_paint.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "support/support.h"
 
 namespace tt {
@@ -95,6 +96,11 @@ TEST_F(MakeupPaint, ASavedLayerStartsTheNextAsItWasAndADamagedOneFromTheMask) {
   EXPECT_EQ(LoadLayerStart("makeup/3/saihong.png", fresh).data, layer.Shown().data);
   EXPECT_EQ(LoadLayerStart("makeup/3/missing.png", fresh).data, fresh.data);
   EXPECT_EQ(LoadLayerStart("makeup/3/saihong.png", Pixels(kSide / 2, kSide)).width, kSide / 2) << "another size";
+
+  // Spoilt on the disk, it is set aside and its second copy taken.
+  WriteAndFlush(DataFolder::Get().PathOf("makeup/3/saihong.png"), "not a picture");
+  EXPECT_EQ(LoadLayerStart("makeup/3/saihong.png", fresh).data, layer.Shown().data);
+  EXPECT_FALSE(DataFolder::Get().List("damaged/makeup/3").empty());
 
   DataFolder::Get().Write("makeup/3/saihong.png", "not a picture");
   const UIMakeupPaint reopened("saihong", Mask(), LoadLayerStart("makeup/3/saihong.png", fresh), Identity(), brush);
