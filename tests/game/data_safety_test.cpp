@@ -125,11 +125,16 @@ constexpr std::string_view kPlayMore = R"(goto SCRoomTest
 drag teddy to EastTable1/top
 call chara_1 SetNeed hunger 95
 )";
-// The preschool with a seed sown in a flower bed, so that its records are among those damaged.
+// The preschool with a seed sown in a flower bed and a picture painted on the easel, so that its records and the
+// easel's picture are among those damaged.
 constexpr std::string_view kPlayInThePreschool = R"(goto Preschool
 carry 0 berrySeeds to bedA+0.4,1.5
 expect eventually bedA seedID 0
 up 0
+look easel
+tap easel/potGreen
+swipe easel/paper+-1.2,0.4 easel/paper+1.2,0.4 easel/paper+1.2,-0.4
+expect easel/paper coloured 52BFB2
 )";
 // The seabed market with a sauced hot dog, whose own record is then among those damaged too.
 constexpr std::string_view kPlayInTheMarket = R"(goto SeabedMarket
@@ -265,6 +270,11 @@ expect eventually UI_PlayerProfilePanel/face active
 // The garment painted in the workshop still hangs there.
 constexpr std::string_view kFindsTheGarment = R"(goto DiyClothesRoom
 expect galleryThings/rail/hanger1 WardrobeClothes_CharaLike.skinName tuseyifu/tuseyi1_1_
+)";
+// The easel's picture is read as the preschool is built.
+constexpr std::string_view kFindsThePainting = R"(goto Preschool
+look easel
+expect easel/paper coloured 52BFB2
 )";
 // The door of her home's floor in the hub's tower shows its picture.
 constexpr std::string_view kLooksAtTheFloors = R"(goto SeleFurnRoom
@@ -492,6 +502,11 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const ToolResult whole = Launch(std::string(kFindsTheDesign) + std::string(kFindsFirstPlay));
   ASSERT_TRUE(whole.succeeded) << whole.output;
   const std::vector<std::string> home = HomeRecords(Folder() / "data");
+  // So does the preschool at its next visit (its townsfolk settle on their seats), the visit that reads the easel.
+  FreshCopy();
+  const ToolResult painted = Launch(std::string(kFindsThePainting) + std::string(kFindsFirstPlay));
+  ASSERT_TRUE(painted.succeeded) << painted.output;
+  const std::vector<std::string> revisited = PlaceRecords(Folder() / "data");
   int damagedFiles = 0, damagedPictures = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
@@ -507,8 +522,9 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     // Her home's records and the designs' icons are read when the check visits her home and opens the designs' tab.
     const bool isDesign = *name.begin() == "design_furn" || *name.begin() == "furnRoom";
     const bool isWornPart = isGarment && isPicture && name.filename() != "icon.png" && name.filename() != "fold.png";
-    // A floor's picture is read by its door in the hub's tower.
+    // A floor's picture is read by its door in the hub's tower, and a painted board's as its place is built.
     const bool isFloorPicture = *name.begin() == "floorThumb";
+    const bool isPainting = *name.begin() == "paintings";
     const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart;
     const bool isPacked = name.extension() == ".data";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
@@ -523,10 +539,12 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
       const std::string first = isGarment        ? std::string(kFindsTheGarment)
                                 : isDesign       ? kFindsTheDesign
                                 : isFloorPicture ? std::string(kLooksAtTheFloors)
+                                : isPainting     ? std::string(kFindsThePainting)
                                                  : "";
       const ToolResult result = Launch(first + std::string(kFindsFirstPlay));
       EXPECT_TRUE(result.succeeded) << result.output;
-      EXPECT_EQ(Unlike(PlaceRecords(data), played), "") << "a place's records are not as they were played";
+      EXPECT_EQ(Unlike(PlaceRecords(data), isPainting ? revisited : played), "")
+          << "a place's records are not as they were played";
       if (isDesign) EXPECT_EQ(Unlike(HomeRecords(data), home), "") << "her home's records are not as they were";
       EXPECT_EQ(ProfileRecords(data, {"selfAvatarData.data"}), profile) << "her own look is not as it was";
       if (!isRead) continue;
