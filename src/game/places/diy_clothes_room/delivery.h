@@ -31,9 +31,9 @@ class Qob_ShowSpecialTool : public Component {
 
 /// The seven garment buttons, and the group that delivers what the designer saves. A delivery turns the camera,
 /// the interface and touch off from the save to the end of the carry, and the place is saved with the garment in it
-/// before they come back; a save during one starts it again, and the
-/// garment still at the creation point falls first. The figure cheers and the carrier sets off only once the
-/// designer (and the maker that may follow it) has gone from the screen, so that she sees the whole flight.
+/// before they come back; a save during one starts it again, and the garment still at the creation point falls first.
+/// The figure cheers and the carrier sets off only once the designer (and the maker that may follow it) has gone from
+/// the screen, so that she sees the whole flight.
 class Qob_DiyClothesGroup : public Component {
  public:
   COMPONENT(Qob_DiyClothesGroup, Component, theSpine, theBtn1, theBtn2, theBtn3, theBtn4, theBtn5, theBtn6, theBtn7,
