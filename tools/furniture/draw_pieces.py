@@ -15,6 +15,10 @@ NEW_IDS = 130600
 # Goods are drawn at this share of the size that a standing piece of their kind has, so that a teapot, a cake or a teddy
 # is as large as the cups and cakes of the town's cafés and kitchens: three stand on a coffee table, and one fits a hand.
 GOODS_SCALE = 0.5
+# The goods that are drawn larger than that. At half size the cups were a dab of colour beside a hand, and the windmill
+# a thin pale stick in it: so large, a cup reads as a cup in a hand and still leaves room for a teapot and a cake on a
+# coffee table, and the windmill's sails are seen at a glance.
+GOODS_SIZES = {"home_canju03": 0.7, "home_wanju05": 0.7}
 # The toys of the board that stay standing pieces on the floor: the rocking horse, which is ridden as furniture is; and
 # the head model's stand, which holds its head as a piece of the room holds its shelves.
 STANDING_TOYS = {"home_wanju02", "home_wanju06"}
@@ -546,10 +550,11 @@ def small_thing(kind, v):
     elif kind == "plates":
         g = [shadow(120)] + [E(0, -8 - 14 * i, 60, 10, [c['sea'][0], c['sun'][0], c['coral'][0], c['lagoon'][0]][i]) for i in range(4)]
         g += [E(0, -60, 60, 10, "#fff"), E(0, -60, 40, 6, c['sea'][0]), E(0, -92, 34, 22, c['sun'][1])]
-    elif kind == "cups":
-        g = [shadow(140), E(0, -8, 70, 10, "#fff"), R(-44, -70, 60, 62, 16, c['lilac'][1]), L("M16 -56q26 0 20 26", c['lilac'][2], 10),
-             R(30, -50, 44, 42, 14, c['lagoon'][1]), L("M74 -40q18 0 14 18", c['lagoon'][2], 8), E(52, -48, 18, 5, "#FFE3CF"),
-             E(-14, -66, 24, 6, "#A0673C"), star(-14, -38, 0.5, c['lilac'][0])]
+    elif kind == "cups":  # a cup of cocoa and a cup of milk on one saucer, the small one in front, a handle either side
+        g = [shadow(120), E(4, -8, 62, 10, "#fff"), R(-50, -74, 64, 66, 18, c['lilac'][1]), L("M-50 -60q-26 0-20 26", c['lilac'][2], 10),
+             E(-18, -70, 26, 6, "#A0673C"), star(-32, -40, 0.5, c['lilac'][0]),
+             R(2, -52, 46, 44, 14, c['lagoon'][1]), L("M48 -42q18 0 14 18", c['lagoon'][2], 8), E(25, -50, 19, 5, "#FFE3CF"),
+             C(25, -26, 6, c['lagoon'][0])]
     elif kind == "fruitBowl":
         g = [shadow(140), C(-30, -64, 26, c['coral'][2]), C(20, -70, 28, c['sun'][1]), C(-4, -86, 22, c['lagoon'][2]),
              P("M-70 -56h140q-10 56-70 56q-60 0-70-56z", c['sea'][1]), E(0, -56, 70, 10, c['sea'][0])]
@@ -641,12 +646,14 @@ def toy(kind, v):
     elif kind == "ballBox":
         g = [shadow(200), C(-30, -130, 34, c['coral'][1]), C(30, -140, 30, c['sea'][1]), C(0, -170, 26, c['sun'][1]),
              R(-90, -110, 180, 110, 18, c['lilac'][1]), R(-90, -110, 180, 24, 12, c['lilac'][2]), star(0, -50, 1.2, c['lilac'][0])]
-    elif kind == "windmill":  # carried, it leans and its sails whirl
-        sails = "M0 0l-70-40q20-30 70 40zM0 0l40-70q30 20-40 70zM0 0l70 40q-20 30-70-40zM0 0l-40 70q-30-20 40-70z"
-        g = [shadow(100), L("M0 0L40 -190", WOOD[2], 10),
-             f'<g transform="translate(40 -200) rotate(30)">{P(sails, c["coral"][0])}</g>',
-             L("M40 -200m-80 0a80 80 0 0 1 60 -78M40 -200m80 0a80 80 0 0 1 -60 78", c['coral'][2], 8, ' opacity=".6"'),
-             C(40, -200, 12, c['sun'][1])]
+    elif kind == "windmill":  # only ever seen carried or held, with no floor under it: it leans, and its sails whirl
+        sail = "M0 0l-70-40q20-30 70 40z"
+        sails = "".join(f'<g transform="rotate({a})">{P(sail, colour)}</g>'
+                        for a, colour in [(0, c['coral'][1]), (90, c['sun'][1]), (180, c['coral'][1]), (270, c['sun'][1])])
+        g = [L("M0 0L40 -190", WOOD[2], 12),
+             L("M40 -200m-84 0a84 84 0 0 1 62 -80M40 -200m84 0a84 84 0 0 1 -62 80", c['coral'][2], 10),
+             f'<g transform="translate(40 -200) rotate(30)">{sails}</g>',
+             C(40, -200, 14, c['sun'][2]), C(36, -204, 5, c['sun'][0])]
     else:
         raise ValueError(kind)
     return "".join(g), 1.4, ""
@@ -1040,8 +1047,9 @@ def main():
             drawing, width, vessels = draw()
             if base == "_goodsPiece" and name in STANDING_TOYS:
                 base = "_smallPiece"
+            size = GOODS_SIZES.get(name, GOODS_SCALE)
             if base == "_goodsPiece":
-                drawing, width = f'<g transform="scale({GOODS_SCALE:g})">{drawing}</g>', width * GOODS_SCALE
+                drawing, width = f'<g transform="scale({size:g})">{drawing}</g>', width * size
             half = 260
             x += half
             y = TALL_FOOT if name in TALL else 700
@@ -1052,7 +1060,7 @@ def main():
                 x2 = x + 2 * half
                 placed = shadow(100) + L("M0 0V-200", WOOD[2], 10) + placed
                 if base == "_goodsPiece":
-                    placed = f'<g transform="scale({GOODS_SCALE:g})">{placed}</g>'
+                    placed = f'<g transform="scale({size:g})">{placed}</g>'
                 extra_groups.append(f'  <g id="{name}_placed" data-pivot="{x2} {y}"><g transform="translate({x2} {y})">'
                                     f'{placed}</g></g>')
                 x += 2 * half
