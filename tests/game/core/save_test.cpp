@@ -218,17 +218,44 @@ TEST_F(SaveTest, UnknownClassesAndKindsAreSkippedAndTheRestLoads) {
   EXPECT_TRUE(HasDamagedCopy());
 }
 
-TEST_F(SaveTest, ARecordStoredTwiceBuildsOneEntityWhichIsSavedOnce) {
+TEST_F(SaveTest, ARecordStoredTwiceTakesANumberOfItsOwnAndBothAreKept) {
+  constexpr Id kCopyTray{kTray, 5201}, kCopyApple{kApple, 5201};
   Tamper([](Value& records) {
     for (const int kind : {kApple, kTray}) {
       Value::List& list = records.Find(std::to_string(kind))->AsList();
       list.push_back(list.front());
     }
   });
-  EXPECT_EQ(Count(kApple), 1u);
-  EXPECT_EQ(Count(kTray), 1u);
-  SaveAndStay();
-  EXPECT_EQ((*File().Get<Value>("room-CatHouse"))[std::to_string(kTray)].AsList().size(), 1u);
+  ASSERT_EQ(Count(kApple), 2u);
+  ASSERT_EQ(Count(kTray), 2u);
+  ASSERT_TRUE(Live(kCopyTray) && Live(kCopyApple));
+  // Both apples' paths name the same tray, in the same file: they stay on the first, as they were built before.
+  EXPECT_TRUE(Live(kCopyApple)->node().IsInside(Live(kFirstTray)->node()));
+  EXPECT_TRUE(Live(kCopyTray)->node().IsInside(Root()));
+
+  Enter(SelectRoom);
+  Enter(kCatHouse);
+  for (const Id id : {kFirstTray, kFirstApple, kCopyTray, kCopyApple}) EXPECT_TRUE(Live(id)) << id.insId;
+  EXPECT_EQ((*File().Get<Value>("room-CatHouse"))[std::to_string(kTray)].AsList().size(), 2u);
+}
+
+TEST_F(SaveTest, ATravellerThatSharesAnIdWithAThingOfThePlaceLeavesItWhatHangsOnIt) {
+  Enter(SelectRoom);
+  // The tray's record again, as one of the travellers: the two files hold one id.
+  Value room = *File().Get<Value>("room-CatHouse");
+  Value traveller = First(room, kTray);
+  traveller.Set("parPath", "Global/tray");
+  Value common;
+  common.Set(std::to_string(kTray), Value::List{traveller});
+  File().SetValue("common", common);
+  PowerCycle();
+  Enter(kCatHouse);
+  ASSERT_EQ(Count(kTray), 2u);
+  EXPECT_EQ(Live(kFirstTray)->node().Path(), "Global/tray") << "the first read keeps its number";
+  const Ref<Probe> placeTray = Live({kTray, 5201});
+  ASSERT_TRUE(placeTray);
+  EXPECT_EQ(placeTray->node().Path(), "CatHouse/Shelf/tray");
+  EXPECT_TRUE(Live(kFirstApple)->node().IsInside(placeTray->node())) << "the apple follows the tray of its own file";
 }
 
 TEST_F(SaveTest, APlaceThatLostItsRootRecordKeepsItsGoods) {

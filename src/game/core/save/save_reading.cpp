@@ -98,8 +98,13 @@ Task SaveManager::ReadDataAsync(std::vector<CrEntity> crEntitys, bool isAsync, s
 std::vector<CrEntity> SaveManager::ListEntities(const std::vector<SavePathType>& buckets, RoomNameType place,
                                                 std::string_view extraName) {
   std::vector<CrEntity> entities;
+  int document = 0;
   const auto append = [&](const SaveDataDic& records) {
-    for (CrEntity& each : CreCrEntity(records)) entities.push_back(std::move(each));
+    ++document;
+    for (CrEntity& each : CreCrEntity(records)) {
+      each.document = document;
+      entities.push_back(std::move(each));
+    }
   };
 
   SaveDataDic room;

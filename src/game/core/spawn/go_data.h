@@ -25,6 +25,9 @@ struct CrEntity {
   int baseId = 0;
   SaveDataPtr saveData;
   GoData goData;
+  /// Which of the files read together the record came from: the travellers, the drawers, the place. Paths name owners
+  /// in their own file, which tells whose a thing is when two of them came to share an id.
+  int document = 0;
 };
 
 }  // namespace tt

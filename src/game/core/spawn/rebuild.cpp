@@ -1,6 +1,7 @@
 // The half of SpawnManager that makes entities from records.
 
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "game/core/active_place.h"
@@ -100,18 +101,53 @@ void DisposeOfOrphans(Entities orphans, bool canDrop) {
   });
 }
 
-/// An id names one entity: a record of one that is live already, or listed twice, would stand twice and be saved twice
-/// again. Such a record is left out, as the player's characters are.
-void LeaveOutDoubles(std::vector<CrEntity>& entities) {
-  std::unordered_set<Id> live, listed;
+/// Gives the second of two records of one id a number of its own. What hangs on that id in the second's own file
+/// follows it there, unless the first came from that file too: its paths cannot tell the two apart, and all of it stays
+/// on the first, as before. False when no number of the kind is free here.
+bool Renumber(CrEntity& second, const CrEntity& first, std::span<CrEntity> batch, std::unordered_set<Id>& taken) {
+  if (second.saveData == first.saveData) return false;
+  const Id was = second.saveData->id();
+  const std::optional<int> number = SpawnManager::FreeInsId(second.baseId, taken);
+  if (!number) return false;
+  const Id now{was.baseId, *number};
+  taken.insert(now);
+  second.saveData->SetId(now);
+  if (second.document != first.document) {
+    for (const CrEntity& each : batch) {
+      if (each.saveData && each.document == second.document) SaveCtrl::Reown(each.saveData->parPath, was, now);
+    }
+  }
+  Log::Warning("{}-{} is stored twice; the second record takes the number {}", was.baseId, was.insId, now.insId);
+  return true;
+}
+
+/// An id names one entity. A record of one that is live already is left out: a copy of the room taken before she
+/// carried that thing off, or the room's first-visit records, still list it, and it would stand twice. Two records of
+/// one id among those read are two things that came to share it in an older save, and neither may be lost: the second
+/// takes a number of its own, and is left out only when none is free.
+void SeeToDoubles(std::vector<CrEntity>& entities) {
+  std::unordered_set<Id> live;
   for (const Ref<IEntityBase>& entity : SpawnManager::GetAllUsingEntity()) live.insert(entity->saveEntity().id());
-  std::erase_if(entities, [&](const CrEntity& each) {
-    if (!each.saveData || each.saveData->id().insId <= 0) return false;
-    const Id id{each.baseId, each.saveData->id().insId};
-    if (!live.contains(id) && listed.insert(id).second) return false;
-    Log::Warning("{}-{} is stored twice; the second record is left out", id.baseId, id.insId);
-    return true;
-  });
+  std::unordered_set<Id> taken = live;
+  for (const CrEntity& each : entities) {
+    if (each.saveData) taken.insert({each.baseId, each.saveData->id().insId});
+  }
+  std::unordered_map<Id, size_t> firsts;
+  std::vector<CrEntity> kept;
+  for (size_t i = 0; i < entities.size(); ++i) {
+    CrEntity& each = entities[i];
+    if (each.saveData && each.saveData->id().insId > 0) {
+      const Id id{each.baseId, each.saveData->id().insId};
+      const bool isLive = live.contains(id);
+      const auto [first, isFirst] = isLive ? std::pair(firsts.end(), false) : firsts.try_emplace(id, i);
+      if (isLive || (!isFirst && !Renumber(each, entities[first->second], entities, taken))) {
+        Log::Warning("{}-{} is stored twice; the second record is left out", id.baseId, id.insId);
+        continue;
+      }
+    }
+    kept.push_back(each);
+  }
+  entities = std::move(kept);
 }
 
 std::vector<GoData> InstancesOf(Entities entities) {
@@ -130,7 +166,7 @@ Task SpawnManager::CreatRoomEntity(std::vector<CrEntity> crEntitys, Templates ob
   if (!isReCre) ActivePlace::Get().built = false;
 
   std::erase_if(crEntitys, [&](const CrEntity& each) { return !objDics.contains(each.baseId); });
-  LeaveOutDoubles(crEntitys);
+  SeeToDoubles(crEntitys);
   Make(crEntitys, place.HostNode(), GiveStoredNumber);
   EventManager::Send(EventID::OnInstantiateEntityBaseFin);
   const std::vector<CrEntity> orphans = Hang(crEntitys, crEntitys);

@@ -120,4 +120,10 @@ std::optional<Id> SaveCtrl::OwnerOf(std::string_view parPath) {
   return readNumberBefore('-', id.baseId) && readNumberBefore('?', id.insId) ? std::optional(id) : std::nullopt;
 }
 
+bool SaveCtrl::Reown(std::string& parPath, Id was, Id now) {
+  if (OwnerOf(parPath) != was) return false;
+  parPath = fmt::format("{}-{}?{}", now.baseId, now.insId, Names(parPath));
+  return true;
+}
+
 }  // namespace tt

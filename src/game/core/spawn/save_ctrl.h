@@ -31,6 +31,8 @@ class SaveCtrl {
   static Ref<Node> FindTran(std::string_view parPath);
   /// The id that the path starts with, if it does.
   static std::optional<Id> OwnerOf(std::string_view parPath);
+  /// Where the path starts at `was`, it starts at `now` instead, and true. A path below anything else is left alone.
+  static bool Reown(std::string& parPath, Id was, Id now);
 };
 
 }  // namespace tt

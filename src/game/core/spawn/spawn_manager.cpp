@@ -184,6 +184,16 @@ int SpawnManager::GetInsId(int baseId) {
   return number.value_or(-1);
 }
 
+std::optional<int> SpawnManager::FreeInsId(int baseId, const std::unordered_set<Id>& alsoTaken) {
+  const int kind = KindOf(baseId), last = NumberHere(kLastSpawnedSlot);
+  for (int from = NumberHere(kFirstSpawnedSlot); from <= last; ++from) {
+    const std::optional<int> number = SaveManager::idDic().FirstFree(kind, from, last);
+    if (!number || !alsoTaken.contains({kind, *number})) return number;
+    from = *number;
+  }
+  return std::nullopt;
+}
+
 // Taking away
 
 void SpawnManager::MyDestory(Ref<IEntityBase> entity, bool isReal) {

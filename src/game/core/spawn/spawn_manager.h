@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/core/enums/effect_base_id_type.h"
@@ -105,6 +106,9 @@ class SpawnManager : public MonoSingleton<SpawnManager> {
   static std::vector<GoData> GetUsingCacheBaseId(int baseId);
   /// The number that the next entity of the kind would get here; -1, with an error, when none is free.
   static int GetInsId(int baseId);
+  /// The same, passing over the numbers in `alsoTaken` too, of records that are yet to be built; none when all are
+  /// taken.
+  static std::optional<int> FreeInsId(int baseId, const std::unordered_set<Id>& alsoTaken);
   static SavePathType GetSavePathType(const Node& node);
   /// The live entities that can be saved, by bucket.
   static Buckets GetRoomData();
