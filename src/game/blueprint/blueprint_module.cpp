@@ -12,6 +12,8 @@
 #include "game/core/config/config_manager.h"
 #include "game/core/my_addressables.h"
 #include "game/core/save/save_store.h"
+#include "game/core/spawn/save_ctrl.h"
+#include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/roller/scene_roller.h"
@@ -196,6 +198,31 @@ void BlueprintModule::CleanLayout(BlueprintLayout& layout, RoomNameType place) {
   }
   for (const int excluded : kExcludedIds) layout.erase(excluded);
   DropCharacters(layout);
+}
+
+void BlueprintModule::GiveOwnNumbers(BlueprintLayout& layout, RoomNameType place, std::unordered_set<Id> alsoTaken) {
+  const std::string rootPath(EnumName(place));
+  std::vector<SaveDataPtr> records;
+  for (const auto& [baseId, list] : layout) {
+    for (const SaveDataPtr& record : list) {
+      if (!record) continue;
+      records.push_back(record);
+      alsoTaken.insert(record->id());
+    }
+  }
+  for (const SaveDataPtr& record : records) {
+    const Id was = record->id();
+    if (was.insId <= 0 || record->parPath == rootPath) continue;
+    const std::optional<int> number = SpawnManager::FreeInsId(was.baseId, alsoTaken);
+    if (!number) {
+      Log::Warning("{}-{} keeps its number in the layout, as no other is free", was.baseId, was.insId);
+      continue;
+    }
+    const Id now{was.baseId, *number};
+    alsoTaken.insert(now);
+    record->SetId(now);
+    for (const SaveDataPtr& each : records) SaveCtrl::Reown(each->parPath, was, now);
+  }
 }
 
 std::optional<BlueprintLayout> BlueprintModule::ReadLayout(const BlueprintDetail& detail) {

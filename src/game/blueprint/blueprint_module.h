@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -95,6 +96,11 @@ class BlueprintModule : public IModule {
 
   /// Removes what never belongs to a layout, and ties its root to `place`.
   static void CleanLayout(BlueprintLayout& layout, RoomNameType place);
+  /// Gives each numbered piece of a layout going into `place` a number of its own, free in the place and of the ids
+  /// `alsoTaken`, and what hangs on a piece follows it. A layout is kept with the numbers of the room that it was made
+  /// of, which her home's own things still carry: a thing she carried off the one would otherwise share its id with
+  /// the other, and a room built again would leave one out. The root keeps its id, which is the room's.
+  static void GiveOwnNumbers(BlueprintLayout& layout, RoomNameType place, std::unordered_set<Id> alsoTaken);
   /// The layout of a summary: a ready-made one from its content file, one of her own from the data folder. Nothing
   /// when it cannot be read or is empty.
   static std::optional<BlueprintLayout> ReadLayout(const BlueprintDetail& detail);

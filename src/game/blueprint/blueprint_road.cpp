@@ -1,6 +1,7 @@
 #include "game/blueprint/blueprint_road.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
@@ -80,6 +81,23 @@ void TakeUndoCopy(RoomNameType place) {
   }
   SaveManager::CheckDirectory(BlueprintModule::blueprintHistoryFolderName);
   if (folder.Write(BlueprintModule::UndoCopyFile(place), *bytes)) module.canUndoRoom.push_back(place);
+}
+
+/// The ids of the copy that undo would build the room from again, beside whatever she has carried off the layout.
+/// None before the room's first layout of the run: the copy to be taken is of the room as it stands, whose things are
+/// all live.
+std::unordered_set<Id> IdsOfUndoCopy(RoomNameType place) {
+  if (!Module().CanUndo(place)) return {};
+  const std::optional<BlueprintLayout> copy = SaveStore::ReadRecordFile(BlueprintModule::UndoCopyFile(place));
+  if (!copy) return {};
+  const std::vector<Id> ids = SaveStore::IdsOf(*copy);
+  return {ids.begin(), ids.end()};
+}
+
+/// A layout as it goes into `place`: without what never belongs to one, and with numbers of its own.
+void PrepareLayout(BlueprintLayout& layout, RoomNameType place) {
+  BlueprintModule::CleanLayout(layout, place);
+  BlueprintModule::GiveOwnNumbers(layout, place, IdsOfUndoCopy(place));
 }
 
 /// What the room was: its undo copy, else its own file, else its first-visit records.
@@ -274,7 +292,7 @@ bool Apply(const BlueprintDetail& detail) {
     Log::Warning("The room layout {} cannot be read; {} stays as it is", detail.blueprintId, EnumName(place));
     return false;
   }
-  BlueprintModule::CleanLayout(*layout, place);
+  PrepareLayout(*layout, place);
   const Run run = std::make_shared<RunState>();
   run->place = place;
   run->saveDataDic = std::move(*layout);
@@ -293,7 +311,7 @@ bool SetRoomData(BlueprintLayout layout) {
 bool Try(BlueprintLayout layout) {
   const Run run = std::make_shared<RunState>();
   run->place = MyGlobal::activeRoomType();
-  BlueprintModule::CleanLayout(layout, run->place);
+  PrepareLayout(layout, run->place);
   run->saveDataDic = std::move(layout);
   run->isTrial = true;
   return Begin(run);

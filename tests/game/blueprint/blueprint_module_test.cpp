@@ -2,6 +2,8 @@
 
 #include "game/characters/baby.h"
 #include "game/characters/character.h"
+#include "game/core/active_place.h"
+#include "game/core/save/save_manager.h"
 #include "game/decoration/furn_room.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/roller/scene_roller.h"
@@ -102,6 +104,33 @@ TEST(BlueprintLayoutCleaning, DropsPeopleAndPointsWithAllTheyHoldAndTiesTheRootT
   EXPECT_FALSE(layout.contains(1179)) << "a baby is one of the room's people";
   EXPECT_EQ(layout[1000].front()->parPath, "Furn_Home");
   EXPECT_EQ(BlueprintModule::UndoCopyFile(RoomNameType::Furn_Home), "bp_history/undo_Furn_Home");
+}
+
+TEST(BlueprintLayoutNumbers, EachPieceTakesANumberNothingElseHasAndWhatStandsOnItFollows) {
+  ActivePlace::Get().roomType = RoomNameType::Furn_Home;
+  const auto record = [](Id id, std::string path) {
+    auto made = std::make_shared<BasicSaveData>();
+    made->SetId(id);
+    made->parPath = std::move(path);
+    return made;
+  };
+  constexpr int kRoot = 30300, kTable = 30304, kTeapot = 27904;
+  BlueprintLayout layout;
+  layout[kRoot].push_back(record({kRoot, 1000001}, "Furn_Home"));
+  layout[kTable].push_back(record({kTable, 1000001}, "30300-1000001?kitchen/Floor/homeTable"));
+  layout[kTeapot].push_back(record({kTeapot, 1000001}, "30304-1000001?top/teapot"));
+  layout[kTeapot].push_back(record({kTeapot, 1000201}, "30300-1000001?teapot"));
+  SaveManager::idDic().AddId({kTable, 1000201});  // a live table
+  const Id inUndoCopy{kTeapot, 1000202};
+
+  BlueprintModule::GiveOwnNumbers(layout, RoomNameType::Furn_Home, {inUndoCopy});
+  EXPECT_EQ(layout[kRoot][0]->id(), (Id{kRoot, 1000001})) << "the root is the room's";
+  EXPECT_EQ(layout[kTable][0]->id(), (Id{kTable, 1000202}));
+  // Neither the layout's own numbers nor the undo copy's are given again.
+  EXPECT_EQ(layout[kTeapot][0]->id(), (Id{kTeapot, 1000203}));
+  EXPECT_EQ(layout[kTeapot][1]->id(), (Id{kTeapot, 1000204}));
+  EXPECT_EQ(layout[kTeapot][0]->parPath, "30304-1000202?top/teapot");
+  EXPECT_EQ(layout[kTeapot][1]->parPath, "30300-1000001?teapot");
 }
 
 TEST(BlueprintOfficialList, IsInTheOrderOfItsRowsWithAnyRowlessEntryLast) {
