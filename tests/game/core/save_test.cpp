@@ -218,12 +218,27 @@ TEST_F(SaveTest, UnknownClassesAndKindsAreSkippedAndTheRestLoads) {
   EXPECT_TRUE(HasDamagedCopy());
 }
 
-TEST_F(SaveTest, ARecordStoredTwiceTakesANumberOfItsOwnAndBothAreKept) {
-  constexpr Id kCopyTray{kTray, 5201}, kCopyApple{kApple, 5201};
+TEST_F(SaveTest, ARecordStoredTwiceBuildsOneEntityWhichIsSavedOnce) {
   Tamper([](Value& records) {
     for (const int kind : {kApple, kTray}) {
       Value::List& list = records.Find(std::to_string(kind))->AsList();
       list.push_back(list.front());
+    }
+  });
+  EXPECT_EQ(Count(kApple), 1u);
+  EXPECT_EQ(Count(kTray), 1u);
+  SaveAndStay();
+  EXPECT_EQ((*File().Get<Value>("room-CatHouse"))[std::to_string(kTray)].AsList().size(), 1u);
+}
+
+TEST_F(SaveTest, TwoThingsStoredUnderOneIdEachTakeANumberOfTheirOwnAndBothAreKept) {
+  constexpr Id kCopyTray{kTray, 5201}, kCopyApple{kApple, 5201};
+  Tamper([](Value& records) {
+    for (const int kind : {kApple, kTray}) {
+      Value::List& list = records.Find(std::to_string(kind))->AsList();
+      Value other = list.front();
+      other.Set("charge", 3);
+      list.push_back(other);
     }
   });
   ASSERT_EQ(Count(kApple), 2u);
@@ -236,6 +251,7 @@ TEST_F(SaveTest, ARecordStoredTwiceTakesANumberOfItsOwnAndBothAreKept) {
   Enter(SelectRoom);
   Enter(kCatHouse);
   for (const Id id : {kFirstTray, kFirstApple, kCopyTray, kCopyApple}) EXPECT_TRUE(Live(id)) << id.insId;
+  EXPECT_EQ(Live(kCopyApple)->charge, 3);
   EXPECT_EQ((*File().Get<Value>("room-CatHouse"))[std::to_string(kTray)].AsList().size(), 2u);
 }
 

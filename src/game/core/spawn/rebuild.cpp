@@ -105,7 +105,6 @@ void DisposeOfOrphans(Entities orphans, bool canDrop) {
 /// follows it there, unless the first came from that file too: its paths cannot tell the two apart, and all of it stays
 /// on the first, as before. False when no number of the kind is free here.
 bool Renumber(CrEntity& second, const CrEntity& first, std::span<CrEntity> batch, std::unordered_set<Id>& taken) {
-  if (second.saveData == first.saveData) return false;
   const Id was = second.saveData->id();
   const std::optional<int> number = SpawnManager::FreeInsId(second.baseId, taken);
   if (!number) return false;
@@ -121,10 +120,16 @@ bool Renumber(CrEntity& second, const CrEntity& first, std::span<CrEntity> batch
   return true;
 }
 
+/// Whether the second record is the first written again, to the letter: one thing, stored twice.
+bool IsTheSame(const CrEntity& second, const CrEntity& first) {
+  return second.saveData == first.saveData || ToValue(second.saveData) == ToValue(first.saveData);
+}
+
 /// An id names one entity. A record of one that is live already is left out: a copy of the room taken before she
-/// carried that thing off, or the room's first-visit records, still list it, and it would stand twice. Two records of
-/// one id among those read are two things that came to share it in an older save, and neither may be lost: the second
-/// takes a number of its own, and is left out only when none is free.
+/// carried that thing off, or the room's first-visit records, still list it, and it would stand twice. So is a record
+/// that is another's to the letter, which a townsperson, say, would otherwise be twice. Two records of one id that
+/// differ are two things that came to share it in an older save, and neither may be lost: the second takes a number of
+/// its own, and is left out only when none is free.
 void SeeToDoubles(std::vector<CrEntity>& entities) {
   std::unordered_set<Id> live;
   for (const Ref<IEntityBase>& entity : SpawnManager::GetAllUsingEntity()) live.insert(entity->saveEntity().id());
@@ -133,17 +138,20 @@ void SeeToDoubles(std::vector<CrEntity>& entities) {
     if (each.saveData) taken.insert({each.baseId, each.saveData->id().insId});
   }
   std::unordered_map<Id, size_t> firsts;
+  const auto isLeftOut = [&](CrEntity& each, size_t index) {
+    const Id id{each.baseId, each.saveData->id().insId};
+    if (live.contains(id)) return true;
+    const auto [first, isFirst] = firsts.try_emplace(id, index);
+    if (isFirst) return false;
+    const CrEntity& original = entities[first->second];
+    return IsTheSame(each, original) || !Renumber(each, original, entities, taken);
+  };
   std::vector<CrEntity> kept;
   for (size_t i = 0; i < entities.size(); ++i) {
     CrEntity& each = entities[i];
-    if (each.saveData && each.saveData->id().insId > 0) {
-      const Id id{each.baseId, each.saveData->id().insId};
-      const bool isLive = live.contains(id);
-      const auto [first, isFirst] = isLive ? std::pair(firsts.end(), false) : firsts.try_emplace(id, i);
-      if (isLive || (!isFirst && !Renumber(each, entities[first->second], entities, taken))) {
-        Log::Warning("{}-{} is stored twice; the second record is left out", id.baseId, id.insId);
-        continue;
-      }
+    if (each.saveData && each.saveData->id().insId > 0 && isLeftOut(each, i)) {
+      Log::Warning("{}-{} is stored twice; the second record is left out", each.baseId, each.saveData->id().insId);
+      continue;
     }
     kept.push_back(each);
   }
