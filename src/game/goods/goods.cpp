@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "game/core/enums/sound_type.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/touch/ground_line.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
-#include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
 #include "game/vessels/hit_sth.h"
 #include "game/vessels/vessel.h"
@@ -31,15 +29,6 @@ constexpr float kLiftDistance = 0.1f;
 constexpr float kLiftPixels = 10;
 /// A small finger must be able to find it.
 constexpr float kSmallestTouchArea = 0.5f;
-
-/// How far the finger itself has gone in the world. The view that scrolls under a finger resting on a thing, as
-/// another finger carries something to the screen's edge, moves the world point under it but not the finger, and must
-/// not lift somebody off her seat.
-float FingerTravel_W(const TouchSign& sign) {
-  const Ref<Camera> camera = SceneProperty::MainCam();
-  if (!camera) return sign.Travel_W();
-  return glm::distance(Vec2(camera->ScreenToWorld(sign.startTouchPos)), Vec2(camera->ScreenToWorld(sign.touchPos)));
-}
 
 }  // namespace
 
@@ -139,7 +128,7 @@ void Goods::ATouchDown() {
 
 void Goods::AOnTouchDrag() {
   if (allowMove) return OnTouchDrag();
-  if (FingerTravel_W(*this) <= kLiftDistance && Travel() <= kLiftPixels) return;
+  if (FingerTravel_W() <= kLiftDistance && Travel() <= kLiftPixels) return;
   MoveCam::Instance().ForceTouchUp(false);
   allowMove = true;
   TouchDown();

@@ -1,10 +1,18 @@
 #include "game/touch/touch_sign.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "game/touch/scene_property.h"
 #include "game/touch/ui_hit.h"
 
 namespace tt {
+
+float TouchSign::FingerTravel_W() const {
+  const Ref<Camera> camera = SceneProperty::MainCam();
+  if (!camera) return Travel_W();
+  return glm::distance(Vec2(camera->ScreenToWorld(startTouchPos)), Vec2(camera->ScreenToWorld(touchPos)));
+}
 
 Ref<Collider> ITouchItem::this_Coll2D() {
   if (!this_Coll2D_) this_Coll2D_ = TouchNode().Get<Collider>();

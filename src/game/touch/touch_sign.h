@@ -21,7 +21,12 @@ struct TouchSign {
   bool HasFinger() const { return fingerId >= 0; }
   /// How far the finger is from where it came down.
   float Travel() const { return glm::distance(startTouchPos, touchPos); }
+  /// How far the world point under the finger is from where it came down: the view's motion counts as well.
   float Travel_W() const { return glm::distance(Vec2(startTouchPos_W), Vec2(touchPos_W)); }
+  /// How far the finger itself has gone, in world units of the view as it is now. The view that scrolls under a
+  /// finger resting on a thing, as another finger carries something to the screen's edge, moves the world point under
+  /// it but not the finger: that finger has pulled nothing.
+  float FingerTravel_W() const;
 
   int fingerId = kNoFinger;
   /// Whether it takes a new touch. Change it through SetCanTouch or LockTouch.
