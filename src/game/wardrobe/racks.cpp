@@ -110,7 +110,7 @@ void WardrobeClothes_CharaLike::PlacePicture() {
 }
 
 void WardrobeClothes_CharaLike::OnTouchDrag() {
-  if (skinName.empty() || (Travel_W() <= kPullDistance && Travel() <= kPullPixels)) return;
+  if (skinName.empty() || (FingerTravel_W() <= kPullDistance && Travel() <= kPullPixels)) return;
   MoveCam::Instance().ForceTouchUp(false);
   CreatFloorClothes(skinName, fingerId);
 }

@@ -87,7 +87,7 @@ void HuoJiaGoodsItem::TakePicture() {
 }
 
 void HuoJiaGoodsItem::OnTouchDragMoving() {
-  if (isDragged || Travel_W() <= kPullDistance) return;
+  if (isDragged || FingerTravel_W() <= kPullDistance) return;
   isDragged = true;
   ToCreateSth();
 }
