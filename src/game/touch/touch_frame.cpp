@@ -23,8 +23,10 @@ Vec3 WorldPointAtDepthOf(ITouchItem& item, Vec2 screenPos) {
   return {Vec2(SceneProperty::MainCam()->ScreenToWorld(screenPos)), node.Position().z};
 }
 
+/// A finger held still while another carries something to the edge, so that the view scrolls under it, still taps:
+/// the child has not moved it. A finger that pans the view itself has gone its pixels.
 bool IsClick(const TouchSign& sign) {
-  return sign.canClick && sign.Travel_W() < sign.canClickDis && sign.Travel() < sign.canClickDis * kPixelsPerUnit;
+  return sign.canClick && sign.FingerTravel_W() < sign.canClickDis && sign.Travel() < sign.canClickDis * kPixelsPerUnit;
 }
 
 Ref<ITouchItem> ChooseTaker(const TouchHits& hits, Vec2 screenPos) {
