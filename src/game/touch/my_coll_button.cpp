@@ -1,5 +1,7 @@
 #include "game/touch/my_coll_button.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/touch/move_cam.h"
@@ -61,8 +63,15 @@ Ref<ITouchItem> MyCollButton::CanTriggerTouch(const TouchHits& hits) {
   return this;
 }
 
+// A finger on a button pans the view, which carries the world along under it: it stays over the same point, and is
+// scrolling. A view scrolled by another finger, carrying something to the screen's edge, moves the world under a finger
+// at rest: that finger has not gone anywhere. Only one that has gone both ways means what lies behind.
+bool MyCollButton::IsPassingOn() const {
+  return !coveredTouchItems.empty() && std::min(Travel_W(), FingerTravel_W()) > kPassOnDistance;
+}
+
 void MyCollButton::TouchDrag() {
-  if (coveredTouchItems.empty() || Travel_W() <= kPassOnDistance) return;
+  if (!IsPassingOn()) return;
   const TouchHits covered = std::exchange(coveredTouchItems, {});
   for (const Ref<ITouchItem>& item : covered) {
     if (!item || !TakesOver(*item, covered, touchPos)) continue;

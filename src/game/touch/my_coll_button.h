@@ -30,6 +30,7 @@ class MyCollButton : public BasicEntity, public ITouchItem {
  private:
   void SetUpTouch();
   Ref<ITouchItem> CanTriggerTouch(const TouchHits& hits);
+  bool IsPassingOn() const;
   void TouchDrag();
   void ClickPlaySound();
 
