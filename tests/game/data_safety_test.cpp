@@ -17,16 +17,16 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 // One change to the place's file and one to the characters' file, and six more places that the checks do not visit:
-// the station with a ticket taken and a traveller in the train, the workshop with a keeper on its throne and a
-// palette moved, the fish bus on the road with two riders, and the post office with a toy wrapped in a parcel and the
-// robot's gift box on the counter, the café with a plate's lid moved and its cupboard open, and the beauty shop with a
-// sticker that has changed places with a stylist's, the make-up parlour with a prize box won from its pearl machine,
-// the witch house with its board sprayed and a mushroom dropped in the cauldron, the sea-monster restaurant left on
-// its upper floor after the tour, the treasure cave with a gem in its socket and its crabs out with a treasure, the
-// dragon island with an egg in its incubator, the ice field with its chest opened by the gem and the ice broken off its
-// keyhole, both kept in lock flags, the hot spring with a capybara thing in the bag, the kit's cup filled on its stand
-// and a capybara out of the hut; her hair cut freely, her lips saved as a picture, and her own page opened and
-// closed, which stores her own look, its portrait and her play record.
+// the station with a ticket taken and a traveller in the train, the workshop with a keeper given a voice in its conch
+// and then seated on its throne, and a palette moved, the fish bus on the road with two riders, and the post office
+// with a toy wrapped in a parcel and the robot's gift box on the counter, the café with a plate's lid moved and its
+// cupboard open, and the beauty shop with a sticker that has changed places with a stylist's, the make-up parlour with
+// a prize box won from its pearl machine, the witch house with its board sprayed and a mushroom dropped in the
+// cauldron, the sea-monster restaurant left on its upper floor after the tour, the treasure cave with a gem in its
+// socket and its crabs out with a treasure, the dragon island with an egg in its incubator, the ice field with its
+// chest opened by the gem and the ice broken off its keyhole, both kept in lock flags, the hot spring with a capybara
+// thing in the bag, the kit's cup filled on its stand and a capybara out of the hut; her hair cut freely, her lips
+// saved as a picture, and her own page opened and closed, which stores her own look, its portrait and her play record.
 constexpr std::string_view kPlay = R"(goto CatHouse
 goto SubwayStation
 expect eventually 6 Train/inside isOpened
@@ -34,6 +34,16 @@ look TicketMachine
 tap TicketMachine/button
 drag npc_c26 to Train+-4.4,0.5
 goto MakeMermaidRoom
+look mofahailuo
+drag npc_c7 to mofahailuo/seat
+expect eventually UI_Audio active
+wait 3.3
+expect eventually UI_Audio/panel/luyin active
+speak 1
+tap UI_Audio/panel/luyin/stop
+tap UI_Audio/panel/end/close
+expect eventually not UI_Audio active
+expect eventually npc_c7 not inside mofahailuo
 drag npc_c7 to travelRoom/throne/seat
 expect eventually npc_c7 inside travelRoom/throne
 drag paintPalette to paintPalette+3,0.5
@@ -121,6 +131,8 @@ tap UI_PlayerProfilePanel/closeBtn
 expect eventually not UI_PlayerProfilePanel active
 settle
 )";
+// First in the script: the device has a microphone, for the voice recorded in the workshop.
+constexpr std::string_view kMicrophone = "microphone present\n";
 constexpr std::string_view kPlayMore = R"(goto SCRoomTest
 drag teddy to EastTable1/top
 call chara_1 SetNeed hunger 95
@@ -276,6 +288,12 @@ constexpr std::string_view kFindsThePainting = R"(goto Preschool
 look easel
 expect easel/paper coloured 52BFB2
 )";
+// The keeper on the workshop's throne says what was recorded for him when tapped, which reads his voice.
+constexpr std::string_view kHearsTheVoice = R"(goto MakeMermaidRoom
+look npc_c7
+tap npc_c7
+expect sound sound/npc_c7.wav
+)";
 // The door of her home's floor in the hub's tower shows its picture.
 constexpr std::string_view kLooksAtTheFloors = R"(goto SeleFurnRoom
 expect floor1/thumb sprite != thumbEmpty
@@ -319,9 +337,10 @@ class DataSafety : public testing::Test, public Workshop {
  protected:
   void SetUp() override {
     const ToolResult played =
-        Drive(std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) + std::string(kPlayInTheCoffeeShop) +
-                  std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) + std::string(kPlayInTheValley) +
-                  std::string(kPlayInTheClothesWorkshop) + std::string(kPlayInHerHome) + std::string(kPlay),
+        Drive(std::string(kMicrophone) + std::string(kPlayInThePreschool) + std::string(kPlayInTheMarket) +
+                  std::string(kPlayInTheCoffeeShop) + std::string(kPlayInTheStreet) + std::string(kPlayInTheSeabed) +
+                  std::string(kPlayInTheValley) + std::string(kPlayInTheClothesWorkshop) + std::string(kPlayInHerHome) +
+                  std::string(kPlay),
               "--data-dir played");
     ASSERT_TRUE(played.succeeded) << played.output;
   }
@@ -507,7 +526,12 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const ToolResult painted = Launch(std::string(kFindsThePainting) + std::string(kFindsFirstPlay));
   ASSERT_TRUE(painted.succeeded) << painted.output;
   const std::vector<std::string> revisited = PlaceRecords(Folder() / "data");
-  int damagedFiles = 0, damagedPictures = 0;
+  // So does the workshop, whose view goes to the keeper on its throne, who is tapped to hear his voice.
+  FreshCopy();
+  const ToolResult heard = Launch(std::string(kHearsTheVoice) + std::string(kFindsFirstPlay));
+  ASSERT_TRUE(heard.succeeded) << heard.output;
+  const std::vector<std::string> listened = PlaceRecords(Folder() / "data");
+  int damagedFiles = 0, damagedPictures = 0, damagedVoices = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
     const fs::path name = entry.path().lexically_relative(Folder() / "played");
@@ -525,12 +549,15 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     // A floor's picture is read by its door in the hub's tower, and a painted board's as its place is built.
     const bool isFloorPicture = *name.begin() == "floorThumb";
     const bool isPainting = *name.begin() == "paintings";
+    // A recorded voice is read when its keeper is tapped.
+    const bool isSound = name.extension() == ".wav";
+    const bool isVoice = isSound && *name.begin() == "sound";
     const bool isRead = !isLog && *name.begin() != "backup" && name != "playSaveData.data" && !isWornPart;
     const bool isPacked = name.extension() == ".data";
     std::vector<std::string> damages{std::string(), bytes.substr(0, bytes.size() / 2), Noise(bytes.size()),
-                                     isLog || isPicture ? "[]"
-                                     : isPacked         ? RecordWithWrongTypes(bytes)
-                                                        : WithWrongTypes(bytes)};
+                                     isLog || isPicture || isSound ? "[]"
+                                     : isPacked                    ? RecordWithWrongTypes(bytes)
+                                                                   : WithWrongTypes(bytes)};
     if (name == "SaveFile.es3") std::ranges::move(WithAKeyDamaged(bytes), std::back_inserter(damages));
     for (const std::string& damaged : damages) {
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
@@ -540,12 +567,17 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
                                 : isDesign       ? kFindsTheDesign
                                 : isFloorPicture ? std::string(kLooksAtTheFloors)
                                 : isPainting     ? std::string(kFindsThePainting)
+                                : isVoice        ? std::string(kHearsTheVoice)
                                                  : "";
       const ToolResult result = Launch(first + std::string(kFindsFirstPlay));
       EXPECT_TRUE(result.succeeded) << result.output;
-      EXPECT_EQ(Unlike(PlaceRecords(data), isPainting ? revisited : played), "")
+      EXPECT_EQ(Unlike(PlaceRecords(data), isPainting ? revisited
+                                           : isVoice  ? listened
+                                                      : played),
+                "")
           << "a place's records are not as they were played";
       if (isDesign) EXPECT_EQ(Unlike(HomeRecords(data), home), "") << "her home's records are not as they were";
+      if (isVoice) EXPECT_TRUE(ReadFile(data / name) == bytes) << "the voice is not as it was recorded";
       EXPECT_EQ(ProfileRecords(data, {"selfAvatarData.data"}), profile) << "her own look is not as it was";
       if (!isRead) continue;
       EXPECT_TRUE(HoldsACopyOf(data / "damaged", damaged));
@@ -553,9 +585,11 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
     }
     damagedFiles += isRead;
     damagedPictures += isPicture;
+    damagedVoices += isVoice;
   }
   EXPECT_GE(damagedFiles, 3);
   EXPECT_GT(damagedPictures, 0) << "no make-up was saved as a picture";
+  EXPECT_GT(damagedVoices, 0) << "no voice was recorded";
 }
 
 TEST_F(DataSafety, ADamagedPlayRecordIsKeptAsideAndItsBackupTakesItsPlace) {

@@ -257,15 +257,22 @@ bool Test_BluePrint::ChangeBluePrintName(std::string oldName, std::string newNam
   others.erase(oldName);
   const std::string target = FreeName(newName, others);
   DataFolder& folder = DataFolder::Get();
-  const std::optional<std::string> bytes = folder.Read(FileOf(oldName));
-  if (!bytes || !folder.Write(FileOf(target), *bytes)) return false;
+  // The layout and its picture move together or not at all.
+  Transaction move;
+  // The copy that holds whole goes: copied as it lies, a spoilt first copy would go along spoilt, and the removal of
+  // the old name would take its good second copy with it. It goes as bytes, so that no record is left out on the way.
+  const std::optional<std::string> bytes = SaveStore::ReadWholeRecordFileBytes(FileOf(oldName));
+  if (!bytes || !folder.Write(FileOf(target), *bytes)) {
+    RefreshBluePrintView();
+    return false;
+  }
   folder.Remove(FileOf(oldName));
-  Log::Info("The raw layout {} is now {}", oldName, target);
-  // Its picture goes with it, read as a picture: copied as bytes, a spoilt one would go along spoilt, and the removal
-  // of the old name would take its good second copy with it.
+  // Its picture goes with it, read as a picture for the same reason.
   if (const std::optional<Pixels> picture = ReadSavedPicture(PictureFileOf(oldName))) {
     if (folder.Write(PictureFileOf(target), EncodePng(*picture))) folder.Remove(PictureFileOf(oldName));
   }
+  move.Commit();
+  Log::Info("The raw layout {} is now {}", oldName, target);
   RefreshBluePrintView();
   return true;
 }

@@ -2,12 +2,12 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/inter_anim_config.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
+#include "game/core/save/saved_sound.h"
 #include "game/core/util/anim_names.h"
 #include "game/core/util/delay.h"
 #include "game/touch/inter_extension.h"
@@ -132,10 +132,8 @@ void Humanoid::OnClick() {
 bool Humanoid::PlayRecordedVoice() const {
   const std::string file = fmt::format("sound/{}.wav", audioname);
   if (audioname.empty() || !StaysInsideFolder(file)) return false;
-  AudioClipPtr clip;
-  DataFolder::Get().Load(file, [&](std::string_view bytes) { clip = AudioClip::FromWav(bytes); });
+  const AudioClipPtr clip = ReadSavedSound(file);
   if (!clip) return false;
-  clip->path = file;  // heard under its file's name
   for (int i = 0; i < kVoiceLayers; ++i) AudioManager::Instance().PlaySound(clip, true, false);
   return true;
 }

@@ -1,8 +1,10 @@
 #include "game/blueprint/blueprint_authoring.h"
 
+#include "engine/core/value.h"
 #include "engine/render/pixels.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/gzip.h"
 #include "game/core/save/save_store.h"
 #include "game/core/save/saved_picture.h"
 #include "game/core/util/zip_helper.h"
@@ -58,6 +60,36 @@ TEST_F(LayoutTool, ARenamedLayoutTakesAlongTheSecondCopyOfASpoiltPicture) {
   EXPECT_EQ(renamed->data, picture.data);
   EXPECT_FALSE(folder.Exists(Test_BluePrint::PictureFileOf("cosy")));
   EXPECT_FALSE(folder.List("damaged/blueprintPreImg").empty()) << "the spoilt picture is not kept";
+}
+
+TEST_F(LayoutTool, ARenamedLayoutTakesAlongTheSecondCopyOfASpoiltFileWithItsOwnSecondCopy) {
+  DataFolder& folder = DataFolder::Get();
+  BlueprintLayout room;
+  room[1000].push_back(std::make_shared<banshiSaveData>());
+  room[1000].push_back(std::make_shared<banshiSaveData>());
+  room[1000].back()->SetId({1000, 7});
+  SaveStore::WriteRecordFile("blue print/cosy", room);
+  const std::string good = *folder.Read("blue print/cosy");
+  // Cut short, it is no file at all; with a record lost, it still reads, but its checksum fails.
+  Value lacking = ParseJson(Gunzip(good));
+  lacking.Find("records")->AsMap().begin()->second.AsList().pop_back();
+  for (const std::string& spoilt : {good.substr(0, good.size() / 2), Gzip(ToJson(lacking))}) {
+    SCOPED_TRACE(spoilt.size());
+    folder.Remove("blue print/snug");
+    SaveStore::WriteRecordFile("blue print/cosy", room);
+    WriteAndFlush(folder.PathOf("blue print/cosy"), spoilt);
+    Node& holder = Node::Create("tool", canvas);
+    Test_BluePrint& tool = holder.Add<Test_BluePrint>();
+    tool.RefreshBluePrintView();
+    ASSERT_TRUE(tool.ChangeBluePrintName("cosy", "snug"));
+    EXPECT_TRUE(ReadFile(folder.PathOf("blue print/snug")) == good) << "the layout went along spoilt";
+    EXPECT_TRUE(folder.ReadBackup("blue print/snug") == good) << "it went without a second copy";
+    EXPECT_FALSE(folder.Exists("blue print/cosy"));
+    EXPECT_TRUE(std::ranges::any_of(folder.List("damaged/blue print"), [&](const std::string& kept) {
+      return ReadFile(folder.PathOf(kept)) == spoilt;
+    })) << "the spoilt copy is not kept";
+    holder.Destroy();
+  }
 }
 
 TEST_F(LayoutTool, WhatItExportsIsWhatTheRoadReads) {

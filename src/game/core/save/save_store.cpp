@@ -206,6 +206,17 @@ RecordFile ReadRecordFileBytes(std::string_view bytes, std::string_view name) {
   return file;
 }
 
+/// Whether a backup's bytes are a whole file of records of that name, for `DataFolder::WeighAgainstBackup`.
+auto WholenessOfBackup(std::string_view name) {
+  return [name](std::string_view backup) -> std::optional<bool> {
+    try {
+      return ReadRecordFileBytes(backup, name).isWhole;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+}
+
 bool HoldsNoKind(const Value& records) { return !records.IsMap() || records.AsMap().empty(); }
 
 IdSet IdsOfMainFile() {
@@ -293,16 +304,10 @@ std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
   bool lacksAChecksum = false;
   folder.Load(name, [&](std::string_view bytes) {
     RecordFile file = ReadRecordFileBytes(bytes, name);
-    const auto isBackupWhole = [&](std::string_view backup) -> std::optional<bool> {
-      try {
-        return ReadRecordFileBytes(backup, name).isWhole;
-      } catch (const std::exception&) {
-        return false;
-      }
-    };
     // Only when neither copy can be believed as a whole: the file holds no checksum, or both fail theirs.
     Value backup;
-    const std::optional<std::string> unlike = folder.WeighAgainstBackup(name, bytes, file.isWhole, isBackupWhole);
+    const std::optional<std::string> unlike =
+        folder.WeighAgainstBackup(name, bytes, file.isWhole, WholenessOfBackup(name));
     if (unlike) {
       try {
         backup = ReadRecordFileBytes(*unlike, name).records;
@@ -332,5 +337,18 @@ std::optional<SaveDataDic> ReadRecordFile(std::string_view name) {
 }
 
 void WriteRecordFile(std::string_view name, const SaveDataDic& records) { WriteRecords(name, ToValue(records)); }
+
+std::optional<std::string> ReadWholeRecordFileBytes(std::string_view name) {
+  DataFolder& folder = DataFolder::Get();
+  std::optional<std::string> whole;
+  folder.Load(name, [&](std::string_view bytes) {
+    // Both throw, so that the copy is set aside and the backup tried: one for a copy that is no file of records at
+    // all, the other for one whose checksum fails beside a backup whose checksum holds.
+    const RecordFile file = ReadRecordFileBytes(bytes, name);
+    folder.WeighAgainstBackup(name, bytes, file.isWhole, WholenessOfBackup(name));
+    whole = bytes;
+  });
+  return whole;
+}
 
 }  // namespace tt::SaveStore

@@ -60,5 +60,9 @@ std::vector<Id> ReadIdsOfKey(std::string_view key);
 // unreadable.
 std::optional<SaveDataDic> ReadRecordFile(std::string_view name);
 void WriteRecordFile(std::string_view name, const SaveDataDic& records);
+/// The bytes of such a file as they lie, for moving it whole: no record is read, so none is left out. They are those of
+/// the first copy, unless it is no file of records or its checksum fails beside a second copy whose checksum holds:
+/// then it is set aside under "damaged/" and the second copy's are given. Nothing when no copy can be read.
+std::optional<std::string> ReadWholeRecordFileBytes(std::string_view name);
 
 }  // namespace tt::SaveStore

@@ -14,6 +14,7 @@
 #include "game/characters/humanoid.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/enums/ui_panel_enum.h"
+#include "game/core/save/saved_sound.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/goods/goods.h"
 #include "game/shell/game_ui.h"
@@ -177,10 +178,8 @@ void TevLuyinPanel::CloseTapped() {
 void TevLuyinPanel::ListenAudio() {
   const std::string file = VoiceFileOf(charactername);
   if (!canlisten || charactername.empty() || !StaysInsideFolder(file) || !DataFolder::Get().Exists(file)) return;
-  AudioClipPtr clip;
-  DataFolder::Get().Load(file, [&](std::string_view bytes) { clip = AudioClip::FromWav(bytes); });
+  const AudioClipPtr clip = ReadSavedSound(file);
   if (!clip) return;
-  clip->path = file;
   constexpr int kLayers = 5;  // as loud as a character's own voice
   for (int i = 0; i < kLayers; ++i) AudioManager::Instance().PlaySound(clip, true, false);
   StartRoutine(ListenFor(time));
