@@ -58,38 +58,41 @@ TEST_F(FaceMask, TakenOffAGrownHeadOnlyAnOpenedMaskIsSpentAndOffABabysAnyIs) {
       {"an opened mask on a baby", &baby.node(), true, true},
   };
   for (const auto& [what, owner, opened, spent] : cases) {
-    TevToushiMianmo& mask = Mask();
+    // Held by a weak handle: a spent mask is gone once the frames have run, and must not be read then.
+    const Ref<TevToushiMianmo> mask = Mask();
     StepFrames(1);
     CharaTouVessel& head = HeadOf(*owner);
-    if (opened) mask.TouchClick();
-    head.InitInVessel(mask);
-    ASSERT_EQ(mask.parentVessel.get(), &head) << what;
+    if (opened) mask->TouchClick();
+    head.InitInVessel(*mask);
+    ASSERT_EQ(mask->parentVessel.get(), &head) << what;
     const int sheets = UsedSheets();
-    head.OutVessel(mask);
+    head.OutVessel(*mask);
     StepFrames(2);
     EXPECT_EQ(UsedSheets(), sheets + (spent ? 1 : 0)) << what;
-    EXPECT_EQ(mask.IsLive(), !spent) << what;
-    EXPECT_NE(mask.parentVessel.get(), &head) << what;
-    if (!spent) mask.InTrash();
+    EXPECT_EQ(mask && mask->IsLive(), !spent) << what;
+    if (!mask) continue;
+    EXPECT_NE(mask->parentVessel.get(), &head) << what;
+    mask->InTrash();
   }
 }
 
 TEST_F(FaceMask, AnOpenedMaskPutOnOverAnotherSwapsTheFaceAndDropsTheFirstAsAUsedSheet) {
   Character& stylist = Stylist();
   CharaTouVessel& head = HeadOf(stylist.node());
-  TevToushiMianmo& first = Mask(kCucumberMask);
+  // The first by a weak handle, since it is spent and gone once the frames have run.
+  const Ref<TevToushiMianmo> first = Mask(kCucumberMask);
   TevToushiMianmo& second = Mask(kHeartMask);
   StepFrames(1);
-  first.TouchClick();
+  first->TouchClick();
   second.TouchClick();
-  head.InVessel(first);
+  head.InVessel(*first);
   EXPECT_EQ(stylist.CurMakeData.SkinOf(ClothesPartType::mianmo), "mianmo/mianmo1");
   const int sheets = UsedSheets();
   head.InVessel(second);
   StepSeconds(1);
   EXPECT_EQ(stylist.CurMakeData.SkinOf(ClothesPartType::mianmo), "mianmo/mianmo2");
   EXPECT_EQ(second.parentVessel.get(), &head);
-  EXPECT_FALSE(first.IsLive());
+  EXPECT_FALSE(first && first->IsLive());
   EXPECT_EQ(UsedSheets(), sheets + 1);
 }
 
