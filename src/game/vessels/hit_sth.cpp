@@ -15,6 +15,8 @@ namespace tt::HitSth {
 namespace {
 
 constexpr float kMouthRadius = 0.5f;
+/// Characters whose depths differ by no more than this stand level with one another.
+constexpr float kOneDepth = 0.05f;
 
 // Inside a sorting group a goods has an order around this one, less by one for each pixel that it stands higher.
 constexpr int kGoodsOrder = 1000;
@@ -114,6 +116,26 @@ Ref<Goods> CharacterOver(Goods& goods, Vec2 spot) {
   return {};
 }
 
+/// The front-most first. Those standing on one floor stand at one depth, give or take a hair, and of them the one it
+/// is let go over comes first: else a plate let go over one girl's hand would go to the girl beside her, who came into
+/// the place before her.
+void PutInAskingOrder(std::vector<Ref<ICharaInsideVesselPar>>& owners, Goods& goods) {
+  const auto depth = [](const Ref<ICharaInsideVesselPar>& owner) { return owner->OwnerNode().Position().z; };
+  const Ref<Collider> area = goods.this_Coll2D();
+  const Vec2 middle = area ? area->Bounds().Center() : Vec2(goods.pos());
+  const auto distance = [&](const Ref<ICharaInsideVesselPar>& owner) {
+    return glm::distance(Vec2(owner->OwnerNode().Position()), middle);
+  };
+  std::ranges::stable_sort(owners, {}, depth);
+  for (auto level = owners.begin(); level != owners.end();) {
+    const float front = depth(*level);
+    const auto behind =
+        std::find_if(level, owners.end(), [&](auto& owner) { return depth(owner) > front + kOneDepth; });
+    std::ranges::stable_sort(level, behind, {}, distance);
+    level = behind;
+  }
+}
+
 }  // namespace
 
 // Characters
@@ -148,7 +170,7 @@ Ref<CharaInsideVessel> HitCharaVessel(Goods& goods, const std::vector<_MyTitleEn
     return !owner || owner->OwnerNode().IsInside(goods.node()) ||
            (!isDrawerItem && owner->OwnerNode().GetAbove<IDrawer>());
   });
-  std::ranges::stable_sort(owners, {}, [](auto& owner) { return owner->OwnerNode().Position().z; });
+  PutInAskingOrder(owners, goods);
   for (const Ref<ICharaInsideVesselPar>& owner : owners) {
     for (const _MyTitleEnum kind : hitCharaTitles) {
       for (const Ref<CharaInsideVessel> slot : owner->SlotsOf(kind)) {

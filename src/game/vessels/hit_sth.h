@@ -21,7 +21,8 @@ namespace HitSth {
 
 /// How near a goods must come to a slot of that kind; 0 for a kind that is no slot.
 float hitCharaVesselDis(_MyTitleEnum kind);
-/// Offers the goods to the characters, front-most first, and gives the slot that took it.
+/// Offers the goods to the characters, front-most first and, of those level, the one it is over first, and gives the
+/// slot that took it.
 Ref<CharaInsideVessel> HitCharaVessel(Goods& goods);
 Ref<CharaInsideVessel> HitCharaVessel(Goods& goods, const std::vector<_MyTitleEnum>& hitCharaTitles);
 /// Puts it into whichever of this character's hands is nearer.

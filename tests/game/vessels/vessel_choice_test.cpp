@@ -105,23 +105,40 @@ class TestDoll : public Goods, public ICharaInsideVesselPar {
 
 DEFINE_TYPE(TestDoll);
 
-TEST_F(VesselChoice, TheFrontCharacterIsAskedFirstButNeverToHoldItself) {
-  const auto addDoll = [&](float z, _MyTitleEnum kind) -> TestDoll& {
-    auto& doll = AddGoods<TestDoll>({0, 0});
+class CharaChoice : public VesselChoice {
+ protected:
+  TestDoll& AddDoll(float z, _MyTitleEnum kind, float x = 0) {
+    auto& doll = AddGoods<TestDoll>({x, 0});
     Node::Create("slot", doll.node()).Add<TestSlot>().Mytitle = kind;
-    doll.SetPos({0, 0, z});
+    doll.SetPos({x, 0, z});
     doll.ListSlots();
     EventManager::Send(EventID::OnCreatObj, GoData{doll.node(), doll});
     return doll;
-  };
-  TestDoll& behind = addDoll(2, character_Mouth);
-  TestDoll& front = addDoll(1, characters_hand);
+  }
+};
+
+TEST_F(CharaChoice, TheFrontCharacterIsAskedFirstButNeverToHoldItself) {
+  TestDoll& behind = AddDoll(2, character_Mouth);
+  TestDoll& front = AddDoll(1, characters_hand);
   EXPECT_EQ(HitSth::HitCharaVessel(toy, {character_Mouth, characters_hand})->insideVesselPar().get(), &front);
   EXPECT_FALSE(HitSth::HitCharaVessel(front));
 
   EXPECT_TRUE(HitSth::_HitMouth_OnDrag(Vec2(0.4f, 0)));
   EventManager::Send(EventID::OnCollectObj, GoData{behind.node(), behind});
   EXPECT_FALSE(HitSth::_HitMouth_OnDrag(Vec2(0.4f, 0)));
+}
+
+// Those standing on one floor stand at one depth, give or take a hair. Of them, the one it is let go over is asked
+// first, not the one that came into the place first: a plate let go over a girl's hand went to the girl beside her.
+// One who stands clearly in front is still asked before them.
+TEST_F(CharaChoice, OfThoseAtOneDepthTheOneItIsOverIsAskedFirst) {
+  AddDoll(0.99f, characters_hand, 12);
+  TestDoll& under = AddDoll(1, characters_hand, 15.5f);
+  AddDoll(1, characters_hand, 18);
+  EXPECT_EQ(HitSth::HitCharaVessel(toy, {characters_hand})->insideVesselPar().get(), &under);
+  toy.OutVessel(true);
+  TestDoll& inFront = AddDoll(0.9f, characters_hand, 12);
+  EXPECT_EQ(HitSth::HitCharaVessel(toy, {characters_hand})->insideVesselPar().get(), &inFront);
 }
 
 }  // namespace
