@@ -184,8 +184,8 @@ DRIVE_COMMAND("disk", Acts, BreakDisk);
 void KeepSave(Driver&, Words&) { WriteFileAtomically(DataFolder::Get().PathOf(kKeptSave), ToJson(SavedRecords())); }
 DRIVE_COMMAND("keep-save", Watches, KeepSave);
 
-/// Some places choose where to look when they are entered, and a character with no motion chosen takes its first.
-bool IsChosenOnEntry(std::string_view field) { return field.starts_with("cam") || field == "nowTriggerIndex"; }
+/// Some places choose where to look when they are entered.
+bool IsChosenOnEntry(std::string_view field) { return field.starts_with("cam"); }
 
 /// A baby takes up its resting state when it is rebuilt, whatever face it was pulling when the place was saved.
 void LeaveOutWhatABabyDropsOnEntry(Value& record) {

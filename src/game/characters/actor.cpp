@@ -56,7 +56,7 @@ bool Actor::IsGrounded() const {
 
 InterSaveData Actor::GetInterSaveData() const {
   InterSaveData data;
-  data.nowTriggerIndex = -1;
+  data.nowTriggerIndex = InterSaveData::kNoMotion;
   for (const Ref<IInteractionTrigger>& trigger : interTriggerList) {
     const Ref<Component> component = trigger.As<Component>();
     if (!component) continue;
@@ -82,9 +82,12 @@ void Actor::SetInterSaveData(const std::optional<InterSaveData>& data) {
       AddTrigger(trigger);
     }
   }
-  // The index counts the saved triggers, and not those that the hands have listed since.
+  // The index counts the saved triggers, and not those that the hands have listed since. One saved with no motion
+  // under way comes back with none, rather than busy with her first trigger, so that she is saved as she was.
   const int index = data->nowTriggerIndex;
-  if (restored.size() == data->triggerSaveData.size() && index >= 0 && index < std::ssize(restored)) {
+  if (index == InterSaveData::kNoMotion) {
+    nowInterTrigger = nullptr;
+  } else if (restored.size() == data->triggerSaveData.size() && index >= 0 && index < std::ssize(restored)) {
     nowInterTrigger = restored[index];
   } else {
     nowInterTrigger = interTriggerList.empty() ? nullptr : interTriggerList.front();

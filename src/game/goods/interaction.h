@@ -57,6 +57,8 @@ struct TarTriggerSaveData {
 /// What a character was busy with when its place was saved.
 struct InterSaveData {
   FIELDS(triggerSaveData, nowTriggerIndex, stateDefAnim, animName)
+  /// The index of one saved with no motion under way.
+  static constexpr int kNoMotion = -1;
   std::vector<TarTriggerSaveData> triggerSaveData;
   int nowTriggerIndex = 0;
   std::string stateDefAnim = "daiji/moren1";

@@ -90,6 +90,18 @@ TEST_F(Townsperson, CapturingItsStateChangesNothingAndAnotherCanTakeItUp) {
   EXPECT_EQ(chara.GetInterSaveData().animName, "daiji/moren1");
 }
 
+TEST_F(Townsperson, OneSavedWithNoMotionUnderWayIsSavedSoAgainAfterARebuild) {
+  Bench& seat = AddBench("seat");
+  chara.AddTrigger(seat);
+  const InterSaveData idle = chara.GetInterSaveData();
+  ASSERT_EQ(idle.nowTriggerIndex, InterSaveData::kNoMotion);
+
+  Character& rebuilt = Spawn({-5, -4});
+  rebuilt.SetInterSaveData(idle);
+  EXPECT_FALSE(rebuilt.nowInterTrigger) << "she would come back busy with her seat";
+  EXPECT_EQ(rebuilt.GetInterSaveData().nowTriggerIndex, InterSaveData::kNoMotion);
+}
+
 TEST_F(Townsperson, MakeUpComesOffToTheFaceSheHadBeforeItEvenAfterAReload) {
   CharaSaveData saved;
   chara.SaveTo(saved);
