@@ -18,7 +18,7 @@ DEFINE_TYPE(Seed_Item);
 
 namespace {
 
-/// The ripe plant's button comes forward, over the bed, while it waits for a tap.
+/// A sown bed's plant, which is the ripe plant's button, stands forward of the bed from sowing until the harvest.
 constexpr float kButtonForwardZ = -0.1f;
 
 /// How many goods each kind of seed gives, and where they fall: the many on the listed spots, two on the pair, one
@@ -41,6 +41,10 @@ void SetShown(Node& stage, bool isShown) { stage.SetLocalScale(Vec3(isShown ? 1.
 void SetClickable(MyCollButton& button, bool isClickable) {
   button.canClick = isClickable;
   button.SetCanTouch(isClickable);
+}
+
+void SetForward(MyCollButton& button, bool isForward) {
+  button.SetLocalPos(Vec3(Vec2(button.localPos()), isForward ? kButtonForwardZ : 0));
 }
 
 }  // namespace
@@ -89,6 +93,8 @@ void NWJ_FlowerLand::Init_DoneData() {
   nowStates = std::clamp(nowStates, 0, kRipe);
   seedTrans = &seed->Child(seedID);
   collButton = seedTrans->Get<MyCollButton>();
+  // The button is scenery, which the place builds where its template has it, so it comes forward again as at sowing.
+  if (collButton) SetForward(*collButton, true);
   ShowStage(nowStates, false);
   canPlay = true;
   if (nowStates == kRipe) ArmButton();
@@ -125,7 +131,7 @@ void NWJ_FlowerLand::AddSeed(int kind) {
   collButton = seedTrans->Get<MyCollButton>();
   if (collButton) {
     SetClickable(*collButton, false);
-    collButton->SetLocalPos(Vec3(Vec2(collButton->localPos()), kButtonForwardZ));
+    SetForward(*collButton, true);
   }
   ShowStage(0, true);
 }
@@ -145,7 +151,7 @@ void NWJ_FlowerLand::SeedFun() {
 
 void NWJ_FlowerLand::ArmButton() {
   if (!collButton) return;
-  collButton->SetLocalPos(Vec3(Vec2(collButton->localPos()), kButtonForwardZ));
+  SetForward(*collButton, true);
   SetClickable(*collButton, true);
   collButton->onClick.RemoveAll(this);
   collButton->onClick.Add(this, &NWJ_FlowerLand::Harvest);
@@ -155,7 +161,7 @@ void NWJ_FlowerLand::Harvest() {
   MyFlurry::LogEvent("幼儿园收获的次数");
   collButton->onClick.RemoveAll(this);
   SetClickable(*collButton, false);
-  collButton->SetLocalPos(Vec3(Vec2(collButton->localPos()), 0));
+  SetForward(*collButton, false);
   if (skeletonNew) SetShown(skeletonNew->node(), false);
   skeletonNew = {};
   growing.Stop();
