@@ -430,11 +430,7 @@ std::vector<std::string> PlaceRecords(const fs::path& data) {
       continue;
     }
     for (const auto& [kind, list] : kinds.AsMap()) {
-      for (Value record : list.AsList()) {
-        // Who was saved with no motion under way takes up her first when she is built again, and is saved so.
-        if (Value* state = record.Find("interSaveData"); state && state->IsMap()) state->Erase("nowTriggerIndex");
-        records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
-      }
+      for (const Value& record : list.AsList()) records.push_back(fmt::format("{} {} {}", key, kind, ToJson(record)));
     }
   }
   return records;
@@ -521,7 +517,8 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const ToolResult whole = Launch(std::string(kFindsTheDesign) + std::string(kFindsFirstPlay));
   ASSERT_TRUE(whole.succeeded) << whole.output;
   const std::vector<std::string> home = HomeRecords(Folder() / "data");
-  // So does the preschool at its next visit (its townsfolk settle on their seats), the visit that reads the easel.
+  // So does the order of the preschool's records at its next visit, the visit that reads the easel: the garland that
+  // the teacher is given on the first visit is saved after all the rest then, and in the order of the rebuild after.
   FreshCopy();
   const ToolResult painted = Launch(std::string(kFindsThePainting) + std::string(kFindsFirstPlay));
   ASSERT_TRUE(painted.succeeded) << painted.output;
