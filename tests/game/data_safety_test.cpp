@@ -844,10 +844,7 @@ std::vector<std::string> SavedState(const fs::path& data) {
       return;
     }
     for (const auto& [kind, list] : value.AsMap()) {
-      for (Value record : list.AsList()) {
-        if (Value* motion = record.Find("interSaveData"); motion && motion->IsMap()) motion->Erase("nowTriggerIndex");
-        state.push_back(fmt::format("{} {} {}", where, kind, ToJson(record)));
-      }
+      for (const Value& record : list.AsList()) state.push_back(fmt::format("{} {} {}", where, kind, ToJson(record)));
     }
   };
   for (const std::string_view file : {kMainFile, kCharacters}) {
