@@ -69,7 +69,7 @@ void Bag_CrystalBall::TouchDown() {
 void Bag_CrystalBall::OnTouchDrag() {
   if (!IsInRow()) return Base::OnTouchDrag();
   if (!canMove) {
-    if (touchPos_W.y - startTouchPos_W.y >= kPullDistance) canMove = canEdgeMoveCam = true;
+    if (FingerRise_W() >= kPullDistance) canMove = canEdgeMoveCam = true;
     return;
   }
   PlaySound(SoundType::outBanshi);

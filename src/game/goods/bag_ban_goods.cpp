@@ -57,7 +57,7 @@ void BagBanGoods::OnTouchDrag() {
   if (canMove) return PullOutOfDrawer();
   // Where the place has been taken down, as the workbench can, whatever came out would stand in nothing.
   const bool hasFloor = MyGlobal::Instance().HasGround();
-  if (hasFloor && touchPos_W.y - startTouchPos_W.y >= kPullDistance) canMove = canEdgeMoveCam = true;
+  if (hasFloor && FingerRise_W() >= kPullDistance) canMove = canEdgeMoveCam = true;
 }
 
 void BagBanGoods::PullOutOfDrawer() {

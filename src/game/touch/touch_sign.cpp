@@ -14,6 +14,12 @@ float TouchSign::FingerTravel_W() const {
   return glm::distance(Vec2(camera->ScreenToWorld(startTouchPos)), Vec2(camera->ScreenToWorld(touchPos)));
 }
 
+float TouchSign::FingerRise_W() const {
+  const Ref<Camera> camera = SceneProperty::MainCam();
+  if (!camera) return touchPos_W.y - startTouchPos_W.y;
+  return camera->ScreenToWorld(touchPos).y - camera->ScreenToWorld(startTouchPos).y;
+}
+
 Ref<Collider> ITouchItem::this_Coll2D() {
   if (!this_Coll2D_) this_Coll2D_ = TouchNode().Get<Collider>();
   return this_Coll2D_;

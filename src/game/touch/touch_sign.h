@@ -27,6 +27,9 @@ struct TouchSign {
   /// finger resting on a thing, as another finger carries something to the screen's edge, moves the world point under
   /// it but not the finger: that finger has pulled nothing.
   float FingerTravel_W() const;
+  /// How far the finger itself has gone up (down is less than nothing), in world units of the view as it is now: the
+  /// pull out of a row, which the view scrolling up under a resting finger does not make.
+  float FingerRise_W() const;
 
   int fingerId = kNoFinger;
   /// Whether it takes a new touch. Change it through SetCanTouch or LockTouch.
