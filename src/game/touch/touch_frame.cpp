@@ -24,9 +24,11 @@ Vec3 WorldPointAtDepthOf(ITouchItem& item, Vec2 screenPos) {
 }
 
 /// A finger held still while another carries something to the edge, so that the view scrolls under it, still taps:
-/// the child has not moved it. A finger that pans the view itself has gone its pixels.
+/// the child has not moved it. A finger that pans the view itself has gone its pixels, and so has one that carried a
+/// thing off and let it go near where it took it, the view having scrolled meanwhile.
 bool IsClick(const TouchSign& sign) {
-  return sign.canClick && sign.FingerTravel_W() < sign.canClickDis && sign.Travel() < sign.canClickDis * kPixelsPerUnit;
+  const float pixels = sign.canClickDis * kPixelsPerUnit;
+  return sign.canClick && sign.FingerTravel_W() < sign.canClickDis && std::max(sign.farthest, sign.Travel()) < pixels;
 }
 
 Ref<ITouchItem> ChooseTaker(const TouchHits& hits, Vec2 screenPos) {
@@ -118,6 +120,7 @@ void TouchFrame::Drag(const Touch& touch) {
     const auto stillHeld = [&] { return item && item->fingerId == touch.fingerId; };
     if (!stillHeld()) continue;
     item->touchPos = touch.position;
+    item->farthest = std::max(item->farthest, item->Travel());
     item->touchPos_W = WorldPointAtDepthOf(*item, touch.position);
     if (item->isStartedOverGui) continue;
     if (item->canMove) item->onTouchDragMoving();
@@ -142,6 +145,7 @@ void TouchFrame::Press(ITouchItem& item, int fingerId, Vec2 screenPos) {
   item.fingerId = fingerId;
   pressedTouchItems.emplace_back(item);
   item.startTouchPos = item.touchPos = screenPos;
+  item.farthest = 0;
   item.startTouchPos_W = item.touchPos_W = WorldPointAtDepthOf(item, screenPos);
   item.isTouchOn = true;
   item.onTouchDown();

@@ -41,6 +41,9 @@ struct TouchSign {
   float canClickDis = 0.3f;
   bool isTouchOn = false;
   Vec2 startTouchPos{0}, touchPos{0};
+  /// The farthest, in pixels, that the finger has gone from where it came down: one that went off and came back, as
+  /// a carry towards the screen's edge does while the view scrolls, made no tap.
+  float farthest = 0;
   Vec3 startTouchPos_W{0}, touchPos_W{0};
   /// Takes touches through the panels.
   bool ignoreUI = false;
