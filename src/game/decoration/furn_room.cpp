@@ -4,12 +4,14 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/decoration/furniture.h"
 #include "game/decoration/furniture_global.h"
 #include "game/decoration/furniture_vessels.h"
 #include "game/touch/my_global.h"
+#include "game/touch/scene_property.h"
 
 namespace tt {
 
@@ -62,6 +64,7 @@ void FurnRoomBase::InitAll() {
   if (!ceiling_Par) ceiling_Par = Node::Create("Ceiling", node());
   ceiling_Par->GetOrAdd<SortingGroup>().sortingOrder = kCeilingOrder;
   nowSceneType = MyGlobal::activeRoomType();
+  EventManager::Register(EventID::ScaleSlider, this, &FurnRoomBase::KeepFloatingInReach);
   for (const Ref<FurnVessel_Ground>& floor : node().GetAllBelow<FurnVessel_Ground>()) {
     for (int i = 0; i < floor->pointCount && i < floor->node().ChildCount(); ++i) {
       groundTopY = std::max(groundTopY, node().ToLocal(floor->node().Child(i).Position()).y);
@@ -149,6 +152,22 @@ void FurnRoomBase::TakeAway(Furniture& piece) {
   piece.onDelFurniture();
   piece.ResetFurnitureChara();
   SpawnManager::MyDestory(Ref<IEntityBase>(&piece), true);
+}
+
+void FurnRoomBase::KeepFloatingInReach() {
+  // A floating piece grows and shrinks with the room about the room's origin, so one let go on the sand under the
+  // room zoomed out went down out of sight as the room grew back, where no finger could take it before decorating
+  // ended and took it away. So it is held inside the view's height, and between the place's ends.
+  constexpr float kMargin = 0.5f;
+  const float middle = SceneProperty::camPos().y, half = SceneProperty::HalfScreenHeight_World();
+  const std::optional<PlaceEnds> ends = MyGlobal::Ends();
+  for (const Ref<Furniture>& piece : floatFurnitures) {
+    if (!piece) continue;
+    Vec3 at = piece->pos();
+    at.y = std::clamp(at.y, middle - half + kMargin, std::max(middle - half + kMargin, middle + half - kMargin));
+    if (ends) at.x = std::clamp(at.x, ends->left + kMargin, std::max(ends->left + kMargin, ends->right - kMargin));
+    piece->SetPos(at);
+  }
 }
 
 void FurnRoomBase::RemoveFloating(Furniture& piece) {

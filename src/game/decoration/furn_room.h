@@ -71,6 +71,8 @@ class FurnRoomBase : public RoomBase, public IFurnishedRoom {
   void AddFloating(Furniture& piece);
   void RemoveFloating(Furniture& piece);
   bool IsFloating(const Furniture& piece) const;
+  /// Brings each floating piece back where a finger can take it, once the zoom has changed the room's size.
+  void KeepFloatingInReach();
   /// Takes away the pieces that are held or floating, once each: decorating is over.
   void RemoveUnsettledPieces();
   /// Placed, held and floating, each once.
