@@ -283,6 +283,15 @@ class FirstMipmap {
   std::vector<Rgba> upper, lower;
 };
 
+/// How far beyond the view a triangle lies, in world units, across or up and down, whichever is the more; 0 for one
+/// that overlaps it.
+float Beyond(const Rect& view, std::span<const Vertex> vertices, std::span<const uint32_t> triangle) {
+  Rect bounds{vertices[triangle[0]].position, vertices[triangle[0]].position};
+  for (const uint32_t corner : triangle.subspan(1)) bounds = bounds.Including(vertices[corner].position);
+  const Vec2 gap = glm::max(glm::max(view.min - bounds.max, bounds.min - view.max), Vec2(0));
+  return std::max(gap.x, gap.y);
+}
+
 }  // namespace
 
 /// Fills the bound texture with the strips of a baked page that it holds: those that the old copy held are copied from
@@ -835,6 +844,7 @@ void Gpu::EnsureStrips(const Texture& page, Texture::Resident& copy) {
   if (copy.stripDrawn.size() == strips && copy.stripColumnsDrawn.size() == strips) return;
   copy.stripDrawn.assign(strips, kNeverDrawn);
   copy.stripWanted.assign(strips, kNeverDrawn);
+  copy.stripReach.assign(strips, 0);
   copy.stripRows.assign(strips, -1);
   copy.stripColumns.assign(strips, kNoColumns);
   copy.stripColumnsDrawn.assign(strips, kNoColumns);
@@ -1060,6 +1070,7 @@ void Gpu::Upload(const Texture& texture, Texture::Resident& copy) {
     copy.stripColumns.assign(texture.stripTops.size() - 1, std::pair(0, texture.Width()));
     copy.stripColumnsDrawn = copy.stripColumns;
     copy.stripWanted.assign(texture.stripTops.size() - 1, kNeverDrawn);
+    copy.stripReach.assign(texture.stripTops.size() - 1, 0);
     return UploadPage(texture, copy);
   }
   const bool inMemory = texture.source == Texture::Source::Memory;
@@ -1167,7 +1178,14 @@ void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Res
   copy.stripColumns.assign(old.stripDrawn.size(), kNoColumns);
   for (size_t strip = 0; strip < old.stripDrawn.size(); ++strip) {
     const bool recent = old.stripRows[strip] >= 0 && frame - old.stripDrawn[strip] <= kStripLifetime;
-    if (old.stripDrawn[strip] != frame && !recent) continue;
+    if (old.stripDrawn[strip] != frame && !recent) {
+      // The columns that the look-ahead found of it in this frame, for it to go in with once the copy is made: a
+      // copy made again ahead of the view for its nearest strips is given the next ones in the same frame.
+      if (strip < old.stripWanted.size() && old.stripWanted[strip] == frame) {
+        copy.stripColumns[strip] = old.stripColumns[strip];
+      }
+      continue;
+    }
     copy.stripRows[strip] = copy.height;
     copy.height += page.stripTops[strip + 1] - page.stripTops[strip];
     copy.stripColumns[strip] = old.stripColumns[strip];
@@ -1180,6 +1198,7 @@ void Gpu::LayOut(const Texture& page, const Texture::Resident& old, Texture::Res
   copy.stripDrawn = old.stripDrawn;
   copy.stripColumnsDrawn = old.stripColumnsDrawn;
   copy.stripWanted = old.stripWanted;
+  copy.stripReach = old.stripReach;
   PlaceColumns(page, copy);
   copy.rows = copy.height + SpareRows(page, copy, withShare);
 }
@@ -1286,10 +1305,12 @@ void Gpu::ClearWindow() {
   Clear(Color::Black(), false);
 }
 
-void Gpu::LookAhead(const DrawList& list) {
+void Gpu::LookAhead(const DrawList& list, const Rect& view) {
   if (lastLookAhead != frame) pagesAhead.clear();
   lastLookAhead = frame;
-  ForEachStripFound(list, pagesAhead, [&](const Texture&, Texture::Resident& copy, int strip) {
+  ForEachStripFound(list, pagesAhead, [&](Texture::Resident& copy, int strip, std::span<const uint32_t> triangle) {
+    const float reach = Beyond(view, list.Vertices(), triangle);
+    if (copy.stripWanted[strip] != frame || reach < copy.stripReach[strip]) copy.stripReach[strip] = reach;
     copy.stripWanted[strip] = frame;
     // About to be drawn: not to be let go as idle for the sake of room, and decoded again a moment later.
     if (copy.name) copy.lastDrawn = frame;
@@ -1298,7 +1319,7 @@ void Gpu::LookAhead(const DrawList& list) {
 
 void Gpu::LookAround(const DrawList& list) {
   lookedAround = frame;
-  ForEachStripFound(list, pagesAround, [&](const Texture&, Texture::Resident& copy, int strip) {
+  ForEachStripFound(list, pagesAround, [&](Texture::Resident& copy, int strip, std::span<const uint32_t>) {
     // Held as if drawn in this frame, so that the frame's copies take it, but with none of its columns drawn: a
     // strip that the view never comes to draw is not what makes a copy be let go as undrawn (EndFrame).
     if (copy.stripDrawn[strip] != frame) copy.stripColumnsDrawn[strip] = kNoColumns;
@@ -1306,9 +1327,9 @@ void Gpu::LookAround(const DrawList& list) {
   });
 }
 
-/// Visits each strip of a page that a list found beyond the view draws from, gathering its pages into `pages`, and
-/// widens the columns held of it to what the list draws. The list is never drawn: what its batches would have shared
-/// counts for no sheet.
+/// Visits each strip of a page that a list found beyond the view draws from, with the triangle that draws from it,
+/// gathering its pages into `pages`, and widens the columns held of it to what the list draws. The list is never
+/// drawn: what its batches would have shared counts for no sheet.
 template <class F>
 void Gpu::ForEachStripFound(const DrawList& list, std::vector<const Texture*>& pages, F&& visit) {
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -1316,7 +1337,7 @@ void Gpu::ForEachStripFound(const DrawList& list, std::vector<const Texture*>& p
     ForEachPaged(list, batch, [&](const Texture& page, Texture::Resident& copy, std::span<const uint32_t> triangle) {
       const int strip = StripOf(page, list.Vertices(), triangle);
       if (strip < 0) return;
-      visit(page, copy, strip);
+      visit(copy, strip, triangle);
       WidenColumns(page, copy.stripColumns[strip], list.Vertices(), triangle);
     });
   }
@@ -1329,10 +1350,27 @@ void Gpu::DecodeAhead() {
   glFlush();
   // What the frame has decoded already, for what it drew, counts against the budget.
   size_t budget = kLookAheadBytes - std::min(sentBytes, kLookAheadBytes);
+  // Nearest first: what the view reaches soonest has the fewest frames left to come in. A pan's first look-ahead finds
+  // the strips of half a view at once, and in the order of the pages the rabbit house's kitchen and smoke, each too
+  // large for one frame's budget and a few steps away, came after strips that the view reached twenty steps later,
+  // and were decoded, 2.8 MB each, by the frames that first drew them.
+  reached.clear();
   for (const Texture* page : pagesAhead) {
     for (Texture::Resident* copy : {&page->resident, &page->shrunk}) {
-      if (!copy->stripWanted.empty()) SendAhead(*page, *copy, budget);
+      for (size_t strip = 0; strip < copy->stripWanted.size(); ++strip) {
+        const bool held = copy->stripRows[strip] >= 0 && HoldsColumns(*copy, strip, page->Width());
+        if (copy->stripWanted[strip] == frame && !held) reached.push_back({copy->stripReach[strip], page, copy, strip});
+      }
     }
+  }
+  std::ranges::stable_sort(reached, {}, &Reached::reach);
+  for (size_t first = 0, end = 0; first < reached.size(); first = end) {
+    // Those of one copy that come one after another go in together.
+    stripsAhead.clear();
+    while (end < reached.size() && reached[end].copy == reached[first].copy) {
+      stripsAhead.push_back(reached[end++].strip);
+    }
+    SendAhead(*reached[first].page, *reached[first].copy, budget);
   }
   // For a share of the frame's time for the look-ahead that it left, and a third of it at least, since the frames
   // that a pan across large strips spends decoding leave none; for all of it while a copy waits for the memory, which
@@ -1345,9 +1383,10 @@ void Gpu::DecodeAhead() {
   waitingForMemory = false;
 }
 
-/// Decodes into the copy those strips that the view is about to reach which fit the budget: into the room below what
-/// it holds, or as a copy of their own where GL holds none yet. A copy that would have to be made again for them is
-/// left to the frame that draws them, unless it is small enough to be made again within the budget.
+/// Decodes into the copy those of `stripsAhead`, which the view is about to reach, that fit the budget, in their
+/// order: into the room below what it holds, or as a copy of their own where GL holds none yet. A copy that would have
+/// to be made again for them is left to the frame that draws them, unless it is small enough to be made again within
+/// the budget.
 void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget) {
   const size_t sentBefore = sentBytes;
   const auto stripBytes = [&](size_t strip) {
@@ -1359,9 +1398,9 @@ void Gpu::SendAhead(const Texture& page, Texture::Resident& copy, size_t& budget
   stripsToAdd.clear();
   size_t bytes = 0;
   const auto left = [&] { return budget - std::min(budget, bytes + (sentBytes - sentBefore)); };
-  for (size_t strip = 0; strip < copy.stripRows.size(); ++strip) {
-    const bool held = copy.stripRows[strip] >= 0;
-    if (copy.stripWanted[strip] != frame || (held && HoldsColumns(copy, strip, page.Width()))) continue;
+  for (const size_t strip : stripsAhead) {
+    // Taken in by the copy made again for those before it.
+    if (copy.stripRows[strip] >= 0 && HoldsColumns(copy, strip, page.Width())) continue;
     if (stripBytes(strip) > kLookAheadBytes) {
       if (DecodePart(page, copy, strip, left())) stripsToAdd.push_back(strip);
       continue;

@@ -31,15 +31,16 @@ class Gpu {
   /// Lets GL's threads start on what has been drawn so far, while more is drawn.
   void HandOver();
   /// Of a camera whose view is moving: the list of what lies in its view and just beyond it, in the direction that it
-  /// moves. Marks the strips that the view is about to reach. Call it after the camera's lists have been drawn.
-  void LookAhead(const DrawList& list);
+  /// moves, and the view. Marks the strips that the view is about to reach, and how soon. Call it after the camera's
+  /// lists have been drawn.
+  void LookAhead(const DrawList& list, const Rect& view);
   /// Of a camera whose view has just jumped, as at a place change or a cut: the list of what lies just beyond its view
   /// on either side. Call it before the camera's lists are drawn: the frame that draws them holds these strips too, so
   /// that the first steps of a pan from there find what comes into view already held.
   void LookAround(const DrawList& list);
   /// Once every camera has drawn, decodes some of the strips that the views are about to reach into GL's copies, at
-  /// most kLookAheadBytes of them less what the frame decoded for what it drew, so that they need not all come in the
-  /// frame that first draws them; GL's threads draw the frame meanwhile.
+  /// most kLookAheadBytes of them less what the frame decoded for what it drew, those nearest the view first, so that
+  /// they need not all come in the frame that first draws them; GL's threads draw the frame meanwhile.
   void DecodeAhead();
   /// Lets go of pages that have not been drawn lately.
   void EndFrame();
@@ -108,6 +109,14 @@ class Gpu {
   /// A strip larger than the look-ahead's budget, decoded a part a frame ahead of the view across the page's whole
   /// width, at the size of each copy that wants it, until it is whole and can be given to GL at once.
   struct PartStrip;
+
+  /// A strip of a copy that the view is about to reach, and how far beyond the view it lies.
+  struct Reached {
+    float reach;
+    const Texture* page;
+    Texture::Resident* copy;
+    size_t strip;
+  };
 
   Gpu();
   ~Gpu();
@@ -200,6 +209,8 @@ class Gpu {
   std::vector<Sheet::Wanted> wantedCopies;  ///< Room to work in, for PrepareSheet.
   std::vector<bool> batchOnSheet;           ///< For each batch of the list, whether it is drawn from the sheet.
   std::vector<const Texture*> pagesAhead;   ///< Those that the latest look-ahead drew from.
+  std::vector<Reached> reached;             ///< Room to work in, for DecodeAhead.
+  std::vector<size_t> stripsAhead;          ///< Room to work in, for DecodeAhead and SendAhead.
   std::vector<const Texture*> pagesAround;  ///< Those that this frame's look around a jumped view drew from.
   std::vector<size_t> stripsToAdd;          ///< Room to work in, for PreparePages and SendAhead.
   std::vector<int64_t> waitedDrawn;         ///< Room to work in, for SendAhead: when those strips were drawn before.

@@ -133,9 +133,9 @@ void LookAround(const Camera& camera, const Rect& around, float pixelsPerUnit) {
 }
 
 /// Lets GL take in, a few at a time, the strips of pages that a moving camera is about to draw.
-void LookAhead(const Camera& camera, const Rect& ahead, float pixelsPerUnit) {
+void LookAhead(const Camera& camera, const Rect& view, const Rect& ahead, float pixelsPerUnit) {
   PaintBeyond(camera, ahead, pixelsPerUnit);
-  Gpu::Get().LookAhead(aheadList);
+  Gpu::Get().LookAhead(aheadList, view);
 }
 
 /// `surface` is the pixels that the camera's viewport is a part of.
@@ -184,7 +184,7 @@ void Draw(const Camera& camera, Texture* target, const Rect& surface) {
   drawList();
   // Only what is drawn to the screen: a camera's own picture is part of what a view shows, and looked ahead with it.
   if (const std::optional<Rect> ahead = AheadOf(view, before.view); ahead && !camera.target) {
-    LookAhead(camera, *ahead, pixelsPerUnit);
+    LookAhead(camera, view, *ahead, pixelsPerUnit);
   }
   before.view = view;
   stats.prepareMs +=

@@ -90,8 +90,10 @@ class Texture : public Asset {
     /// Of a page: each strip's first row in GL's copy, or -1 where GL lacks it; and the frame that last drew on it.
     std::vector<int> stripRows;
     std::vector<int64_t> stripDrawn;
-    /// The frame in which each strip was last found just beyond the view, in the direction that it moves.
+    /// The frame in which each strip was last found just beyond the view, in the direction that it moves, and how far
+    /// beyond the view, in world units, the nearest of what it was found for then lay.
     std::vector<int64_t> stripWanted;
+    std::vector<float> stripReach;
     /// Of a page, in its own texels: how wide GL's copy is, each strip's first column there, and the columns of each
     /// strip that have been drawn since GL first held it, from the first to one past the last.
     int width = 0;

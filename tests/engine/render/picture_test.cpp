@@ -758,6 +758,25 @@ TEST_F(StripedPage, AStripComingAheadInPartsOutlivesItsCopyLetGoAsIdle) {
   EXPECT_EQ(Row()[4], 'R') << "the far strip drawn";
 }
 
+/// A pan that starts with five strips too large for the budget ahead of it at once, the one that the view reaches
+/// first last of them in the page, a little beyond what the first frame takes around the view: the budget goes to the
+/// nearest first, so that it is whole before it comes into view, and the farther ones follow.
+TEST_F(StripedPage, OfTheStripsAheadOfAPanTheNearestComeFirst) {
+  SixteenStripsAUnitApart(320, std::array{0, 1, 2, 3, 5});
+  // The view spans 8.5 to 24.5 and its look around reaches 6.5: the near strip's picture, from 5.25 to 6.25, comes
+  // into view in the fifth step, the others' ten steps later and more.
+  for (float x = 16.5f; x >= 13; x -= 0.5f) {
+    camera->node().SetPosition({x, 0, -10});
+    Graphics::Screenshot();
+    if (x == 16.5f) continue;
+    const Graphics::Stats& stats = Graphics::LastStats();
+    EXPECT_LE(stats.stripBytesSent, Gpu::kLookAheadBytes) << "at " << x;
+    EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
+  }
+  // The near picture, seven units left of the view's middle.
+  EXPECT_TRUE(IsNear(At({-7, 0.5f}), Premultiplied(kBlue)));
+}
+
 /// Two pictures in the view and two just beyond it: those beyond are held from the first frame, and a view that
 /// stands there the while a strip lives does not have its copy let go for them, and made again, a few seconds on.
 TEST_F(StripedPage, WhatLiesJustBeyondTheFirstViewIsHeldWithItAndKeepsItsCopyWhileTheViewStands) {
