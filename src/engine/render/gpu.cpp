@@ -1443,12 +1443,13 @@ bool Gpu::DecodePart(const Texture& page, const Texture::Resident& copy, size_t 
   // One that began for the other copy alone goes on for it; this copy's turn comes once that one has taken it.
   if (found != partStrips.end() && !(*found)->For(halved).wanted) return false;
   if (found == partStrips.end()) {
-    // One at a time, and one that the view is still about to reach is finished first; those whole wait to be added.
-    const auto unfinished = std::ranges::find_if(partStrips, [](const auto& part) { return !part->Whole(); });
-    if (unfinished != partStrips.end()) {
-      if (StillWanted(**unfinished)) return false;
-      partStrips.erase(unfinished);
-    }
+    // Begun only with the budget for a part of it. The strips come here nearest the view first (DecodeAhead), so one
+    // begun farther off waits while one that the view reaches sooner is decoded, and goes on once that is whole: the
+    // rabbit house's smoke, drawn small only as the view neared it, waited behind strips that lay further on, and
+    // the frame that first drew it decoded it for itself. One that the view is no longer about to reach makes way;
+    // those whole wait to be added.
+    if (budget < sizeof(Rgba) * page.Width() * kPartRows) return false;
+    std::erase_if(partStrips, [&](const auto& part) { return !part->Whole() && !StillWanted(*part); });
     if (partStrips.size() >= kMostPartStrips) return false;
     StartPart(page, strip);
     found = partStrips.end() - 1;

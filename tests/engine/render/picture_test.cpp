@@ -777,6 +777,21 @@ TEST_F(StripedPage, OfTheStripsAheadOfAPanTheNearestComeFirst) {
   EXPECT_TRUE(IsNear(At({-7, 0.5f}), Premultiplied(kBlue)));
 }
 
+/// The same pan with the near picture shown only once the far strips have begun to come ahead in parts, as a picture
+/// that changes as the view nears it does: it does not wait for them.
+TEST_F(StripedPage, AStripTooLargeForTheBudgetFoundNearTheViewGoesBeforeFartherOnesBegunAlready) {
+  SixteenStripsAUnitApart(320, std::array{0, 1, 2});
+  for (float x = 16.5f; x >= 13; x -= 0.5f) {
+    camera->node().SetPosition({x, 0, -10});
+    Graphics::Screenshot();
+    if (x == 16) ShowSprite("s5", 5.75f, "pan");
+    if (x >= 16) continue;
+    const Graphics::Stats& stats = Graphics::LastStats();
+    EXPECT_EQ(stats.stripBytesSent, stats.stripBytesSentAhead) << "nothing waited for, at " << x;
+  }
+  EXPECT_TRUE(IsNear(At({-7, 0.5f}), Premultiplied(kBlue)));
+}
+
 /// Two pictures in the view and two just beyond it: those beyond are held from the first frame, and a view that
 /// stands there the while a strip lives does not have its copy let go for them, and made again, a few seconds on.
 TEST_F(StripedPage, WhatLiesJustBeyondTheFirstViewIsHeldWithItAndKeepsItsCopyWhileTheViewStands) {
