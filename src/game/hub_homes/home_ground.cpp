@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
@@ -29,6 +30,7 @@ namespace tt {
 DEFINE_TYPE(AddRoomManager);
 DEFINE_TYPE(AddFurnItem);
 DEFINE_TYPE(FurnRoomItem);
+DEFINE_TYPE(BuildingControls);
 
 namespace {
 
@@ -37,6 +39,8 @@ constexpr float kBounceGapSeconds = 0.5f;
 constexpr float kVanSeconds = 0.5f;
 constexpr float kShrinkAwaySeconds = 0.2f;
 constexpr float kShownButtonScale = 1.2f;
+/// Over everything that stands or swims in the town: a building's controls are drawn over whoever is in front of it.
+constexpr int kControlsOrder = 5000;
 /// The fewest free plots that are shown: three or fewer are hidden with their plus signs.
 constexpr size_t kFewestShownPlots = 4;
 /// How far past the plot the van stops.
@@ -397,6 +401,7 @@ void AddFurnItem::ResetAddFurnBtn() {
 
 void FurnRoomItem::Start() {
   furnBtn = node().GetAbove<AddFurnItem>();
+  LiftControls();
   for (const Ref<MyCollButton>& button : {RemoveBtn, MoveBtn, PlayMoveBtn}) {
     if (button) button->node().SetActive(true);
   }
@@ -414,7 +419,34 @@ void FurnRoomItem::Start() {
   EventManager::Register(EventID::ResetAddFurnBtn, this, &FurnRoomItem::ResetAddFurnBtn);
 }
 
+void FurnRoomItem::LiftControls() {
+  // Inside the building's own turn of drawing, somebody standing in front of it, on its terrace or on the street, hid
+  // its controls under her head and took the taps meant for them. Lifted into a turn of their own, over all the town,
+  // they are drawn over her and answer first, wherever the building stands.
+  const Ref<AddRoomManager> ground = furnBtn ? furnBtn->manager : nullptr;
+  if (!ground) return;
+  controls = Node::Create(node().Name() + "Controls", ground->node());
+  controls->Add<BuildingControls>();
+  controls->Add<SortingGroup>().sortingOrder = kControlsOrder;
+  controls->SetPosition(node().Position());
+  for (const Ref<MyCollButton>& button : {RemoveBtn, MoveBtn}) {
+    if (button) button->node().SetParent(controls);
+  }
+  if (PlayMoveBtn && PlayMoveBtn->node().Parent()) PlayMoveBtn->node().Parent()->SetParent(controls);
+}
+
+void FurnRoomItem::LateUpdate() {
+  if (!controls) return;
+  controls->SetActive(true);
+  controls->SetPosition(node().Position());
+}
+
+void FurnRoomItem::OnDisable() {
+  if (controls) controls->SetActive(false);
+}
+
 void FurnRoomItem::OnDestroy() {
+  if (controls) controls->Destroy();
   pendingShow.Stop();
   if (furnBtn && furnBtn->manager) furnBtn->manager->EndMove.RemoveAll(this);
 }
