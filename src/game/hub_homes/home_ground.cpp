@@ -16,13 +16,16 @@
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/goods/goods.h"
 #include "game/menus/alert_panel.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/loading.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
+#include "game/travel/entrances.h"
 #include "game/travel/room_buttons.h"
 
 namespace tt {
@@ -262,6 +265,18 @@ void AddFurnItem::OnClick() {
   MyFlurry::LogEvent("建造加号按钮的点击次数");
 }
 
+namespace {
+
+/// A copy of a building is no entity, so the spawner never sets up what is in it, and its doorway held whoever was let
+/// go there without taking her in. Its door opens as the loading closes, or at once for a home built in play.
+void SetUpCopy(Node& made) {
+  for (const Ref<IEntityBase>& entity : made.GetAllBelow<IEntityBase>(Search::All)) entity->InitAll();
+  if (Loading::IsBusy()) return;
+  for (const Ref<EnterRoomVessel>& door : made.GetAllBelow<EnterRoomVessel>(Search::All)) door->SetVesselCanUse(true);
+}
+
+}  // namespace
+
 bool AddFurnItem::AddRoom(RoomNameType roomType) {
   const Ref<Node> building = manager ? manager->TemplateOf(roomType) : Ref<Node>();
   if (!building) {
@@ -277,6 +292,7 @@ bool AddFurnItem::AddRoom(RoomNameType roomType) {
   made.SetLocalPosition({0, 0, -0.1f});
   made.SetLocalScale(Vec3(1));
   made.SetActive(true);
+  SetUpCopy(made);
   StartRoutine(Deliver(roomType));
   SpawnManager::CreatEffect(EffectBaseIdType::smoke_Food, node(), node().Position(), {})
       .obj->SetLocalScale(Vec3(ControlScale()));
@@ -417,6 +433,23 @@ void FurnRoomItem::Start() {
   EventManager::Register(EventID::ShowMoveFurnBtn, this, &FurnRoomItem::ShowMoveSR);
   EventManager::Register(EventID::ShowAddFurnBtn, this, &FurnRoomItem::ShowAddFurnBtn);
   EventManager::Register(EventID::ResetAddFurnBtn, this, &FurnRoomItem::ResetAddFurnBtn);
+  EventManager::Register(EventID::SaveRoomData_Before, this, &FurnRoomItem::SetDownVisitors);
+}
+
+void FurnRoomItem::SetDownVisitors() {
+  // Whoever went in by the door stays behind in the town, as at every other door; saved in it, she would wait for a
+  // doorway that the town builds only after it has put back what it holds, and stand nowhere.
+  for (const Ref<EnterRoomVessel>& door : node().GetAllBelow<EnterRoomVessel>(Search::All)) {
+    const std::vector<Ref<Goods>> visitors = door->GoodsInside();
+    if (visitors.empty() || !door->canUseVessel) continue;
+    // Shut while she falls, so that she falls past it to the ground below rather than back into it.
+    door->SetVesselCanUse(false);
+    for (const Ref<Goods>& visitor : visitors) {
+      visitor->OutVessel(true);
+      visitor->HitVessel();
+    }
+    door->SetVesselCanUse(true);
+  }
 }
 
 void FurnRoomItem::LiftControls() {

@@ -168,6 +168,8 @@ class FurnRoomItem : public Component, public IAddRoomItem {
  private:
   Task ShowSoon();
   void Remove();
+  /// Lets whoever stands in the doorway down before the town is saved.
+  void SetDownVisitors();
   /// Takes the controls out of the building's turn of drawing, into a holder of their own on the home ground.
   void LiftControls();
 
