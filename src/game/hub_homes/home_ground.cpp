@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/tween/tween.h"
@@ -15,13 +16,16 @@
 #include "game/core/save/my_data_info.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/spawn/spawn_manager.h"
+#include "game/goods/goods.h"
 #include "game/menus/alert_panel.h"
 #include "game/services/analytics.h"
 #include "game/shell/game_ui.h"
+#include "game/shell/loading.h"
 #include "game/touch/move_cam.h"
 #include "game/touch/my_global.h"
 #include "game/touch/scene_property.h"
 #include "game/touch/touch_frame.h"
+#include "game/travel/entrances.h"
 #include "game/travel/room_buttons.h"
 
 namespace tt {
@@ -29,6 +33,7 @@ namespace tt {
 DEFINE_TYPE(AddRoomManager);
 DEFINE_TYPE(AddFurnItem);
 DEFINE_TYPE(FurnRoomItem);
+DEFINE_TYPE(BuildingControls);
 
 namespace {
 
@@ -37,6 +42,8 @@ constexpr float kBounceGapSeconds = 0.5f;
 constexpr float kVanSeconds = 0.5f;
 constexpr float kShrinkAwaySeconds = 0.2f;
 constexpr float kShownButtonScale = 1.2f;
+/// Over everything that stands or swims in the town: a building's controls are drawn over whoever is in front of it.
+constexpr int kControlsOrder = 5000;
 /// The fewest free plots that are shown: three or fewer are hidden with their plus signs.
 constexpr size_t kFewestShownPlots = 4;
 /// How far past the plot the van stops.
@@ -258,6 +265,18 @@ void AddFurnItem::OnClick() {
   MyFlurry::LogEvent("建造加号按钮的点击次数");
 }
 
+namespace {
+
+/// A copy of a building is no entity, so the spawner never sets up what is in it, and its doorway held whoever was let
+/// go there without taking her in. Its door opens as the loading closes, or at once for a home built in play.
+void SetUpCopy(Node& made) {
+  for (const Ref<IEntityBase>& entity : made.GetAllBelow<IEntityBase>(Search::All)) entity->InitAll();
+  if (Loading::IsBusy()) return;
+  for (const Ref<EnterRoomVessel>& door : made.GetAllBelow<EnterRoomVessel>(Search::All)) door->SetVesselCanUse(true);
+}
+
+}  // namespace
+
 bool AddFurnItem::AddRoom(RoomNameType roomType) {
   const Ref<Node> building = manager ? manager->TemplateOf(roomType) : Ref<Node>();
   if (!building) {
@@ -273,6 +292,7 @@ bool AddFurnItem::AddRoom(RoomNameType roomType) {
   made.SetLocalPosition({0, 0, -0.1f});
   made.SetLocalScale(Vec3(1));
   made.SetActive(true);
+  SetUpCopy(made);
   StartRoutine(Deliver(roomType));
   SpawnManager::CreatEffect(EffectBaseIdType::smoke_Food, node(), node().Position(), {})
       .obj->SetLocalScale(Vec3(ControlScale()));
@@ -397,6 +417,7 @@ void AddFurnItem::ResetAddFurnBtn() {
 
 void FurnRoomItem::Start() {
   furnBtn = node().GetAbove<AddFurnItem>();
+  LiftControls();
   for (const Ref<MyCollButton>& button : {RemoveBtn, MoveBtn, PlayMoveBtn}) {
     if (button) button->node().SetActive(true);
   }
@@ -412,9 +433,53 @@ void FurnRoomItem::Start() {
   EventManager::Register(EventID::ShowMoveFurnBtn, this, &FurnRoomItem::ShowMoveSR);
   EventManager::Register(EventID::ShowAddFurnBtn, this, &FurnRoomItem::ShowAddFurnBtn);
   EventManager::Register(EventID::ResetAddFurnBtn, this, &FurnRoomItem::ResetAddFurnBtn);
+  EventManager::Register(EventID::SaveRoomData_Before, this, &FurnRoomItem::SetDownVisitors);
+}
+
+void FurnRoomItem::SetDownVisitors() {
+  // Whoever went in by the door stays behind in the town, as at every other door; saved in it, she would wait for a
+  // doorway that the town builds only after it has put back what it holds, and stand nowhere.
+  for (const Ref<EnterRoomVessel>& door : node().GetAllBelow<EnterRoomVessel>(Search::All)) {
+    const std::vector<Ref<Goods>> visitors = door->GoodsInside();
+    if (visitors.empty() || !door->canUseVessel) continue;
+    // Shut while she falls, so that she falls past it to the ground below rather than back into it.
+    door->SetVesselCanUse(false);
+    for (const Ref<Goods>& visitor : visitors) {
+      visitor->OutVessel(true);
+      visitor->HitVessel();
+    }
+    door->SetVesselCanUse(true);
+  }
+}
+
+void FurnRoomItem::LiftControls() {
+  // Inside the building's own turn of drawing, somebody standing in front of it, on its terrace or on the street, hid
+  // its controls under her head and took the taps meant for them. Lifted into a turn of their own, over all the town,
+  // they are drawn over her and answer first, wherever the building stands.
+  const Ref<AddRoomManager> ground = furnBtn ? furnBtn->manager : nullptr;
+  if (!ground) return;
+  controls = Node::Create(node().Name() + "Controls", ground->node());
+  controls->Add<BuildingControls>();
+  controls->Add<SortingGroup>().sortingOrder = kControlsOrder;
+  controls->SetPosition(node().Position());
+  for (const Ref<MyCollButton>& button : {RemoveBtn, MoveBtn}) {
+    if (button) button->node().SetParent(controls);
+  }
+  if (PlayMoveBtn && PlayMoveBtn->node().Parent()) PlayMoveBtn->node().Parent()->SetParent(controls);
+}
+
+void FurnRoomItem::LateUpdate() {
+  if (!controls) return;
+  controls->SetActive(true);
+  controls->SetPosition(node().Position());
+}
+
+void FurnRoomItem::OnDisable() {
+  if (controls) controls->SetActive(false);
 }
 
 void FurnRoomItem::OnDestroy() {
+  if (controls) controls->Destroy();
   pendingShow.Stop();
   if (furnBtn && furnBtn->manager) furnBtn->manager->EndMove.RemoveAll(this);
 }

@@ -135,11 +135,20 @@ class AddFurnItem : public Component, public IAddRoomItem, public IBuildingPlot 
 };
 
 /// A building's controls in build mode: remove (after a question), move, and swap with the one being moved.
+/// The holder of a building's controls, drawn in a turn of its own over the town. What is touched below it is the
+/// building's, as what is touched below the building is.
+class BuildingControls : public Component, public IAddRoomItem {
+ public:
+  COMPONENT(BuildingControls, Component)
+};
+
 class FurnRoomItem : public Component, public IAddRoomItem {
  public:
   COMPONENT(FurnRoomItem, Component, RemoveBtn, MoveBtn, PlayMoveBtn)
 
   void Start() override;
+  void LateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void ShowAddBtn();
@@ -159,7 +168,13 @@ class FurnRoomItem : public Component, public IAddRoomItem {
  private:
   Task ShowSoon();
   void Remove();
+  /// Lets whoever stands in the doorway down before the town is saved.
+  void SetDownVisitors();
+  /// Takes the controls out of the building's turn of drawing, into a holder of their own on the home ground.
+  void LiftControls();
 
+  /// The controls, drawn over whoever stands in front of the building; it follows the building about.
+  Ref<Node> controls;
   Routine pendingShow;
   float lastControlScale = 0;
 };
