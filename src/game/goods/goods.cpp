@@ -251,11 +251,22 @@ void Goods::SettleAsAuthored() {
 
 // The bin
 
+std::vector<Ref<Goods>> Goods::WrappedGoods() const {
+  std::vector<Ref<Goods>> wrapped;
+  for (const Ref<Goods>& below : node().GetAllBelow<Goods>(Search::All)) {
+    if (!below || below.get() == this || below->parentVessel) continue;
+    const Ref<Node> holder = below->node().Parent();
+    if (holder && holder->GetAbove<Goods>().get() == this) wrapped.push_back(below);
+  }
+  return wrapped;
+}
+
 bool Goods::CanInTrash() {
+  const auto mustStay = [](const Ref<Goods>& held) { return held && !held->CanInTrash(); };
   for (const Ref<Vessel>& vessel : childVessel) {
-    const auto mustStay = [](const Ref<Goods>& held) { return held && !held->CanInTrash(); };
     if (vessel && std::ranges::any_of(vessel->childGoodss, mustStay)) return false;
   }
+  if (std::ranges::any_of(WrappedGoods(), mustStay)) return false;
   return HasTitle(_MyTitleEnum::trash);
 }
 
@@ -266,6 +277,8 @@ void Goods::InTrash() {
       if (held && held->parentVessel == vessel) held->InTrash();
     }
   }
+  // Each goes by its own way, so that a toy wrapped in a gift comes back to its first spot as one thrown away does.
+  for (const Ref<Goods>& wrapped : WrappedGoods()) wrapped->InTrash();
   // A goods that was not spawned itself goes by the entity that shares its node.
   const BaseSaveEntity& saved = saveEntity().id().baseId < 1 ? node().Get<IEntityBase>()->saveEntity() : saveEntity();
   if (canRebuild && saved.canBeSaved) MyGlobal::WaitRebuild(saved.id());

@@ -91,9 +91,13 @@ class Goods : public TouchItem, public IEntityBase, public IGoodsEntity, public 
 
   // The bin
 
+  /// Not while it holds what the bin would refuse, in its vessels or wrapped inside it.
   virtual bool CanInTrash();
   /// Removes it, and all that it holds.
   void InTrash() override;
+  /// What lies hidden inside it in no vessel, as a gift in its box or a toy in its parcel: the goods below it that are
+  /// in no vessel and have no goods between it and them.
+  std::vector<Ref<Goods>> WrappedGoods() const;
   /// Makes it fit to be used again.
   virtual void InTrashReset();
   /// After a bin, and nothing else, has disposed of it.

@@ -56,6 +56,8 @@ void FireplaceVessel::Start() {
   onChildAddedFin.Add(this, &FireplaceVessel::Burn);
 }
 
+bool FireplaceVessel::CanInVessel(Goods& goods) { return goods.CanInTrash() && Base::CanInVessel(goods); }
+
 void FireplaceVessel::Burn(Goods& goods) {
   SetFlaring(true);
   Consume(goods, 0);

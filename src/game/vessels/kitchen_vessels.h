@@ -38,6 +38,8 @@ class FireplaceVessel : public Vessel {
   COMPONENT(FireplaceVessel, Vessel, fireSkAnim, firePart, flareSound, ChangeFire)
 
   void Start() override;
+  /// It burns only what the bin would take: not what holds or wraps a pet.
+  bool CanInVessel(Goods& goods) override;
   void OnAnimationEventHandler(TrackEntry& trackEntry);
 
   Ref<Skeleton> fireSkAnim;

@@ -45,6 +45,8 @@ void Qob_SpineLight::Animate() {
 
 // The sea trash
 
+bool Qob_SeaTrash::CanInVessel(Goods& goods) { return goods.CanInTrash() && Base::CanInVessel(goods); }
+
 void Qob_SeaTrash::HowDoInVessel(Goods& goods, Vec3 /*dropPos*/) {
   goods.LockTouch();
   goods.scaleTween = Tweens::Scale(goods.node(), 0, kTrashShrinkSeconds).OnComplete(this, [thrown = Ref(goods)] {

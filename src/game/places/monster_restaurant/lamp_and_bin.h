@@ -41,6 +41,8 @@ class Qob_SeaTrash : public Vessel {
   COMPONENT(Qob_SeaTrash, Vessel)
 
   Qob_SeaTrash() { onlyInclude = true; }
+  /// What the bin refuses, as what holds or wraps a pet, it refuses too.
+  bool CanInVessel(Goods& goods) override;
   void HowDoInVessel(Goods& goods, Vec3 dropPos) override;
 };
 

@@ -198,17 +198,6 @@ void OfficePackageBoxToy::Open() {
   SpawnManager::MyDestory(Ref<IEntityBase>(this), true);
 }
 
-bool OfficePackageBoxToy::CanInTrash() {
-  // What it wraps hangs below it in no vessel, so the bin's own look at what a thing holds does not see it.
-  const Ref<Goods> wrapped = Wrapped();
-  return (!wrapped || wrapped->CanInTrash()) && Base::CanInTrash();
-}
-
-void OfficePackageBoxToy::InTrash() {
-  if (const Ref<Goods> wrapped = Wrapped()) wrapped->InTrash();
-  Base::InTrash();
-}
-
 // The gift box
 
 void OfficeGiftBoxToy::Start() {

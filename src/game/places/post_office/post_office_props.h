@@ -57,9 +57,6 @@ class OfficePackageBoxToy : public Toys {
   void InitAll() override;
   void Init_DoneData() override;
   void OnEnable() override;
-  /// Not while it wraps what the bin would refuse, such as a pet, which would go with it for good.
-  bool CanInTrash() override;
-  void InTrash() override;
 
   /// Takes it inside, unseen.
   void PackageGoodsFun(Goods& theGoods);
