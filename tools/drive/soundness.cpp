@@ -36,6 +36,9 @@ bool IsOutOfReach(const Goods& goods) {
   const float viewTop = MoveCam::Instance().upMax() + SceneProperty::HalfScreenHeight_World();
   const float top = std::max(ends->lowestGround + kTallest, viewTop + kSlack);
   const Vec3 at = goods.pos();
+  // What the view shows is in reach, whatever the ends say: zoomed out, the room shrinks with its ends about its
+  // origin, and a piece let go on the sand below it lies in view, under her finger, lower than the room's ground.
+  if (SceneProperty::MainCam()->View().Contains(Vec2(at))) return false;
   return at.x < ends->left - kSlack || at.x > ends->right + kSlack || at.y < ends->lowestGround - kSlack || at.y > top;
 }
 
