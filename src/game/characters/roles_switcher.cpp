@@ -83,6 +83,8 @@ void RolesSwitcher::ToggleShow() {
   Tweens::Resize(*listRt, {showed ? openSize.x : 0, openSize.y}, kSlideSeconds);
 }
 
+bool RolesSwitcher::IsClosing() const { return !showed && listRt->Size().x > 0; }
+
 void RolesSwitcher::Update() {
   if (showed && Time::Now() - lastActive >= TIME_OUT) ToggleShow();
 }
@@ -98,6 +100,9 @@ void RolesSwitcher::UpdateStatus() {
 }
 
 void RolesSwitcher::HandleClick(int id) {
+  // A child's double tap finds the list still sliding in after the first tap called her friend in, and the second
+  // would send the friend straight away again: a portrait on its way in answers nothing.
+  if (IsClosing()) return;
   lastActive = Time::Now();
   // While she decorates, everybody has stepped out of the room, and whoever came in would stand among the pieces
   // within reach of the bin: nobody comes or goes until she is done.

@@ -53,6 +53,8 @@ class RolesSwitcher : public Component {
   void OnRoomLoaded();
   void BringChosen();
   void SendAway(Orc& orc);
+  /// Slid in by a tap or the time-out, but still partly out.
+  bool IsClosing() const;
 
   Ref<UiRect> listRt;
   Ref<Image> icon;
