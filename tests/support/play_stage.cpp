@@ -2,6 +2,7 @@
 
 #include "engine/device/touches.h"
 #include "engine/render/camera.h"
+#include "game/core/active_place.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/spawn/spawn_manager.h"
 #include "game/touch/my_global.h"
@@ -9,6 +10,8 @@
 namespace tt {
 
 PlayStage::PlayStage() {
+  // What place is being played outlives the world: a test that went to the hub would leave the next one there.
+  ActivePlace::Get() = {};
   Node::Create("Main Camera").Add<Camera>();
   MyGlobal::Instance();
   StepFrames(1);

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/device/touches.h"
 #include "engine/scene/world.h"
 
 namespace tt {
@@ -18,10 +19,24 @@ namespace {
 
 std::vector<ExpectedError*> expectations;
 
+/// The device's fingers outlive the world. One that a test left down would still be on the screen in the next test,
+/// whose first press with it would then only cancel it and come down a frame late.
+void LiftEveryFinger() {
+  Touches::CancelAll();
+  // A finger whose press is still waiting needs a step to come down and another to be cancelled; each that ends is
+  // gone a step later. Once none is on the screen after a step, no report of one is left either.
+  constexpr int kMostSteps = 8;
+  for (int step = 0; step < kMostSteps; ++step) {
+    World::Step();
+    if (Touches::Count() == 0) return;
+  }
+}
+
 /// CTest gives each test its own process; this keeps a run of many in one process usable too.
 class EmptyWorldAfterEachTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     World::Shutdown();
+    LiftEveryFinger();
     Time::SetScale(1);
   }
 };

@@ -6,7 +6,8 @@
 
 namespace tt {
 
-/// Something in a place that answers a tap: a switch, a door, a tap. Dragging from it picks up what lies behind it.
+/// Something in a place that answers a tap: a switch, a door, a tap. Dragging from it pans the view, or picks up the
+/// thing that it is part of or what that holds; never another thing that only stands hidden behind it.
 /// Subscribe to `onTouchClick` in InitAll or Start; a template binds `onClick`.
 class MyCollButton : public BasicEntity, public ITouchItem {
  public:
@@ -30,6 +31,8 @@ class MyCollButton : public BasicEntity, public ITouchItem {
  private:
   void SetUpTouch();
   Ref<ITouchItem> CanTriggerTouch(const TouchHits& hits);
+  /// How far the finger has pulled over the world, leaving out what the view follows of it.
+  float PullOverTheWorld() const;
   bool IsPassingOn() const;
   void TouchDrag();
   void ClickPlaySound();

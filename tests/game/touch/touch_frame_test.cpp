@@ -78,26 +78,90 @@ TEST_F(TouchFrameTest, AThingDestroyedInTheHandIsForgotten) {
   EXPECT_EQ(TouchFrame::fingerCount(), 0);
 }
 
-TEST_F(TouchFrameTest, AButtonTakesTapsAndPassesDragsToWhatItCovers) {
-  Goods& covered = AddGoods({0, 0});
-  Goods& untouchable = AddGoods({0, 0});
-  untouchable.SetCanTouch(false);
+// She stands behind the button with her head above it, as behind a gift box: a finger that came down on the button
+// was not on her. What has fallen wholly behind it, as fruit behind a juicer, no finger could reach but through it.
+TEST_F(TouchFrameTest, AButtonTakesTapsAndHandsOnOnlyWhatIsWhollyHiddenBehindIt) {
+  Goods& standing = AddGoods({0, 1.5f});
   int clicks = 0;
   AddButton().onClick.Add(Forever(), [&] { ++clicks; });
+  const Vec2 onBoth{0, 1.75f};
 
-  Press({0, 0.5f});
+  Press(onBoth);
   EXPECT_EQ(MoveCam::Instance().fingerID, 0) << "a drag from a fixed prop pans";
   Release();
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(covered.pos(), Vec3(0));
 
-  Press({0, 0.5f});
-  MoveTo({0.15f, 0.5f});
-  EXPECT_TRUE(covered.HasFinger());
-  EXPECT_FALSE(untouchable.HasFinger());
-  EXPECT_EQ(MoveCam::Instance().fingerID, kNoFinger);
+  // A quick swipe goes far in its first frame, before the view has followed it; one up is not followed at all.
+  for (const Vec2& by : {Vec2(1.5f, 0), Vec2(0, 1)}) {
+    Press(onBoth);
+    MoveTo(onBoth + by);
+    EXPECT_FALSE(standing.HasFinger()) << "swiped by " << by.x << "," << by.y;
+    Release();
+  }
+  EXPECT_EQ(standing.pos(), Vec3(0, 1.5f, 0));
+  EXPECT_EQ(clicks, 1);
+
+  Goods& fallen = AddGoods({1, -1});
+  Press({1, -0.5f});
+  MoveTo({2.5f, -0.5f});
+  EXPECT_FALSE(fallen.HasFinger()) << "the view follows a swipe sideways";
   Release();
-  EXPECT_EQ(clicks, 1) << "short enough for a click, but the finger had moved on";
+  Press({1, -0.5f});
+  MoveTo({1, 0.5f});
+  EXPECT_TRUE(fallen.HasFinger());
+  Release();
+}
+
+// A lid on its box carries the box, and a chest's door the key that lies in it, once the finger has pulled over the
+// world; while the view follows the finger, sideways, it only pans, however quick. What drags the view of a tall place
+// is no thing, and takes the drag the same way.
+TEST_F(TouchFrameTest, AButtonPassesADragOverTheWorldToTheThingThatItBelongsTo) {
+  enum class Behind { box, key, viewDragger };
+  struct Case {
+    const char* name;
+    Vec2 to;
+    bool viewPans;
+    bool passes;
+  };
+  for (const Case& c : {Case{"up", {0, 1.5f}, true, true},
+                        {"sideways, quickly, with the view", {1.5f, 0.5f}, true, false},
+                        {"sideways in a view that stays", {1.5f, 0.5f}, false, true},
+                        {"a short way", {0.05f, 0.55f}, false, false}}) {
+    for (const Behind behind : {Behind::box, Behind::key, Behind::viewDragger}) {
+      MyCollButton& button = AddButton();
+      Node& thing = AddBox("thing", {0, 0}, Vec2(1), {0, 0.5f});
+      ITouchItem* taker = nullptr;
+      if (behind == Behind::viewDragger) {
+        taker = &thing.Add<TouchItem>();
+      } else {
+        Goods& goods = thing.Add<Toys>();
+        thing.Add<SortingGroup>();
+        goods.InitAll();
+        taker = &goods;
+      }
+      if (behind == Behind::box) button.node().SetParent(thing);
+      Node& chest = Node::Create("chest", place);
+      chest.Add<SortingGroup>().sortingOrder = 10;
+      if (behind == Behind::key) {
+        button.node().SetParent(chest);
+        thing.SetParent(chest);
+      }
+      StepFrames(1);
+      MoveCam::Instance().SetCanUse(c.viewPans);
+
+      Press({0, 0.5f});
+      MoveTo(c.to);
+      const char* const names[] = {"the box", "the key", "the view's dragger"};
+      const std::string what = std::string(c.name) + ", " + names[static_cast<int>(behind)];
+      EXPECT_EQ(taker->HasFinger(), c.passes) << what;
+      EXPECT_EQ(button.HasFinger(), !c.passes) << what;
+      Release();
+      thing.Destroy();
+      button.node().Destroy();
+      chest.Destroy();
+      StepFrames(1);
+    }
+  }
 }
 
 TEST_F(TouchFrameTest, AnIdleFrameAllocatesNothing) {
