@@ -88,7 +88,7 @@ TEST_F(FishBusTest, EachLightBlinksOnceAtATimeAndTheLanternsEndBothLit) {
 }
 
 TEST_F(FishBusTest, TheBoothShowsItsClerkOnlyThroughItsWindowAndTheGateTurnsWhoeverStepsIn) {
-  Character& clerk = Townsperson("npc_c22");
+  Character& clerk = Townsperson("npc_c10");
   const auto masks = [&clerk] {
     std::vector<MaskInteraction> found;
     for (const Ref<Skeleton>& skeleton : clerk.node().Find("base")->GetAllBelow<Skeleton>(Search::All))
@@ -111,7 +111,7 @@ TEST_F(FishBusTest, TheBoothShowsItsClerkOnlyThroughItsWindowAndTheGateTurnsWhoe
 }
 
 TEST_F(FishBusTest, AVesselThatHoldsHandsGivesThemBackWhenSheLeaves) {
-  Character& rider = Townsperson("npc_c19");
+  Character& rider = Townsperson("npc_c13");
   Node& spot = Node::Create("rail", &Place());
   spot.SetPosition(Vec3(2, -3.4f, 0));
   auto& rail = spot.Add<FishBus_Vessel_CloseHand>();

@@ -117,7 +117,7 @@ TEST_F(CreationMachineTest, OpeningTheMakerLetsEveryoneWaitingDropAtOnce) {
 TEST_F(CreationMachineTest, OnlyTheFirstArrivalSeatsWhatWasLeftAfreshAndEveryArrivalPutsTheLampsOut) {
   constexpr int kLamp = 27901;
   EXPECT_EQ(SaveManager::DataInfo().upVersion, 1);
-  const auto keeper = []() -> Goods& { return MyGlobal::activeRoom_Tf()->FindDeep("npc_c7")->Require<Goods>(); };
+  const auto keeper = []() -> Goods& { return MyGlobal::activeRoom_Tf()->FindDeep("npc_c1")->Require<Goods>(); };
   const auto lamps = [] { return MyGlobal::activeRoom_Tf()->GetAllBelow<OpenLight>(Search::All); };
   for (const int upVersion : {1, 0}) {
     // Left standing in the water by an older game, beside a lamp.
@@ -259,7 +259,7 @@ using VoicePanelTest = CreationMachineTest;
 TEST_F(VoicePanelTest, HidingInTheMiddleStopsTheMicrophoneAndGivesBackTheVolumesAsTheyWere) {
   Microphone::UseStandIn(true);
   AudioManager::Instance().ChangeMusicVolume(0.4f);
-  TevLuyinPanel::charactername = "npc_c7";
+  TevLuyinPanel::charactername = "npc_c1";
   const Ref<TevLuyinPanel> panel = GameUI::ShowUI(UIPanelEnum::UI_Audio).As<TevLuyinPanel>();
   ASSERT_TRUE(panel);
   StepSeconds(3.5f);
@@ -269,12 +269,12 @@ TEST_F(VoicePanelTest, HidingInTheMiddleStopsTheMicrophoneAndGivesBackTheVolumes
   StepSeconds(1);
   EXPECT_FALSE(Microphone::IsRecording());
   EXPECT_NEAR(AudioManager::Instance().MusicVolume(), 0.4f, 0.001f);
-  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c7"))) << "nothing half-recorded is kept";
+  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c1"))) << "nothing half-recorded is kept";
 }
 
 TEST_F(VoicePanelTest, WithoutAMicrophoneItShowsSoAndRecordsNothing) {
   Microphone::UseStandIn(false);
-  TevLuyinPanel::charactername = "npc_c7";
+  TevLuyinPanel::charactername = "npc_c1";
   const Ref<TevLuyinPanel> panel = GameUI::ShowUI(UIPanelEnum::UI_Audio).As<TevLuyinPanel>();
   StepSeconds(5);
   EXPECT_TRUE(panel->node().FindDeep("noMic")->ActiveInHierarchy());
@@ -283,15 +283,15 @@ TEST_F(VoicePanelTest, WithoutAMicrophoneItShowsSoAndRecordsNothing) {
 }
 
 TEST_F(VoicePanelTest, ADamagedVoiceIsSetAsideAndSaysNothing) {
-  ASSERT_TRUE(DataFolder::Get().Write(VoiceFileOf("npc_c7"), "RIFF, but nothing more"));
+  ASSERT_TRUE(DataFolder::Get().Write(VoiceFileOf("npc_c1"), "RIFF, but nothing more"));
   Ref<Humanoid> keeper;
   for (const Ref<Goods>& goods : MyGlobal::Instance().allChara) {
-    if (goods->node().Name() == "npc_c7") keeper = goods.As<Humanoid>();
+    if (goods->node().Name() == "npc_c1") keeper = goods.As<Humanoid>();
   }
   ASSERT_TRUE(keeper);
-  keeper->audioname = "npc_c7";
+  keeper->audioname = "npc_c1";
   EXPECT_FALSE(keeper->PlayRecordedVoice());
-  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c7")));
+  EXPECT_FALSE(DataFolder::Get().Exists(VoiceFileOf("npc_c1")));
 }
 
 }  // namespace
