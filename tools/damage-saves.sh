@@ -126,8 +126,10 @@ tap racks/boxVessel0/lidShut
 expect racks/boxVessel0 isOpen true
 goto BeautyStore
 look npc_machineStylist
+drag faceSticker to npc_machineStylist/HitTouPoint
+expect eventually npc_machineStylist wears tiezhi/tiezhi3
 drag heartSticker to npc_machineStylist/HitTouPoint
-expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi1
+expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi3
 goto ClothingShop
 look teePicture
 tap teePicture

@@ -35,7 +35,7 @@ tap TicketMachine/button
 drag npc_c26 to Train+-4.4,0.5
 goto MakeMermaidRoom
 look mofahailuo
-drag npc_c7 to mofahailuo/seat
+drag npc_c1 to mofahailuo/seat
 expect eventually UI_Audio active
 wait 3.3
 expect eventually UI_Audio/panel/luyin active
@@ -43,15 +43,15 @@ speak 1
 tap UI_Audio/panel/luyin/stop
 tap UI_Audio/panel/end/close
 expect eventually not UI_Audio active
-expect eventually npc_c7 not inside mofahailuo
-drag npc_c7 to travelRoom/throne/seat
-expect eventually npc_c7 inside travelRoom/throne
+expect eventually npc_c1 not inside mofahailuo
+drag npc_c1 to travelRoom/throne/seat
+expect eventually npc_c1 inside travelRoom/throne
 drag paintPalette to paintPalette+3,0.5
 goto FishBus
 tap Mermaid/bookPieces/piece2
 drag chara_1 to z_car_left/seats/middle
-drag npc_c19 to z_car_left/seats/back
-expect eventually npc_c19 inside z_car_left/seats/back
+drag npc_c13 to z_car_left/seats/back
+expect eventually npc_c13 inside z_car_left/seats/back
 tap Mermaid/signL
 expect eventually 12 Driving active
 expect eventually 6 z_car_left near Driving/BOOT_ROOT
@@ -68,8 +68,10 @@ tap counter/cupboard
 expect eventually counter/cupboard isOpened true
 goto BeautyStore
 look npc_machineStylist
+drag faceSticker to npc_machineStylist/HitTouPoint
+expect eventually npc_machineStylist wears tiezhi/tiezhi3
 drag heartSticker to npc_machineStylist/HitTouPoint
-expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi1
+expect eventually heartSticker TevFaceTieZhi.tiezhiName tiezhi/tiezhi3
 goto MakeupStore
 look pmButton
 drag firstPearl to pearlMachine/slot
@@ -290,9 +292,9 @@ expect easel/paper coloured 52BFB2
 )";
 // The keeper on the workshop's throne says what was recorded for him when tapped, which reads his voice.
 constexpr std::string_view kHearsTheVoice = R"(goto MakeMermaidRoom
-look npc_c7
-tap npc_c7
-expect sound sound/npc_c7.wav
+look npc_c1
+tap npc_c1
+expect sound sound/npc_c1.wav
 )";
 // The door of her home's floor in the hub's tower shows its picture.
 constexpr std::string_view kLooksAtTheFloors = R"(goto SeleFurnRoom
@@ -767,7 +769,7 @@ TEST_F(DataSafety, ATownspersonStoredTwiceComesBackOnceAndIsStoredOnce) {
     for (auto& [kind, list] : save.Find("values")->Find("room-SCRoomTest")->AsMap()) {
       const Value first = list.AsList().front();
       if (first["$type"].AsString() != "CharaSaveData") continue;
-      name = first["parPath"].AsString().substr(first["parPath"].AsString().rfind('/') + 1);
+      name = first["parPath"].AsString().substr(first["parPath"].AsString().find_last_of("/?") + 1);
       list.Append(first);
       break;
     }
@@ -826,7 +828,8 @@ Value& Townsperson(Value& records) {
 void TurnABitOfAnId(const fs::path& file) {
   std::string bytes = *ReadFile(file);
   const size_t room = bytes.find("\"room-SCRoomTest\"");
-  const size_t number = bytes.find_first_of("0123456789", bytes.find("\"insId\":", room));
+  const size_t townsperson = bytes.find("\"CharaSaveData\"", room);
+  const size_t number = bytes.find_first_of("0123456789", bytes.find("\"insId\":", townsperson));
   const size_t hundreds = bytes.find_first_not_of("0123456789", number) - 3;
   ASSERT_EQ(bytes[hundreds], '0') << bytes.substr(number, 12);
   bytes[hundreds] ^= 2;
