@@ -120,8 +120,11 @@ void HWGiftBox::SpawnGifts() {
   }
 }
 
+// Only an open box can be emptied of its gifts. A shut one still holds them, unspawned, so whatever the child put in
+// and took out again (a baby, a character, a cup) leaves it shut and shaking. An open one goes once nothing is left
+// in it: not while her own things still lie among the last of the gifts, which would be hidden with it.
 void HWGiftBox::OnGiftTaken(Goods&) {
-  if (!vessel || !vessel->childGoodss.empty()) return;
+  if (status != GiftBoxStatus::UnFolded || !vessel || !vessel->childGoodss.empty()) return;
   status = GiftBoxStatus::Picked;
   SpawnManager::CreatEffect(EffectBaseIdType::smoke_Chara, MyGlobal::activeRoom_Tf(),
                             node().Position() + Vec3(0, kPuffHeight, 0));
