@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/device/locale.h"
 #include "engine/device/touches.h"
 #include "engine/scene/world.h"
 
@@ -32,13 +35,25 @@ void LiftEveryFinger() {
   }
 }
 
-/// CTest gives each test its own process; this keeps a run of many in one process usable too.
+/// CTest gives each test its own process; this keeps a run of many in one process usable too. What a test may set
+/// for the whole program (the content folder, the language) is set back as it found it, and the sounds it played are
+/// forgotten.
 class EmptyWorldAfterEachTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    contentRoot = Assets::Root();
+    language = Device::Language();
+  }
   void OnTestEnd(const testing::TestInfo&) override {
     World::Shutdown();
     LiftEveryFinger();
     Time::SetScale(1);
+    AudioOutput::Played().clear();
+    if (Assets::Root() != contentRoot) Assets::SetRoot(contentRoot);
+    if (Device::Language() != language) Device::SetLanguage(language);
   }
+
+  std::string contentRoot;
+  SystemLanguage language = SystemLanguage::English;
 };
 
 }  // namespace

@@ -24,7 +24,9 @@ TEST_F(Video, ShowsItsFramesInOrderAndEndsOnce) {
     const SpritePtr& frame = screen.Require<Image>().sprite;
     if (frame && (seen.empty() || seen.back() != frame)) seen.push_back(frame);
   }
-  EXPECT_TRUE(std::ranges::equal(seen, Assets::Load<SpriteAtlas>(player.film)->Sprites()));
+  const auto film = Assets::Load<SpriteAtlas>(player.film);
+  ASSERT_TRUE(film);
+  EXPECT_TRUE(std::ranges::equal(seen, film->Sprites()));
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(player.IsPlaying());
 }
