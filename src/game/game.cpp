@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "game/characters/character_data.h"
 #include "game/touch/my_global.h"
 
 namespace tt::Game {
@@ -43,6 +44,8 @@ void Close() {
   App::OnQuit()();
   World::Shutdown();
   DataFolder::Close();
+  // The characters' records belong to the folder just closed; the next one opened reads its own.
+  CharacterData::Unload();
 }
 
 }  // namespace tt::Game
