@@ -15,6 +15,8 @@
 #include "engine/core/time.h"
 #include "engine/device/locale.h"
 #include "engine/device/touches.h"
+#include "engine/device/window.h"
+#include "engine/render/gpu.h"
 #include "engine/scene/world.h"
 
 namespace tt {
@@ -35,6 +37,16 @@ void LiftEveryFinger() {
   }
 }
 
+/// GL outlives the world too. As between places it lets go of every page, and of the sheet that their copies shared,
+/// which outlives them; and as a place takes longer to load than a view is counted as moving after it stops, the next
+/// test's view starts still rather than as the last one's pan left it.
+void LetGlRest() {
+  Gpu& gpu = Gpu::Get();
+  gpu.ReleaseAllPages();
+  constexpr int64_t kStillFrames = 2 * Time::kStepsPerSecond;
+  for (int64_t frame = 0; frame < kStillFrames; ++frame) gpu.EndFrame();
+}
+
 /// CTest gives each test its own process; this keeps a run of many in one process usable too. What a test may set
 /// for the whole program (the content folder, the language) is set back as it found it, and the sounds it played are
 /// forgotten.
@@ -45,6 +57,7 @@ class EmptyWorldAfterEachTest : public testing::EmptyTestEventListener {
   }
   void OnTestEnd(const testing::TestInfo&) override {
     World::Shutdown();
+    if (Window::IsOpen()) LetGlRest();
     LiftEveryFinger();
     Time::SetScale(1);
     AudioOutput::Played().clear();
