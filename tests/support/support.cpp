@@ -18,6 +18,7 @@
 #include "engine/device/window.h"
 #include "engine/render/gpu.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 
 namespace tt {
 namespace {
@@ -58,6 +59,8 @@ class EmptyWorldAfterEachTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     World::Shutdown();
     if (Window::IsOpen()) LetGlRest();
+    // The next test asks for a data folder of its own, rather than finding the files this one wrote.
+    DataFolder::Close();
     LiftEveryFinger();
     Time::SetScale(1);
     AudioOutput::Played().clear();
