@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "game/characters/character_data.h"
+#include "game/core/active_place.h"
 #include "game/touch/my_global.h"
 
 namespace tt::Game {
@@ -44,8 +45,10 @@ void Close() {
   App::OnQuit()();
   World::Shutdown();
   DataFolder::Close();
-  // The characters' records belong to the folder just closed; the next one opened reads its own.
+  // The characters' records belong to the folder just closed, and no place is played now; a game started again reads
+  // its own records and goes to its own place.
   CharacterData::Unload();
+  ActivePlace::Get() = {};
 }
 
 }  // namespace tt::Game

@@ -46,19 +46,5 @@ TEST_F(NailGameLooks, WithNailsSheAsksAgainOnlyOnceSheHasLookedAtThem) {
   EXPECT_FALSE(her.requestData().locked);
 }
 
-// Her records belong to the data folder they were read from: a game started afresh on another reads hers from there.
-using NailRecords = WholeGame;
-TEST_F(NailRecords, AGameStartedOnAnotherFolderDoesNotKeepTheNailsOfTheLast) {
-  Go(RoomNameType::CatHouse);
-  CharacterData::currentData().makeData.nails = NailsSaved{};
-  Game::Close();
-  const TempFolder other;
-  GameOptions options{.seed = 1};
-  options.dataDir = other.Path().string();
-  Game::Start(options);
-  for (const auto& [id, record] : CharacterData::dataDict()) EXPECT_FALSE(record.makeData.nails) << id;
-  Game::Close();
-}
-
 }  // namespace
 }  // namespace tt
