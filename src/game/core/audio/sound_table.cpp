@@ -1,6 +1,7 @@
 #include "game/core/audio/sound_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -12,13 +13,15 @@ namespace {
 /// Sounds without a member are numbered from here, for this run only: they are always stored by name.
 constexpr int kFirstUnlistedNumber = 1'000'000;
 
+/// Read once for the content folder in use; again only where a tool or a test points the content elsewhere.
 const std::vector<std::string>& RecipeNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> found;
-    const SoundPathInfo table = SoundPathInfo::Read().value_or(SoundPathInfo{});
-    for (const auto& [name, path] : table.soundsPathDic_common) found.push_back(name);
-    return found;
-  }();
+  static std::optional<std::string> readFrom;
+  static std::vector<std::string> names;
+  if (readFrom == Assets::Root()) return names;
+  readFrom = Assets::Root();
+  names.clear();
+  const SoundPathInfo table = SoundPathInfo::Read().value_or(SoundPathInfo{});
+  for (const auto& [name, path] : table.soundsPathDic_common) names.push_back(name);
   return names;
 }
 
