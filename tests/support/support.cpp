@@ -19,6 +19,7 @@
 #include "engine/render/gpu.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "game/core/config/config_manager.h"
 
 namespace tt {
 namespace {
@@ -64,7 +65,10 @@ class EmptyWorldAfterEachTest : public testing::EmptyTestEventListener {
     LiftEveryFinger();
     Time::SetScale(1);
     AudioOutput::Played().clear();
-    if (Assets::Root() != contentRoot) Assets::SetRoot(contentRoot);
+    if (Assets::Root() != contentRoot) {
+      Assets::SetRoot(contentRoot);
+      ConfigManager::CleanCacheConfigTable();
+    }
     if (Device::Language() != language) Device::SetLanguage(language);
   }
 

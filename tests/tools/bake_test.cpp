@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/storage/files.h"
+#include "game/core/config/config_manager.h"
 #include "game/core/config/food_config.h"
 #include "game/props/open_close.h"
 #include "game/vessels/vessel.h"
@@ -31,6 +32,8 @@ class BakeTest : public testing::Test, public Workshop {
     const ToolResult result = Bake();
     ASSERT_TRUE(result.succeeded) << result.output;
     Assets::SetRoot(Baked());
+    // Rows read from the content of earlier tests are not this content's.
+    ConfigManager::CleanCacheConfigTable();
   }
 };
 
