@@ -573,8 +573,10 @@ TEST_F(LargeHalvedPage, ThatGrowsIsLetGoFirstAndDecodedAfreshWithNothingLost) {
   EXPECT_EQ(Graphics::LastStats().pageBytes, 2 * kStripBytes / 4 + Gpu::kStandingRoomBytes)
       << "both strips, at half size, and the room kept for a pose to come";
   // The copy of one strip, with its mipmaps, is 10 MB and that of both 20 MB: held together, the peak would rise by 30.
+  // Made after the old one is given back, it rose by up to 18 in the first run on a busy new machine, whose GL threads
+  // kept more working memory: the line lies between that and 30.
   if (kSystemMalloc) {
-    EXPECT_LT(PeakKb() - before, 17 * 1024) << "GL gives back the old copy's memory before the new one is made";
+    EXPECT_LT(PeakKb() - before, 24 * 1024) << "GL gives back the old copy's memory before the new one is made";
   }
 }
 
