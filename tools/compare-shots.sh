@@ -32,6 +32,11 @@ shift 2
 for build in "$before" "$after"; do
   [[ -x $build/bin/tidetown-drive ]] || { echo "no $build/bin/tidetown-drive: build tidetown-drive first" >&2; exit 1; }
 done
+# Without ImageMagick every comparison would come out empty, and every screen would pass as the same.
+if ! identify -version 2>/dev/null | grep -q ImageMagick; then
+  echo "$0 compares the shots with ImageMagick: install it first (Debian: apt-get install imagemagick)" >&2
+  exit 1
+fi
 here=$(dirname "${BASH_SOURCE[0]}")
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
