@@ -88,6 +88,7 @@ class BanShi : public MulEntity, public IDrawer {
   void PutInBagBan(Goods& goods, BagBanTitleType titleType) override { bagBanVessel->PutInBagBan(goods, titleType); }
   float CamMoveY() const override { return camMoveY; }
   void InterruptScroll() override;
+  Ref<Vessel> Body() override { return bagBanVessel; }
 
   Ref<BagBanVessel> bagBanVessel;
   std::vector<Ref<BagBanTitleItem>> titleItems;

@@ -71,13 +71,27 @@ void BagBanGoods::PullOutOfDrawer() {
 }
 
 void BagBanGoods::TouchUp() {
-  if (!IsInDrawer()) return Base::TouchUp();
+  if (!IsInDrawer()) return LetGoInPlace();
   SetThisSortingLayer(SortingLayer::Default);
   scaleTween = Tweens::Scale(node(), stuffData().inBagScale, kSettleSeconds);
   // The touch may have stopped it on its way to its spot.
   move_Tween = Tweens::LocalMove(node(), endlocalPos, kSettleSeconds);
   // The finger may have left in the one frame between the pull and the coming out.
   canMove = canEdgeMoveCam = false;
+}
+
+void BagBanGoods::LetGoInPlace() {
+  // A character falls from her feet, which hang a whole body below the finger that holds her by the head: let go with
+  // the finger over the floor, they would reach into the open drawer and take her back into it. What the child lets go
+  // over the drawer is what her finger is over.
+  const Ref<IDrawer> drawer = IDrawer::Main();
+  const Ref<Vessel> body = drawer ? drawer->Body() : nullptr;
+  const Ref<Collider> zone = body ? body->this_Coll2D() : nullptr;
+  if (!zone || zone->Bounds().Contains(Vec2(touchPos_W))) return Base::TouchUp();
+  const Ref<BagBanGoods> self(this);
+  wasInVessels.push_back(body);
+  Base::TouchUp();
+  if (self) std::erase(wasInVessels, body);
 }
 
 bool BagBanGoods::IsHitUI(Vec2 screenPos) {

@@ -36,6 +36,8 @@ class BagBanGoods : public Goods_F, public IInBagBanStuff {
 
  private:
   void PullOutOfDrawer();
+  /// Resolves the drop, leaving the drawer out of it unless the finger let go over it.
+  void LetGoInPlace();
 
   InBagBanStuffData stuffData_;
 };

@@ -11,6 +11,7 @@ namespace tt {
 
 class BagBanGoods_Back;
 class Goods;
+class Vessel;
 
 /// The tabs of a drawer, as bits.
 ENUM(BagBanTitleType, none = 0, chara = 1, child = 2, baby = 4, make = 8, goods = 16, like = 32);
@@ -76,6 +77,8 @@ class IDrawer {
   virtual void CloseBanshi_Coro() = 0;
   /// Makes its list let go of the finger that is scrolling it.
   virtual void InterruptScroll() = 0;
+  /// What takes the things let go over it; empty for a drawer that takes none that way.
+  virtual Ref<Vessel> Body() { return nullptr; }
 
   /// The content of the first tab among `titles`; empty when there is none.
   Ref<IBagBanContentVessel> ContentFor(BagBanTitleType titles);

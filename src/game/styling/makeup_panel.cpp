@@ -181,6 +181,8 @@ void UIMakeup::HookView(Node& view, int index) {
     DetectPull(event);
   });
   finger.onDrag.Add(this, [this, index](const PointerEvent& event) {
+    // Another finger chose another tab meanwhile: what this one came down on has gone, so it only scrolls.
+    if (pullAction == Pull::Unknown && !list->Require<ItemList>().ShowsPressedRow(index)) pullAction = Pull::Scroll;
     DetectPull(event);
     if (pullAction == Pull::Drag) return OnItemDrag(index, event);
     list->Require<ItemList>().Scroll().OnDrag(event);

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr float kZoneMargin = 85;
 /// The share of the finger's movement that moves the buttons.
 constexpr float kColumnSpeed = 0.2f;
+/// Of a view that no finger has come down on since its last tap.
+constexpr int kNoPress = -1;
 
 void ShowMarkers(Node& button, bool on) {
   for (const std::string_view marker : {"selected", "selected2"}) {
@@ -143,14 +146,20 @@ void ItemList::OnLoaded() {
 Node& ItemList::MakeView() {
   Node& view = Duplicate(*tpl, sr->content->node());
   const int index = static_cast<int>(items.size());
+  view.GetOrAdd<PointerTrigger>().onDown.Add(this,
+                                             [this, index](const PointerEvent&) { pressedAtFill[index] = fills; });
   view.Require<Button>().onClick.Add(this, [this, index] {
-    if (TakesTaps()) onTap(index);
+    const bool sameRow = ShowsPressedRow(index);
+    pressedAtFill[index] = kNoPress;
+    if (TakesTaps() && sameRow) onTap(index);
   });
   items.emplace_back(view);
+  pressedAtFill.push_back(kNoPress);
   return view;
 }
 
 void ItemList::Fill(int count, const std::function<void(Node&, int)>& fill, float scroll) {
+  ++fills;
   sr->StopMovement();
   for (int index = 0; index < count; ++index) {
     Node& view = index < std::ssize(items) ? *items[index] : MakeView();
@@ -172,6 +181,12 @@ void ItemList::LateUpdate() { DrawOnlyInView(items, sr->Viewport(), drawn); }
 ScrollView& ItemList::Scroll() const { return *sr; }
 
 bool ItemList::TakesTaps() const { return std::abs(sr->velocity.y) < tapSpeed; }
+
+// A click with no finger behind it, as a test or a tool gives, has no row to have lost.
+bool ItemList::ShowsPressedRow(int index) const {
+  const int pressed = pressedAtFill.at(index);
+  return pressed == kNoPress || pressed == fills;
+}
 
 float ItemList::ScrollPosition() const { return sr->NormalizedPosition().y; }
 

@@ -88,10 +88,13 @@ class ItemList : public Component {
   /// The views on show, in order.
   std::vector<Ref<Node>> Shown() const;
   bool TakesTaps() const;
+  /// Whether the view still shows the row that it showed when a finger last came down on it. Another finger may
+  /// choose another category meanwhile, and the list is then filled afresh under the first.
+  bool ShowsPressedRow(int index) const;
   ScrollView& Scroll() const;
   float ScrollPosition() const;
 
-  /// With the view's index, for a tap that counts.
+  /// With the view's index, for a tap that counts: one that began on the row that the view still shows.
   Event<int> onTap;
   /// With the list's position, whenever it scrolls.
   Event<float> onScrolled;
@@ -107,6 +110,9 @@ class ItemList : public Component {
   std::vector<Ref<Node>> items;
   int shown = 0;
   std::vector<bool> drawn;
+  /// How often the list has been filled, and, for each view, how often it had been when a finger came down on it.
+  int fills = 0;
+  std::vector<int> pressedAtFill;
 };
 
 }  // namespace tt

@@ -8,6 +8,7 @@
 #include "game/touch/ground_line.h"
 #include "game/touch/my_global.h"
 #include "game/vessels/hit_sth.h"
+#include "game/vessels/landing_point.h"
 #include "game/vessels/vessel_choice.h"
 
 namespace tt {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kHoverLinger = 0.5f;
 constexpr float kPushAsideSeconds = 0.3f;
+/// How far beyond the ends of its points a saved goods may lie before it is laid on them again.
+constexpr float kStrayReach = 1;
 
 }  // namespace
 
@@ -90,7 +93,20 @@ bool Vessel::InitInVessel(Goods& goods) {
   if (IsFull()) return false;
   childGoodss.emplace_back(goods);
   if (!goods.node().IsInside(node())) goods.node().SetParent(node());
+  LayStrayOnPoints(goods);
   return true;
+}
+
+// A spot saved before the vessel was moved or made narrower can lie far beyond its ends, and the goods would hang in
+// the air beside it: it is laid where a drop there would leave it instead.
+void Vessel::LayStrayOnPoints(Goods& goods) {
+  if (pointCount < 2 || getXType != InVesselXType::limitInVessel) return;
+  const std::vector<Vec2> points = Surface::Of(*this).points;
+  if (points.size() < 2) return;
+  const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+  const float x = goods.localPos().x;
+  if (x >= left.x - kStrayReach && x <= right.x + kStrayReach) return;
+  goods.SetLocalPos(HitSth::SortingGoods(this, GetEndPosInVessel(goods, goods.pos()), goods));
 }
 
 void Vessel::SettleAsAuthored(Goods& goods) {

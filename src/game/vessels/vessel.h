@@ -93,6 +93,7 @@ class Vessel : public MyTitle, public IEntityBase {
 
  private:
   void MoveToPoint(Goods& goods, Vec3 worldPoint);
+  void LayStrayOnPoints(Goods& goods);
   Task CountDownHover();
 
   Routine hover;

@@ -62,6 +62,31 @@ TEST_F(VesselRules, ABrushStandsAtTheAngleOfTheCupsFirstChildWhateverItsOwn) {
   EXPECT_NEAR(brush.endlocalAngle.z, 20, 1e-3f) << "the angle that its record keeps";
 }
 
+// A spot saved before a shelf moved or narrowed may lie far off it; one near its ends is as a drop left it.
+TEST_F(VesselRules, ARebuildLaysWhatWasSavedFarBeyondAShelfsEndsOnTheShelf) {
+  Vessel& shelf = AddVessel({0, 0}, Vec2(2));
+  for (const float x : {-1.f, 1.f}) Node::Create("Point", shelf.node()).SetLocalPosition({x, 0, 0});
+  shelf.pointCount = 2;
+  struct Case {
+    float saved;
+    bool isMoved;
+  };
+  for (const Case& each : {Case{-6, true}, Case{5, true}, Case{0.3f, false}, Case{1.4f, false}}) {
+    Goods& toy = Named("toy");
+    toy.node().SetParent(shelf.node());
+    toy.SetLocalPos({each.saved, 0, 0});
+    ASSERT_TRUE(shelf.InitInVessel(toy));
+    const float x = toy.localPos().x;
+    if (each.isMoved) {
+      EXPECT_TRUE(x >= -1 && x <= 1) << "saved at " << each.saved << ", now at " << x;
+    } else {
+      EXPECT_FLOAT_EQ(x, each.saved);
+    }
+    toy.OutVessel(true);
+    StepFrames(1);
+  }
+}
+
 TEST_F(VesselRules, WhatADisplayHoldsShowsItsDisplayLookUntilItIsTakenOut) {
   auto& display = AddVessel<Vessel_RemoveEvent>({0, 0}, Vec2(2));
   Goods& shell = Named("shell");
