@@ -53,7 +53,8 @@ refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" --data-dir
 start_display() {
   Xvfb -displayfd 3 -screen 0 800x1700x24 3>"$work/display-$1" 2>/dev/null &
   eventually test -s "$work/display-$1"
-  export DISPLAY=":$(<"$work/display-$1")"
+  DISPLAY=":$(<"$work/display-$1")"
+  export DISPLAY
 }
 
 # A copy of the game played so far, named NAME, which has seen the film that a first start plays, and counts afresh.
