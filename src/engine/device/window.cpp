@@ -100,7 +100,7 @@ void ArrangeMemoryForGl() {
   mallopt(M_ARENA_MAX, 1);
 }
 
-void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
+void Create(const std::string& title, const SDL_Rect& place, Uint32 flags) {
   ArrangeMemoryForGl();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -110,8 +110,7 @@ void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const SurviveXErrors survive;
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            flags | SDL_WINDOW_OPENGL);
+  window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL);
   context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (context) return;
   const std::string reason = SDL_GetError();
@@ -125,6 +124,18 @@ glm::ivec2 SizeForDisplay() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return designed;
   const Vec2 fit = Vec2(usable.w, usable.h) * kDisplayShare / designed;
   return glm::round(designed * std::min({fit.x, fit.y, 1.f}));
+}
+
+SDL_Rect Centred(glm::ivec2 size) { return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y}; }
+
+/// Where a full-screen window is made: over the whole display from the start. SDL takes a full-screen window to be the
+/// display's size once it has asked the window manager for it, and draws and reads the mouse at that size; with no
+/// window manager to carry the request out, a window made at its windowed size kept that size, its picture cropped and
+/// every tap off what was drawn under it. A window manager that takes it out of full screen gives it back this size.
+SDL_Rect FullScreenPlace(glm::ivec2 windowed) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(0, &display) != 0) return Centred(windowed);
+  return display;
 }
 
 void FitScreen() {
@@ -237,8 +248,12 @@ void Open(const Options& options) {
     throw Error("there is no display to open a window on");
   }
   const glm::ivec2 size = options.width > 0 ? glm::ivec2(options.width, options.height) : SizeForDisplay();
-  Create(options.title, size,
-         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) {
+    Create(options.title, FullScreenPlace(size), kFlags | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    Create(options.title, Centred(size), kFlags);
+  }
   SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
   SDL_GL_SetSwapInterval(1);
   FitScreen();
@@ -250,7 +265,7 @@ void OpenOffscreen(int width, int height) {
   // Nobody pumps this window's events, so signals must keep their usual effect.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   StartVideo();
-  Create("", {width, height}, SDL_WINDOW_HIDDEN);
+  Create("", Centred({width, height}), SDL_WINDOW_HIDDEN);
 }
 
 void Close() {
