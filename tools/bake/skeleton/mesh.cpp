@@ -5,10 +5,10 @@
 namespace tt {
 namespace {
 
-/// Cells across the stretch in which one bone hands over to the next: fewer would show corners in a bend. Every
-/// triangle costs software GL's drawing thread before its other threads can start, and at 5 cells a bend and up to 20
-/// along a side a mermaid's tail took 324 triangles, most of a character's; at these it takes 144, and its bends look
-/// the same on the screen (where the hub's characters bend, under 0.05% of the pixels differ by more than 1%).
+/// Cells across the stretch in which one bone hands over to the next: fewer would show corners in a bend. Each
+/// triangle costs software GL's drawing thread a little, and at 5 cells a bend and up to 20 along a side a mermaid's
+/// tail took 324 triangles, most of a character's; at these it takes 144, its bends look the same on the screen (where
+/// the hub's characters bend, under 0.05% of the pixels differ by more than 1%), and the hub's frame is 1% quicker.
 constexpr float kCellsPerBend = 3.5f;
 constexpr int kMostCellsAlongSide = 12;
 
