@@ -22,6 +22,7 @@ bool CompareSprites(int count, int rounds = 150);
 
 /// The sprite scene in many draw calls, changing a texture, a value or the unit sampled between them, or nothing.
 void CompareStateChanges();
+void CompareFill();
 
 /// Saves and rebuilds the test place with that many more toys in it, half of them on trays.
 void TimePlaceChange(int count);

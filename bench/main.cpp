@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     Window::OpenOffscreen(Bench::kWidth, Bench::kHeight);
     Screen::FitTo(Bench::kWidth, Bench::kHeight);
     if (argc == 2 && std::string_view(argv[1]) == "states") return Bench::CompareStateChanges(), 0;
+    if (argc == 2 && std::string_view(argv[1]) == "fill") return Bench::CompareFill(), 0;
     if (argc == 2 && std::string_view(argv[1]) == "check") {
       constexpr int kCheckRounds = 30;
       bool holds = true;

@@ -254,6 +254,44 @@ class Groups {
   std::map<std::tuple<size_t, int, int, int>, int> numbers;
 };
 
+/// A tile of a large picture, before it is padded and packed.
+struct TileCut {
+  glm::ivec2 cell;    ///< Which of the grid's cells it starts at.
+  glm::ivec2 corner;  ///< Its top left in the picture.
+  glm::ivec2 size;
+};
+
+/// Whether a cell of the grid is drawn whole and opaque, as most of a room's backdrop is.
+bool IsWholeAndOpaque(const Pixels& pixels, glm::ivec2 corner, glm::ivec2 size) {
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    for (int x = corner.x; x < corner.x + size.x; ++x) {
+      if (pixels.At(x, y).a != 255) return false;
+    }
+  }
+  return true;
+}
+
+/// The tiles of one row of a large picture's grid. Each is cut to its ink, but opaque cells side by side within one
+/// group make one wide tile: software GL draws a large opaque quad without blending, and pays for every edge of a
+/// quad in the tiles of the screen that it crosses, so a backdrop drawn in rows of 124 texels took a tenth less of
+/// the supermarket's frame than in squares of 124.
+std::vector<TileCut> RowOfTiles(const Pixels& pixels, glm::ivec2 whole, int row, int cellsInGroup) {
+  std::vector<TileCut> tiles;
+  bool lastJoins = false;
+  for (glm::ivec2 cell(0, row); cell.x * kTileSide < whole.x; ++cell.x) {
+    glm::ivec2 corner = cell * kTileSide;
+    glm::ivec2 size = glm::min(glm::ivec2(kTileSide), whole - corner);
+    const bool joins = IsWholeAndOpaque(pixels, corner, size);
+    if (joins && lastJoins && cell.x % cellsInGroup != 0) {
+      tiles.back().size.x += size.x;
+      continue;
+    }
+    lastJoins = joins;
+    if (joins || ShrinkToInk(pixels, corner, size)) tiles.push_back({cell, corner, size});
+  }
+  return tiles;
+}
+
 /// The tiles of a large picture are grouped by neighbourhood, a shelf's width of them each, since a view shows them
 /// together.
 void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups, Packer& packer,
@@ -261,25 +299,23 @@ void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups
   const Pixels& pixels = cutout.raster.pixels;
   const glm::ivec2 whole = glm::max(glm::ivec2(pixels.width, pixels.height), 1);
   const bool tiled = cutout.mayBeTiled && IsWorthTiling(pixels, whole);
-  const glm::ivec2 step = tiled ? glm::ivec2(kTileSide) : whole;
   const bool repeatEdge = tiled || IsOpaque(pixels);
-  for (glm::ivec2 cell(0); cell.y < whole.y; cell.y += step.y) {
-    for (cell.x = 0; cell.x < whole.x; cell.x += step.x) {
-      glm::ivec2 corner = cell;
-      glm::ivec2 size = glm::min(step, whole - corner);
-      if (tiled && !ShrinkToInk(pixels, corner, size)) continue;
-      Pixels padded = Padded(pixels, corner, size, repeatEdge);
-      AtlasFile::Layout layout = WholeLayout(cutout);
-      layout.width = size.x;
-      layout.height = size.y;
-      layout.trimLeft += corner.x;
-      layout.trimTop += corner.y;
-      layout.opaque = IsOpaque(padded);
-      const glm::ivec2 tile = cell / step;
-      const int group =
-          groups.Of(sheet, cutout.group, {tile.x / std::max(1, pageWidth / (kTileSide + 2 * kPagePadding)), tile.y});
-      pieces.push_back({{cutout.name, layout}, &packer.Add(std::move(padded), group)});
-    }
+  const int cellsInGroup = std::max(1, pageWidth / (kTileSide + 2 * kPagePadding));
+  std::vector<TileCut> cuts;
+  if (!tiled) cuts.push_back({glm::ivec2(0), glm::ivec2(0), whole});
+  for (int row = 0; tiled && row * kTileSide < whole.y; ++row) {
+    std::ranges::copy(RowOfTiles(pixels, whole, row, cellsInGroup), std::back_inserter(cuts));
+  }
+  for (const TileCut& cut : cuts) {
+    Pixels padded = Padded(pixels, cut.corner, cut.size, repeatEdge);
+    AtlasFile::Layout layout = WholeLayout(cutout);
+    layout.width = cut.size.x;
+    layout.height = cut.size.y;
+    layout.trimLeft += cut.corner.x;
+    layout.trimTop += cut.corner.y;
+    layout.opaque = IsOpaque(padded);
+    const int group = groups.Of(sheet, cutout.group, {cut.cell.x / cellsInGroup, cut.cell.y});
+    pieces.push_back({{cutout.name, layout}, &packer.Add(std::move(padded), group)});
   }
 }
 

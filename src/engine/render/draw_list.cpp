@@ -230,11 +230,35 @@ float DrawList::CoveredArea() {
 void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
                        const Material* material, bool opaque) {
   if (color.a == 0 && shapeStencil.write == Stencil::Write::None) return;
-  const std::array<Vertex, 4> corners{{{Transform(matrix, area.min), {uv.min.x, uv.max.y}, color},
-                                       {Transform(matrix, {area.max.x, area.min.y}), uv.max, color},
-                                       {Transform(matrix, area.max), {uv.max.x, uv.min.y}, color},
-                                       {Transform(matrix, {area.min.x, area.max.y}), uv.min, color}}};
+  Rect shown = area, shownUv = uv;
+  if (opaque && shapeStencil.write == Stencil::Write::None) CutToView(matrix, material, shown, shownUv);
+  const std::array<Vertex, 4> corners{{{Transform(matrix, shown.min), {shownUv.min.x, shownUv.max.y}, color},
+                                       {Transform(matrix, {shown.max.x, shown.min.y}), shownUv.max, color},
+                                       {Transform(matrix, shown.max), {shownUv.max.x, shownUv.min.y}, color},
+                                       {Transform(matrix, {shown.min.x, shown.max.y}), shownUv.min, color}}};
   Append(texture, corners, material, opaque, kQuadOrder);
+}
+
+/// Cuts an opaque tile that stands upright in the world to the part of it in view, its picture with it. A backdrop's
+/// opaque rows are tiles as wide as a view, and GL is given of a page only the columns that are drawn: drawn whole,
+/// a row half in view would hold twice the columns. A gradient spans the picture drawn, so one is left whole.
+void DrawList::CutToView(const Mat4& matrix, const Material* material, Rect& area, Rect& uv) const {
+  if (!material && current) material = current->material.get();
+  if (material && material->GetShader().gradient != Shader::Gradient::None) return;
+  const Vec2 low = Transform(matrix, area.min), high = Transform(matrix, area.max);
+  const Vec2 across = Transform(matrix, {area.max.x, area.min.y});
+  if (across.y != low.y || across.x != high.x || low.x == high.x || low.y == high.y) return;
+  const Rect world{glm::min(low, high), glm::max(low, high)};
+  const Rect kept = Intersection(world, view);
+  if (kept == world || !HasArea(kept)) return;
+  // How far along the tile, from `area.min` to `area.max`, the part kept starts and ends; a mirrored tile runs back.
+  const Vec2 from = (kept.min - low) / (high - low), to = (kept.max - low) / (high - low);
+  const Vec2 start = glm::min(from, to), end = glm::max(from, to);
+  const Rect whole = area, picture = uv;
+  area = {glm::mix(whole.min, whole.max, start), glm::mix(whole.min, whole.max, end)};
+  // The picture's top, `uv.min.y`, goes with the area's top, `area.max.y`.
+  uv = {{glm::mix(picture.min.x, picture.max.x, start.x), glm::mix(picture.max.y, picture.min.y, end.y)},
+        {glm::mix(picture.min.x, picture.max.x, end.x), glm::mix(picture.max.y, picture.min.y, start.y)}};
 }
 
 /// An empty `order` stands for quads.

@@ -183,6 +183,7 @@ class DrawList {
 
   void AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
                const Material* material, bool opaque = false);
+  void CutToView(const Mat4& matrix, const Material* material, Rect& area, Rect& uv) const;
   void Append(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
               std::span<const uint16_t> order);
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);

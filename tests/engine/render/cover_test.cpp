@@ -140,5 +140,44 @@ TEST_F(Covers, LeaveOutOnlyWhatTheCoverHidesAndThePictureStaysTheSame) {
   EXPECT_NEAR(Graphics::LastStats().fill, fillBefore, 1e-6);
 }
 
+// A backdrop's opaque rows are tiles wider than the view: what of one lies beyond the view is cut away with its
+// picture, so that GL is asked for only the columns in view, and what is drawn stays the same, mirrored too. A turned
+// tile is left whole.
+TEST_F(Covers, AnOpaqueTileIsCutToTheViewAndLooksTheSame) {
+  Pixels columns(64, 4);
+  for (int n = 0; n < 256; ++n)
+    columns.data[n] = {static_cast<uint8_t>(n % 64 * 4), static_cast<uint8_t>(n / 64 * 60), 90, 255};
+  SpriteRenderer& row = Node::Create("row").Add<SpriteRenderer>();
+  row.sprite = Sprite::Create(Texture::Create(columns), Vec2(0.3f, 0.5f), 2);  // 32 units across, the view 16
+  const Rect view = Rect::FromCenter(Vec2(0), {16, 10});
+  constexpr float kPixelsPerUnit = 10;
+  struct Case {
+    const char* what;
+    Vec3 scale;
+    float angle;
+    bool cut;
+  };
+  for (const Case& c : {Case{"upright", Vec3(1), 0, true}, Case{"mirrored", Vec3(-1, 1, 1), 0, true},
+                        Case{"turned", Vec3(1), 20, false}}) {
+    SCOPED_TRACE(c.what);
+    row.node().SetLocalScale(c.scale);
+    row.node().SetLocalAngles({0, 0, c.angle});
+    row.sprite->tiles[0].opaque = false;
+    const Pixels whole = Graphics::Screenshot();
+    row.sprite->tiles[0].opaque = true;
+    const Pixels cut = Graphics::Screenshot();
+    DrawList list;
+    list.Begin(view, kPixelsPerUnit);
+    list.Draw(row);
+    list.End();
+    float widest = 0;
+    for (const Vertex& corner : list.Vertices()) widest = std::max(widest, std::abs(corner.position.x));
+    EXPECT_EQ(widest <= view.max.x, c.cut) << widest;
+    int differing = 0;
+    for (size_t n = 0; n < whole.data.size(); ++n) differing += !IsNear(whole.data[n], cut.data[n]);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tt
