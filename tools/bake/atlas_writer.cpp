@@ -292,6 +292,22 @@ std::vector<TileCut> RowOfTiles(const Pixels& pixels, glm::ivec2 whole, int row,
   return tiles;
 }
 
+/// A tile of several cells takes on its page the room of as many tiles of one cell, its last column repeated, so that
+/// the page is laid out as it would be with them, and a view holds as much of it.
+Pixels WidenedToItsCells(Pixels padded, int width) {
+  constexpr int kCell = kTileSide + 2 * kPagePadding;
+  const int cells = (width + kTileSide - 1) / kTileSide;
+  const int wide =
+      std::max(padded.width, (cells - 1) * kCell + Aligned(width - (cells - 1) * kTileSide + 2 * kPagePadding));
+  if (cells < 2 || wide == padded.width) return padded;
+  Pixels widened(wide, padded.height);
+  for (int y = 0; y < padded.height; ++y) {
+    std::copy_n(&padded.At(0, y), padded.width, &widened.At(0, y));
+    std::fill(&widened.At(padded.width, y), &widened.At(0, y) + wide, padded.At(padded.width - 1, y));
+  }
+  return widened;
+}
+
 /// The tiles of a large picture are grouped by neighbourhood, a shelf's width of them each, since a view shows them
 /// together.
 void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups, Packer& packer,
@@ -308,6 +324,7 @@ void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups
   }
   for (const TileCut& cut : cuts) {
     Pixels padded = Padded(pixels, cut.corner, cut.size, repeatEdge);
+    if (tiled) padded = WidenedToItsCells(std::move(padded), cut.size.x);
     AtlasFile::Layout layout = WholeLayout(cutout);
     layout.width = cut.size.x;
     layout.height = cut.size.y;

@@ -193,7 +193,7 @@ Pictures::SheetPlan Pictures::StockSheet() const {
 }
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets, glm::ivec2 pageSize) {
-  Fingerprint fingerprint("atlas 8, opaque rows joined");
+  Fingerprint fingerprint("atlas 9, opaque rows joined in the room of their cells");
   fingerprint.Add(kStripRows);
   fingerprint.Add(fmt::format("{}x{}", pageSize.x, pageSize.y));
   for (const SheetPlan& sheet : sheets) {
