@@ -57,7 +57,8 @@ void ShowFirstWindow(int width, int height) {
 }  // namespace tt::Bench
 
 /// `tidetown-bench` runs everything; `tidetown-bench saving N...` only the place change, with N toys added each time;
-/// `tidetown-bench states` only what a change of state between draw calls costs; `tidetown-bench check` only the
+/// `tidetown-bench states` only what a change of state between draw calls costs; `tidetown-bench fill` only what a
+/// screen of pixels costs in each way that the game draws them; `tidetown-bench check` only the
 /// sprite scenes, briefly, failing unless their draw calls, allocations and share of sorting are as they must be;
 /// `tidetown-bench --first-picture FILE` only the bare frame's first picture; `tidetown-bench --first-window WxH` only
 /// a cleared window's.

@@ -101,13 +101,6 @@ ScreenTarget::~ScreenTarget() {
   glDeleteTextures(1, &picture);
 }
 
-void ScreenTarget::BeginFrameNoClear() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, kWidth, kHeight);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_STENCIL_TEST);
-}
-
 void ScreenTarget::BeginFrame() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, kWidth, kHeight);

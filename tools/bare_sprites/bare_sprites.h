@@ -43,7 +43,6 @@ class ScreenTarget {
   /// Draws into it from here on, cleared; whatever was drawn before leaves its state behind, so this sets all that a
   /// plain drawing of sprites depends on.
   void BeginFrame() const;
-  void BeginFrameNoClear() const;
   /// What it holds, top row first, as the engine's pictures are read.
   Pixels Read() const;
 
