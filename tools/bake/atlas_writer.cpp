@@ -15,6 +15,10 @@ namespace tt {
 namespace {
 
 constexpr int kTileSide = 128 - 2 * kPagePadding;
+/// Opaque cells side by side are joined in runs of at most this many, half a page's width: software GL draws a run of 8
+/// as cheaply as one of 16, and narrower blocks leave the packing of the pages as free as square tiles left it, where
+/// runs across the whole page held her furnished home's view on twice the pages.
+constexpr int kMostCellsJoined = 8;
 // Sprites start on multiples of this, so that the smaller copies of a page do not mix them either.
 constexpr int kAlignment = 4;
 
@@ -282,7 +286,7 @@ std::vector<TileCut> RowOfTiles(const Pixels& pixels, glm::ivec2 whole, int row,
     glm::ivec2 corner = cell * kTileSide;
     glm::ivec2 size = glm::min(glm::ivec2(kTileSide), whole - corner);
     const bool joins = IsWholeAndOpaque(pixels, corner, size);
-    if (joins && lastJoins && cell.x % cellsInGroup != 0) {
+    if (joins && lastJoins && cell.x % std::min(cellsInGroup, kMostCellsJoined) != 0) {
       tiles.back().size.x += size.x;
       continue;
     }

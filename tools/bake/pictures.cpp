@@ -193,7 +193,7 @@ Pictures::SheetPlan Pictures::StockSheet() const {
 }
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets, glm::ivec2 pageSize) {
-  Fingerprint fingerprint("atlas 9, opaque rows joined in the room of their cells");
+  Fingerprint fingerprint("atlas 10, opaque rows joined eight cells at most");
   fingerprint.Add(kStripRows);
   fingerprint.Add(fmt::format("{}x{}", pageSize.x, pageSize.y));
   for (const SheetPlan& sheet : sheets) {
