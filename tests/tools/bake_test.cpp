@@ -94,9 +94,8 @@ TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
   BakeAndUse();
   const SpritePtr wall = Assets::Load<Sprite>("room/wall");
   EXPECT_THAT(wall->tiles, testing::Each(testing::Field(&Sprite::Tile::opaque, true)));
-  // Opaque, it is laid in rows, each cut where a page's shelf of square tiles would end: 9 rows of 16, 16, 16 and 1
-  // tiles' width.
-  EXPECT_EQ(wall->tiles.size(), 9 * 4);
+  // Opaque, it is laid in runs of eight cells: 9 rows of six runs and one cell.
+  EXPECT_EQ(wall->tiles.size(), 9 * 7);
   EXPECT_LT(wall->tiles[0].texture->Size().x * wall->tiles[0].texture->Size().y, 6000 * 1080 / 6);
   const Pixels pixels = wall->Read();
   EXPECT_EQ(std::ranges::count(pixels.data, Rgba{255, 0, 0, 255}), 6000 * 1080 - 100);
