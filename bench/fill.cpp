@@ -103,6 +103,7 @@ void CompareFill() {
       {.name = "one screen, unblended", .blended = false},
       {.name = "one screen, in squares of 124, blended", .quad = {124, 124}},
       {.name = "one screen, in squares of 124, unblended", .blended = false, .quad = {124, 124}},
+      {.name = "one screen, in pairs of 124, unblended", .blended = false, .quad = {248, 124}},
       {.name = "one screen, in runs of 992 by 124, unblended", .blended = false, .quad = {992, 124}},
   };
   const Pixels page = DrawPage();

@@ -94,8 +94,8 @@ TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
   BakeAndUse();
   const SpritePtr wall = Assets::Load<Sprite>("room/wall");
   EXPECT_THAT(wall->tiles, testing::Each(testing::Field(&Sprite::Tile::opaque, true)));
-  // Opaque, it is laid in runs of eight cells: 9 rows of six runs and one cell.
-  EXPECT_EQ(wall->tiles.size(), 9 * 7);
+  // Opaque, it is laid in pairs of cells: 9 rows of 24 pairs and one cell.
+  EXPECT_EQ(wall->tiles.size(), 9 * 25);
   EXPECT_LT(wall->tiles[0].texture->Size().x * wall->tiles[0].texture->Size().y, 6000 * 1080 / 6);
   const Pixels pixels = wall->Read();
   EXPECT_EQ(std::ranges::count(pixels.data, Rgba{255, 0, 0, 255}), 6000 * 1080 - 100);

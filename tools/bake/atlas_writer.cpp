@@ -15,10 +15,10 @@ namespace tt {
 namespace {
 
 constexpr int kTileSide = 128 - 2 * kPagePadding;
-/// Opaque cells side by side are joined in runs of at most this many, half a page's width: software GL draws a run of 8
-/// as cheaply as one of 16, and narrower blocks leave the packing of the pages as free as square tiles left it, where
-/// runs across the whole page held her furnished home's view on twice the pages.
-constexpr int kMostCellsJoined = 8;
+/// Opaque cells side by side are joined in pairs: a pair is large enough to be drawn without blending, and leaves the
+/// packing of the pages almost as it was with single cells. Runs of eight drew the supermarket and the theatre no
+/// faster, and held the mermaids' house's pan 34 MB higher, the pages packed otherwise.
+constexpr int kMostCellsJoined = 2;
 // Sprites start on multiples of this, so that the smaller copies of a page do not mix them either.
 constexpr int kAlignment = 4;
 
@@ -276,9 +276,8 @@ bool IsWholeAndOpaque(const Pixels& pixels, glm::ivec2 corner, glm::ivec2 size) 
 }
 
 /// The tiles of one row of a large picture's grid. Each is cut to its ink, but opaque cells side by side within one
-/// group make one wide tile: software GL draws a large opaque quad without blending, and pays for every edge of a
-/// quad in the tiles of the screen that it crosses, so a backdrop drawn in rows of 124 texels took a tenth less of
-/// the supermarket's frame than in squares of 124.
+/// group join in one tile: software GL draws a large opaque quad without blending, and pays for every edge of a quad
+/// in the tiles of the screen that it crosses, so that the supermarket's frame took a thirtieth less with them.
 std::vector<TileCut> RowOfTiles(const Pixels& pixels, glm::ivec2 whole, int row, int cellsInGroup) {
   std::vector<TileCut> tiles;
   bool lastJoins = false;

@@ -193,7 +193,7 @@ Pictures::SheetPlan Pictures::StockSheet() const {
 }
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets, glm::ivec2 pageSize) {
-  Fingerprint fingerprint("atlas 10, opaque rows joined eight cells at most");
+  Fingerprint fingerprint("atlas 11, opaque rows joined two cells at most");
   fingerprint.Add(kStripRows);
   fingerprint.Add(fmt::format("{}x{}", pageSize.x, pageSize.y));
   for (const SheetPlan& sheet : sheets) {
