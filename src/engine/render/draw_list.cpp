@@ -271,6 +271,8 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
       Intersection(bounds, clips.back().area) != bounds) {
     return AppendClipped(texture, corners, material, opaque, order);
   }
+  // What is left of a tile that a cover cuts is drawn as the whole tile would be, so that its pieces join one batch.
+  const Rect whole = bounds;
   if (HasArea(cover) && shapeStencil.write == Stencil::Write::None && bounds.Overlaps(cover) &&
       corners.size() <= UINT16_MAX) {
     if (Intersection(bounds, cover) == bounds) return;
@@ -315,7 +317,7 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
     const bool covers = solid && state.blend == Blend::Alpha &&
                         std::ranges::all_of(std::span(vertices).subspan(firstVertex),
                                             [](const Vertex& corner) { return corner.color.a == 255; });
-    if (covers && bounds.Width() * bounds.Height() * pixelsPerUnit * pixelsPerUnit >= kMinUnblendedArea) {
+    if (covers && whole.Width() * whole.Height() * pixelsPerUnit * pixelsPerUnit >= kMinUnblendedArea) {
       state.blend = Blend::Replace;
     }
     if (texture && texture->IsPage()) state.mipLevels[0] = MipLevel(*texture, firstIndex);
