@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kTileSide = 128 - 2 * kPagePadding;
 /// Opaque cells side by side are joined in pairs: a pair is large enough to be drawn without blending, and leaves the
-/// packing of the pages almost as it was with single cells. Runs of eight drew the supermarket and the theatre no
-/// faster, and held the mermaids' house's pan 34 MB higher, the pages packed otherwise.
+/// packing of the pages almost as it was with single cells. Runs of eight drew a little faster (the supermarket a
+/// hundredth or two of the bare frame), but packed the pages otherwise and held the mermaids' house's pan 34 MB higher.
 constexpr int kMostCellsJoined = 2;
 // Sprites start on multiples of this, so that the smaller copies of a page do not mix them either.
 constexpr int kAlignment = 4;
