@@ -240,8 +240,8 @@ void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv,
 }
 
 /// Cuts an opaque tile that stands upright in the world to the part of it in view, its picture with it. A backdrop's
-/// opaque rows are tiles as wide as a view, and GL is given of a page only the columns that are drawn: drawn whole,
-/// a row half in view would hold twice the columns. A gradient spans the picture drawn, so one is left whole.
+/// opaque cells are joined in tiles of two, and GL is given of a page only the columns that are drawn: drawn whole, a
+/// tile at the edge of the view would hold columns beyond it. A gradient spans the picture drawn, so one is left whole.
 void DrawList::CutToView(const Mat4& matrix, const Material* material, Rect& area, Rect& uv) const {
   if (!material && current) material = current->material.get();
   if (material && material->GetShader().gradient != Shader::Gradient::None) return;
