@@ -102,6 +102,31 @@ TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
   EXPECT_EQ(pixels.At(4964, 252), (Rgba{0, 0, 255, 255}));
 }
 
+// Of each picture the bake keeps the largest box that it draws opaque, a few pixels in from its edges, for what lies
+// behind it to be left undrawn: across the tiles of a backdrop too, and at the picture's own density. A box too small
+// to be worth its cuts is none.
+TEST_F(BakeTest, APictureKeepsTheLargestBoxThatItDrawsOpaque) {
+  constexpr std::string_view kShapes = R"(viewBox="0 0 1000 600" data-origin="0 600">
+    <rect x="100" y="100" width="800" height="400" fill="#F00"/><rect x="920" width="40" height="600" fill="#0F0"/>
+    <g id="small"><rect width="100" height="100" fill="#00F"/></g></svg>)";
+  Write("room/sign.svg", fmt::format("<svg {}", kShapes));
+  Write("room/smaller.svg", fmt::format("<svg data-density=\".75\" {}", kShapes));
+  Write("room/wall.svg", R"(<svg viewBox="0 0 6000 1080"><rect width="100%" height="1080" fill="#F00"/></svg>)");
+  BakeAndUse();
+  // 8 pixels in from the red box, which runs from 1 to 9 units across and from 1 to 5 up.
+  for (const auto& [name, texel] : {std::pair{"room/sign", 0.01f}, std::pair{"room/smaller", 1 / 75.f}}) {
+    SCOPED_TRACE(name);
+    const SpritePtr sign = Assets::Load<Sprite>(name);
+    EXPECT_THAT(sign->cover.min, IsNear(Vec2(1 + 8 * texel), texel));
+    EXPECT_THAT(sign->cover.max, IsNear(Vec2(9 - 8 * texel, 5 - 8 * texel), texel));
+    EXPECT_FALSE(Assets::Load<Sprite>(fmt::format("{}/small", name))->cover.Width() > 0);
+  }
+  const SpritePtr wall = Assets::Load<Sprite>("room/wall");
+  ASSERT_GT(wall->tiles.size(), 1u);
+  EXPECT_THAT(wall->cover.min, IsNear(wall->frame.min + 0.08f, 0.01f));
+  EXPECT_THAT(wall->cover.max, IsNear(wall->frame.max - 0.08f, 0.01f));
+}
+
 TEST_F(BakeTest, ADrawingBakedSmallerKeepsItsSizeAndPivotInTheWorld) {
   // A backdrop that is cut into tiles, one of them mostly clear, and a sliced sign that turns about a point of its own.
   constexpr std::string_view kShapes = R"(viewBox="0 0 2400 600" data-origin="0 600">

@@ -39,6 +39,9 @@ struct AtlasFile {
     float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;  ///< Nine-slice; do not trim these.
     float pixelsPerUnit = 100;  ///< 200 for a picture baked at twice its size, 50 for one baked at half.
     int opaque = 0;             ///< 1 when every trimmed pixel has alpha 255: it is then drawn without blending.
+    /// The largest upright box of the whole picture that it draws opaque, kept a few pixels clear of its edges, in
+    /// the full rectangle's pixels as the trim is: what lies behind it there need not be drawn. Empty for none.
+    float coverLeft = 0, coverTop = 0, coverWidth = 0, coverHeight = 0;
   };
 
   struct Entry {

@@ -273,23 +273,7 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
   }
   // What is left of a tile that a cover cuts is drawn as the whole tile would be, so that its pieces join one batch.
   const Rect whole = bounds;
-  if (HasArea(cover) && shapeStencil.write == Stencil::Write::None && bounds.Overlaps(cover) &&
-      corners.size() <= UINT16_MAX) {
-    if (Intersection(bounds, cover) == bounds) return;
-    if (order.empty()) {
-      quadTriangles.clear();
-      for (uint16_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
-        for (const uint16_t index : kQuadOrder) quadTriangles.push_back(quad + index);
-      }
-    }
-    if (coverCut.Cut(corners, order.empty() ? std::span<const uint16_t>(quadTriangles) : order, cover)) {
-      if (coverCut.order.empty()) return;
-      corners = coverCut.vertices;
-      order = coverCut.order;
-      bounds = kNowhere;
-      for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
-    }
-  }
+  if (shapeStencil.write == Stencil::Write::None && !CutByCovers(corners, order, bounds)) return;
 
   const auto firstVertex = static_cast<uint32_t>(vertices.size());
   const size_t firstIndex = indices.size();
@@ -325,6 +309,40 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> corners, c
     if (quad && HidesEverything(state, opaque, std::span(vertices).subspan(firstVertex))) ForgetWhatIsHidden();
   }
   EndRun(state, bounds, firstVertex, firstIndex, firstValue);
+}
+
+/// Cuts away what the covers hide, leaving `corners`, `order` and `bounds` to what is left. False when nothing is. What
+/// lies wholly under any cover is left out; of the rest, only what the cover that hides the most of it hides, since
+/// the pieces of one cut meet exactly, but a cut of those pieces again would meet the uncut neighbours of one at
+/// points a rounding apart, and let a pixel of what lies behind show through between them.
+bool DrawList::CutByCovers(std::span<const Vertex>& corners, std::span<const uint16_t>& order, Rect& bounds) {
+  const Rect* widest = nullptr;
+  float widestArea = 0;
+  for (const Rect& cover : covers.All()) {
+    const Rect hidden = Intersection(bounds, cover);
+    if (!HasArea(hidden)) continue;
+    if (hidden == bounds) return false;
+    if (const float area = hidden.Width() * hidden.Height(); area > widestArea) widest = &cover, widestArea = area;
+  }
+  if (!widest || corners.size() > UINT16_MAX) return true;
+  if (order.empty()) {
+    quadTriangles.clear();
+    for (uint16_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
+      for (const uint16_t index : kQuadOrder) quadTriangles.push_back(quad + index);
+    }
+  }
+  if (!coverCut.Cut(corners, order.empty() ? std::span<const uint16_t>(quadTriangles) : order, *widest)) return true;
+  if (coverCut.order.empty()) return false;
+  corners = coverCut.vertices;
+  order = coverCut.order;
+  bounds = kNowhere;
+  for (const Vertex& corner : corners) bounds = bounds.Including(corner.position);
+  return true;
+}
+
+void DrawList::SetCover(const Rect& area) {
+  covers = {};
+  if (HasArea(area)) covers = {{area}, 1};
 }
 
 /// Whether a quad just added, with its final colours, leaves nothing before it to be seen: an opaque cover over the
@@ -501,7 +519,7 @@ void DrawList::Begin(const Rect& worldView, float targetPixelsPerUnit) {
   maskInteraction = MaskInteraction::None;
   spriteMaskBounds = kNowhere;
   shapeStencil = {};
-  cover = {};
+  covers = {};
   clips.clear();
 }
 

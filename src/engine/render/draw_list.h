@@ -97,11 +97,22 @@ class DrawList {
   void Begin(const Rect& worldView, float targetPixelsPerUnit);
   /// Draw, for a renderer that is known to be in view.
   void DrawUnculled(Renderer& renderer);
+  /// The most covers that a list honours at once.
+  static constexpr size_t kMostCovers = 16;
+  /// Parts of the world that opaque covers drawn later hide.
+  struct Covers {
+    std::array<Rect, kMostCovers> areas{};
+    size_t count = 0;
+    std::span<const Rect> All() const { return std::span(areas).first(count); }
+  };
   /// Until set again, leaves out whatever would be drawn inside this part of the world: an opaque cover that is drawn
   /// later hides it. An empty rectangle leaves nothing out. Mask shapes are never cut, since what follows may test
   /// them.
-  void SetCover(const Rect& area) { cover = area; }
-  const Rect& CoverArea() const { return cover; }
+  void SetCover(const Rect& area);
+  /// The same for several parts. What lies wholly under one is left out; of the rest, the part under the one that
+  /// hides most of it.
+  void SetCovers(const Covers& areas) { covers = areas; }
+  const Covers& CoverAreas() const { return covers; }
   /// What lit renderers are multiplied by from now on.
   void SetLight(Color color) { light = color; }
   /// Replaces the shape that SetMaskInteraction refers to with whatever `addShape()` adds.
@@ -189,6 +200,7 @@ class DrawList {
   void ApplyMaterial(const Material* material, std::span<Vertex> added, State& state);
   bool HidesEverything(const State& state, bool opaque, std::span<const Vertex> corners) const;
   /// Appends what of the triangles lies inside the innermost clip.
+  bool CutByCovers(std::span<const Vertex>& corners, std::span<const uint16_t>& order, Rect& bounds);
   void AppendClipped(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
                      std::span<const uint16_t> order);
   void ForgetWhatIsHidden();
@@ -220,7 +232,7 @@ class DrawList {
   float areaCounted = 0;
 
   Rect view;
-  Rect cover;
+  Covers covers;
   CoverCut coverCut;
   std::vector<Clip> clips;
   CoverCut clipCut;

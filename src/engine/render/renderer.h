@@ -38,6 +38,9 @@ class Renderer : public Sortable {
   virtual Rect Bounds() = 0;
   /// Adds the triangles. Must not change the tree.
   virtual void Draw(DrawList& list) = 0;
+  /// A box of its own plane that it draws wholly opaque as it is now, for what lies behind there to be left undrawn;
+  /// none by default. Asked of each renderer in view, each frame.
+  virtual Rect OpaqueArea() { return {}; }
 
   /// Empty for the sprite shader.
   MaterialPtr material;

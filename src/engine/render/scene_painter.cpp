@@ -1,5 +1,7 @@
 #include "engine/render/scene_painter.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -12,18 +14,24 @@
 namespace tt {
 namespace {
 
-/// The cover given for this frame. Its renderer is only ever compared with those met in the tree, never followed.
-struct GivenCover {
-  const Renderer* renderer = nullptr;
-  Rect area;
+/// The covers given for this frame. Their renderers are only ever compared with those met in the tree, never followed.
+struct GivenCovers {
+  std::array<std::pair<const Renderer*, Rect>, DrawList::kMostCovers> covers{};
+  size_t count = 0;
   int64_t frame = -1;
 } given;
 
-/// Whether the renderer has a cover for this frame that is an upright rectangle in the world too.
-bool Covers(const Renderer& renderer) {
-  const Mat4& matrix = renderer.node().WorldMatrix();
-  return &renderer == given.renderer && given.frame == Time::Frame() && matrix[0].y == 0 && matrix[1].x == 0;
+/// The renderer's cover for this frame, in its own plane: one given, or else what it draws opaque of itself.
+Rect CoverOf(Renderer& renderer) {
+  if (given.frame == Time::Frame()) {
+    for (const auto& [coverer, area] : std::span(given.covers).first(given.count)) {
+      if (coverer == &renderer) return area;
+    }
+  }
+  return renderer.OpaqueArea();
 }
+
+float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 const SortingGroup* FirstActiveGroup(const Node& node) {
   for (const auto& component : node.Components()) {
@@ -35,11 +43,18 @@ const SortingGroup* FirstActiveGroup(const Node& node) {
 
 }  // namespace
 
-ScenePainter::ScenePainter() : lightMaterial(kLightShader) {}
+ScenePainter::ScenePainter() : lightMaterial(kLightShader) { covers.reserve(DrawList::kMostCovers); }
 
 void ScenePainter::Cover(const Renderer& renderer, const Rect& localArea) {
+  if (given.frame != Time::Frame()) given = {.frame = Time::Frame()};
   const bool hasArea = localArea.Width() > 0 && localArea.Height() > 0;
-  given = hasArea ? GivenCover{&renderer, localArea, Time::Frame()} : GivenCover{};
+  if (hasArea && given.count < given.covers.size()) given.covers[given.count++] = {&renderer, localArea};
+}
+
+void ScenePainter::ApplyCovers() {
+  DrawList::Covers areas;
+  for (const MetCover& cover : covers) areas.areas[areas.count++] = cover.area;
+  list->SetCovers(areas);
 }
 
 bool ScenePainter::Paint(DrawList& drawList, int cameraLayers, float handOverArea) {
@@ -50,11 +65,10 @@ bool ScenePainter::Paint(DrawList& drawList, int cameraLayers, float handOverAre
   masks.clear();
   lights.clear();
   maskedGroup = -1;
-  cover = nullptr;
+  covers.clear();
   Gather();
   Sort();
-  coverArea = cover ? given.area.Transformed(cover->node().WorldMatrix()) : Rect{};
-  list->SetCover(coverArea);
+  ApplyCovers();
   globalLight = GlobalLight();
   list->SetLight(globalLight);
   nextTurn = 0;
@@ -63,7 +77,7 @@ bool ScenePainter::Paint(DrawList& drawList, int cameraLayers, float handOverAre
 
 void ScenePainter::PaintRest(DrawList& drawList) {
   list = &drawList;
-  list->SetCover(coverArea);
+  ApplyCovers();
   list->SetLight(globalLight);
   maskedGroup = -1;
   PaintOn(std::numeric_limits<float>::infinity());
@@ -148,7 +162,7 @@ void ScenePainter::Gather(const Met& met, int group) {
     bool inView = false;
     if (!renderer->drawnByOwner) Guarded(renderer, [&] { inView = renderer->Bounds().Overlaps(list->View()); });
     if (inView) turns.push_back({group, SortKey(renderer, node), static_cast<int>(turns.size()), renderer, 0});
-    if (inView && !cover && Covers(*renderer)) cover = renderer;
+    if (inView) NoteCover(*renderer);
   } else if (met.kind == Met::Kind::Mask) {
     const auto* mask = static_cast<const SpriteMask*>(&component);
     if (!mask->Bounds().Overlaps(list->View())) return;
@@ -157,6 +171,18 @@ void ScenePainter::Gather(const Met& met, int group) {
   } else {
     lights.push_back(static_cast<const Light*>(&component));
   }
+}
+
+/// Keeps the largest covers in view, those of renderers that stand upright in the world.
+void ScenePainter::NoteCover(Renderer& renderer) {
+  const Rect local = CoverOf(renderer);
+  if (local.Width() <= 0 || local.Height() <= 0) return;
+  const Mat4& matrix = renderer.node().WorldMatrix();
+  if (matrix[0].y != 0 || matrix[1].x != 0) return;
+  const MetCover met{&renderer, local.Transformed(matrix)};
+  if (covers.size() < DrawList::kMostCovers) return covers.push_back(met);
+  const auto least = std::ranges::min_element(covers, {}, [](const MetCover& c) { return AreaOf(c.area); });
+  if (AreaOf(least->area) < AreaOf(met.area)) *least = met;
 }
 
 void ScenePainter::Sort() {
@@ -173,7 +199,11 @@ void ScenePainter::Sort() {
 
 void ScenePainter::Paint(const Turn& turn) {
   if (turn.renderer) {
-    if (turn.renderer == cover) list->SetCover(coverArea = {});
+    const auto met = std::ranges::find(covers, turn.renderer, &MetCover::renderer);
+    if (met != covers.end()) {
+      covers.erase(met);
+      ApplyCovers();
+    }
     if (PrepareMasks(turn)) list->DrawUnculled(*turn.renderer);
     return;
   }

@@ -24,7 +24,9 @@ class ScenePainter {
   void PaintRest(DrawList& drawList);
   /// For this frame: a part of the renderer's own plane that it draws wholly opaque, such as a panel's body at rest.
   /// What a camera would draw there before it is left out, since it could not be seen. Given anew each frame, by
-  /// whoever knows it; an empty area, or none given, leaves nothing out. Honoured while the renderer is upright.
+  /// whoever knows it; an empty area, or none given, leaves nothing out. Honoured while the renderer is upright. Of
+  /// these and of what the renderers in view draw opaque of themselves (Renderer::OpaqueArea), the largest
+  /// DrawList::kMostCovers are kept.
   static void Cover(const Renderer& renderer, const Rect& localArea);
 
  private:
@@ -63,6 +65,9 @@ class ScenePainter {
   bool PaintOn(float handOverArea);
   void Paint(const Turn& turn);
   bool PrepareMasks(const Turn& turn);
+  /// Gives the list the covers of the renderers not yet met.
+  void ApplyCovers();
+  void NoteCover(Renderer& renderer);
   bool IsWithin(int group, int outer) const;
   Color GlobalLight() const;
   void AddLocalLights(Color globalLight);
@@ -79,9 +84,12 @@ class ScenePainter {
   std::vector<const Light*> lights;
   /// The innermost group whose masks are in the stencil.
   int maskedGroup = -1;
-  /// The renderer whose cover leaves out what is drawn before it, and the cover's area until it is met.
-  const Renderer* cover = nullptr;
-  Rect coverArea;
+  /// A renderer whose cover leaves out what is drawn before it, and the cover's area in the world, until it is met.
+  struct MetCover {
+    const Renderer* renderer;
+    Rect area;
+  };
+  std::vector<MetCover> covers;
   Color globalLight;
   size_t nextTurn = 0;  ///< Of the outermost ones.
   Material lightMaterial;

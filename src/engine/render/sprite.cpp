@@ -29,6 +29,9 @@ SpritePtr MakeSprite(const AtlasFile::Layout& layout, std::string path) {
   sprite->border = {layout.borderLeft * scale, layout.borderBottom * scale, layout.borderRight * scale,
                     layout.borderTop * scale};
   sprite->pixelsPerUnit = layout.pixelsPerUnit;
+  if (layout.coverWidth > 0 && layout.coverHeight > 0) {
+    sprite->cover = SpriteArea(layout, {layout.coverLeft, layout.coverTop}, {layout.coverWidth, layout.coverHeight});
+  }
   return sprite;
 }
 

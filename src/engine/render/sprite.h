@@ -46,6 +46,8 @@ class Sprite : public Asset {
 
   std::string name;  ///< The last word of its path: "lid".
   Rect frame;        ///< The whole picture, with any transparent margin that the tiles leave out.
+  /// A box of it drawn wholly opaque, a few pixels in from where it is not, or none: what it hides.
+  Rect cover;
   Border border;
   float pixelsPerUnit = kPixelsPerUnit;
   std::vector<Tile> tiles;

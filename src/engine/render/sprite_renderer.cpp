@@ -43,6 +43,14 @@ void SpriteRenderer::Draw(DrawList& list) {
   }
 }
 
+Rect SpriteRenderer::OpaqueArea() {
+  const bool plain = !material && overrides.Empty() && maskInteraction == MaskInteraction::None;
+  if (!sprite || !plain || drawMode != DrawMode::Simple || hiddenBelow || color.a < 1) return {};
+  const Vec2 flip(flipX ? -1 : 1, flipY ? -1 : 1);
+  const Rect& cover = sprite->cover;
+  return Rect{cover.min * flip, cover.min * flip}.Including(cover.max * flip);
+}
+
 // The part above the cut, at its own size: the pixels under the cover are never filled.
 void SpriteRenderer::DrawAbove(DrawList& list, const Mat4& matrix, float cut) {
   const Rect& frame = sprite->frame;

@@ -19,6 +19,8 @@ class SpriteRenderer : public Renderer {
   Rect LocalBounds() const;
   Rect Bounds() override;
   void Draw(DrawList& list) override;
+  /// The sprite's opaque box, while it is drawn whole and plainly, unfaded and unmasked.
+  Rect OpaqueArea() override;
   void OnLoaded() override;
 
   SpritePtr sprite;

@@ -197,11 +197,11 @@ Rect Canvas::Bounds() { return kEverywhere; }
 
 void Canvas::Draw(DrawList& list) {
   // A cover given to the painter for a renderer after this canvas goes on; this canvas's own is for what it paints.
-  const Rect outer = list.CoverArea();
-  const bool hides = opaque.frame == Time::Frame() && AreaOf(outer) == 0;
+  const DrawList::Covers outer = list.CoverAreas();
+  const bool hides = opaque.frame == Time::Frame() && outer.count == 0;
   if (hides) list.SetCover(opaque.area);
   PaintTree(node(), list, {}, hides ? opaque.element : nullptr);
-  list.SetCover(outer);
+  list.SetCovers(outer);
 }
 
 void Canvas::HideUnder(const Node& element, const Rect& worldArea) {

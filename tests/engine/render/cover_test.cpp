@@ -140,6 +140,40 @@ TEST_F(Covers, LeaveOutOnlyWhatTheCoverHidesAndThePictureStaysTheSame) {
   EXPECT_NEAR(Graphics::LastStats().fill, fillBefore, 1e-6);
 }
 
+// What a sprite draws opaque leaves undrawn what lies behind it, and the picture stays the same. Under two, a picture
+// loses what the one that hides more of it hides. A faded sprite hides nothing, nor does one drawn first.
+TEST_F(Covers, WhatSpritesDrawOpaqueLeavesUndrawnWhatLiesBehindThem) {
+  SpriteRenderer& back = Band(kRed, -20, 20);
+  SpriteRenderer& left = Box(kGreen, {{0, -3}, {3, 3}});
+  SpriteRenderer& right = Box(kBlue, {{4, -3}, {8, 3}});
+  left.sortingOrder = right.sortingOrder = 1;
+  const Pixels before = Graphics::Screenshot();
+  const double fillBefore = Graphics::LastStats().fill;
+  const auto differing = [&] {
+    const Pixels now = Graphics::Screenshot();
+    int count = 0;
+    for (size_t n = 0; n < before.data.size(); ++n) count += !IsNear(before.data[n], now.data[n]);
+    return count;
+  };
+
+  left.sprite->cover = left.sprite->frame;
+  EXPECT_EQ(differing(), 0);
+  const double fillOne = Graphics::LastStats().fill;
+  EXPECT_LT(fillOne, fillBefore - 0.01);
+  right.sprite->cover = right.sprite->frame;
+  EXPECT_EQ(differing(), 0);
+  EXPECT_NEAR(Graphics::LastStats().fill, fillBefore - 4.f / 3 * (fillBefore - fillOne), 1e-4);
+  EXPECT_EQ(Row(0.5f).substr(0, 8), "GGGRBBBB");
+
+  right.color.a = 0.5f;
+  Graphics::Screenshot();
+  EXPECT_NEAR(Graphics::LastStats().fill, fillOne, 1e-4);
+  EXPECT_EQ(Row(0.5f)[5], '?');
+  right.color.a = 1;
+  back.sprite->cover = back.sprite->frame;
+  EXPECT_EQ(Row(0.5f).substr(0, 8), "GGGRBBBB");
+}
+
 // A backdrop's opaque rows are tiles wider than the view: what of one lies beyond the view is cut away with its
 // picture, so that GL is asked for only the columns in view, and what is drawn stays the same, mirrored too. A turned
 // tile is left whole.

@@ -237,7 +237,7 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 6, meshes whole");
+    Fingerprint fingerprint("skeleton pictures 7, meshes whole, each picture's largest opaque box");
     fingerprint.Add(kStripRows);
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
