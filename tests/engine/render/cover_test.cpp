@@ -12,6 +12,13 @@ namespace {
 
 using Covers = PictureTest;
 
+/// How many pixels of two pictures of one size are not alike.
+int Differing(const Pixels& a, const Pixels& b) {
+  int count = 0;
+  for (size_t n = 0; n < a.data.size(); ++n) count += !IsNear(a.data[n], b.data[n]);
+  return count;
+}
+
 float Area(std::span<const Vertex> corners, std::span<const uint16_t> order) {
   float area = 0;
   for (size_t i = 0; i + 2 < order.size(); i += 3) {
@@ -93,9 +100,7 @@ TEST_F(Covers, ASpriteHiddenBelowACutFillsOnlyWhatShowsAboveIt) {
   good.hiddenBelow = 2;
   const Pixels cut = Graphics::Screenshot();
   EXPECT_LT(Graphics::LastStats().fill, fillWhole - 0.01);
-  int differing = 0;
-  for (size_t n = 0; n < whole.data.size(); ++n) differing += !IsNear(whole.data[n], cut.data[n]);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(whole, cut), 0);
   EXPECT_EQ(Row(3.5f).substr(0, 5), "RRRR.");
   EXPECT_EQ(Row(0.5f).substr(0, 6), "GGGGG.");
 
@@ -129,9 +134,7 @@ TEST_F(Covers, LeaveOutOnlyWhatTheCoverHidesAndThePictureStaysTheSame) {
   ScenePainter::Cover(panel, {{-2, -3}, {6, 4}});
   const Pixels after = Graphics::Screenshot();
   EXPECT_LT(Graphics::LastStats().fill, fillBefore - 0.2);
-  int differing = 0;
-  for (size_t n = 0; n < before.data.size(); ++n) differing += !IsNear(before.data[n], after.data[n]);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(before, after), 0);
   EXPECT_EQ(Row(0.5f).substr(0, 2), "BG");
 
   // Given for one frame only: the next one draws everything again.
@@ -149,12 +152,7 @@ TEST_F(Covers, WhatSpritesDrawOpaqueLeavesUndrawnWhatLiesBehindThem) {
   left.sortingOrder = right.sortingOrder = 1;
   const Pixels before = Graphics::Screenshot();
   const double fillBefore = Graphics::LastStats().fill;
-  const auto differing = [&] {
-    const Pixels now = Graphics::Screenshot();
-    int count = 0;
-    for (size_t n = 0; n < before.data.size(); ++n) count += !IsNear(before.data[n], now.data[n]);
-    return count;
-  };
+  const auto differing = [&] { return Differing(before, Graphics::Screenshot()); };
 
   left.sprite->cover = left.sprite->frame;
   EXPECT_EQ(differing(), 0);
@@ -207,9 +205,7 @@ TEST_F(Covers, AnOpaqueTileIsCutToTheViewAndLooksTheSame) {
     float widest = 0;
     for (const Vertex& corner : list.Vertices()) widest = std::max(widest, std::abs(corner.position.x));
     EXPECT_EQ(widest <= view.max.x, c.cut) << widest;
-    int differing = 0;
-    for (size_t n = 0; n < whole.data.size(); ++n) differing += !IsNear(whole.data[n], cut.data[n]);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing(whole, cut), 0);
   }
 }
 
