@@ -100,6 +100,16 @@ TEST_F(BakeTest, ABackdropIsCutIntoTilesThatLoseNothing) {
   const Pixels pixels = wall->Read();
   EXPECT_EQ(std::ranges::count(pixels.data, Rgba{255, 0, 0, 255}), 6000 * 1080 - 100);
   EXPECT_EQ(pixels.At(4964, 252), (Rgba{0, 0, 255, 255}));
+  // A tile is of one colour, and says so, unless the spot lies in it or in the margin round it on its page.
+  const Rect spot{wall->frame.min + Vec2(49.55f, 10.8f - 2.53f), wall->frame.min + Vec2(49.65f, 10.8f - 2.43f)};
+  int spotted = 0;
+  for (const Sprite::Tile& tile : wall->tiles) {
+    const Rect padded{tile.area.min - kPagePadding / 100.f, tile.area.max + kPagePadding / 100.f};
+    const bool nearSpot = padded.Overlaps(spot);
+    spotted += nearSpot;
+    EXPECT_EQ(tile.flat, (nearSpot ? Rgba{} : Rgba{255, 0, 0, 255}));
+  }
+  EXPECT_EQ(spotted, 2);  // the spot lies 3 pixels below the edge between two rows of tiles
 }
 
 // Of each picture the bake keeps the largest box that it draws opaque, a few pixels in from its edges, for what lies

@@ -28,6 +28,14 @@ bool IsOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.data, [](Rgba pixel) { return pixel.a == 255; });
 }
 
+/// The colour of every pixel, where they are all one opaque colour; clear where not. Taken of a tile with the margin
+/// round it on its page, it is what GL would sample anywhere inside the tile, at any of its mipmaps.
+Rgba OneColour(const Pixels& pixels) {
+  if (pixels.data.empty() || pixels.data[0].a != 255) return {};
+  const Rgba first = pixels.data[0];
+  return std::ranges::all_of(pixels.data, [&](Rgba pixel) { return pixel == first; }) ? first : Rgba{};
+}
+
 /// Shrinks a tile of a large picture to the box round what is drawn in it, so that its clear part costs nothing to
 /// draw: software GL pays for every pixel that a blended quad covers, clear or not. False if nothing is drawn there at
 /// all.
@@ -369,6 +377,7 @@ void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups
     layout.trimLeft += cut.corner.x;
     layout.trimTop += cut.corner.y;
     layout.opaque = IsOpaque(padded);
+    layout.flat = OneColour(padded);
     if (cover.z > 0) {
       layout.coverLeft = layout.trimLeft - cut.corner.x + cover.x;
       layout.coverTop = layout.trimTop - cut.corner.y + cover.y;

@@ -10,7 +10,7 @@
 namespace tt {
 namespace {
 
-constexpr uint32_t kAtlasMagic = 0x32415454;  // "TTA2"
+constexpr uint32_t kAtlasMagic = 0x33415454;  // "TTA3"
 constexpr uint32_t kPageMagic = 0x32505454;   // "TTP2"
 constexpr int kMaxPageSide = 16384;
 constexpr int kCompressionLevel = 1;

@@ -42,6 +42,9 @@ struct AtlasFile {
     /// The largest upright box of the whole picture that it draws opaque, kept a few pixels clear of its edges, in
     /// the full rectangle's pixels as the trim is: what lies behind it there need not be drawn. Empty for none.
     float coverLeft = 0, coverTop = 0, coverWidth = 0, coverHeight = 0;
+    /// The one colour of every pixel of the tile and of the margin round it on its page, where they are all one
+    /// opaque colour: the tile is then drawn as that colour, with no picture. Clear for none.
+    Rgba flat;
   };
 
   struct Entry {

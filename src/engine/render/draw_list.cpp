@@ -132,9 +132,7 @@ void DrawList::AddTexture(const Texture& texture, const Mat4& matrix, const Rect
 
 void DrawList::AddSprite(const Sprite& sprite, const Mat4& matrix, Color color, const Material* material) {
   const Rgba tint = Premultiplied(color);
-  for (const Sprite::Tile& tile : sprite.tiles) {
-    AddTile(tile.texture.get(), tile.area, tile.uv, matrix, tint, material, tile.opaque);
-  }
+  for (const Sprite::Tile& tile : sprite.tiles) AddSpriteTile(tile, tile.area, tile.uv, matrix, tint, material);
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Mat4& matrix, const Rect& source, const Rect& area, Color color,
@@ -147,8 +145,8 @@ void DrawList::AddStretched(const Sprite& sprite, const Mat4& matrix, const Rect
     auto toUv = [&](float x, float y) {
       return tile.uv.min + Vec2(x - tile.area.min.x, tile.area.max.y - y) / tile.area.Size() * tile.uv.Size();
     };
-    AddTile(tile.texture.get(), {toArea(part.min), toArea(part.max)},
-            {toUv(part.min.x, part.max.y), toUv(part.max.x, part.min.y)}, matrix, tint, material, tile.opaque);
+    AddSpriteTile(tile, {toArea(part.min), toArea(part.max)},
+                  {toUv(part.min.x, part.max.y), toUv(part.max.x, part.min.y)}, matrix, tint, material);
   }
 }
 
@@ -237,6 +235,18 @@ void DrawList::AddTile(const Texture* texture, const Rect& area, const Rect& uv,
                                        {Transform(matrix, shown.max), {shownUv.max.x, shownUv.min.y}, color},
                                        {Transform(matrix, {shown.min.x, shown.max.y}), shownUv.min, color}}};
   Append(texture, corners, material, opaque, kQuadOrder);
+}
+
+/// A tile of one colour costs software GL a tenth of what it costs drawn from its picture, which is read for every
+/// pixel: a backdrop's plain wall, a reef's body, the sea's sand. A material, or a renderer's own properties, may take
+/// the picture for more than its colours, so the tile is drawn from it then.
+void DrawList::AddSpriteTile(const Sprite::Tile& tile, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba tint,
+                             const Material* material) {
+  const bool plain = !material && (!current || (!current->material && current->overrides.Empty()));
+  if (tile.flat.a != 255 || !plain) return AddTile(tile.texture.get(), area, uv, matrix, tint, material, tile.opaque);
+  const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+  const Rgba color{times(tint.r, tile.flat.r), times(tint.g, tile.flat.g), times(tint.b, tile.flat.b), tint.a};
+  AddTile(nullptr, area, uv, matrix, color, nullptr, true);
 }
 
 /// Cuts an opaque tile that stands upright in the world to the part of it in view, its picture with it. A backdrop's

@@ -194,6 +194,9 @@ class DrawList {
 
   void AddTile(const Texture* texture, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba color,
                const Material* material, bool opaque = false);
+  /// A sprite's tile, or the part of it in `area`: one of one colour drawn plainly is drawn as that colour.
+  void AddSpriteTile(const Sprite::Tile& tile, const Rect& area, const Rect& uv, const Mat4& matrix, Rgba tint,
+                     const Material* material);
   void CutToView(const Mat4& matrix, const Material* material, Rect& area, Rect& uv) const;
   void Append(const Texture* texture, std::span<const Vertex> corners, const Material* material, bool opaque,
               std::span<const uint16_t> order);

@@ -40,7 +40,7 @@ Sprite::Tile MakeTile(const AtlasFile::Layout& layout, const TexturePtr& page, f
   const Vec2 onPage = Vec2(layout.x, layout.y) - margin;
   const Vec2 size = Vec2(layout.width, layout.height) + 2 * margin;
   return {page, SpriteArea(layout, Vec2(layout.trimLeft, layout.trimTop) - margin, size),
-          Rect{onPage / page->Size(), (onPage + size) / page->Size()}, layout.opaque != 0};
+          Rect{onPage / page->Size(), (onPage + size) / page->Size()}, layout.opaque != 0, layout.flat};
 }
 
 SpritePtr FindSprite(std::string_view atlasPath, std::string_view name) {

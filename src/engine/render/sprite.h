@@ -23,6 +23,9 @@ class Sprite : public Asset {
     Rect area;  ///< In the sprite's space.
     Rect uv;    ///< `min` goes with the area's top left corner and `max` with its bottom right.
     bool opaque = false;
+    /// Where every texel of the tile, and round it, is one opaque colour, that colour, and the tile is drawn as it
+    /// with no picture wherever it is drawn plainly; clear otherwise.
+    Rgba flat;
   };
 
   /// The edges that keep their size when the sprite is drawn in nine slices, in world units.

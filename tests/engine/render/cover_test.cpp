@@ -209,5 +209,39 @@ TEST_F(Covers, AnOpaqueTileIsCutToTheViewAndLooksTheSame) {
   }
 }
 
+// A tile whose every texel is one opaque colour is drawn as that colour, with no picture, and looks as it did drawn
+// from its picture, tinted and faded too. Where the renderer's own properties may read the picture, it is drawn from
+// it.
+TEST_F(Covers, ATileOfOneColourIsDrawnAsThatColourAndLooksTheSame) {
+  constexpr Rgba kClay{200, 120, 40, 255};
+  SpriteRenderer& wall = Node::Create("wall").Add<SpriteRenderer>();
+  wall.sprite = Sprite::Create(Texture::Create(Pixels(4, 4, kClay)), Vec2(0.5f), 0.5f);
+  const auto drawnFromAPicture = [&] {
+    DrawList list;
+    list.Begin(Rect::FromCenter(Vec2(0), {16, 10}), 10);
+    list.Draw(wall);
+    list.End();
+    return list.Batches().size() == 1 && list.Batches()[0].state.textures[0] != nullptr;
+  };
+  struct Case {
+    const char* what;
+    Color color;
+    bool overridden;
+  };
+  for (const Case& c : {Case{"plain", Color::White(), false}, Case{"tinted", {0.5f, 1, 0.8f, 1}, false},
+                        Case{"faded", {1, 1, 1, 0.5f}, false}, Case{"with properties", Color::White(), true}}) {
+    SCOPED_TRACE(c.what);
+    wall.color = c.color;
+    wall.overrides = {};
+    if (c.overridden) wall.overrides.SetFloat("_Fade", 1);
+    wall.sprite->tiles[0].flat = {};
+    const Pixels fromPicture = Graphics::Screenshot();
+    EXPECT_TRUE(drawnFromAPicture());
+    wall.sprite->tiles[0].flat = kClay;
+    EXPECT_EQ(Differing(fromPicture, Graphics::Screenshot()), 0);
+    EXPECT_EQ(drawnFromAPicture(), c.overridden);
+  }
+}
+
 }  // namespace
 }  // namespace tt
