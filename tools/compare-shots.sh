@@ -116,7 +116,7 @@ compare_shot() {
 
 compare_screen() {
   local screen=$1 name=${1/:/.}
-  if ! grep -qxF "${screen%%:*}" <<<"$old_places"; then
+  if ! grep -qxF "${screen%%[:+]*}" <<<"$old_places"; then
     photograph "$screen" after "$after" && echo "$screen new" || echo "$screen new-and-failed"
     return 0
   fi
