@@ -189,7 +189,8 @@ std::vector<Candidate> Reachable() {
   return found;
 }
 
-/// A picture this big or more, both ways, is one a child would take for something to tap.
+/// A picture this big or more, both ways, is one a child would take for something to tap. A burst of sparkles or
+/// bubbles that a tap set off is none: it answers the tap before it, and fades as soon as it has.
 constexpr float kLargePicture = 1.5f;
 
 /// The pictures of the place in view that are large enough to be tapped for themselves: each drawn by its own node.
@@ -199,7 +200,9 @@ std::vector<Ref<Renderer>> LargePicturesInView() {
   if (!place || !SceneProperty::MainCam()) return found;
   const Rect view = SceneProperty::MainCam()->View();
   for (const Ref<Renderer>& renderer : place->GetAllBelow<Renderer>()) {
-    if (!renderer->IsActive() || IsOnScreenLayer(renderer->node()) || renderer->node().GetAbove<Humanoid>()) continue;
+    if (!renderer->IsActive() || IsOnScreenLayer(renderer->node()) || renderer->node().GetAbove<Humanoid>() ||
+        renderer.As<ParticleSystem>())
+      continue;
     const Ref<Skeleton> skeleton = renderer.As<Skeleton>();
     const Rect bounds = skeleton ? skeleton->PosedBounds() : renderer->Bounds();
     if (bounds.Width() >= kLargePicture && bounds.Height() >= kLargePicture && view.Overlaps(bounds))
