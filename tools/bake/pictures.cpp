@@ -193,7 +193,8 @@ Pictures::SheetPlan Pictures::StockSheet() const {
 }
 
 void Pictures::WriteSheets(const std::string& pageStem, const std::vector<SheetPlan>& sheets, glm::ivec2 pageSize) {
-  Fingerprint fingerprint("atlas 13, opaque rows joined two cells at most, each picture's largest opaque box, tiles of one colour");
+  Fingerprint fingerprint(
+      "atlas 13, opaque rows joined two cells at most, each picture's largest opaque box, tiles of one colour");
   fingerprint.Add(kStripRows);
   fingerprint.Add(fmt::format("{}x{}", pageSize.x, pageSize.y));
   for (const SheetPlan& sheet : sheets) {

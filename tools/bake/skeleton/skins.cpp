@@ -237,7 +237,8 @@ class SkinBaker {
     if (!bake.ForEach(pictures, [&](SkinPicture& picture) { picture.box = Measure(bake, picture.artwork); })) {
       throw ContentError(source.drawing->Root().Where(), "the skeleton's pictures could not all be drawn");
     }
-    Fingerprint fingerprint("skeleton pictures 8, meshes whole, each picture's largest opaque box, tiles of one colour");
+    Fingerprint fingerprint(
+        "skeleton pictures 8, meshes whole, each picture's largest opaque box, tiles of one colour");
     fingerprint.Add(kStripRows);
     std::vector<const SkinPicture*> own;
     for (SkinPicture& picture : pictures) {
