@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <ranges>
 
@@ -380,6 +381,94 @@ void PrintFill(Driver&, Words& words) {
   }
 }
 DRIVE_COMMAND("fill", Watches, PrintFill);
+
+/// The largest upright box, of `w` by `h` alphas, that is wholly opaque: left, top, width, height, in pixels.
+glm::ivec4 LargestOpaqueBox(const std::vector<uint8_t>& alpha, int w, int h) {
+  std::vector<int> above(static_cast<size_t>(w), 0);
+  std::vector<int> starts;
+  glm::ivec4 best(0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) above[x] = alpha[static_cast<size_t>(y * w + x)] == 255 ? above[x] + 1 : 0;
+    starts.clear();
+    for (int x = 0; x <= w; ++x) {
+      const int height = x < w ? above[x] : 0;
+      while (!starts.empty() && above[starts.back()] >= height) {
+        const int column = starts.back();
+        starts.pop_back();
+        const int start = starts.empty() ? 0 : starts.back() + 1;
+        if (int64_t{x - start} * above[column] > int64_t{best.z} * best.w) {
+          best = {start, y + 1 - above[column], x - start, above[column]};
+        }
+      }
+      if (x < w) starts.push_back(x);
+    }
+  }
+  return best;
+}
+
+/// `opaque-box T [SECONDS]`: for an author giving a still part an `OpaqueCover`. Photographs the renderer on T alone,
+/// its children left out and its node at a scale of 1, every few frames for that long (3 seconds unless said) while
+/// it plays, and prints the largest upright box that it drew wholly opaque in every one of them, in its node's units,
+/// with the cover that it gives of itself (a plain sprite's, from the bake). Measured again, as after another
+/// animation has been started on it, it also keeps to what was opaque before.
+void PrintOpaqueBox(Driver& driver, Words& words) {
+  constexpr float kPixelsPerUnit = 60;
+  constexpr int kFramesApart = 3;
+  constexpr int kAloneLayer = 30;
+  Node& node = FindTarget(driver, words.Next("a target"));
+  const float seconds = words.IsDone() ? 3 : words.Number("seconds");
+  const Ref<Renderer> renderer = node.Get<Renderer>();
+  if (!renderer) throw Error("{} has no renderer", node.Path());
+  // Kept from one measure of the same renderer to the next, so that its animations can be played in turn.
+  struct Measure {
+    std::vector<uint8_t> least;
+    Rect area;
+    glm::ivec2 size{0};
+    Mat4 toLocal{1};
+  };
+  static std::map<std::string, Measure> measures;
+  auto& [least, area, size, toLocal] = measures[node.Path()];
+  for (float played = 0; played <= seconds; played += kFramesApart / static_cast<float>(Time::kStepsPerSecond)) {
+    const Vec3 scale = node.LocalScale();
+    node.SetLocalScale(Vec3(1));
+    if (least.empty()) {
+      area = renderer->Bounds();
+      size = glm::ivec2(glm::round(area.Size() * kPixelsPerUnit));
+      least.assign(static_cast<size_t>(size.x * size.y), 255);
+      toLocal = glm::inverse(node.WorldMatrix());
+    }
+    Node& photographer = Node::Create("Photographer", {}, false);
+    photographer.SetPosition({area.Center(), MainCamera().node().Position().z});
+    Camera& camera = photographer.Add<Camera>();
+    camera.size = area.Height() / 2;
+    camera.background = Color{0, 0, 0, 0};
+    const int layer = node.Layer();
+    // On a layer of its own, which its children do not share.
+    node.SetLayer(kAloneLayer);
+    camera.layerMask = 1 << kAloneLayer;
+    const Pixels pixels = camera.Capture(size.x, size.y);
+    node.SetLayer(layer);
+    photographer.Destroy();
+    World::FlushDestroyed();
+    node.SetLocalScale(scale);
+    for (size_t i = 0; i < least.size(); ++i) least[i] = std::min(least[i], pixels.data[i].a);
+    driver.Step(kFramesApart);
+  }
+  const glm::ivec4 box = LargestOpaqueBox(least, size.x, size.y);
+  const auto local = [&](float x, float y) {
+    const Vec4 world(area.min.x + x / kPixelsPerUnit, area.max.y - y / kPixelsPerUnit, 0, 1);
+    return Vec2(toLocal * world);
+  };
+  const Vec2 a = local(static_cast<float>(box.x), static_cast<float>(box.y + box.w));
+  const Vec2 b = local(static_cast<float>(box.x + box.z), static_cast<float>(box.y));
+  const Rect given = renderer->OpaqueArea();
+  fmt::print(
+      "{}: opaque from [{:.3f}, {:.3f}] to [{:.3f}, {:.3f}] ({} by {} pixels of {} by {}); it gives [{:.3f}, "
+      "{:.3f}] to [{:.3f}, {:.3f}]\n",
+      node.Path(), std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), box.z, box.w, size.x,
+      size.y, given.min.x, given.min.y, given.max.x, given.max.y);
+}
+DRIVE_COMMAND("opaque-box", Watches, PrintOpaqueBox);
 
 }  // namespace
 }  // namespace tt

@@ -16,7 +16,7 @@ namespace {
 
 /// The covers given for this frame. Their renderers are only ever compared with those met in the tree, never followed.
 struct GivenCovers {
-  std::array<std::pair<const Renderer*, Rect>, DrawList::kMostCovers> covers{};
+  std::array<std::pair<const Renderer*, Rect>, ScenePainter::kMostGiven> covers{};
   size_t count = 0;
   int64_t frame = -1;
 } given;

@@ -26,8 +26,10 @@ class ScenePainter {
   /// What a camera would draw there before it is left out, since it could not be seen. Given anew each frame, by
   /// whoever knows it; an empty area, or none given, leaves nothing out. Honoured while the renderer is upright. Of
   /// these and of what the renderers in view draw opaque of themselves (Renderer::OpaqueArea), the largest
-  /// DrawList::kMostCovers are kept.
+  /// DrawList::kMostCovers in view are kept; up to kMostGiven may be given a frame, in view or not.
   static void Cover(const Renderer& renderer, const Rect& localArea);
+  /// As many as a town's still buildings give, all along its street.
+  static constexpr size_t kMostGiven = 64;
 
  private:
   /// A renderer, or a sorting group, waiting for its turn among the members of a group.

@@ -10,10 +10,14 @@ DEFINE_TYPE(OpaqueCover);
 
 namespace {
 
-/// Whether the renderer shows its picture unfaded: a faded one hides nothing.
+/// Whether the renderer shows its picture unfaded and whole: a faded one hides nothing, nor does one under a water's
+/// look that cuts away what lies below its surface, as a bus in the yard's pond may be.
 bool IsUnfaded(Renderer& renderer) {
+  const MaterialProperties::Property* cut = renderer.overrides.Find("_IsUnderCut");
+  if (cut && cut->value.x != 0) return false;
   if (const auto* sprite = Cast<SpriteRenderer>(&renderer)) return sprite->color.a >= 1;
   if (const auto* skeleton = Cast<Skeleton>(&renderer)) return skeleton->color.a >= 1;
+  if (const auto* part = Cast<SkeletonPart>(&renderer)) return part->skeleton && part->skeleton->color.a >= 1;
   return false;
 }
 

@@ -143,6 +143,28 @@ TEST_F(Covers, LeaveOutOnlyWhatTheCoverHidesAndThePictureStaysTheSame) {
   EXPECT_NEAR(Graphics::LastStats().fill, fillBefore, 1e-6);
 }
 
+// Every still building along a street gives its cover each frame, in view or not: one in view, given after more
+// than the painter keeps, still leaves undrawn what lies behind it.
+TEST_F(Covers, ACoverInViewCountsAmongManyGivenOutOfIt) {
+  Band(kRed, -20, 20);
+  std::vector<Ref<SpriteRenderer>> away;
+  for (size_t n = 0; n < 2 * DrawList::kMostCovers; ++n) {
+    const float left = 30 + 4 * static_cast<float>(n);
+    away.emplace_back(&Box(kBlue, {{left, -3}, {left + 3, 3}}));
+    away.back()->sortingOrder = 1;
+  }
+  SpriteRenderer& near = Box(kGreen, {{0, -3}, {3, 3}});
+  near.sortingOrder = 1;
+  const Pixels before = Graphics::Screenshot();
+  const double fillBefore = Graphics::LastStats().fill;
+
+  Time::Advance();
+  for (const Ref<SpriteRenderer>& box : away) ScenePainter::Cover(*box, box->sprite->frame);
+  ScenePainter::Cover(near, {{0, -3}, {3, 3}});
+  EXPECT_EQ(Differing(before, Graphics::Screenshot()), 0);
+  EXPECT_LT(Graphics::LastStats().fill, fillBefore - 0.05);
+}
+
 // What a sprite draws opaque leaves undrawn what lies behind it, and the picture stays the same. Under two, a picture
 // loses what the one that hides more of it hides. A faded sprite hides nothing, nor does one drawn first.
 TEST_F(Covers, WhatSpritesDrawOpaqueLeavesUndrawnWhatLiesBehindThem) {
