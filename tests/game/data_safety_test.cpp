@@ -509,7 +509,18 @@ bool HoldsACopyOf(const fs::path& folder, const std::string& bytes) {
          });
 }
 
-TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
+/// Each damage is a launch of the game of its own, a second or two: they are shared out among a few tests, which run
+/// side by side, one share each.
+class EveryDamage : public DataSafety, public testing::WithParamInterface<int> {
+ public:
+  static constexpr int kShares = 4;
+
+ protected:
+  /// Whether the damage counted so far is this test's to try.
+  bool IsOwn(int& counted) const { return counted++ % kShares == GetParam(); }
+};
+
+TEST_P(EveryDamage, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const std::vector<std::string> played = PlaceRecords(Folder() / "played");
   const std::string profile = ProfileRecords(Folder() / "played", {"selfAvatarData.data"});
   ASSERT_THAT(profile, testing::Not(HasSubstr("missing"))) << "the play stored no look of her own";
@@ -530,7 +541,7 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   const ToolResult heard = Launch(std::string(kHearsTheVoice) + std::string(kFindsFirstPlay));
   ASSERT_TRUE(heard.succeeded) << heard.output;
   const std::vector<std::string> listened = PlaceRecords(Folder() / "data");
-  int damagedFiles = 0, damagedPictures = 0, damagedVoices = 0;
+  int damagedFiles = 0, damagedPictures = 0, damagedVoices = 0, counted = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "played")) {
     if (!entry.is_regular_file()) continue;
     const fs::path name = entry.path().lexically_relative(Folder() / "played");
@@ -559,6 +570,7 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
                                                                    : WithWrongTypes(bytes)};
     if (name == "SaveFile.es3") std::ranges::move(WithAKeyDamaged(bytes), std::back_inserter(damages));
     for (const std::string& damaged : damages) {
+      if (!IsOwn(counted)) continue;
       SCOPED_TRACE(fmt::format("{}, now {} bytes", name.string(), damaged.size()));
       const fs::path data = FreshCopy();
       WriteFileAtomically(data / name, damaged);
@@ -589,7 +601,10 @@ TEST_F(DataSafety, AnyOneFileMayBeDamagedInAnyWayAndNothingIsLost) {
   EXPECT_GE(damagedFiles, 3);
   EXPECT_GT(damagedPictures, 0) << "no make-up was saved as a picture";
   EXPECT_GT(damagedVoices, 0) << "no voice was recorded";
+  EXPECT_GE(counted, kShares);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, EveryDamage, testing::Range(0, EveryDamage::kShares));
 
 TEST_F(DataSafety, ADamagedPlayRecordIsKeptAsideAndItsBackupTakesItsPlace) {
   const fs::path name = "playSaveData.data";
