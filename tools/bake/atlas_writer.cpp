@@ -325,32 +325,13 @@ constexpr int kCoverInset = 8;
 /// A cover smaller than this each way is not worth the cuts that it makes in what lies behind it.
 constexpr int kSmallestCover = 96;
 
-/// The largest upright box of pixels that are all opaque, found row by row from the run of opaque pixels above each,
-/// then shrunk by kCoverInset on every side. Empty where none is large enough.
-glm::ivec4 LargestOpaqueBox(const Pixels& pixels) {
-  std::vector<int> above(static_cast<size_t>(pixels.width), 0);
-  std::vector<int> starts;  // Of the runs still open, as a stack of columns.
-  glm::ivec4 best(0);       // Left, top, width, height.
-  for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x) above[x] = pixels.At(x, y).a == 255 ? above[x] + 1 : 0;
-    starts.clear();
-    for (int x = 0; x <= pixels.width; ++x) {
-      const int height = x < pixels.width ? above[x] : 0;
-      int start = x;
-      while (!starts.empty() && above[starts.back()] >= height) {
-        const int column = starts.back();
-        starts.pop_back();
-        start = starts.empty() ? 0 : starts.back() + 1;
-        const int width = x - start;
-        if (int64_t{width} * above[column] > int64_t{best.z} * best.w) {
-          best = {start, y + 1 - above[column], width, above[column]};
-        }
-      }
-      if (x < pixels.width) starts.push_back(x);
-    }
-  }
-  best += glm::ivec4(kCoverInset, kCoverInset, -2 * kCoverInset, -2 * kCoverInset);
-  return best.z >= kSmallestCover && best.w >= kSmallestCover ? best : glm::ivec4(0);
+/// The largest box that the picture draws opaque, shrunk by kCoverInset on every side. Empty where none is large
+/// enough.
+glm::ivec4 CoverBox(const Pixels& pixels) {
+  const PixelBox opaque = LargestOpaqueBox(pixels);
+  const glm::ivec4 box = glm::ivec4(opaque.x, opaque.y, opaque.width, opaque.height) +
+                         glm::ivec4(kCoverInset, kCoverInset, -2 * kCoverInset, -2 * kCoverInset);
+  return box.z >= kSmallestCover && box.w >= kSmallestCover ? box : glm::ivec4(0);
 }
 
 /// The tiles of a large picture are grouped by neighbourhood, a shelf's width of them each, since a view shows them
@@ -362,7 +343,7 @@ void AddPieces(const Cutout& cutout, size_t sheet, int pageWidth, Groups& groups
   const bool tiled = cutout.mayBeTiled && IsWorthTiling(pixels, whole);
   const bool repeatEdge = tiled || IsOpaque(pixels);
   const int cellsInGroup = std::max(1, pageWidth / (kTileSide + 2 * kPagePadding));
-  const glm::ivec4 cover = LargestOpaqueBox(pixels);
+  const glm::ivec4 cover = CoverBox(pixels);
   std::vector<TileCut> cuts;
   if (!tiled) cuts.push_back({glm::ivec2(0), glm::ivec2(0), whole});
   for (int row = 0; tiled && row * kTileSide < whole.y; ++row) {

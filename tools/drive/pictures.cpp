@@ -382,30 +382,6 @@ void PrintFill(Driver&, Words& words) {
 }
 DRIVE_COMMAND("fill", Watches, PrintFill);
 
-/// The largest upright box, of `w` by `h` alphas, that is wholly opaque: left, top, width, height, in pixels.
-glm::ivec4 LargestOpaqueBox(const std::vector<uint8_t>& alpha, int w, int h) {
-  std::vector<int> above(static_cast<size_t>(w), 0);
-  std::vector<int> starts;
-  glm::ivec4 best(0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) above[x] = alpha[static_cast<size_t>(y * w + x)] == 255 ? above[x] + 1 : 0;
-    starts.clear();
-    for (int x = 0; x <= w; ++x) {
-      const int height = x < w ? above[x] : 0;
-      while (!starts.empty() && above[starts.back()] >= height) {
-        const int column = starts.back();
-        starts.pop_back();
-        const int start = starts.empty() ? 0 : starts.back() + 1;
-        if (int64_t{x - start} * above[column] > int64_t{best.z} * best.w) {
-          best = {start, y + 1 - above[column], x - start, above[column]};
-        }
-      }
-      if (x < w) starts.push_back(x);
-    }
-  }
-  return best;
-}
-
 /// `opaque-box T [SECONDS]`: for an author giving a still part an `OpaqueCover`. Photographs the renderer on T alone,
 /// its children left out and its node at a scale of 1, every few frames for that long (3 seconds unless said) while
 /// it plays, and prints the largest upright box that it drew wholly opaque in every one of them, in its node's units,
@@ -454,7 +430,10 @@ void PrintOpaqueBox(Driver& driver, Words& words) {
     for (size_t i = 0; i < least.size(); ++i) least[i] = std::min(least[i], pixels.data[i].a);
     driver.Step(kFramesApart);
   }
-  const glm::ivec4 box = LargestOpaqueBox(least, size.x, size.y);
+  Pixels opaqueAlways(size.x, size.y);
+  for (size_t i = 0; i < least.size(); ++i) opaqueAlways.data[i].a = least[i];
+  const PixelBox found = LargestOpaqueBox(opaqueAlways);
+  const glm::ivec4 box(found.x, found.y, found.width, found.height);
   const auto local = [&](float x, float y) {
     const Vec4 world(area.min.x + x / kPixelsPerUnit, area.max.y - y / kPixelsPerUnit, 0, 1);
     return Vec2(toLocal * world);

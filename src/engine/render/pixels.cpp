@@ -58,4 +58,28 @@ std::optional<Pixels> DecodePng(std::string_view bytes) {
   return pixels;
 }
 
+PixelBox LargestOpaqueBox(const Pixels& pixels) {
+  std::vector<int> above(static_cast<size_t>(pixels.width), 0);
+  std::vector<int> starts;  // Of the runs still open, as a stack of columns.
+  PixelBox best;
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) above[x] = pixels.At(x, y).a == 255 ? above[x] + 1 : 0;
+    starts.clear();
+    for (int x = 0; x <= pixels.width; ++x) {
+      const int height = x < pixels.width ? above[x] : 0;
+      while (!starts.empty() && above[starts.back()] >= height) {
+        const int column = starts.back();
+        starts.pop_back();
+        const int start = starts.empty() ? 0 : starts.back() + 1;
+        const int width = x - start;
+        if (int64_t{width} * above[column] > int64_t{best.width} * best.height) {
+          best = {start, y + 1 - above[column], width, above[column]};
+        }
+      }
+      if (x < pixels.width) starts.push_back(x);
+    }
+  }
+  return best;
+}
+
 }  // namespace tt

@@ -28,6 +28,15 @@ struct Pixels {
   std::vector<Rgba> data;
 };
 
+/// An upright box of a picture's pixels, from its top left.
+struct PixelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// The largest upright box of pixels that are all wholly opaque, found row by row from the run of opaque pixels above
+/// each column; of no width where there is none.
+PixelBox LargestOpaqueBox(const Pixels& pixels);
+
 /// The bytes of a PNG file.
 std::string EncodePng(const Pixels& pixels);
 /// Empty when the bytes are not a whole PNG file.
